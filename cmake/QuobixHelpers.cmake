@@ -1,0 +1,51 @@
+# Small helpers so that each subsystem's CMakeLists stays a few lines long.
+# Sources are collected by glob (CONFIGURE_DEPENDS), so adding a file needs no CMake edit.
+
+# quobix_plain_library(name dir [DEPS ...]): a static library of plain C++ (no Qt).
+function(quobix_plain_library name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# quobix_qt_library(name dir [DEPS ...]): a static library of Qt code (AUTOMOC on).
+function(quobix_qt_library name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  add_library(${name} STATIC ${srcs})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# quobix_gtests(name dir DEPS ...): every *_test.cpp of dir in one GoogleTest program.
+function(quobix_gtests name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  # The hook file is compiled into each program: a static library would drop it.
+  add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/support/GTestHook.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} quobix_testsupport_plain GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE QUOBIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# quobix_qtests(dir DEPS ...): every tst_*.cpp of dir is its own Qt Test program.
+function(quobix_qtests dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/tst_*.cpp)
+  foreach(src ${srcs})
+    get_filename_component(base ${src} NAME_WE)
+    add_executable(${base} ${src})
+    set_target_properties(${base} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${base} PRIVATE ${ARG_DEPS} quobix_testsupport Qt6::Test)
+    target_compile_definitions(${base} PRIVATE QUOBIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    add_test(NAME ${base} COMMAND ${base})
+    set_tests_properties(${base} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endforeach()
+endfunction()

@@ -1,0 +1,28 @@
+#include "core/platform/MessageBox.h"
+
+namespace quobix::platform {
+namespace {
+class SilentMessageBox final : public MessageBoxService {
+public:
+    MsgResult show(const MessageRequest& r) override {
+        switch (r.buttons) {
+        case MsgButtons::AbortRetryIgnore: return MsgResult::Abort;
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoCancel: return MsgResult::Yes;
+        case MsgButtons::RetryCancel: return MsgResult::Retry;
+        default: return MsgResult::OK;
+        }
+    }
+};
+SilentMessageBox silent;
+MessageBoxService* current = &silent;
+}  // namespace
+
+void setMessageBoxService(MessageBoxService* service) { current = service ? service : &silent; }
+MessageBoxService& messageBoxService() { return *current; }
+
+MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
+    return current->show({text, buttons, icon, title.empty() ? std::string(kProgramTitle) : title});
+}
+
+}  // namespace quobix::platform

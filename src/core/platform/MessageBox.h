@@ -1,0 +1,38 @@
+#pragma once
+// The one way any code shows a message box. The program installs a Qt-backed
+// service at start; tests install a recorder that answers scripted buttons, so no
+// test ever blocks on a modal box.
+#include <string>
+
+namespace quobix::platform {
+
+enum class MsgButtons { OK, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+// Values follow the classic message-box results so callers can compare numbers.
+enum class MsgResult { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct MessageRequest {
+    std::string text;
+    MsgButtons buttons = MsgButtons::OK;
+    MsgIcon icon = MsgIcon::None;
+    std::string title;
+};
+
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    virtual MsgResult show(const MessageRequest& request) = 0;
+};
+
+// Installs the service (not owned); nullptr restores the silent default, which
+// answers the first button of every box.
+void setMessageBoxService(MessageBoxService* service);
+MessageBoxService& messageBoxService();
+
+// An empty title means the program's title, "Quobix".
+MsgResult MsgBox(const std::string& text, MsgButtons buttons = MsgButtons::OK,
+                 MsgIcon icon = MsgIcon::None, const std::string& title = {});
+
+inline constexpr const char* kProgramTitle = "Quobix";
+
+}  // namespace quobix::platform

@@ -1,0 +1,104 @@
+#include "core/platform/qt/QtPlatform.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include <map>
+#include <memory>
+
+namespace quobix::platform {
+
+MsgResult QtMessageBox::show(const MessageRequest& r) {
+    QMessageBox box;
+    box.setWindowTitle(QString::fromStdString(r.title));
+    box.setText(QString::fromStdString(r.text));
+    switch (r.icon) {
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    using SB = QMessageBox::StandardButton;
+    std::vector<std::pair<SB, MsgResult>> buttons;
+    switch (r.buttons) {
+    case MsgButtons::OK: buttons = {{SB::Ok, MsgResult::OK}}; break;
+    case MsgButtons::OKCancel: buttons = {{SB::Ok, MsgResult::OK}, {SB::Cancel, MsgResult::Cancel}}; break;
+    case MsgButtons::AbortRetryIgnore:
+        buttons = {{SB::Abort, MsgResult::Abort}, {SB::Retry, MsgResult::Retry}, {SB::Ignore, MsgResult::Ignore}};
+        break;
+    case MsgButtons::YesNoCancel:
+        buttons = {{SB::Yes, MsgResult::Yes}, {SB::No, MsgResult::No}, {SB::Cancel, MsgResult::Cancel}};
+        break;
+    case MsgButtons::YesNo: buttons = {{SB::Yes, MsgResult::Yes}, {SB::No, MsgResult::No}}; break;
+    case MsgButtons::RetryCancel: buttons = {{SB::Retry, MsgResult::Retry}, {SB::Cancel, MsgResult::Cancel}}; break;
+    }
+    QMessageBox::StandardButtons set;
+    for (auto& b : buttons) set |= b.first;
+    box.setStandardButtons(set);
+    box.setDefaultButton(buttons.front().first);
+    const int pressed = box.exec();
+    for (auto& b : buttons)
+        if (pressed == b.first) return b.second;
+    // Closed with Esc or the title bar: the cancelling answer where there is one.
+    for (auto& b : buttons)
+        if (b.second == MsgResult::Cancel) return MsgResult::Cancel;
+    return buttons.back().second;
+}
+
+void QtSound::play(const std::string& fileName) {
+    // Effects are kept per file so a sound is not cut off by its own destruction.
+    static std::map<std::string, std::unique_ptr<QSoundEffect>> effects;
+    const QString path = QStringLiteral(":/sounds/") + QString::fromStdString(fileName);
+    if (!QFileInfo::exists(path)) return;
+    auto& effect = effects[fileName];
+    if (!effect) {
+        effect = std::make_unique<QSoundEffect>();
+        effect->setSource(QUrl(QStringLiteral("qrc") + path));
+    }
+    effect->play();
+}
+
+int QtDocumentOpener::open(const std::string& target) {
+    const QString t = QString::fromStdString(target).trimmed();
+    QUrl url(t, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == "http" || scheme == "https" || scheme == "mailto") {
+        if (!url.isValid()) return 2;
+        return QDesktopServices::openUrl(url) ? 42 : 31;
+    }
+    // A document: only a file that ships with the program, named relative to its folder.
+    const QDir folder(QString::fromStdString(programFolder()));
+    const QString path = QDir::cleanPath(folder.absoluteFilePath(t));
+    if (!path.startsWith(folder.absolutePath() + '/') || !QFileInfo(path).isFile()) return 2;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path)) ? 42 : 31;
+}
+
+std::optional<std::string> QtFileChooser::chooseOpenFile(const FileChoiceRequest& r) {
+    const QString path = QFileDialog::getOpenFileName(nullptr, QString::fromStdString(r.title),
+                                                      QString::fromStdString(r.initialDir),
+                                                      QString::fromStdString(r.filter));
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+std::string programFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+
+void installQtPlatform() {
+    static QtMessageBox box;
+    static QtSound sound;
+    static QtDocumentOpener opener;
+    static QtFileChooser chooser;
+    setMessageBoxService(&box);
+    setSoundService(&sound);
+    setDocumentOpener(&opener);
+    setFileChooser(&chooser);
+}
+
+}  // namespace quobix::platform

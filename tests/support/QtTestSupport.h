@@ -1,0 +1,34 @@
+#pragma once
+// Helpers for Qt Test cases on the offscreen platform: find controls by their
+// objectName, type and click as a user does, and route unexpected message boxes
+// to a Qt Test failure.
+#include "TestPlatform.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+namespace quobix::test {
+
+// Makes failureHook() report through QTest::qFail. Call once in initTestCase().
+void useQtTestFailures();
+
+// The child of root with this objectName and type, or nullptr.
+template <class T>
+T* child(const QObject* root, const QString& name) {
+    return root ? root->findChild<T*>(name) : nullptr;
+}
+
+// Replaces the box's text as a user would: select all, then type.
+inline void typeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+}
+
+inline void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+}  // namespace quobix::test
