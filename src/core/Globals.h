@@ -1,0 +1,43 @@
+#pragma once
+// Program-wide state shared by every window: the settings the preferences
+// dialog edits, the math-error state the math procedures report into, and the
+// web-link banner state. Nothing here is saved; ResetProgramState() gives every
+// variable its start-up value in the order the main window's load step uses.
+#include <string>
+
+namespace quobix {
+
+// Settings.
+inline int ToleranceOption = 5;          // 0 = 0.1 %, else 1, 5, 10 or 20 (percent)
+inline bool ShowStandardValues = true;
+inline int BypassCapRatio = 200;         // Z0 : Xc, one of 50, 200, 1000, 5000
+inline bool SoundOn = true;
+inline bool IntelligentFormat = true;
+inline int SigFigs = 3;
+inline double TjMaxTrip = 150.0;         // degrees C
+inline std::string DecimalSeparator = ".";
+
+// Math-error state.
+inline bool MathErrorFlag = false;
+inline std::string ErrorDetail;
+inline bool SuppressMathErrors = false;
+
+// Web-link banner state (filled by InitWebLink).
+inline std::string WebLinkCaption;
+inline float WebLinkForeColor = 0.0f;    // colour number red + 256 green + 65536 blue
+inline float WebLinkBackColor = 16777215.0f;
+inline float WebTimerInterval = 1000.0f;
+inline std::string WebAddress;
+inline int WebLinkResult = 0;
+inline int ShellResult = 0;
+
+// Sets every variable above to its start-up value. The decimal separator is
+// the caller's (the locale's); the banner state is left to InitWebLink.
+void ResetProgramState(const std::string& decimalSeparator);
+
+// Plays a wave file ("ding.wav") through the sound seam when SoundOn (or force)
+// is set; force is cleared afterwards. Never fails.
+void PlaySoundFile(const std::string& fileName, bool& force);
+void PlaySoundFile(const std::string& fileName);  // force = false
+
+}  // namespace quobix

@@ -1,0 +1,34 @@
+#pragma once
+// The math-error convention: a math procedure that fails records the failure in
+// MathErrorFlag and ErrorDetail ("Sys Error <code>-<number>  <description>"),
+// plays "ding.wav" (even when boxes are suppressed), shows the text in an
+// exclamation box titled "Unexpected math error." unless SuppressMathErrors,
+// and carries on with its next step.
+//
+//   double r = 0;
+//   mathStep("M00", [&] { r = rt::Log(x) / std::log(10.0); });
+#include "core/RuntimeError.h"
+
+#include <string>
+
+namespace quobix {
+
+// Reports a failure with the code's standard text.
+void ReportMathError(const std::string& code, const RuntimeError& error);
+// Reports a failure whose whole text is fixed (e.g. "Sys Error M128-1  ...").
+void ReportMathErrorText(const std::string& detail);
+
+// Runs one step; a RuntimeError inside it is reported under code and swallowed.
+// Returns true when the step succeeded.
+template <class Step>
+bool mathStep(const std::string& code, Step&& step) {
+    try {
+        step();
+        return true;
+    } catch (const RuntimeError& e) {
+        ReportMathError(code, e);
+        return false;
+    }
+}
+
+}  // namespace quobix
