@@ -16,6 +16,7 @@ void ResetProgramState(const std::string& decimalSeparator) {
     BypassCapRatio = 200;
     TjMaxTrip = 150.0;
     DecimalSeparator = decimalSeparator;
+    RandomizeWebLink = false;
 }
 
 void PlaySoundFile(const std::string& fileName, bool& force) {

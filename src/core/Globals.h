@@ -22,17 +22,21 @@ inline bool MathErrorFlag = false;
 inline std::string ErrorDetail;
 inline bool SuppressMathErrors = false;
 
-// Web-link banner state (filled by InitWebLink).
+// Web-link banner state (filled by InitWebLink, core/Links.h).
+// When set, every calculator window picks a fresh banner on load; the shell
+// clears it at start and nothing sets it.
+inline bool RandomizeWebLink = false;
 inline std::string WebLinkCaption;
 inline float WebLinkForeColor = 0.0f;    // colour number red + 256 green + 65536 blue
 inline float WebLinkBackColor = 16777215.0f;
 inline float WebTimerInterval = 1000.0f;
 inline std::string WebAddress;
 inline int WebLinkResult = 0;
-inline int ShellResult = 0;
+inline int ShellResult = 0;              // raw result of the last OpenDocument
 
-// Sets every variable above to its start-up value. The decimal separator is
-// the caller's (the locale's); the banner state is left to InitWebLink.
+// Sets the settings and the math-error state to their start-up values and
+// clears RandomizeWebLink. The decimal separator is the caller's (the
+// locale's); the rest of the banner state is left to InitWebLink.
 void ResetProgramState(const std::string& decimalSeparator);
 
 // Plays a wave file ("ding.wav") through the sound seam when SoundOn (or force)

@@ -1,19 +1,37 @@
 #pragma once
 // Numbers as text, one module for the whole program.
 //
-// - Format(value, pattern): the format patterns the windows use ("0.00",
-//   "  0.000", "0.", "0.0E+00", ...): halves away from zero decided on the
-//   decimal value (never printf's rounding), the locale's decimal separator
-//   (DecimalSeparator) in place of the pattern's point.
-// - Str(value): leading blank for non-negative values, no leading zero below 1
-//   (" .001"), exponent form "1E-06", "1E+300"; 15 significant digits.
-// - CStr(value): as Str without the leading blank (15 significant digits).
-// - Val(text): the leading number of a text, "." as separator, 0 when none.
+// - Format(value, pattern): the format patterns the windows use. Digit
+//   placeholders "0" (always shown) and "#" (shown when significant), one
+//   point, "," between integer placeholders for digit groups, "%" (times 100),
+//   an exponent part "E+", "E-", "E+00" ..., literal text (blanks, quoted text,
+//   "\x"), sections "positive;negative;zero", and the named formats "Fixed",
+//   "Standard", "Percent", "Scientific" and "General Number". Examples:
+//   "0.00", "  0.000", "0.", "###0.0", "#0.###" (1 -> "1."), "0.0%",
+//   "0.00E+00". Halves round away from zero, decided on the value's
+//   15-significant-digit decimal form (0.125 -> "0.13", 2.675 -> "2.68"),
+//   never on printf's binary rounding. The locale's decimal separator
+//   (DecimalSeparator) stands in for the pattern's point. A minus sign goes
+//   right before the digits (after a pattern's leading blanks) and is dropped
+//   when the shown number is zero. A non-finite value gives the empty text.
+// - Str(value): the message conversion: leading blank for non-negative values,
+//   "." whatever the locale, no leading zero below 1 (" .001", "-.5"), 15
+//   significant digits, trailing zeros dropped, exponent form when the decimal
+//   exponent is below -4 or at least 15 (" 1E-05", " 1.5E-20", " 1E+300",
+//   " 1E+15"; " .0001" and " 999999999999999" stay plain).
+// - CStr(value): the general conversion for showing a number: as Str but
+//   without the leading blank, with the leading zero ("0.5") and with the
+//   locale's decimal separator.
+// - Val(text): the leading number of a text, "." as separator; blanks, tabs
+//   and line feeds are skipped anywhere; "&H"/"&O" prefixes; 0 when there is
+//   no number or it does not fit a double.
 // - ParseNumber(text): the one grammar for typed numbers, used both to check a
 //   box and to convert it: optional blanks, optional sign, digits with the
-//   locale's decimal separator, optional exponent, optional blanks; no group
-//   separators; finite values only. nullopt when the text is not such a number.
-// - RoundBankers(value, decimals): halves to even, where a calculation names it.
+//   locale's decimal separator (digits on at least one side), optional
+//   exponent (e/E, optional sign, digits), optional blanks; no group
+//   separators; finite values only (an underflow reads as zero). nullopt when
+//   the text is not such a number.
+// - RoundBankers(value, decimals): halves to even on the decimal value.
 #include <optional>
 #include <string>
 

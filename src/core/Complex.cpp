@@ -1,0 +1,266 @@
+#include "core/Complex.h"
+
+#include "core/MathError.h"
+#include "core/MathFunctions.h"
+#include "core/RuntimeError.h"
+
+#include <cmath>
+
+namespace quobix {
+namespace {
+
+double sq(double v) { return rt::Mul(v, v); }
+double sumOfSquares(const Complex& z) { return rt::Add(sq(z.Re), sq(z.Im)); }
+
+// Each result part in one reported step, the real part first.
+template <class Re, class Im>
+Complex twoSteps(const char* code, Re re, Im im) {
+    Complex r;
+    mathStep(code, [&] { r.Re = re(); });
+    mathStep(code, [&] { r.Im = im(); });
+    return r;
+}
+
+// 1 - z^2, the radicand of the inverse sine and cosine.
+Complex oneMinusSquare(const char* code, const Complex& z) {
+    return twoSteps(
+        code, [&] { return rt::Add(rt::Sub(1.0, sq(z.Re)), sq(z.Im)); },
+        [&] { return rt::Mul(rt::Mul(-2.0, z.Re), z.Im); });
+}
+
+// Shared tail of the inverse tangents: L = CLn(n / m).
+Complex lnOfQuotient(const char* code, const Complex& n, const Complex& m) {
+    Complex q, L;
+    mathStep(code, [&] { q = CDiv(n, m); });
+    mathStep(code, [&] { L = CLn(q); });
+    return L;
+}
+
+}  // namespace
+
+Complex CReal(float x) {
+    Complex r;
+    mathStep("M26a", [&] { r.Re = rt::checked(x); });
+    return r;
+}
+
+PolarDeg CRectToPolarDeg(const Complex& z) {
+    PolarDeg p;
+    double angle = 0.0;
+    mathStep("M28", [&] { p.Mag = rt::Sqrt(sumOfSquares(z)); });
+    mathStep("M28", [&] { angle = Atan2(z.Im, z.Re); });
+    mathStep("M28", [&] {
+        const double toDegrees = 180.0 / Pi;
+        p.AngleDeg = rt::Mul(angle, toDegrees);
+    });
+    return p;
+}
+
+Complex CPolarDegToRect(PolarDeg& p) {
+    const double twoPi = 2.0 * Pi;
+    mathStep("M30", [&] { p.AngleDeg = rt::Mul(p.AngleDeg, Pi / 180.0); });
+    mathStep("M30", [&] {
+        if (p.Mag == 0.0) p.AngleDeg = 0.0;
+    });
+    mathStep("M30", [&] {
+        if (p.Mag < 0.0) {
+            p.Mag = -p.Mag;
+            p.AngleDeg = rt::Add(p.AngleDeg, Pi);
+        }
+    });
+    mathStep("M30", [&] {
+        if (std::fabs(p.AngleDeg) > twoPi)
+            p.AngleDeg -= twoPi * std::trunc(rt::Div(p.AngleDeg, twoPi));
+    });
+    return twoSteps(
+        "M30", [&] { return rt::Mul(p.Mag, std::cos(p.AngleDeg)); },
+        [&] { return rt::Mul(p.Mag, std::sin(p.AngleDeg)); });
+}
+
+Complex CConj(const Complex& z) {
+    return twoSteps("M31", [&] { return rt::checked(z.Re); }, [&] { return -rt::checked(z.Im); });
+}
+
+Complex CAdd(const Complex& a, const Complex& b) {
+    return twoSteps("M32", [&] { return rt::Add(a.Re, b.Re); }, [&] { return rt::Add(a.Im, b.Im); });
+}
+
+Complex CSub(const Complex& a, const Complex& b) {
+    return twoSteps("M33", [&] { return rt::Sub(a.Re, b.Re); }, [&] { return rt::Sub(a.Im, b.Im); });
+}
+
+Complex CMul(const Complex& a, const Complex& b) {
+    return twoSteps(
+        "M34", [&] { return rt::Sub(rt::Mul(a.Re, b.Re), rt::Mul(a.Im, b.Im)); },
+        [&] { return rt::Add(rt::Mul(a.Re, b.Im), rt::Mul(a.Im, b.Re)); });
+}
+
+Complex CDiv(const Complex& a, const Complex& b) {
+    // The imaginary field holds the divisor |b|^2 until the last step replaces it.
+    Complex r;
+    mathStep("M35", [&] { r.Im = sumOfSquares(b); });
+    const double d = r.Im;
+    mathStep("M35", [&] { r.Re = rt::Div(rt::Add(rt::Mul(a.Re, b.Re), rt::Mul(a.Im, b.Im)), d); });
+    mathStep("M35", [&] { r.Im = rt::Div(rt::Sub(rt::Mul(a.Im, b.Re), rt::Mul(a.Re, b.Im)), d); });
+    return r;
+}
+
+double CAbs(const Complex& z) {
+    double r = 0.0;
+    mathStep("M36", [&] { r = rt::Pow(sumOfSquares(z), 0.5); });
+    return r;
+}
+
+Complex CInv(const Complex& z) {
+    Complex r;
+    mathStep("M36a", [&] { r = CDiv(Complex{1.0, 0.0}, z); });
+    return r;
+}
+
+Complex CSqrt(const Complex& z) {
+    // The imaginary field holds the modulus until the third step replaces it.
+    Complex r;
+    mathStep("M37", [&] { r.Im = rt::Sqrt(sumOfSquares(z)); });
+    const double modulus = r.Im;
+    mathStep("M37", [&] { r.Re = rt::Sqrt(rt::Mul(rt::Add(z.Re, modulus), 0.5)); });
+    mathStep("M37", [&] { r.Im = rt::Sqrt(rt::Mul(rt::Sub(modulus, z.Re), 0.5)); });
+    mathStep("M37", [&] {
+        if (z.Im < 0.0) r.Im = -r.Im;
+    });
+    return r;
+}
+
+Complex CExp(const Complex& z) {
+    // The imaginary field holds e^x until the last step replaces it.
+    Complex r;
+    mathStep("M38", [&] { r.Im = rt::Exp(z.Re); });
+    const double ex = r.Im;
+    mathStep("M38", [&] { r.Re = rt::Mul(ex, std::cos(z.Im)); });
+    mathStep("M38", [&] { r.Im = rt::Mul(ex, std::sin(z.Im)); });
+    return r;
+}
+
+Complex CLn(const Complex& z) {
+    return twoSteps(
+        "M39", [&] { return rt::Log(rt::Sqrt(sumOfSquares(z))); },
+        [&] { return Atan2(z.Im, z.Re); });
+}
+
+Complex CSin(const Complex& z) {
+    return twoSteps(
+        "M41", [&] { return rt::Mul(std::sin(z.Re), Cosh(z.Im)); },
+        [&] { return rt::Mul(std::cos(z.Re), Sinh(z.Im)); });
+}
+
+Complex CCos(const Complex& z) {
+    return twoSteps(
+        "M43", [&] { return rt::Mul(std::cos(z.Re), Cosh(z.Im)); },
+        [&] { return rt::Mul(-std::sin(z.Re), Sinh(z.Im)); });
+}
+
+Complex CSinh(const Complex& z) {
+    return twoSteps(
+        "M53", [&] { return rt::Mul(Sinh(z.Re), std::cos(z.Im)); },
+        [&] { return rt::Mul(Cosh(z.Re), std::sin(z.Im)); });
+}
+
+Complex CCosh(const Complex& z) {
+    return twoSteps(
+        "M55", [&] { return rt::Mul(Cosh(z.Re), std::cos(z.Im)); },
+        [&] { return rt::Mul(Sinh(z.Re), std::sin(z.Im)); });
+}
+
+Complex CTan(const Complex& z) {
+    // {sin 2x, sinh 2y} / (cos 2x + cosh 2y); the imaginary field holds the
+    // denominator until the last step replaces it.
+    Complex r;
+    double c = 0.0, ch = 0.0, sh = 0.0;
+    mathStep("M45", [&] { c = std::cos(rt::Mul(2.0, z.Re)); });
+    mathStep("M45", [&] { ch = Cosh(rt::Mul(2.0, z.Im)); });
+    mathStep("M45", [&] { r.Im = rt::Add(c, ch); });
+    const double D = r.Im;
+    mathStep("M45", [&] { r.Re = rt::Div(std::sin(rt::Mul(2.0, z.Re)), D); });
+    mathStep("M45", [&] { sh = Sinh(rt::Mul(2.0, z.Im)); });
+    mathStep("M45", [&] { r.Im = rt::Div(sh, D); });
+    return r;
+}
+
+Complex CTanh(const Complex& z) {
+    // {sinh 2x, sin 2y} / (cosh 2x + cos 2y), in the order of CTan.
+    Complex r;
+    double c = 0.0, ch = 0.0, sh = 0.0;
+    mathStep("M57", [&] { c = std::cos(rt::Mul(2.0, z.Im)); });
+    mathStep("M57", [&] { ch = Cosh(rt::Mul(2.0, z.Re)); });
+    mathStep("M57", [&] { r.Im = rt::Add(ch, c); });
+    const double D = r.Im;
+    mathStep("M57", [&] { sh = Sinh(rt::Mul(2.0, z.Re)); });
+    mathStep("M57", [&] { r.Re = rt::Div(sh, D); });
+    mathStep("M57", [&] { r.Im = rt::Div(std::sin(rt::Mul(2.0, z.Im)), D); });
+    return r;
+}
+
+Complex CCot(const Complex& z) {
+    Complex cosz, sinz, r;
+    mathStep("M47", [&] { cosz.Re = rt::Mul(std::cos(z.Re), Cosh(z.Im)); });
+    mathStep("M47", [&] { cosz.Im = rt::Mul(-std::sin(z.Re), Sinh(z.Im)); });
+    mathStep("M47", [&] { sinz.Re = rt::Mul(std::sin(z.Re), Cosh(z.Im)); });
+    mathStep("M47", [&] { sinz.Im = rt::Mul(std::cos(z.Re), Sinh(z.Im)); });
+    mathStep("M47", [&] { r = CDiv(cosz, sinz); });
+    return r;
+}
+
+Complex CCoth(const Complex& z) {
+    Complex coshz, sinhz, r;
+    mathStep("M59", [&] { coshz.Re = rt::Mul(Cosh(z.Re), std::cos(z.Im)); });
+    mathStep("M59", [&] { coshz.Im = rt::Mul(Sinh(z.Re), std::sin(z.Im)); });
+    mathStep("M59", [&] { sinhz.Re = rt::Mul(Sinh(z.Re), std::cos(z.Im)); });
+    mathStep("M59", [&] { sinhz.Im = rt::Mul(Cosh(z.Re), std::sin(z.Im)); });
+    mathStep("M59", [&] { r = CDiv(coshz, sinhz); });
+    return r;
+}
+
+Complex CAsin(const Complex& z) {
+    const char* code = "M42";
+    const Complex w = oneMinusSquare(code, z);
+    Complex s, L;
+    mathStep(code, [&] { s = CSqrt(w); });
+    const Complex u = twoSteps(code, [&] { return rt::Sub(s.Re, z.Im); }, [&] { return rt::Add(s.Im, z.Re); });
+    mathStep(code, [&] { L = CLn(u); });
+    return twoSteps(code, [&] { return L.Im; }, [&] { return -L.Re; });
+}
+
+Complex CAcos(const Complex& z) {
+    const char* code = "M44";
+    const Complex w = oneMinusSquare(code, z);
+    Complex s, L;
+    mathStep(code, [&] { s = CSqrt(w); });
+    const Complex u = twoSteps(code, [&] { return rt::Add(z.Re, s.Im); }, [&] { return rt::Sub(z.Im, s.Re); });
+    mathStep(code, [&] { L = CLn(u); });
+    return twoSteps(code, [&] { return -L.Im; }, [&] { return L.Re; });
+}
+
+Complex CAtan(const Complex& z) {
+    const char* code = "M46";
+    const Complex n = twoSteps(code, [&] { return -rt::checked(z.Re); }, [&] { return rt::Sub(1.0, z.Im); });
+    const Complex m = twoSteps(code, [&] { return rt::checked(z.Re); }, [&] { return rt::Add(z.Im, 1.0); });
+    const Complex L = lnOfQuotient(code, n, m);
+    return twoSteps(code, [&] { return 0.5 * L.Im; }, [&] { return -0.5 * L.Re; });
+}
+
+Complex CAcot(const Complex& z) {
+    const char* code = "M48";
+    const Complex n = twoSteps(code, [&] { return rt::Sub(-1.0, z.Im); }, [&] { return rt::checked(z.Re); });
+    const Complex m = twoSteps(code, [&] { return rt::Sub(1.0, z.Im); }, [&] { return rt::checked(z.Re); });
+    const Complex L = lnOfQuotient(code, n, m);
+    return twoSteps(code, [&] { return 0.5 * L.Im; }, [&] { return -0.5 * L.Re; });
+}
+
+Complex CAtanh(const Complex& z) {
+    const char* code = "M58";
+    const Complex n = twoSteps(code, [&] { return rt::Add(z.Re, 1.0); }, [&] { return rt::checked(z.Im); });
+    const Complex m = twoSteps(code, [&] { return rt::Sub(1.0, z.Re); }, [&] { return -rt::checked(z.Im); });
+    const Complex L = lnOfQuotient(code, n, m);
+    return twoSteps(code, [&] { return 0.5 * L.Re; }, [&] { return 0.5 * L.Im; });
+}
+
+}  // namespace quobix

@@ -1,0 +1,194 @@
+#include "core/MathFunctions.h"
+
+#include "core/Display.h"
+#include "core/Globals.h"
+#include "core/MathError.h"
+#include "core/NumberText.h"
+#include "core/RuntimeError.h"
+#include "core/platform/Services.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace quobix {
+namespace {
+
+// The report of the log-axis procedures for a value that has no logarithm.
+void reportLogAxisDomain(const char* code) {
+    ReportMathErrorText(std::string("Sys Error ") + code +
+                        "  Attempt to scale zero or negative number for log axis.");
+}
+
+}  // namespace
+
+double RoundOutToStep(double x, double step) {
+    double result = 0.0;
+    const double f = FracOfRatio(x, step);
+    if (f == 0.0) {
+        result = x;
+    } else {
+        mathStep("M124", [&] {
+            const double whole = std::floor(rt::Div(x, step));
+            if (x > 0) result = rt::Add(rt::Mul(whole, step), step);
+            else if (x < 0) result = rt::Mul(whole, step);
+        });
+    }
+    return result;
+}
+
+double LogAxisMax(double x, double step) {
+    if (x <= 0.0) {
+        reportLogAxisDomain("M128-1");
+        return 0.0;
+    }
+    double result = 0.0;
+    const MantExp me = SplitMantissa(x);
+    mathStep("M129", [&] {
+        if (FracOfRatio(rt::Mul(10.0, me.Mantissa), step) == 0.0)
+            result = x;
+        else
+            result = rt::Mul(RoundOutToStep(me.Mantissa, step), rt::Pow(10.0, me.Exponent));
+    });
+    return result;
+}
+
+double LogAxisMin(double x, double step) {
+    if (x <= 0.0) {
+        reportLogAxisDomain("M130-1");
+        return 0.0;
+    }
+    double result = 0.0;
+    const MantExp me = SplitMantissa(x);
+    mathStep("M131", [&] {
+        result = rt::Mul(RoundOutToStep(me.Mantissa, step), rt::Pow(10.0, me.Exponent - 1.0));
+    });
+    return result;
+}
+
+double FracOfRatio(double x, double step) {
+    double result = 0.0;
+    mathStep("M126", [&] { result = FracPart(rt::Div(x, step)); });
+    return result;
+}
+
+double FracPart(double x) {
+    double result = 0.0;
+    mathStep("M127", [&] {
+        // Decided on the 15-digit text so that 2.9999999999999996 counts as whole.
+        const std::string text = CStr(rt::checked(x));
+        const std::string& sep = DecimalSeparator.empty() ? std::string(".") : DecimalSeparator;
+        const auto at = text.find(sep);
+        if (at == std::string::npos) return;
+        const std::string tail = "0." + text.substr(at + sep.size());
+        std::from_chars(tail.data(), tail.data() + tail.size(), result);
+    });
+    return result;
+}
+
+float RandomInt(float lo, float hi) {
+    // Int((hi - lo + 1) * r + lo) with 0 <= r < 1 spans Int(lo) to the whole
+    // number at or above hi.
+    const auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1.0e9, 1.0e9)); };
+    const int a = whole(std::floor(lo));
+    const int b = whole(std::ceil(hi));
+    return static_cast<float>(platform::randomSource().randomInt(std::min(a, b), std::max(a, b)));
+}
+
+double Log10(double x) {
+    double result = 0.0;
+    mathStep("M00", [&] { result = rt::Log(x) / std::log(10.0); });
+    return result;
+}
+
+double Pow10(double& x) {
+    if (x > 1e300) x = 1e300;
+    double result = 0.0;
+    mathStep("M01", [&] { result = rt::Pow(10.0, x); });
+    return result;
+}
+
+double Pow10(const double& x) {
+    double copy = x;
+    return Pow10(copy);
+}
+
+double Atan2(double y, double x) {
+    double result = 0.0;
+    mathStep("M07", [&] {
+        rt::checked(x);
+        rt::checked(y);
+        // Comparisons, not std::atan2: a zero y of either sign on the negative
+        // real axis gives +pi.
+        if (x == 0.0 && y == 0.0) {
+            result = 0.0;
+        } else if (x > 0.0) {
+            result = std::atan(rt::Div(y, x));
+        } else if (x < 0.0) {
+            if (y > 0.0) result = std::atan(rt::Div(y, x)) + Pi;
+            else if (y < 0.0) result = std::atan(rt::Div(y, x)) - Pi;
+            else result = Pi;
+        } else {
+            result = y > 0.0 ? Pi / 2.0 : -Pi / 2.0;
+        }
+    });
+    return result;
+}
+
+double Sinh(double x) {
+    double result = 0.0;
+    mathStep("M14", [&] { result = rt::Div(rt::Sub(rt::Exp(x), rt::Exp(-x)), 2.0); });
+    return result;
+}
+
+double Cosh(double x) {
+    double result = 0.0;
+    mathStep("M16", [&] { result = rt::Div(rt::Add(rt::Exp(x), rt::Exp(-x)), 2.0); });
+    return result;
+}
+
+double Tanh(double x) {
+    double result = 0.0;
+    mathStep("M18", [&] {
+        result = rt::Div(rt::Sub(rt::Exp(x), rt::Exp(-x)), rt::Add(rt::Exp(x), rt::Exp(-x)));
+    });
+    return result;
+}
+
+double Coth(double x) {
+    double result = 0.0;
+    mathStep("M20", [&] {
+        result = rt::Div(rt::Add(rt::Exp(x), rt::Exp(-x)), rt::Sub(rt::Exp(x), rt::Exp(-x)));
+    });
+    return result;
+}
+
+double SafeExp(double x) {
+    double result = 0.0;
+    mathStep("M133", [&] { result = x > 709.0 ? 1e300 : rt::Exp(x); });
+    return result;
+}
+
+double BesselI0(double x) {
+    double result = 0.0;
+    mathStep("M132", [&] {
+        const double ax = std::fabs(rt::checked(x));
+        if (ax < 3.75) {
+            // Abramowitz & Stegun 9.8.1, |error| < 1.6E-7.
+            const double t = (x / 3.75) * (x / 3.75);
+            result = 1.0 + t * (3.5156229 + t * (3.0899424 + t * (1.2067492 +
+                     t * (0.2659732 + t * (0.0360768 + t * 0.0045813)))));
+        } else {
+            // Abramowitz & Stegun 9.8.2, |error| < 1.9E-7 relative to the polynomial.
+            const double y = 3.75 / ax;
+            const double p = 0.39894228 + y * (0.01328592 + y * (0.00225319 + y * (-0.00157565 +
+                             y * (0.00916281 + y * (-0.02057706 + y * (0.02635537 +
+                             y * (-0.01647633 + y * 0.00392377)))))));
+            result = p * SafeExp(ax) / std::sqrt(ax);
+        }
+    });
+    return result;
+}
+
+}  // namespace quobix
