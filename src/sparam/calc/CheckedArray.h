@@ -1,0 +1,85 @@
+#pragma once
+// Bounds-checked containers for the S-parameter data. Every index is checked:
+// a wrong one raises the run-time error 9 ("Subscript out of range") that the
+// readers and the interpolation catch at their boundaries, so a bad index is a
+// reported failure, never a read or write outside the storage.
+#include "core/Complex.h"
+#include "core/RuntimeError.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace quobix::sparam {
+
+// A one-dimensional array with indices 0..Upper(). An empty array has
+// Upper() == -1.
+template <class T>
+class CheckedArray {
+public:
+    CheckedArray() = default;
+    explicit CheckedArray(int upper) { Resize(upper); }
+
+    // Re-sizes to indices 0..upper, every element value-initialised (earlier
+    // contents discarded). upper = -1 empties the array.
+    void Resize(int upper) {
+        if (upper < -1) rterr::raise(rterr::SubscriptRange);
+        items_.assign(static_cast<std::size_t>(upper + 1), T{});
+    }
+    void Clear() { items_.clear(); items_.shrink_to_fit(); }
+
+    T& operator()(int i) { return items_[checkedIndex(i)]; }
+    const T& operator()(int i) const { return items_[checkedIndex(i)]; }
+
+    int Upper() const { return static_cast<int>(items_.size()) - 1; }
+    int Count() const { return static_cast<int>(items_.size()); }
+    bool Empty() const { return items_.empty(); }
+    std::size_t Bytes() const { return items_.size() * sizeof(T); }
+
+private:
+    std::size_t checkedIndex(int i) const {
+        if (i < 0 || static_cast<std::size_t>(i) >= items_.size()) rterr::raise(rterr::SubscriptRange);
+        return static_cast<std::size_t>(i);
+    }
+    std::vector<T> items_;
+};
+
+// Complex pairs indexed (point, row, column): point 0..Upper(), row and column
+// 1..Ports(). Rows and columns count from 1 as S11, S21, S12, S22 are named;
+// index 0 is not storage.
+class PortArray {
+public:
+    PortArray() = default;
+
+    void Resize(int upper, int ports) {
+        if (upper < -1 || ports < 1 || ports > 2) rterr::raise(rterr::SubscriptRange);
+        ports_ = ports;
+        items_.assign(static_cast<std::size_t>(upper + 1) * static_cast<std::size_t>(ports * ports), Complex{});
+    }
+    void Clear() {
+        items_.clear();
+        items_.shrink_to_fit();
+        ports_ = 0;
+    }
+
+    Complex& operator()(int point, int row, int column) { return items_[checkedIndex(point, row, column)]; }
+    const Complex& operator()(int point, int row, int column) const {
+        return items_[checkedIndex(point, row, column)];
+    }
+
+    int Upper() const { return ports_ == 0 ? -1 : static_cast<int>(items_.size() / (ports_ * ports_)) - 1; }
+    int Ports() const { return ports_; }
+    bool Empty() const { return items_.empty(); }
+    std::size_t Bytes() const { return items_.size() * sizeof(Complex); }
+
+private:
+    std::size_t checkedIndex(int point, int row, int column) const {
+        if (row < 1 || row > ports_ || column < 1 || column > ports_ || point < 0 || point > Upper())
+            rterr::raise(rterr::SubscriptRange);
+        return (static_cast<std::size_t>(point) * ports_ + (row - 1)) * ports_ + (column - 1);
+    }
+    std::vector<Complex> items_;
+    int ports_ = 0;
+};
+
+}  // namespace quobix::sparam

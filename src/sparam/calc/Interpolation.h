@@ -1,0 +1,45 @@
+#pragma once
+// Carrying the loaded data sets onto the analysis frequency list.
+//
+// InterpolateDataSets is what the S-parameter window's Calculate runs while
+// DataChanged is set. It rebuilds the analysis list from the frequency boxes,
+// then, for every loaded data set (ticked or not):
+// - S-parameters: linear in frequency between the two neighbouring data
+//   points, extrapolated linearly beyond either end. RI files interpolate real
+//   and imaginary part; MA and DB files interpolate the linear magnitude (dB
+//   turned linear first) and the angle along the shorter arc, then convert to
+//   rectangular form. SData always holds real and imaginary part.
+// - Noise parameters (files with a noise block): NFmin (dB) and rn linearly,
+//   Gamma-opt as linear magnitude and angle along the shorter arc, in every
+//   number format; held at the end values outside the noise block's range.
+//
+// Failures: the first failure that ends the run shows "Error SP08 - <number>
+// <description>" and leaves DataChanged set, so the next Calculate tries
+// again. Failures of single points (a zero-width frequency interval, a result
+// beyond single precision) are reported once per run ("Error:  SP10 ..." or
+// "Error SP09 - ..."), and the run goes on; a run shows at most one box.
+#include "sparam/calc/AnalysisFrequencies.h"
+#include "sparam/calc/CheckedArray.h"
+#include "sparam/calc/SnpDataSet.h"
+
+namespace quobix::sparam {
+
+// Finds the segment of the table InArray(1..N) that holds ValueX, hunting from
+// the previous result Jlo and then bisecting. For a rising table the result is
+// 0 below InArray(1), N above InArray(N), and otherwise an index with
+// InArray(Jlo) <= ValueX <= InArray(Jlo + 1); a falling table (InArray(N) not
+// above InArray(1)) is searched the other way. InArray(0) is never read; N = 0
+// always gives 0. A bad index raises Subscript out of range (9).
+void BracketValueX(const CheckedArray<float>& InArray, int N, float ValueX, int& Jlo);
+
+// The straight line through (X1, Y1) and (X2, Y2) at X, in single precision.
+// Without Extrapolate the result is held at the nearer end value outside
+// [X1, X2]. Raises Division by zero (11) for X1 = X2 when extrapolating and
+// Overflow (6) for a result beyond single precision.
+float InterpolateLinear(float X1, float Y1, float X2, float Y2, float X, bool Extrapolate);
+
+// Rebuilds AnalysisFreqs and interpolates every loaded data set onto it.
+// True at its normal end (DataChanged then cleared).
+bool InterpolateDataSets(SparamData& data, const FrequencyBoxes& boxes);
+
+}  // namespace quobix::sparam

@@ -1,0 +1,49 @@
+#pragma once
+// One run of InterpolateDataSets: the bracketing index carried from call to
+// call, the two interpolation steps, and the run's single report. Internal to
+// the interpolation.
+#include "core/platform/MessageBox.h"
+#include "sparam/calc/SnpDataSet.h"
+
+#include <optional>
+
+namespace quobix::sparam {
+
+class InterpolationRun {
+public:
+    explicit InterpolationRun(SparamData& data) : d_(data) {}
+
+    // S-parameters of data set k onto every analysis frequency.
+    void SParameterStep(int k);
+    // Noise parameters of data set k (only when it has a noise block).
+    void NoiseStep(int k);
+    // Shows the first point failure of the run, if there was one.
+    void ShowReport();
+
+private:
+    // BracketValueX from the previous result; a failure is reported (SP09)
+    // and Jlo stays as the search left it.
+    void bracket(const CheckedArray<float>& table, int n, float x);
+    // Extrapolating linear interpolation at x over the bracket (x1, x2). A
+    // zero-width bracket gives y1 (never a division by zero); a result beyond
+    // single precision gives 0. Either is reported once (SP10).
+    float linear(float x1, float y1, float x2, float y2, float x);
+    void record(platform::MessageRequest request);
+
+    SparamData& d_;
+    int jlo_ = 0;
+    std::optional<platform::MessageRequest> report_;
+};
+
+// Angle (degrees) at x between two angles of neighbouring data points, along
+// the shorter arc: with opposite signs more than 180 degrees apart, the
+// negative angle is raised by 360 (at exactly 180 apart, from positive to
+// negative goes through 180, from negative to positive through 0).
+template <class Linear>
+float ShorterArcAngle(double a1, double a2, Linear&& along) {
+    if (a1 > 0 && a2 < 0 && !(a2 - a1 > -180.0)) return along(a1, a2 + 360.0);
+    if (a1 < 0 && a2 > 0 && a2 - a1 > 180.0) return along(a1 + 360.0, a2);
+    return along(a1, a2);
+}
+
+}  // namespace quobix::sparam

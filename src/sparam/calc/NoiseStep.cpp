@@ -1,0 +1,74 @@
+// Noise parameters of one data set onto the analysis frequencies. NFmin (dB)
+// and rn are interpolated linearly; Gamma-opt is a linear magnitude and an
+// angle in degrees in every number format (the noise block is not affected by
+// the option line's format) and its angle runs along the shorter arc. Outside
+// the noise block's frequencies the end values are held, not extrapolated.
+#include "core/Complex.h"
+#include "core/RuntimeError.h"
+#include "sparam/calc/InterpolationRun.h"
+
+#include <cmath>
+
+namespace quobix::sparam {
+
+namespace {
+
+// The same direction in (-180, 180], so angles stored raised by 360 and
+// angles stored as read interpolate alike.
+double principalDegrees(double a) {
+    a = std::fmod(a, 360.0);
+    if (a > 180.0) a -= 360.0;
+    if (a <= -180.0) a += 360.0;
+    return a;
+}
+
+}  // namespace
+
+void InterpolationRun::NoiseStep(int k) {
+    const SnpDataSet& ds = d_.DataSets(k);
+    if (!ds.HasNoise) return;
+    const SnpNoiseData& raw = d_.RawNoiseData(k);
+    SnpNoiseData& out = d_.NoiseData(k);
+    CheckedArray<Complex>& gammaOpt = d_.GammaOptData(k);
+    const CheckedArray<float>& nf = ds.NoiseFreqs;
+    const int n = ds.LastNoiseIndex;
+
+    const int last = d_.LastFreqIndex;
+    for (int j = 0; j <= last; ++j) {
+        const float x = d_.AnalysisFreqs(j);
+        auto take = [&](int p) {
+            PolarDeg w{raw.GammaOpt(p).Re, raw.GammaOpt(p).Im};
+            out.NFmin(j) = raw.NFmin(p);
+            out.Rn(j) = raw.Rn(p);
+            gammaOpt(j) = CPolarDegToRect(w);
+        };
+        if (x < nf(0)) {
+            take(0);
+            continue;
+        }
+        if (x > nf(n)) {
+            take(n);
+            continue;
+        }
+        bracket(nf, n, x);
+        if (jlo_ == n) jlo_ = n - 1;
+        if (jlo_ == -1) jlo_ = 0;
+        if (n == 0) {
+            take(jlo_);
+            continue;
+        }
+        const float x1 = nf(jlo_);
+        const float x2 = nf(jlo_ + 1);
+        auto along = [&](double y1, double y2) { return linear(x1, rt::CSng(y1), x2, rt::CSng(y2), x); };
+        const Complex& g1 = raw.GammaOpt(jlo_);
+        const Complex& g2 = raw.GammaOpt(jlo_ + 1);
+        PolarDeg w;
+        w.Mag = along(g1.Re, g2.Re);
+        w.AngleDeg = ShorterArcAngle(principalDegrees(g1.Im), principalDegrees(g2.Im), along);
+        out.NFmin(j) = along(raw.NFmin(jlo_), raw.NFmin(jlo_ + 1));
+        out.Rn(j) = along(raw.Rn(jlo_), raw.Rn(jlo_ + 1));
+        gammaOpt(j) = CPolarDegToRect(w);
+    }
+}
+
+}  // namespace quobix::sparam

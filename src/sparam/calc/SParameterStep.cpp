@@ -1,0 +1,70 @@
+// S-parameters of one data set onto the analysis frequencies: linear in
+// frequency, extrapolated beyond the data; polar data interpolated as linear
+// magnitude and angle (shorter arc) and stored in rectangular form.
+#include "core/Complex.h"
+#include "core/RuntimeError.h"
+#include "sparam/calc/InterpolationRun.h"
+
+#include <algorithm>
+
+namespace quobix::sparam {
+
+namespace {
+
+// Extrapolated polar magnitudes are held within this bound.
+constexpr double MagnitudeLimit = 1000000.0;
+
+double fromDb(double db) { return rt::Pow(10.0, db / 20.0); }
+
+}  // namespace
+
+void InterpolationRun::SParameterStep(int k) {
+    const SnpDataSet& ds = d_.DataSets(k);
+    const PortArray& raw = d_.RawSData(k);
+    PortArray& out = d_.SData(k);
+    const int n = ds.LastSIndex;
+    const bool ri = ds.Format == "RI";
+    const bool db = ds.Format == "DB";
+    if (!ri && !db && ds.Format != "MA") throw RuntimeError(rterr::InvalidCall, "Unknown number format");
+
+    const int last = d_.LastFreqIndex;
+    for (int f = 0; f <= last; ++f) {
+        const float x = d_.AnalysisFreqs(f);
+        for (int i = 1; i <= ds.NumPorts; ++i) {
+            for (int j = 1; j <= ds.NumPorts; ++j) {
+                bracket(ds.SFreqs, n, x);
+                if (jlo_ == n) jlo_ = n - 1;
+                if (jlo_ == -1) jlo_ = 0;
+
+                if (n == 0) {  // one data point: every frequency gets it
+                    const Complex& p = raw(0, i, j);
+                    if (ri) {
+                        out(f, i, j) = p;
+                    } else {
+                        PolarDeg w{db ? fromDb(p.Re) : p.Re, p.Im};
+                        w.Mag = std::clamp(w.Mag, -MagnitudeLimit, MagnitudeLimit);
+                        out(f, i, j) = CPolarDegToRect(w);
+                    }
+                    continue;
+                }
+
+                const float x1 = ds.SFreqs(jlo_);
+                const float x2 = ds.SFreqs(jlo_ + 1);
+                const Complex& p1 = raw(jlo_, i, j);
+                const Complex& p2 = raw(jlo_ + 1, i, j);
+                auto along = [&](double y1, double y2) { return linear(x1, rt::CSng(y1), x2, rt::CSng(y2), x); };
+                if (ri) {
+                    out(f, i, j) = Complex{along(p1.Re, p2.Re), along(p1.Im, p2.Im)};
+                    continue;
+                }
+                PolarDeg w;
+                w.Mag = db ? along(rt::CSng(fromDb(p1.Re)), rt::CSng(fromDb(p2.Re))) : along(p1.Re, p2.Re);
+                w.AngleDeg = ShorterArcAngle(p1.Im, p2.Im, along);
+                w.Mag = std::clamp(w.Mag, -MagnitudeLimit, MagnitudeLimit);
+                out(f, i, j) = CPolarDegToRect(w);
+            }
+        }
+    }
+}
+
+}  // namespace quobix::sparam

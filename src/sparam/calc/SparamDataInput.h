@@ -1,0 +1,40 @@
+#pragma once
+// S-parameter data input: what the S-parameter window calls. The window owns
+// one SparamData for its lifetime and passes its controls' values in; nothing
+// here touches a widget.
+//
+// Window load:
+//   SparamData data;                     // three empty data sets, DataChanged set
+//   data.LastDirectory = programFolder + "/library";
+//
+// "Open Data File #k" (k = 1..3):
+//   switch (GetSnpFile(data, k)) {
+//   case SnpLoadOutcome::Loaded:    // label k := DataSets(k).FileName; box k enabled and ticked;
+//                                   // frame caption; Text-tree nodes of loaded sets renamed
+//                                   // "File #i:  <name>", unticked, shown; viewer emptied
+//   case SnpLoadOutcome::Failed:    // box k unticked and disabled, its Text-tree node hidden
+//   case SnpLoadOutcome::Cancelled: // nothing
+//   }
+//
+// A frequency box edited or the frequency mode changed:  data.DataChanged = true;
+//
+// Calculate, after the window's own checks of the boxes:
+//   if (data.DataChanged)
+//       InterpolateDataSets(data, FrequencyBoxes{mode, circlesDisplayChosen,
+//                                                txtStart, txtStop, txtStep});
+//   // the outcome needs no handling: failures have shown their box and left
+//   // DataChanged set
+//
+// Listing and charts read, for data sets k with Loaded (and ticked):
+//   data.AnalysisFreqs(f), f = 0..LastFreqIndex - 1 (LastFreqIndex is a spare
+//   slot; with SingleFrequency only f = 0 is shown);
+//   data.SData(k)(f, i, j): S_ij as Complex{Re, Im}, i, j = 1..NumPorts;
+//   with DataSets(k).HasNoise: data.NoiseData(k).NFmin(f) (dB),
+//   data.NoiseData(k).Rn(f) (normalised to RefImpedance), data.GammaOptData(k)(f);
+//   DataSets(k).NumPorts, HasNoise, RefImpedance, FileName, Directory.
+//   The raw-file viewer opens DataSets(k).Directory + "/" + FileName.
+// Every container is bounds-checked: a wrong index raises RuntimeError 9.
+#include "sparam/calc/AnalysisFrequencies.h"
+#include "sparam/calc/Interpolation.h"
+#include "sparam/calc/SnpDataSet.h"
+#include "sparam/calc/SnpFile.h"

@@ -1,0 +1,48 @@
+#pragma once
+// The text rules of Touchstone files, without copying the text: lines, the
+// comment and separator rules, fields, and the numbers in them.
+//
+// - Lines end at CR LF, LF or CR; they are numbered from 0. A UTF-8 byte-order
+//   mark at the start of the text is ignored.
+// - Blanks, TABs and commas separate fields; "!" ends the line's content; an
+//   apostrophe is a field of its own, and a line whose first field is one is a
+//   comment line.
+// - Numbers always use "." as the decimal point, whatever the user's locale.
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace quobix::sparam {
+
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view text);
+    // The next line without its line break; false after the last line.
+    bool Next(std::string_view& line);
+    // Index of the line Next returned last.
+    int Number() const { return number_; }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int number_ = -1;
+    bool done_ = false;
+};
+
+// Splits a line into at most `max` fields (blanks, TABs and commas separate,
+// "!" ends the content, "'" stands alone) and returns how many it found.
+int SplitFields(std::string_view line, std::string_view* fields, int max);
+
+enum class LineKind { Skip, Option, Keyword, Data };
+// The kind of a line by its first field (0 fields: a blank or comment line).
+LineKind ClassifyLine(const std::string_view* fields, int count);
+
+// The leading number of a field: optional sign, digits with "." as the decimal
+// point, optional exponent; the parse stops at the first character that does
+// not fit, and a field that does not start with a number gives 0. A number
+// beyond double precision raises Overflow (6); one too small for it gives 0.
+double LeadingNumber(std::string_view field);
+// The whole field as such a number, or nullopt when anything else is in it.
+std::optional<double> WholeNumber(std::string_view field);
+
+}  // namespace quobix::sparam

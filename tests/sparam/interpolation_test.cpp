@@ -1,0 +1,202 @@
+// InterpolateDataSets: S-parameters, noise parameters, the driver's reports.
+#include "TestPlatform.h"
+#include "sparam/calc/Interpolation.h"
+#include "sparam/calc/SnpFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace quobix;
+using namespace quobix::sparam;
+
+namespace {
+
+constexpr double Tol = 1e-5;  // single-precision interpolation
+
+class InterpolationTest : public ::testing::Test {
+protected:
+    void load(int k, const std::string& text, const char* title = "t.s1p") {
+        TouchstoneResult r = ReadTouchstone(title, text);
+        ASSERT_TRUE(r.Ok()) << r.Error.BoxText();
+        StoreDataSet(data_, k, std::move(*r.Data), title, "/data");
+    }
+    void run(double start, double stop, double step) {
+        EXPECT_TRUE(InterpolateDataSets(
+            data_, {FrequencyMode::StartStop, false, std::to_string(start), std::to_string(stop), std::to_string(step)}));
+    }
+    // S11 of data set 1 at analysis index f.
+    Complex s11(int f) const { return data_.SData(1)(f, 1, 1); }
+    double mag(const Complex& z) const { return std::hypot(z.Re, z.Im); }
+
+    test::TestPlatform platform_;
+    SparamData data_;
+};
+
+}  // namespace
+
+TEST_F(InterpolationTest, RiDataInterpolateAndExtrapolateLinearly) {
+    load(1, "# MHZ S RI R 50\n1000 0.2 -0.1\n2000 0.4 0.3\n");
+    run(500, 3000, 500);  // 500, 1000, ..., 3000
+    ASSERT_EQ(data_.LastFreqIndex, 6);
+    const double re[] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6};
+    for (int f = 0; f < 6; ++f) EXPECT_NEAR(s11(f).Re, re[f], Tol) << f;
+    EXPECT_NEAR(s11(2).Im, 0.1, Tol);
+    EXPECT_NEAR(s11(6).Re, 0.0, Tol);  // the spare slot at 0 MHz is extrapolated too
+    EXPECT_FALSE(data_.DataChanged);
+    EXPECT_EQ(data_.DataSetIndex, MaxDataSets + 1);
+}
+
+TEST_F(InterpolationTest, PolarDataInterpolateMagnitudeAndTheShorterArc) {
+    struct Case { const char* text; double at1500Re; double at1500Im; };
+    const Case cases[] = {
+        {"# MHZ S MA R 50\n1000 0.5 170\n2000 0.7 -170\n", -0.6, 0},
+        {"# MHZ S MA R 50\n1000 0.5 -170\n2000 0.7 170\n", -0.6, 0},
+        {"# MHZ S MA R 50\n1000 1 90\n2000 1 -90\n", -1, 0},   // exactly opposite: through 180
+        {"# MHZ S MA R 50\n1000 1 -90\n2000 1 90\n", 1, 0},    // exactly opposite: through 0
+        {"# MHZ S DB R 50\n1000 -20 0\n2000 0 0\n", 0.55, 0},  // linear magnitudes, not dB
+        {"# MHZ S MA R 50\n1000 0.4 30\n2000 0.4 60\n", 0.4 * std::cos(45 * M_PI / 180), 0.4 * std::sin(45 * M_PI / 180)},
+    };
+    for (const Case& c : cases) {
+        load(1, c.text);
+        run(1000, 2000, 500);
+        EXPECT_NEAR(s11(1).Re, c.at1500Re, Tol) << c.text;
+        EXPECT_NEAR(s11(1).Im, c.at1500Im, Tol) << c.text;
+    }
+}
+
+TEST_F(InterpolationTest, DataFrequenciesGiveTheirOwnValues) {
+    load(1, "# GHZ S MA R 50\n1 0.5 30\n2 0.6 -20\n3 0.7 10\n");
+    run(1000, 3000, 1000);
+    const double m[] = {0.5, 0.6, 0.7};
+    const double a[] = {30, -20, 10};
+    for (int f = 0; f < 3; ++f) {
+        EXPECT_NEAR(s11(f).Re, m[f] * std::cos(a[f] * M_PI / 180), Tol);
+        EXPECT_NEAR(s11(f).Im, m[f] * std::sin(a[f] * M_PI / 180), Tol);
+    }
+}
+
+TEST_F(InterpolationTest, OnePointIsEveryFrequencysValue) {
+    struct Case { const char* text; double re; double im; };
+    const Case cases[] = {
+        {"# MHZ S RI R 50\n1000 0.25 -0.5\n", 0.25, -0.5},
+        {"# MHZ S MA R 50\n1000 0.5 90\n", 0, 0.5},
+        {"# MHZ S DB R 50\n1000 -20 180\n", -0.1, 0},
+    };
+    for (const Case& c : cases) {
+        load(1, c.text);
+        run(100, 5000, 700);
+        for (int f = 0; f <= data_.LastFreqIndex; ++f) {
+            EXPECT_NEAR(s11(f).Re, c.re, 1e-12) << c.text;
+            EXPECT_NEAR(s11(f).Im, c.im, 1e-12) << c.text;
+        }
+    }
+}
+
+TEST_F(InterpolationTest, ExtrapolatedPolarMagnitudesFlipAndAreLimited) {
+    load(1, "# MHZ S MA R 50\n1000 0.2 30\n2000 0.1 30\n");
+    run(4000, 4000, 1);
+    EXPECT_NEAR(mag(s11(0)), 0.1, Tol);  // -0.1 at 30 degrees is 0.1 at 210
+    EXPECT_NEAR(std::atan2(s11(0).Im, s11(0).Re) * 180 / M_PI, -150, 1e-3);
+
+    load(1, "# MHZ S MA R 50\n1000 1 0\n1001 1000 0\n");
+    run(90000, 90000, 1);
+    EXPECT_NEAR(s11(0).Re, 1e6, 1e-6);
+    load(1, "# MHZ S RI R 50\n1000 1 0\n1001 1000 0\n");
+    run(90000, 90000, 1);
+    EXPECT_NEAR(s11(0).Re, 1 + 999.0 * 89000, 10);  // RI values are not limited
+}
+
+TEST_F(InterpolationTest, TwoPortsFillEveryPairOnePortsOnlyS11) {
+    load(1, "# GHZ S RI R 50\n1 1 0 2 0 3 0 4 0\n2 1 0 2 0 3 0 4 0\n", "amp.s2p");
+    load(2, "# GHZ S RI R 50\n1 5 0\n2 5 0\n", "load.s1p");
+    run(1000, 2000, 100);
+    EXPECT_NEAR(data_.SData(1)(4, 1, 1).Re, 1, Tol);
+    EXPECT_NEAR(data_.SData(1)(4, 2, 1).Re, 2, Tol);
+    EXPECT_NEAR(data_.SData(1)(4, 1, 2).Re, 3, Tol);
+    EXPECT_NEAR(data_.SData(1)(4, 2, 2).Re, 4, Tol);
+    EXPECT_EQ(data_.SData(2).Ports(), 1);
+    EXPECT_THROW(data_.SData(2)(4, 2, 2), RuntimeError);
+    EXPECT_EQ(data_.SData(1).Upper(), data_.LastFreqIndex);
+}
+
+TEST_F(InterpolationTest, NoiseParametersInterpolateAndHoldTheirEnds) {
+    const std::string net = "1 0 0 0 0 0 0 0 0\n9 0 0 0 0 0 0 0 0\n";
+    load(1, "# GHZ S MA R 50\n" + net + "2 1.0 0.4 20 0.2\n4 2.0 0.6 40 0.4\n", "lna.s2p");
+    run(1000, 5000, 1000);  // 1, 2, 3, 4, 5 GHz
+    const SnpNoiseData& nd = data_.NoiseData(1);
+    const double nf[] = {1.0, 1.0, 1.5, 2.0, 2.0};
+    const double rn[] = {0.2, 0.2, 0.3, 0.4, 0.4};
+    const double m[] = {0.4, 0.4, 0.5, 0.6, 0.6};
+    const double a[] = {20, 20, 30, 40, 40};
+    for (int f = 0; f < 5; ++f) {
+        EXPECT_NEAR(nd.NFmin(f), nf[f], Tol) << f;
+        EXPECT_NEAR(nd.Rn(f), rn[f], Tol) << f;
+        const Complex g = data_.GammaOptData(1)(f);
+        EXPECT_NEAR(mag(g), m[f], Tol) << f;
+        EXPECT_NEAR(std::atan2(g.Im, g.Re) * 180 / M_PI, a[f], 1e-3) << f;
+    }
+    EXPECT_EQ(nd.NFmin.Upper(), data_.LastFreqIndex);
+    EXPECT_TRUE(nd.GammaOpt.Empty());
+}
+
+TEST_F(InterpolationTest, GammaOptIsALinearMagnitudeInEveryFormatAndTakesTheShorterArc) {
+    const std::string net = "1 0 0 0 0 0 0 0 0\n9 0 0 0 0 0 0 0 0\n";
+    for (const char* format : {"RI", "MA", "DB"}) {
+        load(1, std::string("# GHZ S ") + format + " R 50\n" + net + "2 1 0.5 170 0.2\n4 1 0.5 -170 0.2\n", "lna.s2p");
+        run(3000, 3000, 1);
+        const Complex g = data_.GammaOptData(1)(0);
+        EXPECT_NEAR(g.Re, -0.5, Tol) << format;
+        EXPECT_NEAR(g.Im, 0.0, Tol) << format;
+
+        load(1, std::string("# GHZ S ") + format + " R 50\n" + net + "2 1 0.5 90 0.2\n", "lna.s2p");
+        run(1000, 5000, 2000);  // a single noise point serves every frequency
+        for (int f = 0; f < 3; ++f) {
+            EXPECT_NEAR(data_.GammaOptData(1)(f).Re, 0.0, Tol) << format;
+            EXPECT_NEAR(data_.GammaOptData(1)(f).Im, 0.5, Tol) << format;
+        }
+    }
+}
+
+TEST_F(InterpolationTest, DataSetsWithoutNoiseOrWithoutAFileAreLeftAlone) {
+    load(1, "# MHZ S RI R 50\n1000 0.2 0\n2000 0.4 0\n");
+    data_.NoiseData(1).NFmin.Resize(0);
+    data_.NoiseData(1).NFmin(0) = 7.0f;
+    data_.DataSets(2).LoadAttempted = true;  // a failed load
+    run(1000, 2000, 100);
+    EXPECT_EQ(data_.NoiseData(1).NFmin.Upper(), 0);
+    EXPECT_EQ(data_.NoiseData(1).NFmin(0), 7.0f);
+    EXPECT_TRUE(data_.SData(2).Empty());
+}
+
+TEST_F(InterpolationTest, ARunThatCannotBuildItsListShowsSp08AndKeepsDataChanged) {
+    load(1, "# MHZ S RI R 50\n1000 0.2 0\n2000 0.4 0\n");
+    platform_.messages.expect();
+    EXPECT_FALSE(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, "1000", "2000", "0"}));
+    EXPECT_EQ(platform_.messages.last().text, "Error SP08 - 5  The frequency step is zero");
+    EXPECT_EQ(platform_.messages.last().title, "Quobix");
+    EXPECT_EQ(platform_.messages.last().icon, platform::MsgIcon::None);
+    EXPECT_TRUE(data_.DataChanged);
+
+    platform_.messages.expect();
+    EXPECT_FALSE(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, "0", "40000", "1"}));
+    EXPECT_EQ(platform_.messages.last().text, "Error SP08 - 6  More than 32767 analysis frequencies");
+}
+
+TEST_F(InterpolationTest, ZeroWidthIntervalsAreReportedOnceAndNeverDivided) {
+    // Two noise points at one frequency; the single-frequency list has three
+    // slots there, so twelve interpolations meet the zero-width interval.
+    load(1, "# GHZ S MA R 50\n1 0 0 0 0 0 0 0 0\n9 0 0 0 0 0 0 0 0\n3 1.0 0.5 10 0.2\n3 2.0 0.6 20 0.4\n", "lna.s2p");
+    platform_.messages.expect();
+    EXPECT_TRUE(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, "3000", "3000", "1"}));
+    ASSERT_EQ(platform_.messages.count(), 1);
+    EXPECT_EQ(platform_.messages.last().title, "Error:  SP10 11");
+    EXPECT_EQ(platform_.messages.last().text, "Division by zero");
+    EXPECT_EQ(platform_.messages.last().icon, platform::MsgIcon::Exclamation);
+    for (int f = 0; f <= 2; ++f) {
+        EXPECT_EQ(data_.NoiseData(1).NFmin(f), 1.0f);  // the first point's value, no division
+        EXPECT_NEAR(mag(data_.GammaOptData(1)(f)), 0.5, Tol);
+    }
+    EXPECT_FALSE(data_.DataChanged);
+}

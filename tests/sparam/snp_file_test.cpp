@@ -1,0 +1,133 @@
+// Loading files into data sets: the chooser, the boxes, the record after a
+// success and after a failure.
+#include "TestPlatform.h"
+#include "sparam/calc/SnpFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace quobix;
+using namespace quobix::sparam;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SnpFileTest : public ::testing::Test {
+protected:
+    SnpFileTest() {
+        dir_ = fs::temp_directory_path() / ("quobix_snp_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    ~SnpFileTest() override { fs::remove_all(dir_); }
+
+    std::string write(const std::string& name, const std::string& text) {
+        const fs::path p = dir_ / name;
+        std::ofstream(p, std::ios::binary) << text;
+        return p.string();
+    }
+
+    fs::path dir_;
+    test::TestPlatform platform_;
+    SparamData data_;
+};
+
+const char* const Amp = "# GHZ S MA R 50\n1 0.5 -30 4 150 0.05 60 0.4 -40\n2 0.4 -60 3 120 0.06 50 0.3 -70\n";
+
+}  // namespace
+
+TEST_F(SnpFileTest, ALoadFillsTheDataSetAndMarksTheDataChanged) {
+    data_.DataChanged = false;
+    const std::string path = write("amp.s2p", Amp);
+    ASSERT_EQ(ReadSnpFile(data_, "amp.s2p", 2, path), SnpLoadOutcome::Loaded);
+    const SnpDataSet& r = data_.DataSets(2);
+    EXPECT_TRUE(r.Loaded);
+    EXPECT_TRUE(r.LoadAttempted);
+    EXPECT_EQ(r.FileName, "amp.s2p");
+    EXPECT_EQ(r.Directory, dir_.string());
+    EXPECT_EQ(r.NumPorts, 2);
+    EXPECT_EQ(r.LastSIndex, 1);
+    EXPECT_EQ(r.LastNoiseIndex, -1);
+    EXPECT_EQ(data_.RawSData(2)(1, 2, 1), (Complex{3, 120}));
+    EXPECT_TRUE(data_.DataChanged);
+    EXPECT_EQ(data_.LastDirectory, dir_.string());
+    EXPECT_FALSE(data_.DataSets(1).Loaded);
+    EXPECT_EQ(platform_.messages.count(), 0);
+}
+
+TEST_F(SnpFileTest, TheChooserOpensInTheLastFolderAndItsFullPathIsRead) {
+    data_.LastDirectory = dir_.string();
+    const std::string chosen = write("amp.s2p", Amp);
+    // A same-named file in the working folder must not be read instead.
+    fs::create_directories(dir_ / "work");
+    write("work/amp.s2p", "# GHZ S MA R 75\n1 0 0 0 0 0 0 0 0\n");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_ / "work");
+    platform_.files.answers.push_back(chosen);
+    const SnpLoadOutcome outcome = GetSnpFile(data_, 1);
+    fs::current_path(before);
+
+    ASSERT_EQ(outcome, SnpLoadOutcome::Loaded);
+    ASSERT_EQ(platform_.files.requests.size(), 1u);
+    EXPECT_EQ(platform_.files.requests[0].title, "Open S1P or S2P files");
+    EXPECT_EQ(platform_.files.requests[0].filter, "S-Parameter Files (*.s1p *.s2p)");
+    EXPECT_EQ(platform_.files.requests[0].initialDir, dir_.string());
+    EXPECT_EQ(data_.DataSets(1).RefImpedance, 50.0f);
+    EXPECT_EQ(data_.DataSets(1).FileName, "amp.s2p");
+}
+
+TEST_F(SnpFileTest, CancellingTheChooserChangesNothing) {
+    data_.DataChanged = false;
+    EXPECT_EQ(GetSnpFile(data_, 1), SnpLoadOutcome::Cancelled);
+    EXPECT_FALSE(data_.DataSets(1).LoadAttempted);
+    EXPECT_FALSE(data_.DataChanged);
+}
+
+TEST_F(SnpFileTest, AFailedLoadShowsOneBoxAndLeavesTheDataSetEmpty) {
+    ASSERT_EQ(ReadSnpFile(data_, "amp.s2p", 3, write("amp.s2p", Amp)), SnpLoadOutcome::Loaded);
+    ASSERT_EQ(ReadSnpFile(data_, "amp.s2p", 1, write("amp.s2p", Amp)), SnpLoadOutcome::Loaded);
+    data_.DataChanged = false;
+
+    platform_.messages.expect();
+    EXPECT_EQ(ReadSnpFile(data_, "bad.s2p", 3, write("bad.s2p", "# GHZ Y MA R 50\n")), SnpLoadOutcome::Failed);
+    ASSERT_EQ(platform_.messages.count(), 1);
+    EXPECT_EQ(platform_.messages.last().text, "File load error:  S-parameter format only - this is a Y-parameter file type");
+    EXPECT_EQ(platform_.messages.last().title, "SnP File Error");
+    EXPECT_EQ(platform_.messages.last().icon, platform::MsgIcon::Exclamation);
+
+    const SnpDataSet& r = data_.DataSets(3);
+    EXPECT_FALSE(r.Loaded);
+    EXPECT_TRUE(r.LoadAttempted);
+    EXPECT_FALSE(r.HasNoise);
+    EXPECT_EQ(r.FileName, "");
+    EXPECT_EQ(r.Directory, "");
+    EXPECT_EQ(r.LastSIndex, 0);
+    EXPECT_EQ(r.LastNoiseIndex, 0);
+    EXPECT_TRUE(r.SFreqs.Empty());
+    EXPECT_TRUE(data_.RawSData(3).Empty());
+    EXPECT_TRUE(data_.SData(3).Empty());
+    EXPECT_FALSE(data_.DataChanged);
+    EXPECT_TRUE(data_.DataSets(1).Loaded);  // the other data sets are untouched
+}
+
+TEST_F(SnpFileTest, UnreadableMissingAndOversizedFilesAreRefusedWithABox) {
+    struct Case { std::string title; std::string path; std::string box; };
+    const std::string big = (dir_ / "big.s2p").string();
+    { std::ofstream(big, std::ios::binary) << "# GHZ S MA R 50\n"; }
+    fs::resize_file(big, 200LL * 1024 * 1024 + 1);  // sparse: costs no disk space
+    fs::create_directories(dir_ / "folder.s2p");
+    const Case cases[] = {
+        {"gone.s2p", (dir_ / "gone.s2p").string(), "File Load Error SP25 - 53  File not found"},
+        {"folder.s2p", (dir_ / "folder.s2p").string(), "File Load Error SP25 - 75  Path/File access error"},
+        {"big.s2p", big, "File load error: the file is larger than 200 MB and cannot be loaded."},
+        {"amp.txt", write("amp.txt", Amp), "File load error: file extension does not conform to SnP convention"},
+    };
+    for (const Case& c : cases) {
+        platform_.messages.expect();
+        EXPECT_EQ(ReadSnpFile(data_, c.title, 1, c.path), SnpLoadOutcome::Failed);
+        EXPECT_EQ(platform_.messages.last().text, c.box);
+        EXPECT_FALSE(data_.DataSets(1).Loaded);
+    }
+}

@@ -1,0 +1,212 @@
+// The Touchstone parser: every message text, the option line, the comment and
+// separator rules, the network and noise blocks.
+#include "sparam/calc/TouchstoneReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace quobix;
+using namespace quobix::sparam;
+
+namespace {
+
+const char* const TwoPort = "# GHZ S MA R 50\n";
+const char* const Line1GHz = "1 0.1 10 0.2 20 0.3 30 0.4 40\n";
+
+TouchstoneData parsed(const std::string& text, const char* title = "amp.s2p") {
+    TouchstoneResult r = ReadTouchstone(title, text);
+    EXPECT_TRUE(r.Ok()) << r.Error.BoxText();
+    return r.Ok() ? std::move(*r.Data) : TouchstoneData{};
+}
+
+std::string failure(const std::string& text, const char* title = "amp.s2p") {
+    const TouchstoneResult r = ReadTouchstone(title, text);
+    EXPECT_FALSE(r.Ok()) << text;
+    return r.Ok() ? std::string() : r.Error.BoxText();
+}
+
+}  // namespace
+
+TEST(TouchstoneReader, EveryFileErrorHasItsExactText) {
+    struct Case { const char* title; std::string text; std::string box; };
+    const Case cases[] = {
+        {"amp.txt", TwoPort, "File load error: file extension does not conform to SnP convention"},
+        {"s", TwoPort, "File load error: file extension does not conform to SnP convention"},
+        {"amp.s12", TwoPort, "File load error: SnP files currently limited to 1-port and 2-port devices "},
+        {"amp.s3p", TwoPort, "File load error: SnP files currently limited to 1-port and 2-port devices "},
+        {"amp.s2p", "! no option line\n1 0.5 0\n", "File load error: misssing header (#) line in SnP file."},
+        {"amp.s2p", "! units\n# THZ S MA R 50\n",
+         "File load error in line number: 1.  Check frequency units for proper format"},
+        {"amp.s2p", "# GHZ G MA R 50\n", "File load error:  S-parameter format only - this is a G-parameter file type"},
+        {"amp.s2p", "# GHZ h MA R 50\n", "File load error:  S-parameter format only - this is a H-parameter file type"},
+        {"amp.s2p", "# GHZ Y MA R 50\n", "File load error:  S-parameter format only - this is a Y-parameter file type"},
+        {"amp.s2p", "# GHZ Z MA R 50\n", "File load error:  S-parameter format only - this is a Z-parameter file type"},
+        {"amp.s2p", "! a\n! b\n# GHZ MA R 50\n",
+         "File load error in line number: 2.   Missing parameter type (e.g., S, Y, Z, G, H)"},
+        {"amp.s2p", "# GHZ Q MA R 50\n", "File load error in line number: 0.   Check for proper parameter type format"},
+        {"amp.s2p", "# GHZ S XY R 50\n",
+         "File load error in line number: 0.   Check for proper S-parameter MA/DB/RI complex number format."},
+        {"amp.s2p", "# GHZ S MA R 5O\n",
+         "File load error in line number: 0.  Check characteristic impedance for proper numeric format"},
+        {"amp.s2p", "# GHZ S MA R 50\n! only comments\n", "File load error in S data section of SnP file."},
+        {"amp.s2p", "[Version] 2.0\n# GHZ S MA R 50\n",
+         "File load error in line number: 0.  Touchstone 2.0 keyword files ([Version]) are not supported"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(failure(c.text, c.title), c.box) << c.title << ": " << c.text;
+}
+
+TEST(TouchstoneReader, FileErrorsAndUnexpectedFailuresHaveTheirBoxes) {
+    const TouchstoneResult file = ReadTouchstone("amp.txt", "");
+    EXPECT_EQ(file.Error.BoxTitle(), "SnP File Error");
+    EXPECT_EQ(file.Error.BoxIcon(), platform::MsgIcon::Exclamation);
+    const TouchstoneResult unexpected = ReadTouchstone("amp.s2p", "# MHZ S RI\n");
+    EXPECT_TRUE(unexpected.Error.Unexpected);
+    EXPECT_EQ(unexpected.Error.BoxTitle(), "");
+    EXPECT_EQ(unexpected.Error.BoxIcon(), platform::MsgIcon::None);
+}
+
+TEST(TouchstoneReader, ShortLinesAndHugeNumbersFailWithTheirLineNumber) {
+    struct Case { const char* title; std::string text; std::string box; };
+    const Case cases[] = {
+        {"amp.s2p", "# MHZ S RI\n",
+         "File Load Error SP25 - 9  The option line needs six fields: # unit parameter format R impedance (line number: 0)"},
+        // A one-port line with one value is an error, not a copy of the previous point.
+        {"amp.s1p", "# MHZ S RI R 50\n1 0.5 0\n2 0.5\n", "File Load Error SP25 - 9  Too few values (line number: 2)"},
+        {"amp.s1p", "# MHZ S RI R 50\n1000\n", "File Load Error SP25 - 9  Too few values (line number: 1)"},
+        {"amp.s2p", "# MHZ S RI R 50\n1 1 2 3 4 5 6 7 ! eight values\n",
+         "File Load Error SP25 - 9  Too few values (line number: 1)"},
+        {"amp.s2p", std::string(TwoPort) + Line1GHz + "0.5 1.0 0.5 60\n",
+         "File Load Error SP25 - 9  Too few values (line number: 2)"},
+        {"amp.s1p", "# MHZ S RI R 50\n1e39 0.5 0\n", "File Load Error SP25 - 6  Overflow (line number: 1)"},
+        {"amp.s1p", "# GHZ S RI R 50\n1e36 0.5 0\n", "File Load Error SP25 - 6  Overflow (line number: 1)"},
+        {"amp.s1p", "# MHZ S RI R 50\n1 1e999 0\n", "File Load Error SP25 - 6  Overflow (line number: 1)"},
+        {"amp.s1p", "# MHZ S RI R 1e39\n1 0.5 0\n", "File Load Error SP25 - 6  Overflow (line number: 0)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(failure(c.text, c.title), c.box) << c.text;
+}
+
+TEST(TouchstoneReader, TitlesNameThePortCount) {
+    TouchstoneError e;
+    EXPECT_EQ(SnpPortCount("amp.s2p", e), 2);
+    EXPECT_EQ(SnpPortCount("AMP.S1P", e), 1);
+    EXPECT_EQ(SnpPortCount("Bal Load 1.s2p", e), 2);
+    EXPECT_EQ(SnpPortCount("amp.s12", e), 0);
+}
+
+TEST(TouchstoneReader, OptionLineGivesUnitFormatTypeAndImpedance) {
+    const TouchstoneData d = parsed("# GHz S MA R 50\n1 0.5 -30 0.2 10 0.1 5 0.4 -60\n");
+    EXPECT_EQ(d.FreqUnit, "GHZ");
+    EXPECT_EQ(d.Format, "MA");
+    EXPECT_EQ(d.ParamType, "S");
+    EXPECT_EQ(d.RefImpedance, 50.0f);
+    EXPECT_EQ(d.SFreqs(0), 1000.0f);
+
+    struct Unit { const char* line; float mhz; };
+    for (const Unit u : {Unit{"# hz s ri r 75", 1e-6f}, Unit{"# KHZ S DB R 75", 0.001f}, Unit{"# MHz S RI R 75", 1.0f}}) {
+        const TouchstoneData one = parsed(std::string(u.line) + "\n1 0.5 0\n", "x.s1p");
+        EXPECT_FLOAT_EQ(one.SFreqs(0), u.mhz) << u.line;
+        EXPECT_EQ(one.RefImpedance, 75.0f);
+    }
+    // Every option line is read; the last one wins.
+    const TouchstoneData last = parsed("# GHZ S MA R 50\n# MHZ S DB R 25\n1 -3 0\n", "x.s1p");
+    EXPECT_EQ(last.Format, "DB");
+    EXPECT_EQ(last.RefImpedance, 25.0f);
+    EXPECT_EQ(last.SFreqs(0), 1.0f);
+}
+
+TEST(TouchstoneReader, TwoPortPairsAreStoredInFileOrderUnconverted) {
+    const TouchstoneData d = parsed("# GHZ S RI R 50\n1 1 2 3 4 5 6 7 8\n2 -1 -2 -3 -4 -5 -6 -7 -8\n3 0 0 0 0 0 0 0 0\n");
+    EXPECT_EQ(d.NumPorts, 2);
+    EXPECT_EQ(d.LastSIndex, 2);
+    EXPECT_EQ(d.SFreqs.Upper(), 3);
+    EXPECT_EQ(d.SFreqs(2), 3000.0f);
+    EXPECT_EQ(d.SFreqs(3), 0.0f);  // the spare slot
+    EXPECT_EQ(d.RawS(0, 1, 1), (Complex{1, 2}));
+    EXPECT_EQ(d.RawS(0, 2, 1), (Complex{3, 4}));
+    EXPECT_EQ(d.RawS(0, 1, 2), (Complex{5, 6}));
+    EXPECT_EQ(d.RawS(0, 2, 2), (Complex{7, 8}));
+    EXPECT_EQ(d.RawS(1, 2, 2), (Complex{-7, -8}));
+    EXPECT_FALSE(d.HasNoise);
+    EXPECT_EQ(d.LastNoiseIndex, -1);
+
+    const TouchstoneData one = parsed("# MHZ S DB R 50\n100 -20 45 ignored\n", "x.s1p");
+    EXPECT_EQ(one.RawS(0, 1, 1), (Complex{-20, 45}));
+    EXPECT_EQ(one.RawS.Ports(), 1);
+}
+
+TEST(TouchstoneReader, CommentsSeparatorsAndLineEndsFollowTheTextRules) {
+    const std::string text =
+        "\xEF\xBB\xBF! header remark\r\n"
+        "' another remark\r"
+        "  # GHZ S MA R 50 ! trailing remark\n"
+        "\n"
+        "1,0.1\t10 0.2 20 0.3 30 0.4 40 ! note\r\n"
+        "   2 0.5 50 0.6 60 0.7 70 0.8 80\n";
+    const TouchstoneData d = parsed(text);
+    EXPECT_EQ(d.LastSIndex, 1);
+    EXPECT_EQ(d.RawS(0, 1, 1), (Complex{0.1, 10}));
+    EXPECT_EQ(d.RawS(1, 2, 2), (Complex{0.8, 80}));
+}
+
+TEST(TouchstoneReader, DataLinesBeforeTheOptionLineHaveFrequencyZero) {
+    const TouchstoneData d = parsed("1 0.5 0\n# GHZ S MA R 50\n2 0.5 0\n", "x.s1p");
+    EXPECT_EQ(d.SFreqs(0), 0.0f);
+    EXPECT_EQ(d.SFreqs(1), 2000.0f);
+}
+
+TEST(TouchstoneReader, NoiseBlockStartsAtTheFirstFrequencyThatDoesNotRise) {
+    const std::string net = std::string(TwoPort) + "2 1 0 1 0 1 0 1 0\n4 1 0 1 0 1 0 1 0\n6 1 0 1 0 1 0 1 0\n";
+    struct Case { std::string noise; int lastS; std::vector<float> noiseFreqs; };
+    const Case cases[] = {
+        {"2 0.5 0.6 -45 0.2\n4 0.6 0.5 30 0.3\n6 0.7 0.4 60 0.4\n", 2, {2000, 4000, 6000}},
+        // A noise block starting at the last network frequency.
+        {"6 0.5 0.6 45 0.2\n8 0.6 0.5 30 0.3\n", 2, {6000, 8000}},
+        // A single noise point, repeated frequencies within the noise block.
+        {"3 0.5 0.6 45 0.2\n", 2, {3000}},
+        {"3 0.5 0.6 45 0.2\n3 0.5 0.6 45 0.2\n3 0.5 0.6 45 0.2\n", 2, {3000, 3000, 3000}},
+    };
+    for (const Case& c : cases) {
+        const TouchstoneData d = parsed(net + c.noise);
+        EXPECT_EQ(d.LastSIndex, c.lastS);
+        EXPECT_TRUE(d.HasNoise);
+        ASSERT_EQ(d.LastNoiseIndex, static_cast<int>(c.noiseFreqs.size()) - 1) << c.noise;
+        for (int i = 0; i <= d.LastNoiseIndex; ++i) EXPECT_EQ(d.NoiseFreqs(i), c.noiseFreqs[i]);
+    }
+    const TouchstoneData d = parsed(net + cases[0].noise);
+    EXPECT_EQ(d.RawNoise.NFmin(0), 0.5f);
+    EXPECT_EQ(d.RawNoise.GammaOpt(1), (Complex{0.5, 30}));
+    EXPECT_EQ(d.RawNoise.Rn(2), 0.4f);
+}
+
+TEST(TouchstoneReader, ARepeatedNetworkFrequencyStartsTheNoiseBlockAndAlwaysFits) {
+    // The repeated line and every later one are noise lines; counting and
+    // storing agree, so nothing is written past the arrays.
+    const std::string text = std::string(TwoPort) +
+                             "1 0.1 1 0.2 2 0.3 3 0.4 4\n2 0.1 1 0.2 2 0.3 3 0.4 4\n"
+                             "2 0.5 0.6 70 0.8 9 9 9 9\n3 1.5 0.4 -60 0.2 9 9 9 9\n";
+    const TouchstoneData d = parsed(text);
+    EXPECT_EQ(d.LastSIndex, 1);
+    EXPECT_EQ(d.LastNoiseIndex, 1);
+    EXPECT_EQ(d.RawNoise.NFmin(0), 0.5f);
+    EXPECT_EQ(d.RawNoise.GammaOpt(1), (Complex{0.4, 300}));
+}
+
+TEST(TouchstoneReader, AFirstDataLineAtZeroHertzIsANetworkPoint) {
+    const TouchstoneData d = parsed("# GHZ S RI R 50\n0 1 0 0 0 0 0 1 0\n1 0.9 0 0 0 0 0 0.9 0\n");
+    EXPECT_EQ(d.LastSIndex, 1);
+    EXPECT_EQ(d.SFreqs(0), 0.0f);
+    EXPECT_FALSE(d.HasNoise);
+    const TouchstoneData negative = parsed("# MHZ S RI R 50\n-5 1 0\n", "x.s1p");
+    EXPECT_EQ(negative.SFreqs(0), -5.0f);
+}
+
+TEST(TouchstoneReader, NegativeNoiseAnglesAreRaisedInPolarFormatsOnly) {
+    const char* noise = "1 0.1 1 0.2 2 0.3 3 0.4 4\n0.5 0.6 0.5 -45 0.2\n";
+    struct Case { const char* option; double angle; };
+    for (const Case c : {Case{"# GHZ S MA R 50\n", 315}, Case{"# GHZ S DB R 50\n", 315}, Case{"# GHZ S RI R 50\n", -45}}) {
+        const TouchstoneData d = parsed(std::string(c.option) + noise);
+        EXPECT_EQ(d.RawNoise.GammaOpt(0).Im, c.angle) << c.option;
+        EXPECT_EQ(d.RawNoise.GammaOpt(0).Re, 0.5);
+    }
+}
