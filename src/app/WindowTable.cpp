@@ -1,2 +1,17 @@
-// The one table from list-bar item keys to the windows they open. Each
-// subsystem registers its windows here.
+// The one place where every subsystem registers its windows in the shell's
+// window table (item key -> factory).
+#include "app/WindowTable.h"
+
+#include "lines/RegisterWindows.h"
+#include "shell/WindowTable.h"
+#include "system/RegisterWindows.h"
+
+namespace quobix::app {
+
+void registerAllWindows() {
+    [[maybe_unused]] auto& table = shell::WindowTable::instance();
+    lines::registerWindows(table);
+    system::registerWindows(table);
+}
+
+}  // namespace quobix::app

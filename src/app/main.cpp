@@ -1,9 +1,18 @@
+// Start-up only: the platform seams, the window table, then the main window,
+// whose load step runs the rest of the start-up.
+#include "app/WindowTable.h"
 #include "core/platform/qt/QtPlatform.h"
+#include "shell/HelpWindow.h"
+#include "shell/frmQuobixmain.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quobix"));
     quobix::platform::installQtPlatform();
-    return 0;
+    quobix::shell::installHelpService();
+    quobix::app::registerAllWindows();
+    quobix::shell::frmQuobixmain main;
+    return app.exec();
 }

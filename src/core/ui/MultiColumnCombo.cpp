@@ -33,6 +33,9 @@ MultiColumnCombo::MultiColumnCombo(QWidget* parent)
     // After setView, so these filters see the keys before the popup's own.
     table_->installEventFilter(this);
     if (QWidget* popup = table_->parentWidget()) popup->installEventFilter(this);
+    // A list below the box with a fixed number of rows, whatever the style's
+    // own popup habit (some styles open a screen-high list over the box).
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     setMaxVisibleItems(12);
     connect(this, &QComboBox::currentIndexChanged, this, &MultiColumnCombo::selectionChanged);
 }

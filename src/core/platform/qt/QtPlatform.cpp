@@ -55,6 +55,12 @@ MsgResult QtMessageBox::show(const MessageRequest& r) {
 void QtSound::play(const std::string& fileName) {
     // Effects are kept per file so a sound is not cut off by its own destruction.
     static std::map<std::string, std::unique_ptr<QSoundEffect>> effects;
+    // The effects must go while the application still exists, not at exit.
+    static const bool cleanup = [] {
+        qAddPostRoutine([] { effects.clear(); });
+        return true;
+    }();
+    (void)cleanup;
     const QString path = QStringLiteral(":/sounds/") + QString::fromStdString(fileName);
     if (!QFileInfo::exists(path)) return;
     auto& effect = effects[fileName];

@@ -1,0 +1,100 @@
+// A helper program for scripts/screenshot: starts the main window without its
+// splash, opens one window the way a user would (through the list bar or the
+// menus), lets it settle, and saves what the user sees as a PNG.
+//
+//   quobix-screenshot <item key | item text | window class | shell window> <file.png>
+//
+// Shell windows: main[:open group], frmMainMenu, frmSplash, frmPreferences[:tab],
+// frmAbout, frmSysInfo, frmHelp[:topic].
+#include "app/WindowTable.h"
+#include "core/platform/qt/QtPlatform.h"
+#include "shell/Dialogs.h"
+#include "shell/HelpWindow.h"
+#include "shell/ListBar.h"
+#include "shell/ListBarContent.h"
+#include "shell/WindowTable.h"
+#include "shell/frmAbout.h"
+#include "shell/frmPreferences.h"
+#include "shell/frmQuobixmain.h"
+#include "shell/frmSysInfo.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace quobix;
+
+namespace {
+
+// Lets timers (the banner's one second among them) and layouts run.
+void settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+const shell::ListBarItemSpec* findItem(const QString& name) {
+    for (const auto& spec : shell::listBarItems())
+        if (spec.key == name || spec.text.simplified() == name.simplified() || spec.window == name) return &spec;
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: quobix-screenshot <window> <file.png>\n");
+        return 2;
+    }
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    const QString file = QString::fromLocal8Bit(argv[2]);
+    platform::installQtPlatform();
+    shell::installHelpService();
+    app::registerAllWindows();
+    shell::frmQuobixmain main(shell::StartOptions{.showSplash = false});
+    settle(300);
+
+    const QString base = name.section(':', 0, 0);
+    const QString detail = name.section(':', 1);
+    QWidget* target = &main;
+    if (const auto* spec = findItem(name)) {
+        if (!shell::WindowTable::instance().contains(spec->key)) {
+            std::fprintf(stderr, "%s: no window in this build\n", qPrintable(name));
+            return 1;
+        }
+        main.SSListBar1()->setCurrentGroup(spec->group);
+        main.ListBarItemClick(spec->key);
+    } else if (base == "frmSplash") {
+        target = new shell::frmSplash;
+        static_cast<shell::frmSplash*>(target)->setStartupText(QStringLiteral("Loading . . . ."));
+        target->show();
+    } else if (base == "frmPreferences") {
+        shell::ShowPreferences();
+        target = shell::preferencesDialog();
+        if (!detail.isEmpty()) shell::preferencesDialog()->tabs()->setCurrentIndex(detail.toInt());
+    } else if (base == "frmAbout") {
+        shell::ShowAboutBox();
+        target = shell::aboutBox();
+    } else if (base == "frmSysInfo") {
+        target = shell::frmSysInfo::showInstance();
+    } else if (base == "frmHelp") {
+        shell::QtHelpService help;
+        help.openTopic(detail.isEmpty() ? 1 : detail.toInt());
+        target = help.window();
+    } else if (base == "main" && !detail.isEmpty()) {
+        main.SSListBar1()->setCurrentGroup(detail.toInt());
+    } else if (base != "main" && base != "frmMainMenu") {
+        std::fprintf(stderr, "%s: unknown window\n", qPrintable(name));
+        return 1;
+    }
+    settle(1500);
+    if (!target->grab().save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return 0;
+}

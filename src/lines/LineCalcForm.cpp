@@ -1,0 +1,232 @@
+#include "lines/LineCalcForm.h"
+
+#include "core/Globals.h"
+#include "core/ui/InputCheck.h"
+#include "core/ui/MultiColumnCombo.h"
+#include "lines/calc/PlanarDielectricTable.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace quobix::lines {
+
+namespace {
+
+constexpr const char* kCustomShownText = "-> Enter custom Er value";
+
+MultiColumnCombo* makeList(QWidget* parent, const char* name) {
+    auto* list = new MultiColumnCombo(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setFont(QFont(QStringLiteral("Arial"), 8));
+    return list;
+}
+
+}  // namespace
+
+DielectricListSpec PlanarDielectricList() {
+    return {PlanarDielectricTable(), {{"Dielectric Material", 28}, {"Er", 9}, {"Supplier", 11}}};
+}
+
+LineCalcForm::LineCalcForm(const shell::FrameOptions& options, DielectricListSpec dielectrics, QWidget* parent)
+    : CalculatorWindow(options, parent), dielectrics_(std::move(dielectrics)) {
+    setBackground(QColor(255, 255, 192));
+    QWidget* c = client();
+    cbofpFreqUnits = makeList(c, "cbofpFreqUnits");
+    cbofpLengthUnits = makeList(c, "cbofpLengthUnits");
+    cbofpAngleUnits = makeList(c, "cbofpAngleUnits");
+    cbofpDielectric = makeList(c, "cbofpDielectric");
+
+    txtEr = new QLineEdit(c);
+    txtEr->setObjectName(QStringLiteral("txtEr"));
+    txtEr->setToolTip(QStringLiteral("Enter relative dielectric constant"));
+    txtFreq = new QLineEdit(c);
+    txtFreq->setObjectName(QStringLiteral("txtFreq"));
+    txtFreq->setToolTip(QStringLiteral("Enter frequency in user-selected Frequency units"));
+    txtLength = new QLineEdit(c);
+    txtLength->setObjectName(QStringLiteral("txtLength"));
+    txtLength->setToolTip(QStringLiteral("Enter physical length of line in user-selected Length units"));
+    for (QLineEdit* box : {txtEr, txtFreq, txtLength}) watchInput(box);
+
+    cmdCalculate = new QPushButton(QStringLiteral("Calculate Z0  [F4]"), c);
+    cmdCalculate->setObjectName(QStringLiteral("cmdCalculate"));
+    cmdCalculate->setToolTip(QStringLiteral("Calculate Z0 from physical parameters"));
+    connect(cmdCalculate, &QPushButton::clicked, this, [this] { CalcZ0(); });
+
+    lblWavelengthUnits = new QLabel(c);
+    lblWavelengthUnits->setObjectName(QStringLiteral("lblWavelengthUnits"));
+
+    buildMenus();
+
+    // Unit lists: every row change stores the row's code; closing moves on to
+    // Calculate; Enter takes the row, Esc goes back to the row the list opened on.
+    struct UnitList {
+        MultiColumnCombo* list;
+        std::string* code;
+        std::vector<UnitRow> rows;
+    };
+    const UnitList unitLists[] = {
+        {cbofpFreqUnits, &freqUnits_, {{"GHz", "GHz"}, {"MHz", "MHz"}, {"kHz", "kHz"}, {"Hz", "Hz"}}},
+        {cbofpLengthUnits, &lengthUnits_,
+         {{"mils", "mil"}, {"inches", "in"}, {"meters", "m"}, {"cm", "cm"}, {"mm", "mm"}, {"um", "um"}}},
+        {cbofpAngleUnits, &angleUnits_, {{"degrees", "deg"}, {"radians", "rad"}}},
+    };
+    for (const UnitList& u : unitLists) {
+        MultiColumnCombo* list = u.list;
+        std::string* code = u.code;
+        const std::vector<UnitRow> rows = u.rows;
+        auto storeCode = [list, code, rows] {
+            const int row = list->selectedRow();
+            if (row >= 0 && row < static_cast<int>(rows.size())) *code = rows[static_cast<std::size_t>(row)].code;
+        };
+        connect(list, &MultiColumnCombo::ListDropDown, this,
+                [this, list] { savedListIndex_ = static_cast<std::int16_t>(list->selectedRow()); });
+        connect(list, &MultiColumnCombo::ListSelChange, this, storeCode);
+        connect(list, &MultiColumnCombo::ListCloseUp, this, [this] { cmdCalculate->setFocus(); });
+        connect(list, &MultiColumnCombo::ListKeyPress, this, [this, list, storeCode](int& key) {
+            if (key == 13) {
+                storeCode();
+                list->setListOpen(false);
+            } else if (key == 27) {
+                list->setSelectedRow(savedListIndex_);
+                list->setListOpen(false);
+            }
+        });
+        // The rows are design-time data; the load step selects row 0.
+        list->setColumnCount(1);
+        list->setCaptionsVisible(false);
+        list->setColumnWidthUnits(0, 8);
+        for (const UnitRow& r : rows) list->addRow(QString::fromLatin1(r.shown));
+    }
+
+    connect(cbofpDielectric, &MultiColumnCombo::ListDropDown, this,
+            [this] { savedListIndex_ = static_cast<std::int16_t>(cbofpDielectric->selectedRow()); });
+    connect(cbofpDielectric, &MultiColumnCombo::ListSelChange, this, &LineCalcForm::dielectricSelChange);
+    connect(cbofpDielectric, &MultiColumnCombo::ListCloseUp, this, &LineCalcForm::dielectricCloseUp);
+    connect(cbofpDielectric, &MultiColumnCombo::ListKeyPress, this, &LineCalcForm::dielectricKeyPress);
+}
+
+void LineCalcForm::buildMenus() {
+    QMenu* calc = addMenu(QStringLiteral("mnuCalculate"), QStringLiteral("&Calculate"));
+    mnuCalculateZo = calc->addAction(QStringLiteral("Calculate &ZO"));
+    mnuCalculateZo->setObjectName(QStringLiteral("mnuCalculateZo"));
+    // F4 itself is the frame's key; the shortcut only labels the item.
+    mnuCalculateZo->setShortcut(QKeySequence(Qt::Key_F4));
+    mnuCalculateZo->setShortcutContext(Qt::WidgetShortcut);
+    connect(mnuCalculateZo, &QAction::triggered, this, [this] { CalcZ0(); });
+
+    QMenu* select = addMenu(QStringLiteral("mnuSelect"), QStringLiteral("&Select Parameters"));
+    struct Item {
+        const char* name;
+        const char* text;
+        MultiColumnCombo* list;
+    };
+    const Item items[] = {
+        {"mnuSelectDielectric", "&Dielectric", cbofpDielectric},
+        {"mnuSelectFreqUnits", "&Frequency Units", cbofpFreqUnits},
+        {"mnuSelectLengthUnits", "L&ength Units", cbofpLengthUnits},
+        {"mnuSelectAngleUnits", "&Angle Untis", cbofpAngleUnits},
+    };
+    for (const Item& item : items) {
+        QAction* a = select->addAction(QString::fromLatin1(item.text));
+        a->setObjectName(QString::fromLatin1(item.name));
+        MultiColumnCombo* list = item.list;
+        connect(a, &QAction::triggered, this, [this, list] { openFromMenu(list); });
+    }
+}
+
+void LineCalcForm::openFromMenu(MultiColumnCombo* list) {
+    if (list == cbofpDielectric) dielectricFromMenu_ = true;
+    list->setFocus();
+    list->setListOpen(true);
+}
+
+void LineCalcForm::buildDielectricList() {
+    MultiColumnCombo* list = cbofpDielectric;
+    const int columns = static_cast<int>(dielectrics_.columns.size());
+    list->setColumnCount(columns);
+    for (int c = 0; c < columns; ++c) {
+        list->setColumnCaption(c, dielectrics_.columns[static_cast<std::size_t>(c)].caption);
+        list->setColumnWidthUnits(c, dielectrics_.columns[static_cast<std::size_t>(c)].widthUnits);
+    }
+    list->setListColours(QColor(223, 238, 255), QColor(200, 200, 200));
+    for (const std::string& row : DielectricListRows(dielectrics_.table, columns > 2, DecimalSeparator))
+        list->addRow(QString::fromStdString(row));
+}
+
+void LineCalcForm::loadWindow() {
+    dielectricFromMenu_ = false;
+    buildDielectricList();
+    loadAfterLists();
+    txtEr->setEnabled(false);
+    cbofpDielectric->setShownText(QStringLiteral("  Free Space"));
+    txtEr->setText(QStringLiteral("1"));
+    txtFreq->setText(QStringLiteral("1"));
+    txtLength->setText(QStringLiteral("1000"));
+    loadGeometryDefaults();
+    for (MultiColumnCombo* list : {cbofpFreqUnits, cbofpLengthUnits, cbofpAngleUnits}) list->setSelectedRow(0);
+    lblWavelengthUnits->setText(cbofpLengthUnits->shownText());
+}
+
+void LineCalcForm::takeRowEr() {
+    cbofpDielectric->setCurrentColumn(1);
+    erValue_ = cbofpDielectric->columnText();
+    txtEr->setText(erValue_);
+}
+
+void LineCalcForm::startCustomEntry() {
+    cbofpDielectric->setShownText(QString::fromLatin1(kCustomShownText));
+    txtEr->setEnabled(true);
+    txtEr->setText(QString());
+    MarkInvalidInput(txtEr);
+    txtEr->setFocus();
+}
+
+void LineCalcForm::dielectricSelChange() {
+    const int row = cbofpDielectric->selectedRow();
+    if (dielectricFromMenu_) {
+        takeRowEr();
+    } else if (row <= 0) {
+        startCustomEntry();
+    } else {
+        takeRowEr();
+        txtEr->setEnabled(false);
+    }
+}
+
+void LineCalcForm::dielectricCloseUp() {
+    const int row = cbofpDielectric->selectedRow();
+    if (dielectricFromMenu_) {
+        if (row <= 0)
+            startCustomEntry();
+        else
+            cmdCalculate->setFocus();
+        dielectricFromMenu_ = false;
+    } else if (row != 0) {
+        cmdCalculate->setFocus();
+    }
+}
+
+void LineCalcForm::dielectricKeyPress(int& keyAscii) {
+    if (keyAscii == 13) {
+        const int row = cbofpDielectric->selectedRow();
+        if (row < 0) {
+            cbofpDielectric->setSelectedRow(0);
+        } else if (row == 0) {
+            // Row 0 has no Er to take: Enter on it starts the custom entry,
+            // as choosing it does.
+            startCustomEntry();
+        } else {
+            takeRowEr();
+            txtEr->setEnabled(false);
+        }
+        cbofpDielectric->setListOpen(false);
+    } else if (keyAscii == 27) {
+        cbofpDielectric->setSelectedRow(savedListIndex_);
+        cbofpDielectric->setListOpen(false);
+    }
+}
+
+}  // namespace quobix::lines

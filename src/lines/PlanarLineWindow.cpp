@@ -1,0 +1,238 @@
+#include "lines/PlanarLineWindow.h"
+
+#include "core/Globals.h"
+#include "core/NumberText.h"
+#include "core/Units.h"
+#include "core/platform/MessageBox.h"
+#include "core/ui/InputCheck.h"
+#include "core/ui/MultiColumnCombo.h"
+#include "core/ui/Twips.h"
+#include "lines/LinePicture.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace quobix::lines {
+
+namespace {
+
+// Layout, in twips.
+constexpr int kCaptionX = 300, kCaptionW = 1560;
+constexpr int kBoxX = 1950, kBoxW = 1140, kBoxH = 300;
+constexpr int kRowTop = 1020, kRowStep = 405;
+constexpr int kRightX = 5880, kRightW = 5220;
+constexpr int kResultRowStep = 375;
+
+QLabel* caption(QWidget* parent, const QString& text, int x, int y, int w, Qt::Alignment align = Qt::AlignRight) {
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(text.contains(QLatin1Char('<')) ? Qt::RichText : Qt::PlainText);
+    l->setAlignment(align | Qt::AlignVCenter);
+    l->setGeometry(twips(x), twips(y), twips(w), twips(kBoxH));
+    return l;
+}
+
+QLabel* resultLabel(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    l->setPalette(p);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+}  // namespace
+
+PlanarLineWindow::PlanarLineWindow(const PlanarIdentity& identity, QWidget* parent)
+    : LineCalcForm({.helpTopic = identity.helpTopic}, PlanarDielectricList(), parent) {
+    setObjectName(QString::fromLatin1(identity.className));
+    setWindowTitle(QString::fromLatin1(identity.caption));
+    QWidget* c = client();
+
+    lblTitle = new QLabel(QString::fromLatin1(identity.title), c);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont titleFont = lblTitle->font();
+    titleFont.setPointSize(16);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+    lblTitle->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    lblTitle->setGeometry(twips(300), twips(240), twips(5400), twips(540));
+
+    txtWidth = makeBox("txtWidth", QStringLiteral("Enter strip width in user-selected Length units"));
+    txtHeight = makeBox("txtHeight", QStringLiteral("Enter substrate height in user-selected Length units"));
+    txtThickness = makeBox("txtThickness", QStringLiteral("Enter strip thickness in user-selected Length units"));
+
+    Image1 = new LinePicture(QStringLiteral("Image1"), QString::fromLatin1(identity.picture), c);
+    Image1->setGeometry(twips(kRightX), twips(420), twips(kRightW), twips(2180));
+
+    addHelpItem(QString::fromLatin1(identity.helpItemName), QString::fromLatin1(identity.helpItemText));
+    // The tutorial item is kept in the Help menu but never shown.
+    auto* tutorial = new QAction(QString::fromLatin1(identity.tutorialText), this);
+    tutorial->setObjectName(QStringLiteral("mnuTutorialMicrostripline"));
+    tutorial->setVisible(false);
+    menuHelp()->insertAction(menuHelp()->actions().value(0), tutorial);
+
+    layoutResults(identity);
+}
+
+QLineEdit* PlanarLineWindow::makeBox(const char* name, const QString& toolTip) {
+    auto* box = new QLineEdit(client());
+    box->setObjectName(QString::fromLatin1(name));
+    box->setToolTip(toolTip);
+    return box;
+}
+
+void PlanarLineWindow::layoutInputs(const std::vector<std::pair<QString, QLineEdit*>>& geometryRows) {
+    QWidget* c = client();
+    auto* panel = new QFrame(c);
+    panel->setObjectName(QStringLiteral("fraInputs"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    const int rows = static_cast<int>(geometryRows.size()) + 4;
+    panel->setGeometry(twips(180), twips(kRowTop - 150), twips(5460), twips(rows * kRowStep + 720));
+    panel->lower();
+
+    int y = kRowTop;
+    caption(c, QStringLiteral("Frequency:"), kCaptionX, y, kCaptionW);
+    txtFreq->setGeometry(twips(kBoxX), twips(y), twips(kBoxW), twips(kBoxH));
+    cbofpFreqUnits->setGeometry(twips(kBoxX + kBoxW + 90), twips(y), twips(1140), twips(kBoxH));
+    y += kRowStep;
+    caption(c, QStringLiteral("Length Units:"), kCaptionX, y, kCaptionW);
+    cbofpLengthUnits->setGeometry(twips(kBoxX), twips(y), twips(kBoxW), twips(kBoxH));
+    for (const auto& [text, box] : geometryRows) {
+        y += kRowStep;
+        caption(c, text, kCaptionX, y, kCaptionW);
+        box->setGeometry(twips(kBoxX), twips(y), twips(kBoxW), twips(kBoxH));
+    }
+    y += kRowStep;
+    caption(c, QStringLiteral("Dielectric:"), kCaptionX, y, kCaptionW);
+    cbofpDielectric->setGeometry(twips(kBoxX), twips(y), twips(3450), twips(kBoxH));
+    y += kRowStep;
+    caption(c, QStringLiteral("&epsilon;<sub>r</sub> ="), kCaptionX, y, kCaptionW);
+    txtEr->setGeometry(twips(kBoxX), twips(y), twips(kBoxW), twips(kBoxH));
+    y += kRowStep + 90;
+    cmdCalculate->setGeometry(twips(kBoxX), twips(y), twips(2000), twips(420));
+    QFont bold = cmdCalculate->font();
+    bold.setBold(true);
+    cmdCalculate->setFont(bold);
+}
+
+void PlanarLineWindow::layoutResults(const PlanarIdentity& identity) {
+    QWidget* c = client();
+    resultsPanel = new QFrame(c);
+    resultsPanel->setObjectName(QStringLiteral("fraResults"));
+    resultsPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    const int top = 3300;
+    resultsPanel->setGeometry(twips(kRightX), twips(top - 150), twips(kRightW), twips(7 * kResultRowStep + 240));
+    resultsPanel->lower();
+
+    lblZ0 = resultLabel(c, "lblZ0");
+    lblFractLambda = resultLabel(c, "lblFractLambda");
+    lblElectLength = resultLabel(c, "lblElectLength");
+    lblWavelength = resultLabel(c, "lblWavelength");
+    lblPropVel = resultLabel(c, "lblPropVel");
+    lblKeff = resultLabel(c, "lblKeff");
+    lblRatio = resultLabel(c, identity.ratioLabel);
+    QFont bold = lblZ0->font();
+    bold.setBold(true);
+    lblZ0->setFont(bold);
+
+    struct Row {
+        QString caption;
+        QLabel* value;
+        QString unit;
+    };
+    const Row rows[] = {
+        {QStringLiteral("Z0 ="), lblZ0, QStringLiteral("\u03A9")},
+        {QStringLiteral("Elect Length ="), lblFractLambda, QStringLiteral("\u03BB")},
+        {QStringLiteral("Elect Length ="), lblElectLength, QString()},
+        {QStringLiteral("1.0 Wavelength ="), lblWavelength, QString()},
+        {QStringLiteral("Vp ="), lblPropVel, QStringLiteral("fraction of c")},
+        {QStringLiteral("&epsilon;<sub>eff</sub> ="), lblKeff, QString()},
+        {QString::fromLatin1(identity.ratioCaption), lblRatio, QString()},
+    };
+    const int valueX = kRightX + 2040, valueW = 1500, unitX = valueX + valueW + 90;
+    int y = top;
+    for (const Row& row : rows) {
+        QLabel* cap = caption(c, row.caption, kRightX + 90, y, 1890);
+        if (row.value == lblRatio && identity.ratioCaptionName)
+            cap->setObjectName(QString::fromLatin1(identity.ratioCaptionName));
+        row.value->setGeometry(twips(valueX), twips(y), twips(valueW), twips(kBoxH));
+        if (!row.unit.isEmpty()) caption(c, row.unit, unitX, y, 1500, Qt::AlignLeft);
+        y += kResultRowStep;
+    }
+    const int electY = top + 2 * kResultRowStep;
+    cbofpAngleUnits->setGeometry(twips(unitX), twips(electY), twips(1140), twips(kBoxH));
+    lblWavelengthUnits->setGeometry(twips(unitX), twips(electY + kResultRowStep), twips(1500), twips(kBoxH));
+}
+
+double PlanarLineWindow::number(const QLineEdit* box) {
+    return ParseNumber(box->text().toStdString()).value_or(0.0);
+}
+
+double PlanarLineWindow::erNumber() const { return number(txtEr); }
+
+bool PlanarLineWindow::checkBox(QLineEdit* box, double min, double max, bool zeroOK, const std::string& unit) {
+    const QString text = box->text();
+    return CheckInput(text, box, false) && CheckRange(text, min, max, zeroOK, QString::fromStdString(unit), box);
+}
+
+void PlanarLineWindow::showFailure(const QString& text) {
+    lineMathError_ = true;
+    PlaySoundFile("ding.wav");
+    setStatusLamp(2, shell::Lamp::Red, text);
+}
+
+void PlanarLineWindow::CalcZ0() {
+    // C1: both panels hidden and empty.
+    emptyStatusPanel(1);
+    emptyStatusPanel(2);
+    lineMathError_ = false;
+    // C2, C3.
+    if (!checkInputs()) return;
+    // C4, C5: the window's own boxes are read by runLineFunction.
+    length_ = number(txtLength);
+    freqSI_ = ConvertUnits(number(txtFreq), FreqUnits(), true);
+    // C6, with C10 for each failing step.
+    const LineResult r = runLineFunction();
+    for (int i = 0; i < r.FailedSteps; ++i) showFailure(QString::fromStdString(r.Failure));
+    keff_ = r.Keff;
+    bool refused = false;
+    if (r.OutOfRange) {
+        reportOutOfRange();
+        // A refused input is an error, not a result: red lamp with the
+        // refusal, no green verdict and no numbers derived from an old Keff.
+        refused = true;
+        lineMathError_ = true;
+        setStatusLamp(2, shell::Lamp::Red, outOfRangeText());
+    }
+    // C7, C8.
+    const LineDerived derived =
+        DeriveLineQuantities(velocityPermittivity(), freqSI_, length_, LengthUnits(), AngleUnits());
+    const LineLabels labels = FormatLineLabels(formats(), r.Z0, keff_, derived, AngleUnits());
+    lblWavelengthUnits->setText(QString::fromStdString(LengthUnits()));
+    auto show = [refused](QLabel* label, const std::string& text) {
+        label->setText(refused ? QString() : QString::fromStdString(text));
+    };
+    show(lblZ0, labels.Z0);
+    show(lblKeff, labels.Keff);
+    show(lblPropVel, labels.PropVel);
+    lblRatio->setText(QString::fromStdString(FormatRatio(ratioValue())));
+    show(lblFractLambda, labels.FractLambda);
+    if (labels.HasElectLength) show(lblElectLength, labels.ElectLength);
+    show(lblWavelength, labels.Wavelength);
+    // C9.
+    if (lineMathError_) return;
+    setStatusLamp(1, shell::Lamp::Grn, QStringLiteral("Normal"));
+    for (const LineWarning& w : warnings()) {
+        PlaySoundFile("ding.wav");
+        setStatusLamp(1, w.Lamp == "red" ? shell::Lamp::Red : shell::Lamp::Yel, QString::fromStdString(w.Text));
+    }
+}
+
+}  // namespace quobix::lines

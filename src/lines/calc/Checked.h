@@ -1,0 +1,58 @@
+#pragma once
+// A double whose every operation is checked: a division by zero, an overflow,
+// a logarithm or square root out of its domain, or a negative base to a
+// fractional power throws RuntimeError instead of leaving inf or NaN behind.
+// Lets the line formulas read like their published equations while each step
+// still fails where the calculation must notice it.
+#include "core/RuntimeError.h"
+
+namespace quobix::lines {
+
+class Checked {
+public:
+    constexpr Checked(double v = 0.0) : v_(v) {}  // NOLINT: implicit on purpose
+    double value() const { return v_; }
+
+    friend Checked operator+(Checked a, Checked b) { return rt::Add(a.v_, b.v_); }
+    friend Checked operator-(Checked a, Checked b) { return rt::Sub(a.v_, b.v_); }
+    friend Checked operator*(Checked a, Checked b) { return rt::Mul(a.v_, b.v_); }
+    friend Checked operator/(Checked a, Checked b) { return rt::Div(a.v_, b.v_); }
+    friend Checked operator-(Checked a) { return -a.v_; }
+    friend bool operator<(Checked a, Checked b) { return a.v_ < b.v_; }
+    friend bool operator>(Checked a, Checked b) { return a.v_ > b.v_; }
+    friend bool operator<=(Checked a, Checked b) { return a.v_ <= b.v_; }
+    friend bool operator>=(Checked a, Checked b) { return a.v_ >= b.v_; }
+    friend bool operator==(Checked a, Checked b) { return a.v_ == b.v_; }
+
+private:
+    double v_;
+};
+
+inline Checked pow(Checked base, Checked exponent) { return rt::Pow(base.value(), exponent.value()); }
+inline Checked ln(Checked x) { return rt::Log(x.value()); }
+inline Checked exp(Checked x) { return rt::Exp(x.value()); }
+inline Checked sqrt(Checked x) { return rt::Sqrt(x.value()); }
+
+// Runs the steps of a line function. A step that fails is counted and leaves
+// its target as it was; the function goes on with its next step.
+class LineSteps {
+public:
+    template <class Step>
+    bool operator()(Step&& step) {
+        try {
+            step();
+            return true;
+        } catch (const RuntimeError&) {
+            ++failures_;
+            return false;
+        }
+    }
+    // A step may also be refused by the function's own plausibility test.
+    void fail() { ++failures_; }
+    int failures() const { return failures_; }
+
+private:
+    int failures_ = 0;
+};
+
+}  // namespace quobix::lines

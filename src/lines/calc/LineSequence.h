@@ -1,0 +1,41 @@
+#pragma once
+// The pure steps of the line calculation every planar window runs after its
+// line function: the derived quantities (velocity, wavelength, length in
+// wavelengths, electrical length) and the label texts.
+#include <string>
+
+namespace quobix::lines {
+
+struct LineDerived {
+    double PropVel = 0.0;      // fraction of the speed of light
+    double Wavelength = 0.0;   // guided wavelength in the length unit
+    double FractLambda = 0.0;  // the line's length in wavelengths
+    double ElectLength = 0.0;  // electrical length in the angle unit
+};
+
+// permittivity is Keff (or Er for the stripline); freqSI in hertz; length in
+// the user's length unit. A step that fails (Keff still 0, for instance) is
+// skipped and leaves its quantity at 0, so every field is finite.
+LineDerived DeriveLineQuantities(double permittivity, double freqSI, double length,
+                                 const std::string& lengthUnits, const std::string& angleUnits);
+
+// The patterns a window gives its Z0 and Keff labels.
+struct LineFormats {
+    std::string Z0;          // e.g. "  0.00"
+    bool WholeAbove1000;     // Z0 > 1000 shows as "0." (a whole number)
+    std::string Keff;        // e.g. "  0.000"
+};
+
+struct LineLabels {
+    std::string Z0, Keff, PropVel, FractLambda, ElectLength, Wavelength;
+    bool HasElectLength = false;  // only for the angle units "deg" and "rad"
+};
+
+// Every text through FormatValue; a value that is not finite never reaches it.
+LineLabels FormatLineLabels(const LineFormats& formats, double z0, double keff,
+                            const LineDerived& derived, const std::string& angleUnits);
+
+// The ratio labels (W/H, shape factor): "  0.000".
+std::string FormatRatio(double ratio);
+
+}  // namespace quobix::lines

@@ -1,0 +1,119 @@
+#include "lines/frmCPW.h"
+
+#include "core/NumberText.h"
+#include "core/Units.h"
+#include "core/platform/MessageBox.h"
+#include "core/ui/Twips.h"
+#include "lines/LinePicture.h"
+#include "lines/calc/Checked.h"
+#include "lines/calc/CpwZ0.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace quobix::lines {
+
+namespace {
+const PlanarIdentity kIdentity{
+    "frmCPW", "CPW", "Coplanar Waveguide", 7, "menHelpCoplanar", "Coplanar Waveguide &Help",
+    "CPW &Tutorial", ":/pictures/line-cpw.svg", "lblKe", "Shape factor =", "Label3",
+};
+}  // namespace
+
+frmCPW::frmCPW(QWidget* parent) : PlanarLineWindow(kIdentity, parent) {
+    txtThickness->setToolTip(QStringLiteral("Enter conductor thickness"));
+    txtLength->setToolTip(QStringLiteral("Enter physical length of line in user-selected Length Units"));
+    txtGap = makeBox("txtGap", QStringLiteral("Enter spacing between center line and grounds"));
+    layoutInputs({{QStringLiteral("W ="), txtWidth},
+                  {QStringLiteral("G ="), txtGap},
+                  {QStringLiteral("T ="), txtThickness},
+                  {QStringLiteral("H ="), txtHeight},
+                  {QStringLiteral("L ="), txtLength}});
+    watchInput(txtWidth, {txtHeight});
+    watchInput(txtHeight, {txtWidth});
+    watchInput(txtGap);
+    watchInput(txtThickness);
+
+    // The lower ground plane is drawn under the substrate of Image1 while it is chosen.
+    imgCpwGnd = new LinePicture(QStringLiteral("imgCpwGnd"), QStringLiteral(":/pictures/line-cpw-ground.svg"),
+                                client());
+    imgCpwGnd->setGeometry(Image1->geometry());
+    imgCpwGnd->raise();
+
+    fraGroundplane = new QFrame(client());
+    fraGroundplane->setObjectName(QStringLiteral("fraGroundplane"));
+    fraGroundplane->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* row = new QHBoxLayout(fraGroundplane);
+    row->setContentsMargins(twips(90), 0, twips(90), 0);
+    const char* captions[2] = {"With Groundplane", "No Groundplane"};
+    for (int i = 0; i < 2; ++i) {
+        optGroundplane[i] = new QRadioButton(QString::fromLatin1(captions[i]), fraGroundplane);
+        optGroundplane[i]->setObjectName(QStringLiteral("optGroundplane(%1)").arg(i));
+        row->addWidget(optGroundplane[i]);
+        connect(optGroundplane[i], &QRadioButton::clicked, this, [this, i] { optGroundplaneClick(i); });
+    }
+    optGroundplane[0]->setChecked(true);
+    const QRect pic = Image1->geometry();
+    fraGroundplane->setGeometry(pic.x(), pic.bottom() + twips(45), pic.width(), twips(330));
+}
+
+bool frmCPW::withGroundplane() const { return optGroundplane[0]->isChecked(); }
+
+void frmCPW::optGroundplaneClick(int index) {
+    if (index == 0) imgCpwGnd->setVisible(true);
+    if (index == 1) imgCpwGnd->setVisible(false);
+}
+
+void frmCPW::loadAfterLists() {
+    fraGroundplane->setFrameStyle(QFrame::NoFrame);
+    imgCpwGnd->setVisible(true);
+}
+
+void frmCPW::loadGeometryDefaults() {
+    txtHeight->setText(QStringLiteral("25"));
+    txtWidth->setText(QStringLiteral("10"));
+    txtThickness->setText(QString::fromStdString(CStr(0.1)));
+    txtGap->setText(QStringLiteral("5"));
+}
+
+bool frmCPW::checkInputs() {
+    const std::string& len = LengthUnits();
+    for (QLineEdit* box : {txtGap, txtWidth, txtThickness, txtHeight, txtLength})
+        if (!checkBox(box, 1e-300, 1e300, false, len)) return false;
+    return checkBox(txtFreq, 1e-300, 1e300, false, FreqUnits()) && checkBox(txtEr, 1, 1000, false, "none");
+}
+
+LineResult frmCPW::runLineFunction() {
+    const std::string& len = LengthUnits();
+    const double widthSI = ConvertUnits(number(txtWidth), len, true);
+    const double gapSI = ConvertUnits(number(txtGap), len, true);
+    const double thicknessSI = ConvertUnits(number(txtThickness), len, true);
+    const double heightSI = ConvertUnits(number(txtHeight), len, true);
+    ke_ = 0.0;
+    try {
+        ke_ = (Checked(widthSI) / (2.0 * Checked(gapSI) + widthSI)).value();
+    } catch (const RuntimeError&) {
+        // Skipped like any failing step of the calculation; the shape factor stays 0.
+    }
+    if (withGroundplane()) return CpwGndZ0(widthSI, gapSI, thicknessSI, heightSI, erNumber());
+    return CpwZ0(widthSI, gapSI, thicknessSI, heightSI, erNumber());
+}
+
+LineResult frmCPW::CpwZ0(double widthSI, double gapSI, double thicknessSI, double heightSI, double er) const {
+    return lines::CpwZ0(widthSI, gapSI, thicknessSI, heightSI, er, Keff());
+}
+
+LineResult frmCPW::CpwGndZ0(double widthSI, double gapSI, double thicknessSI, double heightSI, double er) const {
+    return lines::CpwGndZ0(widthSI, gapSI, thicknessSI, heightSI, er, Keff());
+}
+
+void frmCPW::reportOutOfRange() {
+    platform::MsgBox(kCpwRangeMessage, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                     withGroundplane() ? kCpwGndRangeTitle : kCpwRangeTitle);
+}
+
+QString frmCPW::outOfRangeText() const { return QString::fromLatin1(kCpwRangeMessage); }
+
+}  // namespace quobix::lines

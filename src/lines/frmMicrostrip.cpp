@@ -1,0 +1,63 @@
+#include "lines/frmMicrostrip.h"
+
+#include "core/NumberText.h"
+#include "core/Units.h"
+#include "core/ui/InputCheck.h"
+#include "lines/calc/MicrostripZ0.h"
+
+#include <QLineEdit>
+
+namespace quobix::lines {
+
+namespace {
+const PlanarIdentity kIdentity{
+    "frmMicrostrip", "Microstrip", "Microstrip", 2, "menHelpMicrostrip", "Microstrip &Help",
+    "Microstrip &Tutorial", ":/pictures/line-microstrip.svg", "lblWHratio", "W/H =", nullptr,
+};
+}  // namespace
+
+frmMicrostrip::frmMicrostrip(QWidget* parent) : PlanarLineWindow(kIdentity, parent) {
+    layoutInputs({{QStringLiteral("W ="), txtWidth},
+                  {QStringLiteral("H ="), txtHeight},
+                  {QStringLiteral("T ="), txtThickness},
+                  {QStringLiteral("L ="), txtLength}});
+    watchInput(txtWidth, {txtHeight});
+    watchInput(txtHeight, {txtWidth});
+    watchInput(txtThickness);
+}
+
+void frmMicrostrip::loadGeometryDefaults() {
+    txtHeight->setText(QStringLiteral("6"));
+    txtWidth->setText(QStringLiteral("12"));
+    txtThickness->setText(QString::fromStdString(CStr(2.1)));
+}
+
+bool frmMicrostrip::checkInputs() {
+    const std::string& len = LengthUnits();
+    if (!checkBox(txtWidth, 1e-300, 1e300, false, len) || !checkBox(txtHeight, 1e-300, 1e300, false, len) ||
+        !checkBox(txtThickness, 0, 1e300, true, len) || !checkBox(txtLength, 1e-300, 1e300, false, len) ||
+        !checkBox(txtFreq, 1e-300, 1e300, false, FreqUnits()) || !checkBox(txtEr, 1, 1000, false, "none"))
+        return false;
+    if (!CheckRatio(txtWidth->text(), txtWidth, txtHeight->text(), txtHeight, 0.001, 1000, true)) {
+        txtWidth->setFocus();
+        return false;
+    }
+    return true;
+}
+
+LineResult frmMicrostrip::MicrostripZ0(double widthSI, double heightSI, double er, double freqSI) const {
+    return lines::MicrostripZ0(widthSI, heightSI, er, freqSI, thicknessSI_, Keff());
+}
+
+LineResult frmMicrostrip::runLineFunction() {
+    const double w = number(txtWidth), h = number(txtHeight), t = number(txtThickness);
+    whRatio_ = w / h;
+    const double heightSI = ConvertUnits(h, LengthUnits(), true);
+    thicknessSI_ = ConvertUnits(t, LengthUnits(), true);
+    const double widthSI = ConvertUnits(w, LengthUnits(), true);
+    return MicrostripZ0(widthSI, heightSI, erNumber(), freqSI());
+}
+
+std::vector<LineWarning> frmMicrostrip::warnings() const { return MicrostripWarnings(whRatio_, erNumber()); }
+
+}  // namespace quobix::lines

@@ -1,0 +1,78 @@
+#include "lines/frmStripline.h"
+
+#include "core/NumberText.h"
+#include "core/Units.h"
+#include "core/ui/InputCheck.h"
+#include "lines/calc/Checked.h"
+#include "lines/calc/StriplineZ0.h"
+
+#include <QLineEdit>
+
+namespace quobix::lines {
+
+namespace {
+const PlanarIdentity kIdentity{
+    "frmStripline", "Stripline", "Stripline", 11, "menHelpStripline", "Stripline &Help",
+    "Stripline &Tutorial", ":/pictures/line-stripline.svg", "lblWHratio", "W/H =", nullptr,
+};
+}  // namespace
+
+frmStripline::frmStripline(QWidget* parent) : PlanarLineWindow(kIdentity, parent) {
+    txtThickness->setToolTip(QStringLiteral("Enter thickness of strip"));
+    layoutInputs({{QStringLiteral("W ="), txtWidth},
+                  {QStringLiteral("H ="), txtHeight},
+                  {QStringLiteral("T ="), txtThickness},
+                  {QStringLiteral("L ="), txtLength}});
+    watchInput(txtWidth, {txtHeight});
+    watchInput(txtHeight, {txtWidth});
+    // The thickness is checked against the spacing, so editing it clears both.
+    watchInput(txtThickness, {txtHeight});
+}
+
+void frmStripline::loadGeometryDefaults() {
+    txtHeight->setText(QStringLiteral("7"));
+    txtWidth->setText(QStringLiteral("3"));
+    txtThickness->setText(QString::fromStdString(CStr(0.01)));
+}
+
+bool frmStripline::checkInputs() {
+    const std::string& len = LengthUnits();
+    if (!checkBox(txtWidth, 1e-300, 1e300, false, len) || !checkBox(txtHeight, 1e-300, 1e300, false, len) ||
+        !checkBox(txtThickness, 0, 1e300, true, len) || !checkBox(txtLength, 1e-300, 1e300, false, len) ||
+        !checkBox(txtFreq, 1e-300, 1e300, false, FreqUnits()) || !checkBox(txtEr, 1, 1000, false, "none"))
+        return false;
+    if (!CheckRatio(txtWidth->text(), txtWidth, txtHeight->text(), txtHeight, 0.001, 1000, true)) {
+        txtWidth->setFocus();
+        return false;
+    }
+    if (!CheckRatio(txtThickness->text(), txtThickness, txtHeight->text(), txtHeight, 0, 0.99, false)) {
+        txtThickness->setFocus();
+        return false;
+    }
+    return true;
+}
+
+LineResult frmStripline::runLineFunction() {
+    const std::string& len = LengthUnits();
+    const double w = number(txtWidth), h = number(txtHeight), t = number(txtThickness);
+    whRatio_ = w / h;
+    const double heightSI = ConvertUnits(h, len, true);
+    const double thicknessSI = ConvertUnits(t, len, true);
+    const double widthSI = ConvertUnits(w, len, true);
+    thRatio_ = 0.0;
+    try {
+        thRatio_ = (Checked(thicknessSI) / heightSI).value();
+    } catch (const RuntimeError&) {
+        // A height that underflows to 0 m: the T/H rule cannot hold.
+    }
+    return StriplineZ0(whRatio_, erNumber(), thicknessSI, heightSI, widthSI);
+}
+
+LineResult frmStripline::StriplineZ0(double whRatio, double er, double thicknessSI, double heightSI,
+                                     double widthSI) const {
+    return lines::StriplineZ0(whRatio, er, thicknessSI, heightSI, widthSI);
+}
+
+std::vector<LineWarning> frmStripline::warnings() const { return StriplineWarnings(whRatio_, thRatio_); }
+
+}  // namespace quobix::lines

@@ -1,0 +1,275 @@
+#include "shell/CalculatorWindow.h"
+
+#include "core/Globals.h"
+#include "core/Links.h"
+#include "core/platform/Services.h"
+#include "core/ui/InputCheck.h"
+#include "core/ui/Twips.h"
+#include "shell/Dialogs.h"
+#include "shell/ShellHost.h"
+#include "shell/StatusInfoBar.h"
+#include "shell/WebBanner.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quobix::shell {
+
+namespace {
+
+QAction* menuItem(QMenu* menu, QObject* owner, const QString& name, const QString& text) {
+    auto* a = new QAction(text, owner);
+    a->setObjectName(name);
+    menu->addAction(a);
+    return a;
+}
+
+QAction* separator(QMenu* menu, QObject* owner, const QString& name) {
+    auto* a = new QAction(owner);
+    a->setObjectName(name);
+    a->setSeparator(true);
+    menu->addAction(a);
+    return a;
+}
+
+}  // namespace
+
+CalculatorWindow::CalculatorWindow(const FrameOptions& options, QWidget* parent)
+    : QWidget(parent),
+      helpTopic_(options.helpTopic),
+      designedPanels_(options.statusPanels),
+      maximised_(options.maximised) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("menuBar"));
+    column->setMenuBar(menuBar_);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setAutoFillBackground(true);
+    client_->installEventFilter(this);
+    column->addWidget(client_, 1);
+
+    sbrInfo_ = new StatusInfoBar(client_);
+    picWeb_ = new WebBanner(client_);
+    picWeb_->setBannerVisible(false);
+    connect(picWeb_, &WebBanner::clicked, this, &CalculatorWindow::webLinkClicked);
+
+    cmdReturnMainMenu_ = new QPushButton(QStringLiteral("Main Menu [F8]"), client_);
+    cmdReturnMainMenu_->setObjectName(QStringLiteral("cmdReturnMainMenu"));
+    // 1290 x 317 twips, widened where the font needs more room for the caption.
+    cmdReturnMainMenu_->setFixedSize(std::max(twips(1290), cmdReturnMainMenu_->sizeHint().width()), twips(317));
+    connect(cmdReturnMainMenu_, &QPushButton::clicked, this, &CalculatorWindow::ReturnToMainMenu);
+
+    buildMenus();
+    resize(twips(11520), twips(8050));
+    // Key preview: the frame sees F1, F4 and F8 before any of its controls.
+    qApp->installEventFilter(this);
+}
+
+CalculatorWindow::~CalculatorWindow() = default;
+
+void CalculatorWindow::buildMenus() {
+    menFile_ = new QMenu(QStringLiteral("&File"), this);
+    menFile_->setObjectName(QStringLiteral("menFile"));
+    connect(menuItem(menFile_, this, "menFileReturn", "&Return to Main Menu"), &QAction::triggered, this,
+            &CalculatorWindow::ReturnToMainMenu);
+    separator(menFile_, this, "dummy2");
+    connect(menuItem(menFile_, this, "menFileExitProgram", "E&xit Quobix"), &QAction::triggered, this,
+            [] { ExitProgram(); });
+
+    mnuCustomize_ = new QMenu(QStringLiteral("&Options"), this);
+    mnuCustomize_->setObjectName(QStringLiteral("mnuCustomize"));
+    connect(menuItem(mnuCustomize_, this, "mnuCustomizePreferences", "&Preferences ..."), &QAction::triggered,
+            this, [] { ShowPreferences(); });
+    connect(menuItem(mnuCustomize_, this, "mnuOptionsWindow", "&Reset window size"), &QAction::triggered, this,
+            [] {
+                if (auto* host = ShellHost::current()) host->resetMainWindow();
+            });
+
+    menHelp_ = new QMenu(QStringLiteral("&Help"), this);
+    menHelp_->setObjectName(QStringLiteral("menHelp"));
+    aboutSeparator_ = separator(menHelp_, this, "AboutSeperator");
+    connect(menuItem(menHelp_, this, "menHelpAbout", "&About Quobix"), &QAction::triggered, this,
+            &CalculatorWindow::ShowAboutBox);
+
+    menuBar_->addMenu(menFile_);
+    menuBar_->addMenu(mnuCustomize_);
+    menuBar_->addMenu(menHelp_);
+}
+
+QMenu* CalculatorWindow::addMenu(const QString& objectName, const QString& title) {
+    auto* m = new QMenu(title, this);
+    m->setObjectName(objectName);
+    menuBar_->insertMenu(mnuCustomize_->menuAction(), m);
+    return m;
+}
+
+QAction* CalculatorWindow::addHelpItem(const QString& objectName, const QString& text, int topic) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(objectName);
+    menHelp_->insertAction(aboutSeparator_, a);
+    connect(a, &QAction::triggered, this, [this, topic] { OpenHelpTopic(topic ? topic : helpTopic_); });
+    return a;
+}
+
+void CalculatorWindow::setBackground(const QColor& colour) {
+    QPalette p = client_->palette();
+    p.setColor(QPalette::Window, colour);
+    client_->setPalette(p);
+}
+
+void CalculatorWindow::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    // Frame steps: banner from the program-wide state, hidden until revealed;
+    // return button and banner placed; the status panels, hidden and empty.
+    picWeb_->setUp();
+    picWeb_->setBannerVisible(false);
+    placeFrameControls();
+    while (sbrInfo_->panelCount() < designedPanels_) sbrInfo_->addPanel();
+    for (int i = 1; i <= sbrInfo_->panelCount(); ++i) sbrInfo_->emptyPanel(i);
+
+    loadWindow();
+
+    // Last step: the banner appears once, WebTimerInterval after opening.
+    const int designed = std::isfinite(WebTimerInterval) ? static_cast<int>(std::lround(WebTimerInterval)) : 1000;
+    if (auto* host = ShellHost::current(); host && qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        host->startSpamTimer(designed);
+    } else {
+        if (!ownSpamTimer_) {
+            ownSpamTimer_ = new QTimer(this);
+            ownSpamTimer_->setObjectName(QStringLiteral("tmrSpam"));
+            ownSpamTimer_->setSingleShot(true);
+            connect(ownSpamTimer_, &QTimer::timeout, this, [this] {
+                if (isVisible()) setBannerVisible(true);
+            });
+        }
+        ownSpamTimer_->start(platform::timerPolicy().interval(designed));
+    }
+}
+
+void CalculatorWindow::OpenHelpTopic(int topic) {
+    helpTopic_ = topic;
+    platform::helpService().openTopic(topic);
+}
+
+void CalculatorWindow::setStatusLamp(int panel, Lamp lamp, const QString& text) {
+    sbrInfo_->showVerdict(panel, text, lamp);
+    if (lamp == Lamp::Grn)
+        setBannerVisible(true);
+    else if (lamp != Lamp::None)
+        setBannerVisible(false);
+}
+
+void CalculatorWindow::setStatusText(int panel, const QString& text) { sbrInfo_->showVerdict(panel, text, Lamp::None); }
+void CalculatorWindow::setStatusPanelVisible(int panel, bool visible) { sbrInfo_->setPanelVisible(panel, visible); }
+void CalculatorWindow::emptyStatusPanel(int panel) { sbrInfo_->emptyPanel(panel); }
+int CalculatorWindow::addStatusPanel() { return sbrInfo_->addPanel(); }
+
+void CalculatorWindow::setBannerVisible(bool visible) { picWeb_->setBannerVisible(visible); }
+bool CalculatorWindow::isBannerShown() const { return picWeb_->isBannerShown(); }
+
+void CalculatorWindow::watchInput(QLineEdit* box, std::initializer_list<QLineEdit*> partners) {
+    std::vector<QPointer<QLineEdit>> all{box};
+    for (auto* p : partners) all.emplace_back(p);
+    connect(box, &QLineEdit::textChanged, this, [all] {
+        for (auto& b : all)
+            if (b) ClearInvalidInput(b);
+    });
+}
+
+void CalculatorWindow::ReturnToMainMenu() {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (auto* host = ShellHost::current(); host && sub) {
+        host->returnToMainMenu(this);
+        return;
+    }
+    // Alone: there is no main menu to return to; the window simply goes.
+    hide();
+    deleteLater();
+}
+
+void CalculatorWindow::ShowAboutBox() { shell::ShowAboutBox(); }
+
+void CalculatorWindow::webLinkClicked() {
+    WebLinkResult = OpenDocument(WebAddress) ? -1 : 0;
+}
+
+bool CalculatorWindow::windowKey(int, Qt::KeyboardModifiers) { return false; }
+
+bool CalculatorWindow::handleFrameKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (windowKey(key, modifiers)) return true;
+    switch (key) {
+    case Qt::Key_F1: OpenHelpTopic(helpTopic_); return true;
+    case Qt::Key_F4: calculate(); return true;
+    case Qt::Key_F8: ReturnToMainMenu(); return true;
+    default: return false;
+    }
+}
+
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) {
+        placeFrameControls();
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && (w == this || isAncestorOf(w)) && isVisible()) {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (handleFrameKey(k->key(), k->modifiers())) return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CalculatorWindow::showEvent(QShowEvent* event) {
+    updateOwnMenuBar();
+    load();
+    QWidget::showEvent(event);
+}
+
+void CalculatorWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeFrameControls();
+}
+
+void CalculatorWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ParentChange) updateOwnMenuBar();
+    QWidget::changeEvent(event);
+}
+
+void CalculatorWindow::updateOwnMenuBar() {
+    // Inside the main window the menus show in the main window's bar.
+    if (!menuBar_) return;
+    const bool child = qobject_cast<QMdiSubWindow*>(parentWidget()) != nullptr && ShellHost::current();
+    menuBar_->setVisible(!child);
+}
+
+void CalculatorWindow::placeFrameControls() {
+    const int w = client_->width();
+    const int h = client_->height();
+    // The status bar lies along the bottom; the banner sits over its middle.
+    sbrInfo_->setGeometry(0, h - sbrInfo_->height(), w, sbrInfo_->height());
+    const auto* host = ShellHost::current();
+    const int mainWidth = host && parentWidget() ? host->mainOuterWidth() : w;
+    // Right edge 180 twips short of the main window's width, kept inside the window.
+    int x = mainWidth - cmdReturnMainMenu_->width() - twips(180);
+    x = std::max(0, std::min(x, w - cmdReturnMainMenu_->width()));
+    cmdReturnMainMenu_->move(x, 0);
+    picWeb_->move(std::max(0, (std::min(mainWidth, w) - picWeb_->width()) / 2), h - twips(330));
+    picWeb_->raise();
+}
+
+}  // namespace quobix::shell

@@ -1,0 +1,194 @@
+#include "shell/ListBar.h"
+
+#include <QEnterEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+
+namespace quobix::shell {
+
+namespace {
+
+// The 32 x 32 picture of a key, drawn from our own icon; empty when missing.
+QPixmap itemPicture(const QString& key) {
+    QSvgRenderer svg(QStringLiteral(":/icons/%1.svg").arg(key));
+    if (!svg.isValid()) return {};
+    QPixmap pix(32, 32);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    svg.render(&p);
+    return pix;
+}
+
+}  // namespace
+
+ListBarItem::ListBarItem(const QString& key, const QString& text, QWidget* parent) : QWidget(parent) {
+    setObjectName(key);
+    setCursor(Qt::PointingHandCursor);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(2, 4, 2, 4);
+    column->setSpacing(2);
+    picture_ = new QLabel(this);
+    picture_->setFixedSize(32, 32);
+    column->addWidget(picture_, 0, Qt::AlignHCenter);
+    text_ = new QLabel(text, this);
+    text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette p = text_->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    text_->setPalette(p);
+    column->addWidget(text_);
+}
+
+QString ListBarItem::text() const { return text_->text(); }
+
+void ListBarItem::setPictureKey(const QString& key) {
+    pictureKey_ = key;
+    picture_->setPixmap(itemPicture(key));
+}
+
+void ListBarItem::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked(key());
+    QWidget::mouseReleaseEvent(event);
+}
+
+void ListBarItem::enterEvent(QEnterEvent* event) {
+    picture_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QWidget::enterEvent(event);
+}
+
+void ListBarItem::leaveEvent(QEvent* event) {
+    picture_->setFrameStyle(QFrame::NoFrame);
+    QWidget::leaveEvent(event);
+}
+
+ListBarGroup::ListBarGroup(const QString& key, const QString& caption, QWidget* parent)
+    : QWidget(parent), key_(key) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    header_ = new QPushButton(caption, this);
+    header_->setObjectName(QStringLiteral("group:") + key);
+    QFont f = header_->font();
+    f.setPointSizeF(f.pointSizeF() * 0.9);
+    header_->setFont(f);
+    column->addWidget(header_);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setAutoFillBackground(false);
+    page_ = new QWidget;
+    page_->setAutoFillBackground(false);
+    page_->installEventFilter(this);
+    itemColumn_ = new QVBoxLayout(page_);
+    itemColumn_->setContentsMargins(0, 4, 0, 4);
+    itemColumn_->addStretch(1);
+    scroll->setWidget(page_);
+    column->addWidget(scroll, 1);
+    page_ = scroll;  // the part that opens and closes with the group
+}
+
+QString ListBarGroup::caption() const { return header_->text(); }
+void ListBarGroup::setCaption(const QString& caption) { header_->setText(caption); }
+
+void ListBarGroup::setKey(const QString& key) {
+    key_ = key;
+    header_->setObjectName(QStringLiteral("group:") + key);
+}
+
+ListBarItem* ListBarGroup::insertItem(int position, const QString& key, const QString& text) {
+    auto* content = static_cast<QScrollArea*>(page_)->widget();
+    auto* item = new ListBarItem(key, text, content);
+    const int at = std::clamp(position - 1, 0, static_cast<int>(items_.size()));
+    items_.insert(items_.begin() + at, item);
+    itemColumn_->insertWidget(at, item);
+    connect(item, &ListBarItem::clicked, this, &ListBarGroup::itemClicked);
+    return item;
+}
+
+void ListBarGroup::setBackgroundPicture(const QPixmap& picture) {
+    background_ = picture;
+    page_->update();
+}
+
+bool ListBarGroup::eventFilter(QObject* watched, QEvent* event) {
+    auto* scroll = static_cast<QScrollArea*>(page_);
+    if (event->type() == QEvent::Paint && watched == scroll->widget() && !background_.isNull()) {
+        QPainter p(scroll->widget());
+        p.drawPixmap(scroll->widget()->rect(), background_);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+ListBar::ListBar(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("SSListBar1"));
+    setAutoFillBackground(true);
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(0);
+    addGroup(1, QString(), QString());
+}
+
+ListBarGroup* ListBar::group(int index) const {
+    if (index < 1 || index > groupCount()) return nullptr;
+    return groups_[static_cast<size_t>(index - 1)];
+}
+
+ListBarGroup* ListBar::addGroup(int index, const QString& key, const QString& caption) {
+    auto* g = new ListBarGroup(key, caption, this);
+    const int at = std::clamp(index - 1, 0, groupCount());
+    groups_.insert(groups_.begin() + at, g);
+    column_->insertWidget(at, g, 0);
+    connect(g->header(), &QPushButton::clicked, this, [this, g] { headerClicked(g); });
+    connect(g, &ListBarGroup::itemClicked, this, &ListBar::itemClicked);
+    showCurrent();
+    return g;
+}
+
+ListBarItem* ListBar::item(const QString& key) const {
+    for (auto* g : groups_)
+        for (auto* i : g->items())
+            if (i->key() == key) return i;
+    return nullptr;
+}
+
+void ListBar::setCurrentGroup(int index) {
+    if (index < 1 || index > groupCount()) return;
+    const bool changed = index != current_;
+    current_ = index;
+    showCurrent();
+    if (changed) emit groupChanged();
+}
+
+void ListBar::headerClicked(ListBarGroup* group) {
+    for (int i = 1; i <= groupCount(); ++i)
+        if (groups_[size_t(i - 1)] == group) {
+            current_ = i;
+            showCurrent();
+            emit groupChanged();  // also when the open group's header is clicked again
+            return;
+        }
+}
+
+void ListBar::showCurrent() {
+    for (int i = 1; i <= groupCount(); ++i) {
+        auto* g = groups_[size_t(i - 1)];
+        const bool open = i == current_;
+        g->page()->setVisible(open);
+        column_->setStretchFactor(g, open ? 1 : 0);
+    }
+}
+
+void ListBar::setBackColour(const QColor& colour) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+}
+
+}  // namespace quobix::shell

@@ -1,0 +1,98 @@
+#pragma once
+// The navigation list bar: captioned groups of picture items, one group open at
+// a time. It reports header clicks as group changes (also when the open group's
+// header is clicked again) and item clicks by the item's key.
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace quobix::shell {
+
+class ListBarItem : public QWidget {
+    Q_OBJECT
+public:
+    ListBarItem(const QString& key, const QString& text, QWidget* parent);
+    QString key() const { return objectName(); }
+    QString text() const;
+    QString pictureKey() const { return pictureKey_; }
+    void setPictureKey(const QString& key);
+
+signals:
+    void clicked(const QString& key);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QLabel* picture_;
+    QLabel* text_;
+    QString pictureKey_;
+};
+
+class ListBarGroup : public QWidget {
+    Q_OBJECT
+public:
+    ListBarGroup(const QString& key, const QString& caption, QWidget* parent);
+    QString key() const { return key_; }
+    QString caption() const;
+    void setCaption(const QString& caption);
+    void setKey(const QString& key);
+    QPushButton* header() const { return header_; }
+    QWidget* page() const { return page_; }
+    // Inserts at position (1-based; beyond the end appends).
+    ListBarItem* insertItem(int position, const QString& key, const QString& text);
+    const std::vector<ListBarItem*>& items() const { return items_; }
+    void setBackgroundPicture(const QPixmap& picture);
+
+signals:
+    void itemClicked(const QString& key);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString key_;
+    QPushButton* header_;
+    QWidget* page_;
+    QVBoxLayout* itemColumn_;
+    std::vector<ListBarItem*> items_;
+    QPixmap background_;
+};
+
+class ListBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit ListBar(QWidget* parent = nullptr);
+
+    // Group 1 exists from the start, without key or caption.
+    int groupCount() const { return static_cast<int>(groups_.size()); }
+    ListBarGroup* group(int index) const;        // 1-based; nullptr beyond
+    ListBarGroup* addGroup(int index, const QString& key, const QString& caption);
+    ListBarItem* item(const QString& key) const; // any group
+    int currentGroup() const { return current_; }
+    // Opens a group; reports a group change when it differs from the open one.
+    void setCurrentGroup(int index);
+    void setBackColour(const QColor& colour);
+
+signals:
+    void groupChanged();
+    void itemClicked(const QString& key);
+
+private:
+    void showCurrent();
+    void headerClicked(ListBarGroup* group);
+
+    QVBoxLayout* column_;
+    std::vector<ListBarGroup*> groups_;
+    int current_ = 1;
+};
+
+}  // namespace quobix::shell

@@ -1,0 +1,149 @@
+// The main window's navigation: the list bar's item clicks and group changes,
+// and loading, hiding and unloading child windows by their table key.
+#include "shell/frmQuobixmain.h"
+
+#include "core/Globals.h"
+#include "core/platform/Services.h"
+#include "shell/CalculatorWindow.h"
+#include "shell/ListBar.h"
+#include "shell/ListBarContent.h"
+#include "shell/WindowTable.h"
+#include "shell/frmMainMenu.h"
+#include "shell/frmSplash.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace quobix::shell {
+
+QWidget* frmQuobixmain::loadedWindow(const QString& key) const {
+    auto it = windows_.find(key);
+    return it != windows_.end() && it->second ? it->second->widget() : nullptr;
+}
+
+QMdiSubWindow* frmQuobixmain::addChild(QWidget* window) {
+    auto* cw = qobject_cast<CalculatorWindow*>(window);
+    const bool maximised = !cw || cw->opensMaximised();
+    auto* sub = new QMdiSubWindow;
+    sub->setWidget(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    // No control box: the window is left only through its own commands.
+    sub->setWindowFlags(maximised ? Qt::FramelessWindowHint : Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    mdi_->addSubWindow(sub);
+    return sub;
+}
+
+QMdiSubWindow* frmQuobixmain::loadWindow(const QString& key) {
+    if (auto it = windows_.find(key); it != windows_.end() && it->second) return it->second;
+    QWidget* window = WindowTable::instance().create(key);
+    if (!window) return nullptr;
+    auto* sub = addChild(window);
+    windows_[key] = sub;
+    auto* cw = qobject_cast<CalculatorWindow*>(window);
+    if (!cw || cw->opensMaximised()) {
+        sub->showMaximized();
+    } else {
+        sub->adjustSize();
+        sub->show();
+    }
+    mdi_->setActiveSubWindow(sub);
+    window->setFocus();
+    return sub;
+}
+
+void frmQuobixmain::setWindowHidden(const QString& key) {
+    if (auto it = windows_.find(key); it != windows_.end() && it->second) {
+        it->second->hide();
+        return;
+    }
+    if (QWidget* window = WindowTable::instance().create(key)) windows_[key] = addChild(window);
+}
+
+void frmQuobixmain::unloadWindow(const QString& key) {
+    auto it = windows_.find(key);
+    if (it == windows_.end()) return;
+    QPointer<QMdiSubWindow> sub = it->second;
+    windows_.erase(it);
+    if (sub) sub->close();
+}
+
+void frmQuobixmain::hideBackdrop() {
+    if (backdropSub_) backdropSub_->hide();
+}
+
+void frmQuobixmain::ShowMainMenu() {
+    if (!backdrop_) {
+        backdrop_ = new frmMainMenu;
+        connect(backdrop_, &frmMainMenu::creditsRequested, this, [this] {
+            if (!credits_) credits_ = WindowTable::instance().create(QStringLiteral("frmCredits"));
+            if (credits_) credits_->show();
+        });
+        backdropSub_ = addChild(backdrop_);
+    }
+    backdropSub_->showMaximized();
+    mdi_->setActiveSubWindow(backdropSub_);
+    backdrop_->setFocus();
+    syncMenus();
+}
+
+void frmQuobixmain::returnToMainMenu(QWidget* child) {
+    for (auto it = windows_.begin(); it != windows_.end(); ++it)
+        if (it->second && it->second->widget() == child) {
+            unloadWindow(it->first);
+            break;
+        }
+    setListBarVisible(true);
+    ShowMainMenu();
+}
+
+void frmQuobixmain::ListBarItemClick(const QString& key) {
+    const ListBarItemSpec* spec = findListBarItem(key);
+    // An item whose window this build lacks is not shown; a click on it from
+    // code changes nothing rather than leaving an empty main window.
+    if (!spec || !WindowTable::instance().contains(key)) return;
+    auto unloadMakerPagesExcept = [this](const QString& keep) {
+        for (const auto& k : makerPageKeys())
+            if (k != keep) unloadWindow(k);
+    };
+    switch (spec->kind) {
+    case ItemClass::MakerPage:
+        loadWindow(key);
+        hideBackdrop();
+        unloadMakerPagesExcept(key);
+        break;
+    case ItemClass::DesignDataPage:
+        for (const auto& page : designDataGuidePages()) setWindowHidden(page);
+        if (auto* sub = loadWindow(key)) {
+            sub->showMaximized();
+            mdi_->setActiveSubWindow(sub);
+        }
+        hideBackdrop();
+        unloadMakerPagesExcept(key);
+        break;
+    case ItemClass::ReliabilityPages:
+        for (const auto& page : reliabilityFollowPages()) setWindowHidden(page);
+        if (auto* sub = loadWindow(key)) sub->show();
+        [[fallthrough]];
+    case ItemClass::Calculator:
+        if (spec->kind == ItemClass::Calculator) loadWindow(key);
+        // The list bar hides itself after the maker pages go: their closing
+        // steps show it again.
+        unloadMakerPagesExcept(QString());
+        setListBarVisible(false);
+        hideBackdrop();
+        break;
+    }
+    if (auto* sub = windows_.count(key) ? windows_[key].data() : nullptr) mdi_->setActiveSubWindow(sub);
+    syncMenus();
+}
+
+void frmQuobixmain::ListBarGroupChanged() {
+    const int current = listBar_->currentGroup();
+    const bool play = (current != previousGroupIndex_ && !startingUp_) || (startingUp_ && current != 1);
+    // The list bar plays its own sound, not through the program's sound procedure.
+    if (play && SoundOn) platform::soundService().play("whoosh.wav");
+    previousGroupIndex_ = listBar_->currentGroup();
+    startingUp_ = false;
+}
+
+}  // namespace quobix::shell

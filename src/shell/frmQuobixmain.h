@@ -1,0 +1,103 @@
+#pragma once
+// frmQuobixmain: the program's one main window. Every calculator and page opens
+// as a child of its document area; the list bar on the left opens them. It owns
+// the three one-shot timers (splash steps and banner reveal) and runs start-up
+// and shut-down.
+#include "shell/ShellHost.h"
+#include "shell/frmMainMenu.h"
+#include "shell/frmSplash.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <map>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTimer;
+
+namespace quobix::shell {
+
+class ListBar;
+
+struct StartOptions {
+    // false: no splash; the main window and the backdrop are shown at once
+    // (tests and screenshots).
+    bool showSplash = true;
+};
+
+class frmQuobixmain : public QMainWindow, public ShellHost {
+    Q_OBJECT
+public:
+    explicit frmQuobixmain(const StartOptions& options = {}, QWidget* parent = nullptr);
+    ~frmQuobixmain() override;
+
+    static frmQuobixmain* instance();
+
+    ListBar* SSListBar1() const { return listBar_; }
+    QMdiArea* mdiArea() const { return mdi_; }
+    QTimer* tmrSplash() const { return tmrSplash_; }
+    QTimer* tmrLoading() const { return tmrLoading_; }
+    QTimer* tmrSpam() const { return tmrSpam_; }
+    frmSplash* splash() const { return splash_; }       // the loaded splash, or nullptr
+    frmMainMenu* mainMenu() const { return backdrop_; }  // the backdrop once loaded
+    int helpContext() const { return helpContext_; }
+
+    // Windows by table key: the loaded one (nullptr when not loaded).
+    QWidget* loadedWindow(const QString& key) const;
+
+    // Start-up steps, run by the timers.
+    void tmrSplash_Timer();
+    void tmrLoading_Timer();
+    void tmrSpam_Timer();
+
+    // The list bar's events.
+    void ListBarItemClick(const QString& key);
+    void ListBarGroupChanged();
+
+    void ShowMainMenu();
+
+    // ShellHost
+    void startSpamTimer(int designedMs) override;
+    void returnToMainMenu(QWidget* child) override;
+    void setListBarVisible(bool visible) override;
+    int mainOuterWidth() const override;
+    void resetMainWindow() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void MDIForm_Load(const StartOptions& options);
+    void buildMenus();
+    void showOwnMenus();
+    void syncMenus();
+    frmSplash* splashInstance();  // loads a fresh splash when none is loaded
+
+    // Window handling by table key: load shows the window (maximised where it is
+    // designed so); setWindowHidden loads a window that is not loaded, hidden.
+    QMdiSubWindow* loadWindow(const QString& key);
+    void setWindowHidden(const QString& key);
+    void unloadWindow(const QString& key);
+    void hideBackdrop();
+    QMdiSubWindow* addChild(QWidget* window);
+
+    QMdiArea* mdi_ = nullptr;
+    ListBar* listBar_ = nullptr;
+    QTimer* tmrSplash_ = nullptr;
+    QTimer* tmrLoading_ = nullptr;
+    QTimer* tmrSpam_ = nullptr;
+    QPointer<frmSplash> splash_;
+    QPointer<frmMainMenu> backdrop_;
+    QPointer<QMdiSubWindow> backdropSub_;
+    QPointer<QWidget> credits_;
+    std::map<QString, QPointer<QMdiSubWindow>> windows_;
+    QList<QMenu*> ownMenus_;
+    int helpContext_ = 1;
+    bool startingUp_ = false;
+    int previousGroupIndex_ = 0;  // empty before the first group change
+};
+
+}  // namespace quobix::shell

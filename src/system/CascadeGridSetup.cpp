@@ -1,0 +1,141 @@
+// Layout of the cascade window's three grids: shapes, sizes, labels, units,
+// alignments, frames and colours.
+#include "core/ui/Twips.h"
+#include "system/CascadeLook.h"
+#include "system/CellGrid.h"
+#include "system/calc/CascadeGlobals.h"
+#include "system/frmVizezOzuz.h"
+
+#include <QHeaderView>
+
+namespace quobix::system {
+namespace {
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment kCentre = Qt::AlignCenter;
+
+void plainGrid(CellGrid* g, int rowHeight) {
+    g->verticalHeader()->setDefaultSectionSize(rowHeight);
+    g->setOutsideColour(kWindowColour);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+}  // namespace
+
+QString StageHeading(int stage) { return QStringLiteral("Stage  %1").arg(stage); }
+
+void frmVizezOzuz::setUpStageGrid() {
+    CellGrid* g = grdVizezOzuz_;
+    CellGridModel* m = g->cells();
+    plainGrid(g, twips(kDefaultRowHeight));
+    g->move(g->x(), twips(500));
+    g->setFrameShape(QFrame::Box);
+    g->setFrameShadow(QFrame::Plain);
+    g->setLineWidth(1);
+    g->setFocusFrameSolid(true);
+    g->horizontalHeader()->setDefaultSectionSize(twips(kDefaultColumnWidth));
+
+    m->setColumnCount(NumStages + 2);
+    g->setColumnWidth(0, twips(1500));
+    g->setColumnWidth(1, twips(850));
+    g->setRowHeight(1, twips(570));
+    g->setRowHeight(8, twips(30));
+    g->setRowHeight(2, twips(432));
+    const int last = m->columnCount() - 1;
+
+    m->setAlignment(0, 0, 17, 0, kLeft);
+    m->setAlignment(0, 1, 17, 1, kCentre);
+    m->setAlignment(1, 0, 1, 1, Qt::AlignHCenter | Qt::AlignBottom);
+    m->setBold(1, 0, 1, 1, true);
+    const char* labels[][2] = {
+        {"Stage Data", "Units"}, {"  Stage Name:", ""}, {"  Noise Figure", "dB"}, {"  Gain", "dB"},
+        {"  Output IP3", "dBm"}, {"  dNF/dTemp", "dB/°C"}, {"  dG/dTemp", "dB/°C"}, {"", ""},
+        {"Stage Analysis:", ""}, {"  NF (Temp corr)", "dB"}, {"  Gain (Temp corr)", "dB"},
+        {"  Input Power", "dBm"}, {"  Output Power", "dBm"}, {"  d NF/d NF", "dB/dB"},
+        {"  d NF/d Gain", "dB/dB"}, {"  d IP3/d IP3", "dBm/dBm"}};
+    for (int row = 1; row <= 16; ++row) {
+        m->setText(row, 0, QString::fromUtf8(labels[row - 1][0]));
+        m->setText(row, 1, QString::fromUtf8(labels[row - 1][1]));
+    }
+    setRow5Label();
+    m->setBold(9, 0, 9, 0, true);
+    m->setAlignment(9, 0, 9, 0, kCentre);
+    m->setFixed(2, 2);
+
+    m->setAlignment(2, 2, 2, last, kCentre);
+    m->setAlignment(0, 2, 0, last, kCentre);
+    m->setBold(0, 2, 0, last, true);
+    for (int c = 2; c <= last; ++c) m->setText(0, c, StageHeading(c - 1));
+    m->setAlignment(9, 2, 14, last, kRight);
+
+    g->setFrozenColumns(2);
+    const int width = g->columnsWidth(0, last) + twips(75);
+    g->resize(width, twips(570) + twips(kDefaultRowHeight) * 17 + twips(270));
+    g->move((twips(11175) - width) / 2, twips(500));
+    g->setCurrentCell(2, 2);
+}
+
+void frmVizezOzuz::setUpInputGrid() {
+    CellGrid* g = grdInput_;
+    CellGridModel* m = g->cells();
+    plainGrid(g, twips(kDefaultRowHeight));
+    g->setFrameShape(QFrame::NoFrame);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setFocusFrameSolid(true);
+    m->setFixed(0, 1);
+    g->setColumnWidth(0, twips(1800));
+    g->setColumnWidth(1, twips(800));
+    g->setColumnWidth(2, twips(600));
+    g->setGeometry(twips(982), twips(5830), g->columnsWidth(0, 2),
+                   5 * g->rowHeight(0) + g->rowHeight(1) + twips(140));
+    g->addFrame(0, 0, 5, 2, kFrameColour, 2);
+    m->setAlignment(0, 0, 5, 0, kLeft);
+    m->setAlignment(0, 1, 5, 2, kCentre);
+    const char* rows[][2] = {{"  Input Power", "dBm"},          {"  Analysis Temperature", "°C"},
+                             {"  Noise BW", "MHz"},             {"  Ref Temperature", "°C"},
+                             {"  S/N (for sensitivity)", "dB"}, {"  Noise Source (Ref)", "°K"}};
+    for (int row = 0; row < 6; ++row) {
+        m->setText(row, 0, QString::fromUtf8(rows[row][0]));
+        m->setText(row, 2, QString::fromUtf8(rows[row][1]));
+    }
+    g->setCurrentCell(0, 1);
+}
+
+void frmVizezOzuz::setUpAnalysisGrid() {
+    CellGrid* g = grdAnalysis_;
+    CellGridModel* m = g->cells();
+    plainGrid(g, twips(kDefaultRowHeight));
+    g->setFrameShape(QFrame::NoFrame);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int widths[] = {1200, 800, 680, 250, 1400, 800, 600};
+    for (int c = 0; c < 7; ++c) g->setColumnWidth(c, twips(widths[c]));
+    g->setGeometry(twips(4600), twips(5830), g->columnsWidth(0, 6),
+                   6 * g->rowHeight(0) + g->rowHeight(1) + twips(165));
+    g->addFrame(0, 0, 6, 2, kFrameColour, 1);
+    g->addFrame(0, 4, 6, 6, kFrameColour, 1);
+    m->setNoLines(0, 3, 6, 3);
+    m->setBackground(0, 3, 6, 3, kWindowColour);
+    m->setAlignment(0, 0, 6, 1, kRight);
+    m->setAlignment(0, 4, 6, 5, kRight);
+    m->setAlignment(0, 2, 6, 2, kCentre);
+    m->setAlignment(0, 6, 6, 6, kCentre);
+    const char* left[][2] = {{"Gain = ", "dB"},        {"Noise Figure = ", "dB"}, {"Noise Temp = ", "°K"},
+                             {"SNR = ", "dB"},         {"MDS = ", "dBm"},         {"Sensitivity = ", "dBm"},
+                             {"Noise Floor = ", "dBm/Hz"}};
+    const char* right[][2] = {{"Input IP3 = ", "dBm"},       {"Output IP3 = ", "dBm"},
+                              {"Input IM level = ", "dBm"},  {"Input IM level = ", "dBC"},
+                              {"Output IM level = ", "dBm"}, {"Output IM level = ", "dBC"},
+                              {"SFDR = ", "dB"}};
+    for (int row = 0; row < 7; ++row) {
+        m->setText(row, 0, QString::fromUtf8(left[row][0]));
+        m->setText(row, 2, QString::fromUtf8(left[row][1]));
+    }
+    for (int row = 0; row < 7; ++row) {
+        m->setText(row, 4, QString::fromUtf8(right[row][0]));
+        m->setText(row, 6, QString::fromUtf8(right[row][1]));
+    }
+    g->setFocusFrameSolid(false);
+}
+
+}  // namespace quobix::system

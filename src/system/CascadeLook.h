@@ -1,0 +1,28 @@
+#pragma once
+// Colours and sizes of the cascade window.
+#include <QColor>
+#include <QString>
+
+namespace quobix::system {
+
+inline const QColor kWindowColour(244, 244, 229);
+inline const QColor kFrameColour(130, 130, 130);
+inline const QColor kPictureCellColour(240, 240, 240);
+inline const QColor kNoiseSourceColour(220, 220, 220);
+inline const QColor kKeyResultColour(255, 255, 200);
+inline const QColor kInvalidColour(255, 255, 0);
+
+// Grid row height and stage-column width before the layout sets them (twips).
+inline constexpr int kDefaultRowHeight = 240;
+inline constexpr int kDefaultColumnWidth = 960;
+inline constexpr int kStageColumnWidth = 1000;
+
+// Text sizes. The window's designed face is narrower than the sans-serif we
+// draw with; a little smaller keeps the labels inside their designed cells.
+inline constexpr double kWindowPointSize = 8.0;
+inline constexpr double kGridPointSize = 7.5;
+
+// "Stage", then the number with a blank in front of it: "Stage  3".
+QString StageHeading(int stage);
+
+}  // namespace quobix::system

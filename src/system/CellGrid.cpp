@@ -1,0 +1,262 @@
+#include "system/CellGrid.h"
+
+#include "system/StagePictures.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace quobix::system {
+namespace {
+
+const QColor kCellLine(192, 192, 192);
+const QColor kFocusFrame(0, 0, 0);
+
+class CellDelegate : public QStyledItemDelegate {
+public:
+    explicit CellDelegate(CellGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QRect r = option.rect;
+        p->save();
+        p->fillRect(r, index.data(Qt::BackgroundRole).value<QColor>());
+        const QString picture = index.data(PictureRole).toString();
+        if (!picture.isEmpty()) PaintPicture(*p, r.adjusted(2, 2, -2, -2), picture);
+
+        QFont f = option.font;
+        if (index.data(Qt::FontRole).value<QFont>().bold()) f.setBold(true);
+        p->setFont(f);
+        p->setPen(Qt::black);
+        const auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+        QString text = index.data(Qt::DisplayRole).toString();
+        const QRect textRect = r.adjusted(3, 0, -3, 0);
+        int flags = static_cast<int>(align);
+        // A long name in a tall cell goes onto a second line rather than off the edge.
+        const QFontMetrics fm(f);
+        if (fm.horizontalAdvance(text) > textRect.width()) {
+            if (textRect.height() >= 2 * fm.height())
+                flags |= Qt::TextWordWrap;
+            else
+                text = text.trimmed();  // a label's trailing blank is worth less than its first letter
+        }
+        p->drawText(textRect, flags, text);
+
+        if (!index.data(NoLinesRole).toBool()) {
+            p->setPen(kCellLine);
+            p->drawLine(r.topRight(), r.bottomRight());
+            p->drawLine(r.bottomLeft(), r.bottomRight());
+        }
+        if (grid_->isFocusFrameSolid() && index == grid_->currentIndex()) {
+            p->setPen(QPen(kFocusFrame, 1));
+            p->drawRect(r.adjusted(1, 1, -2, -2));
+        }
+        p->restore();
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        // The view's base colour is the window's; an editor is white.
+        QPalette pal = editor->palette();
+        pal.setColor(QPalette::Base, Qt::white);
+        editor->setPalette(pal);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->setFrame(false);
+            line->setAlignment(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()));
+        }
+        return editor;
+    }
+
+private:
+    CellGrid* grid_;
+};
+
+void setUpPlainView(QTableView* v) {
+    v->horizontalHeader()->hide();
+    v->verticalHeader()->hide();
+    v->horizontalHeader()->setMinimumSectionSize(1);
+    v->verticalHeader()->setMinimumSectionSize(1);
+    v->setShowGrid(false);
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->setSelectionBehavior(QAbstractItemView::SelectItems);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    v->setWordWrap(false);
+    v->setCornerButtonEnabled(false);
+}
+
+}  // namespace
+
+// The fixed leading columns, laid over the grid's left edge.
+class FrozenView : public QTableView {
+public:
+    explicit FrozenView(CellGrid* grid) : QTableView(grid), grid_(grid) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QTableView::paintEvent(event);
+        grid_->paintFrames(viewport(), this, grid_->frozenCount_);
+    }
+
+private:
+    CellGrid* grid_;
+};
+
+CellGrid::CellGrid(CellGridModel* model, QWidget* parent) : QTableView(parent), model_(model) {
+    model_->setParent(this);
+    setModel(model_);
+    setUpPlainView(this);
+    setItemDelegate(new CellDelegate(this));
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void CellGrid::addFrame(int row1, int column1, int row2, int column2, const QColor& colour, int width,
+                        bool innerLines) {
+    frames_.push_back({row1, column1, row2, column2, colour, width, innerLines});
+    viewport()->update();
+    if (frozen_) frozen_->viewport()->update();
+}
+
+void CellGrid::removeFramesOnRow(int row) {
+    std::erase_if(frames_, [row](const Frame& f) { return f.row1 == row && f.row2 == row; });
+}
+
+void CellGrid::setOutsideColour(const QColor& colour) {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, colour);
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+    if (frozen_) frozen_->setPalette(p);
+}
+
+void CellGrid::setFocusFrameSolid(bool solid) {
+    if (focusFrame_ == solid) return;
+    focusFrame_ = solid;
+    viewport()->update();
+}
+
+void CellGrid::setCurrentCell(int row, int column) {
+    setCurrentIndex(model_->index(row, column));
+}
+
+int CellGrid::columnsWidth(int first, int last) const {
+    int w = 0;
+    for (int c = first; c <= last && c < model_->columnCount(); ++c) w += columnWidth(c);
+    return w;
+}
+
+int CellGrid::rowsHeight() const {
+    int h = 0;
+    for (int r = 0; r < model_->rowCount(); ++r) h += rowHeight(r);
+    return h;
+}
+
+void CellGrid::setFrozenColumns(int count) {
+    frozenCount_ = count;
+    if (!frozen_) {
+        frozen_ = new FrozenView(this);
+        frozen_->setObjectName(objectName() + QStringLiteral("Fixed"));
+        frozen_->setModel(model_);
+        frozen_->setSelectionModel(selectionModel());
+        setUpPlainView(frozen_);
+        frozen_->setItemDelegate(new CellDelegate(this));
+        frozen_->setFrameShape(QFrame::NoFrame);
+        frozen_->setFocusPolicy(Qt::NoFocus);
+        frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        frozen_->setPalette(palette());
+        viewport()->stackUnder(frozen_);
+        connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+            if (column < frozenCount_) frozen_->setColumnWidth(column, size);
+            updateFrozenGeometry();
+        });
+        connect(verticalHeader(), &QHeaderView::sectionResized, this,
+                [this](int row, int, int size) { frozen_->setRowHeight(row, size); });
+        // After the fixed view's own header has taken in added or removed columns.
+        connect(frozen_->horizontalHeader(), &QHeaderView::sectionCountChanged, this,
+                [this] { syncFrozenColumns(); });
+    }
+    syncFrozenColumns();
+}
+
+void CellGrid::syncFrozenColumns() {
+    if (!frozen_) return;
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        frozen_->setColumnHidden(c, c >= frozenCount_);
+        if (c < frozenCount_) frozen_->setColumnWidth(c, columnWidth(c));
+    }
+    for (int r = 0; r < model_->rowCount(); ++r) frozen_->setRowHeight(r, rowHeight(r));
+    frozen_->setVisible(frozenCount_ > 0);
+    updateFrozenGeometry();
+}
+
+void CellGrid::updateFrozenGeometry() {
+    if (!frozen_) return;
+    frozen_->setGeometry(frameWidth(), frameWidth(), columnsWidth(0, frozenCount_ - 1), viewport()->height());
+}
+
+void CellGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    updateFrozenGeometry();
+}
+
+void CellGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!index.isValid() || index.column() < frozenCount_) return;
+    QTableView::scrollTo(index, hint);
+    // Keep the cell clear of the fixed columns laid over the left edge.
+    const int covered = columnsWidth(0, frozenCount_ - 1);
+    const int x = visualRect(index).x();
+    if (frozenCount_ > 0 && x < covered) horizontalScrollBar()->setValue(horizontalScrollBar()->value() + x - covered);
+}
+
+void CellGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const QModelIndex edited = currentIndex();
+    QTableView::closeEditor(editor, hint);
+    if (hint != QAbstractItemDelegate::RevertModelCache && edited.isValid())
+        emit editFinished(edited.row(), edited.column());
+}
+
+void CellGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    viewport()->update();
+    if (current.isValid()) emit currentCellChanged(current.row(), current.column());
+}
+
+void CellGrid::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    paintFrames(viewport(), this, model_->columnCount());
+}
+
+void CellGrid::paintFrames(QWidget* surface, const QTableView* view, int columnLimit) {
+    QPainter p(surface);
+    for (const Frame& f : frames_) {
+        const int last = std::min(f.column2, columnLimit - 1);
+        if (last < f.column1 || f.row2 >= model_->rowCount()) continue;
+        const QRect a = view->visualRect(model_->index(f.row1, f.column1));
+        const QRect b = view->visualRect(model_->index(f.row2, last));
+        if (a.isNull() || b.isNull()) continue;
+        const QRect block = a.united(b);
+        p.setPen(Qt::NoPen);
+        p.setBrush(f.colour);
+        const int w = f.width;
+        p.drawRect(block.left(), block.top(), block.width(), w);
+        p.drawRect(block.left(), block.bottom() - w + 1, block.width(), w);
+        p.drawRect(block.left(), block.top(), w, block.height());
+        p.drawRect(block.right() - w + 1, block.top(), w, block.height());
+        if (!f.inner) continue;
+        for (int c = f.column1; c < last; ++c) {
+            const QRect r = view->visualRect(model_->index(f.row1, c));
+            p.drawRect(r.right() - w / 2, block.top(), w, block.height());
+        }
+        for (int r = f.row1; r < f.row2; ++r) {
+            const QRect rr = view->visualRect(model_->index(r, f.column1));
+            p.drawRect(block.left(), rr.bottom() - w / 2, block.width(), w);
+        }
+    }
+}
+
+}  // namespace quobix::system

@@ -1,0 +1,76 @@
+#pragma once
+// CellGrid: a QTableView over a CellGridModel that reads like the cascade
+// window's engineering tables: cells painted by a delegate (background,
+// picture, text, thin cell lines), frames of given colour and width around
+// blocks of cells, a colour for the area no cell covers, a focus frame on the
+// current cell that can be switched off, leading columns that stay in place
+// while the others scroll sideways, and two events: the current cell changed,
+// and an edit of a cell was finished.
+#include "system/CellGridModel.h"
+
+#include <QTableView>
+
+#include <vector>
+
+namespace quobix::system {
+
+class CellGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit CellGrid(CellGridModel* model, QWidget* parent = nullptr);
+
+    CellGridModel* cells() const { return model_; }
+
+    // Width in pixels of a frame drawn inside the block's outer edge; with
+    // inner lines it also runs between the block's cells.
+    void addFrame(int row1, int column1, int row2, int column2, const QColor& colour, int width,
+                  bool innerLines = false);
+    void removeFramesOnRow(int row);
+    // The colour of the area outside the cells.
+    void setOutsideColour(const QColor& colour);
+    void setFocusFrameSolid(bool solid);
+    bool isFocusFrameSolid() const { return focusFrame_; }
+    // Leading columns kept in place while the grid scrolls sideways.
+    void setFrozenColumns(int count);
+
+    void setCurrentCell(int row, int column);
+    int currentRow() const { return currentIndex().row(); }
+    int currentColumn() const { return currentIndex().column(); }
+
+    // Keeps a stage cell clear of the fixed columns laid over the left edge.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+    // Sum of column widths and row heights, in pixels.
+    int columnsWidth(int first, int last) const;
+    int rowsHeight() const;
+
+signals:
+    void currentCellChanged(int row, int column);
+    void editFinished(int row, int column);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    struct Frame {
+        int row1, column1, row2, column2;
+        QColor colour;
+        int width;
+        bool inner;
+    };
+    void paintFrames(QWidget* surface, const QTableView* view, int columnLimit);
+    void updateFrozenGeometry();
+    void syncFrozenColumns();
+
+    friend class FrozenView;
+    CellGridModel* model_;
+    std::vector<Frame> frames_;
+    bool focusFrame_ = true;
+    int frozenCount_ = 0;
+    QTableView* frozen_ = nullptr;
+};
+
+}  // namespace quobix::system

@@ -1,0 +1,146 @@
+#include "system/calc/Cascade.h"
+
+#include "core/RuntimeError.h"
+#include "system/calc/CascadeShading.h"
+
+#include <cmath>
+
+namespace quobix::system {
+namespace {
+
+constexpr double kBoltzmann = 1.380658e-23;  // J/K
+constexpr double kLog10e = 0.4342945;         // 1 / ln 10 as the cascade writes it
+
+// 10 log10 x through the natural logarithm, checked.
+double dBFromRatio(double x) { return 10 * kLog10e * rt::Log(x); }
+double ratioFromDB(double dB) { return rt::Pow(10, dB / 10); }
+
+class Steps {
+public:
+    explicit Steps(CascadeState& s) : s_(s) {}
+    template <class F>
+    void operator()(F&& step) {
+        try {
+            step();
+        } catch (const RuntimeError& e) {
+            s_.errorFlag = true;
+            s_.errorText = "Error NC1/0-" + std::to_string(e.number) + "  " + e.description;
+        }
+    }
+
+private:
+    CascadeState& s_;
+};
+
+void resetArrays(CascadeState& s, int n) {
+    for (auto* a : {&s.stageNF, &s.stageGain, &s.stageOIP3, &s.stageNFTempco, &s.stageGainTempco,
+                    &s.stageNFCorr, &s.stageGainCorr, &s.stageNFactor, &s.stageGainRatio,
+                    &s.cumOIP3mW, &s.cumOIP3, &s.tailNFactor, &s.tailNF, &s.tailGain, &s.stagePin,
+                    &s.stagePout, &s.tailOIP3mW, &s.cumNFTempco, &s.cumGainTempco, &s.sensNFvsNF,
+                    &s.sensNFvsGain, &s.sensIP3vsIP3})
+        a->assign(static_cast<std::size_t>(n) + 1, 0.0);
+}
+
+}  // namespace
+
+void RunCascade(CascadeState& s, const CascadeInputs& in, bool ip3AtOutput, float colourLevel) {
+    s.errorFlag = false;
+    s.errorText.clear();
+    const int n = static_cast<int>(in.stages.size());
+    resetArrays(s, n);
+    s.resultCells.clear();
+    s.temperatureTint.reset();
+    if (n < 1) return;
+    Steps step(s);
+
+    for (int i = 1; i <= n; ++i) {
+        const StageInputs& st = in.stages[i - 1];
+        s.stageNF[i] = st.nf;
+        s.stageGain[i] = st.gain;
+        s.stageOIP3[i] = st.ip3;
+        s.stageNFTempco[i] = st.nfTempco;
+        s.stageGainTempco[i] = st.gainTempco;
+    }
+    s.system = in.system;
+    const SystemInputs& sys = s.system;
+
+    double dT = 0;
+    step([&] { dT = rt::Sub(sys.analysisTemp, sys.refTemp); });
+    for (int i = 1; i <= n; ++i) {
+        if (!ip3AtOutput) step([&] { s.stageOIP3[i] = rt::Add(s.stageOIP3[i], s.stageGain[i]); });
+        step([&] { s.stageNFCorr[i] = rt::Add(s.stageNF[i], rt::Mul(s.stageNFTempco[i], dT)); });
+        if (s.stageNFCorr[i] < 0) s.stageNFCorr[i] = 0;
+        step([&] { s.stageGainCorr[i] = rt::Add(s.stageGain[i], rt::Mul(s.stageGainTempco[i], dT)); });
+        step([&] { s.stageNFactor[i] = ratioFromDB(s.stageNFCorr[i]); });
+        step([&] { s.stageGainRatio[i] = ratioFromDB(s.stageGainCorr[i]); });
+        step([&] { s.cumOIP3mW[i] = ratioFromDB(s.stageOIP3[i]); });
+    }
+
+    step([&] { s.stagePout[1] = rt::Add(sys.inputPower, s.stageGainCorr[1]); });
+    s.cumOIP3[1] = s.stageOIP3[1];
+    s.cumNFTempco[1] = s.stageNFTempco[1];
+    s.cumGainTempco[1] = s.stageGainTempco[1];
+    s.tailNFactor[n] = s.stageNFactor[n];
+    s.tailOIP3mW[n] = s.cumOIP3mW[n];
+    s.tailGain[n] = s.stageGainCorr[n];
+
+    // Friis from the output end.
+    for (int j = n - 1; j >= 1; --j) {
+        step([&] {
+            s.tailNFactor[j] = rt::Add(rt::Div(s.tailNFactor[j + 1] - 1, s.stageGainRatio[j]), s.stageNFactor[j]);
+        });
+        step([&] { s.tailGain[j] = rt::Add(s.tailGain[j + 1], s.stageGainCorr[j]); });
+    }
+    for (int j = 1; j <= n; ++j) step([&] { s.tailNF[j] = dBFromRatio(s.tailNFactor[j]); });
+
+    // Signal levels and intercept point from the input end.
+    s.sumNFTempco = s.stageNFTempco[1];
+    s.sumGainTempco = s.stageGainTempco[1];
+    for (int j = 2; j <= n; ++j) {
+        s.stagePin[j] = s.stagePout[j - 1];
+        step([&] { s.stagePout[j] = rt::Add(s.stagePout[j - 1], s.stageGainCorr[j]); });
+        step([&] {
+            const double upstream = rt::Div(1, rt::Mul(s.cumOIP3mW[j - 1], s.stageGainRatio[j]));
+            s.cumOIP3mW[j] = rt::Div(1, rt::Add(upstream, rt::Div(1, s.cumOIP3mW[j])));
+        });
+        step([&] { s.cumOIP3[j] = dBFromRatio(s.cumOIP3mW[j]); });
+        step([&] { s.sumNFTempco = rt::Add(s.sumNFTempco, s.stageNFTempco[j]); });
+        step([&] { s.sumGainTempco = rt::Add(s.sumGainTempco, s.stageGainTempco[j]); });
+    }
+    s.cumNFTempco[n] = s.sumNFTempco;
+    s.cumGainTempco[n] = s.sumGainTempco;
+
+    // System results; kT is the thermal noise in 1 Hz (dBm), 60 turns MHz into Hz.
+    double kT = 0, bwDB = 0;
+    step([&] { kT = rt::Div(10 * rt::Log(kBoltzmann * sys.sourceTemp * 1000), std::log(10.0)); });
+    step([&] { bwDB = dBFromRatio(sys.noiseBW); });
+    s.sysOIP3 = s.cumOIP3[n];
+    step([&] { s.sysIIP3 = rt::Sub(s.cumOIP3[n], s.tailGain[1]); });
+    step([&] { s.sysMDS = rt::Add(rt::Add(kT + 60, s.tailNF[1]), bwDB); });
+    step([&] { s.sysNoiseTemp = rt::Mul(s.tailNFactor[1] - 1, sys.sourceTemp); });
+    step([&] { s.sysSFDR = (2.0 / 3.0) * rt::Sub(rt::Sub(s.sysIIP3 - kT - 60, s.tailNF[1]), bwDB); });
+    step([&] { s.sysOutIM = rt::Sub(rt::Mul(3, s.stagePout[n]), rt::Mul(2, s.sysOIP3)); });
+    step([&] { s.sysSNR = rt::Sub(sys.inputPower, s.sysMDS); });
+
+    auto cell = [&](int row, int column, const char* pattern, auto value) {
+        step([&] { s.resultCells.push_back({row, column, pattern, rt::checked(value())}); });
+    };
+    cell(0, 1, "###0.00", [&] { return s.tailGain[1]; });
+    cell(1, 1, "###0.00", [&] { return s.tailNF[1]; });
+    cell(2, 1, "###0.00", [&] { return s.sysNoiseTemp; });
+    cell(3, 1, "###0.00", [&] { return s.sysSNR; });
+    cell(4, 1, "###0.00", [&] { return s.sysMDS; });
+    cell(5, 1, "###0.00", [&] { return s.sysMDS + sys.snrRequired; });
+    cell(6, 1, "###.00", [&] { return kT + s.tailNF[1]; });
+    cell(0, 5, "###0.00", [&] { return s.sysIIP3; });
+    cell(2, 5, "###0.00", [&] { return s.sysOutIM - s.tailGain[1]; });
+    cell(3, 5, "###0.00", [&] { return s.sysOutIM - s.tailGain[1] - sys.inputPower; });
+    cell(1, 5, "###0.00", [&] { return s.sysOIP3; });
+    cell(4, 5, "###0.00", [&] { return s.sysOutIM; });
+    cell(5, 5, "###0.00", [&] { return s.sysOutIM - s.stagePout[n]; });
+    cell(6, 5, "###0.00", [&] { return s.sysSFDR; });
+
+    step([&] { s.temperatureTint = TemperatureTint(sys.analysisTemp, colourLevel); });
+}
+
+}  // namespace quobix::system

@@ -1,0 +1,126 @@
+#pragma once
+// Noise-figure, gain and intercept-point cascade of a chain of stages.
+//
+// The grids hold logarithmic quantities (dB, dBm, dB/°C, °C, K, MHz); the
+// cascade works on noise factors, gain ratios and milliwatts:
+//   - noise: Friis from the output end, T_j = (T_(j+1) - 1) / g_j + F_j
+//     (H. T. Friis, "Noise figures of radio receivers", Proc. IRE 32, 1944);
+//   - intercept: output IP3 of stages 1..j, 1/C_j = 1/(g_j C_(j-1)) + 1/p_j,
+//     the usual power-addition of third-order intercepts;
+//   - MDS = kT + 10 log B + NF, SFDR = 2/3 (IIP3 - MDS).
+//
+// Failure model. Every assignment runs as its own checked step: a step that
+// fails at run time stores nothing, records "Error NC1/0-<n>  <description>"
+// and the calculation goes on with the next step, so all results are written
+// and the window shows the red lamp. No infinity or NaN is ever stored.
+#include <array>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace quobix::system {
+
+// Stage-grid rows of the five stage inputs and the results.
+inline constexpr int kRowNoiseFigure = 3;
+inline constexpr int kRowGain = 4;
+inline constexpr int kRowIP3 = 5;
+inline constexpr int kRowNFTempco = 6;
+inline constexpr int kRowGainTempco = 7;
+inline constexpr int kRowNFCorr = 10;
+inline constexpr int kRowGainCorr = 11;
+inline constexpr int kRowStagePin = 12;
+inline constexpr int kRowStagePout = 13;
+inline constexpr int kRowSensNF = 14;
+inline constexpr int kRowSensGain = 15;
+inline constexpr int kRowSensIP3 = 16;
+
+struct SystemInputs {
+    double inputPower = 0;    // dBm
+    double analysisTemp = 0;  // °C
+    double noiseBW = 0;       // MHz
+    double refTemp = 0;       // °C
+    double snrRequired = 0;   // dB
+    double sourceTemp = 0;    // K
+};
+
+struct StageInputs {
+    double nf = 0;          // dB
+    double gain = 0;        // dB
+    double ip3 = 0;         // dBm, output or input intercept by the option
+    double nfTempco = 0;    // dB/°C
+    double gainTempco = 0;  // dB/°C
+};
+
+struct CascadeInputs {
+    SystemInputs system;
+    std::vector<StageInputs> stages;  // stage 1 first
+};
+
+// The cell texts as typed: system values of rows 0..5, and per stage rows 3..7.
+struct CascadeCellTexts {
+    std::array<std::string, 6> system;
+    std::vector<std::array<std::string, 5>> stages;
+};
+
+enum class CascadeGrid { Input, Stages };
+
+// The first invalid cell, in grid coordinates (input grid: column 1; stage
+// grid: stage n in column n + 1).
+struct InputFailure {
+    CascadeGrid grid = CascadeGrid::Input;
+    int row = 0;
+    int column = 0;
+    std::string message;
+    bool playSound = true;
+};
+
+// Checks the system inputs, then stage 1 rows 3..7, stage 2, ...: the first
+// failure wins. Conversion uses the program's one number grammar.
+std::variant<CascadeInputs, InputFailure> CheckCascadeInputs(const CascadeCellTexts& cells);
+
+// A result cell of the system result grid and the pattern it is written with.
+struct ResultCell {
+    int row = 0;
+    int column = 0;
+    const char* pattern = "###0.00";
+    double value = 0;
+};
+
+struct Rgb {
+    int r = 255, g = 255, b = 255;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// Everything one calculation fills. Per-stage arrays are indexed 0..N with the
+// stages at 1..N. The window keeps one of these between calculations: a
+// system result whose step fails keeps the previous run's value.
+struct CascadeState {
+    std::vector<double> stageNF, stageGain, stageOIP3, stageNFTempco, stageGainTempco;
+    std::vector<double> stageNFCorr, stageGainCorr, stageNFactor, stageGainRatio;
+    std::vector<double> cumOIP3mW, cumOIP3, tailNFactor, tailNF, tailGain;
+    std::vector<double> stagePin, stagePout, tailOIP3mW, cumNFTempco, cumGainTempco;
+    std::vector<double> sensNFvsNF, sensNFvsGain, sensIP3vsIP3;
+
+    SystemInputs system;
+    double sysOIP3 = 0, sysIIP3 = 0, sysOutIM = 0, sysMDS = 0, sysNoiseTemp = 0;
+    double sysSFDR = 0, sysSNR = 0, sumNFTempco = 0, sumGainTempco = 0;
+
+    // The fourteen result cells in the order they are written.
+    std::vector<ResultCell> resultCells;
+    // Tint of the analysis-temperature cell; empty when its step failed.
+    std::optional<Rgb> temperatureTint;
+
+    bool errorFlag = false;
+    std::string errorText;
+
+    int stageCount() const { return stageNF.empty() ? 0 : static_cast<int>(stageNF.size()) - 1; }
+};
+
+// Runs the cascade on checked inputs. ip3AtOutput false: the IP3 inputs are
+// input intercepts and the entered gain is added. colourLevel is the strength
+// of the temperature tint (0..1).
+void RunCascade(CascadeState& state, const CascadeInputs& inputs, bool ip3AtOutput,
+                float colourLevel);
+
+}  // namespace quobix::system

@@ -1,0 +1,46 @@
+#pragma once
+// Per-stage sensitivity of the cascade: the change of the system noise figure
+// for +1 dB on one stage's noise figure or gain, and of the system output IP3
+// for +1 dB on one stage's IP3. Each value re-evaluates the whole chain with
+// one parameter raised (3 × N chains of N stages).
+#include "core/RuntimeError.h"
+#include "system/calc/Cascade.h"
+#include "system/calc/CascadeShading.h"
+
+#include <optional>
+#include <vector>
+
+namespace quobix::system {
+
+// The chains on the stage inputs as entered (index 1..N as in CascadeState).
+// Noise chain: temperature-corrected noise factors and gains, Friis from the
+// output end; gives the system noise figure in dB.
+double ChainNoiseFigure(const std::vector<double>& nf, const std::vector<double>& nfTempco,
+                        const std::vector<double>& gain, const std::vector<double>& gainTempco,
+                        double dT);
+// Intercept chain: gives the system output IP3 in dBm.
+double ChainOutputIP3(const std::vector<double>& oip3, const std::vector<double>& gain,
+                      const std::vector<double>& gainTempco, double dT);
+
+struct SensitivityCell {
+    int row = 0;    // kRowSensNF, kRowSensGain or kRowSensIP3
+    int stage = 0;  // 1..N; the grid column is stage + 1
+    double value = 0;
+    Rgb colour;
+};
+
+struct SensitivityResult {
+    // The cells in the order they are written; after a failure only those
+    // written before it.
+    std::vector<SensitivityCell> cells;
+    std::optional<RuntimeError> failure;
+};
+
+// Fills the three sensitivity arrays of the state from its stage inputs and
+// system results, and gives the shaded cells. A run-time failure ends the
+// analysis; the message is "Error NC2/0 - <n>  <description>".
+SensitivityResult AnalyzeSensitivity(CascadeState& state, float colourLevel);
+
+std::string SensitivityFailureText(const RuntimeError& e);
+
+}  // namespace quobix::system

@@ -1,0 +1,305 @@
+#include "system/frmVizezOzuz.h"
+
+#include "core/NumberText.h"
+#include "core/RuntimeError.h"
+#include "core/platform/MessageBox.h"
+#include "core/ui/InputCheck.h"
+#include "core/ui/Twips.h"
+#include "shell/PrintWorkaround.h"
+#include "system/CascadeLook.h"
+#include "system/CellGrid.h"
+#include "system/calc/CascadeGlobals.h"
+#include "system/frmSensColor.h"
+#include "system/frmVizezOzuzPreferences.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include <exception>
+
+namespace quobix::system {
+
+using platform::MsgBox;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::MsgResult;
+
+QPointer<frmVizezOzuz> frmVizezOzuz::instance_;
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int width) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setGeometry(twips(left), 0, twips(width), twips(317));
+    return b;
+}
+
+QAction* item(QMenu* menu, QObject* owner, const char* name, const QString& text, QAction* before = nullptr) {
+    auto* a = new QAction(text, owner);
+    a->setObjectName(name);
+    menu->insertAction(before, a);
+    return a;
+}
+
+}  // namespace
+
+frmVizezOzuz::frmVizezOzuz(QWidget* parent) : CalculatorWindow({.helpTopic = 4, .statusPanels = 3}, parent) {
+    setObjectName(QStringLiteral("frmVizezOzuz"));
+    setWindowTitle(QStringLiteral("VizezOzuz"));
+    instance_ = this;
+    buildControls();
+    buildMenus();
+}
+
+frmVizezOzuz::~frmVizezOzuz() {
+    // An editor still open commits while the window goes: nothing may react.
+    for (CellGrid* g : {grdVizezOzuz_, grdInput_, grdAnalysis_}) g->blockSignals(true);
+}
+
+frmVizezOzuz* frmVizezOzuz::instance() { return instance_.data(); }
+
+void frmVizezOzuz::buildControls() {
+    QWidget* c = client();
+    QFont windowFont = c->font();
+    windowFont.setPointSizeF(kWindowPointSize);
+    c->setFont(windowFont);
+    lblTitle_ = new QLabel(QStringLiteral("VizezOzuz"), c);
+    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle_->setGeometry(twips(225), twips(45), twips(1440), twips(360));
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPointSizeF(15.75);
+    lblTitle_->setFont(titleFont);
+    lblTitle_->setAutoFillBackground(true);
+    QPalette tp = lblTitle_->palette();
+    tp.setColor(QPalette::Window, QColor(255, 255, 192));
+    lblTitle_->setPalette(tp);
+    lblTitle_->setAlignment(Qt::AlignCenter);
+
+    cmdSetStages_ = button(c, "cmdSetStages", QStringLiteral("&Set Number of Stages"), 3000, 1755);
+    QFont narrow = cmdSetStages_->font();
+    narrow.setPointSizeF(kGridPointSize);
+    cmdSetStages_->setFont(narrow);
+    lblStagesEqual_ = new QLabel(QStringLiteral("="), c);
+    lblStagesEqual_->setObjectName(QStringLiteral("lblStagesEqual"));
+    QFont eq = lblStagesEqual_->font();
+    eq.setPointSize(12);
+    lblStagesEqual_->setFont(eq);
+    lblStagesEqual_->setGeometry(twips(4875), 0, twips(135), twips(300));
+    txtNumberStages_ = new QLineEdit(c);
+    txtNumberStages_->setObjectName(QStringLiteral("txtNumberStages"));
+    txtNumberStages_->setGeometry(twips(5130), twips(20), twips(630), twips(285));
+    watchInput(txtNumberStages_);
+    cmdCalculate_ = button(c, "cmdCalculate", QStringLiteral("Calculate [F4]"), 6090, 1155);
+    cmdClear_ = button(c, "cmdClear", QStringLiteral("Clear"), 0, 735);
+
+    auto grid = [c](const char* name, int rows, int columns) {
+        auto* g = new CellGrid(new CellGridModel(rows, columns), c);
+        g->setObjectName(name);
+        QFont f = g->font();
+        f.setPointSizeF(kGridPointSize);
+        g->setFont(f);
+        return g;
+    };
+    grdVizezOzuz_ = grid("grdVizezOzuz", 18, NumStages + 2);
+    grdInput_ = grid("grdInput", 6, 3);
+    grdAnalysis_ = grid("grdAnalysis", 7, 7);
+
+    lblSysParam_ = new QLabel(QStringLiteral("Enter System Parameters:"), c);
+    lblSysParam_->setObjectName(QStringLiteral("lblSysParam"));
+    lblSysParam_->resize(twips(1815), twips(195));
+    lblSummary_ = new QLabel(QStringLiteral("System Analysis:"), c);
+    lblSummary_->setObjectName(QStringLiteral("lblSummary"));
+    lblSummary_->resize(twips(1170), twips(195));
+    // Our face is wider than the designed one: the captions take their text's width.
+    for (QLabel* l : {lblSysParam_, lblSummary_}) l->resize(l->sizeHint().width(), l->height());
+
+    connect(cmdSetStages_, &QPushButton::clicked, this, &frmVizezOzuz::cmdSetStagesClick);
+    connect(cmdCalculate_, &QPushButton::clicked, this, &frmVizezOzuz::CalcCascade);
+    connect(cmdClear_, &QPushButton::clicked, this, &frmVizezOzuz::cmdClearClick);
+    for (CellGrid* g : {grdVizezOzuz_, grdInput_})
+        connect(g, &CellGrid::editFinished, this, [this] {
+            if (CalcOnEdit_) CalcCascade();
+        });
+    connect(grdVizezOzuz_, &CellGrid::currentCellChanged, this, &frmVizezOzuz::stageGridCurrentChanged);
+    connect(grdInput_, &CellGrid::currentCellChanged, this, &frmVizezOzuz::inputGridCurrentChanged);
+}
+
+void frmVizezOzuz::buildMenus() {
+    QMenu* file = menuFile();
+    QAction* ret = findChild<QAction*>(QStringLiteral("menFileReturn"));
+    connect(item(file, this, "mnuFilePrint", QStringLiteral("&Print"), ret), &QAction::triggered, this,
+            [] { shell::ShowPrintWorkaround(); });
+    item(file, this, "mnuFilePageSetup", QStringLiteral("Page set&up"), ret)->setVisible(false);
+    item(file, this, "mnuFilePrintPreview", QStringLiteral("Print pre&view"), ret)->setVisible(false);
+    if (auto* exitItem = findChild<QAction*>(QStringLiteral("menFileExitProgram")))
+        exitItem->setText(QStringLiteral("E&xit"));
+
+    QMenu* calc = addMenu(QStringLiteral("mnuCalculate"), QStringLiteral("&Calculate"));
+    QAction* analyze = item(calc, this, "mnuCalculateAnalyze", QStringLiteral("&Analyze System"));
+    // F4 reaches the calculation through the frame's key handling; the menu
+    // names the key.
+    analyze->setShortcut(QKeySequence(Qt::Key_F4));
+    analyze->setShortcutContext(Qt::WidgetShortcut);
+    connect(analyze, &QAction::triggered, this, &frmVizezOzuz::CalcCascade);
+
+    QMenu* apps = addMenu(QStringLiteral("mnuApplications"), QStringLiteral("&Application Examples"));
+    connect(item(apps, this, "mnuAppExample1", QStringLiteral("Load Example &1: Generic Dual Conversion Receiver")),
+            &QAction::triggered, this, [this] { LoadExample(ExampleId::Example1, "Example 1 Error"); });
+    connect(item(apps, this, "mnuAppExample2", QStringLiteral("Load Example &2: 12 GHz DSS LNA")),
+            &QAction::triggered, this, [this] { LoadExample(ExampleId::Example2, "Example 2 Error"); });
+    connect(item(apps, this, "mnuAppExample3", QStringLiteral("Load Example &3: CDMA Handset Receiver")),
+            &QAction::triggered, this, [this] { LoadExample(ExampleId::Example3, "Example 3 Error"); });
+
+    QMenu* opt = menuOptions();
+    QAction* prefs = findChild<QAction*>(QStringLiteral("mnuCustomizePreferences"));
+    if (prefs) prefs->setVisible(false);
+    QAction* before = findChild<QAction*>(QStringLiteral("mnuOptionsWindow"));
+    auto checkable = [&](const char* name, const QString& text) {
+        QAction* a = item(opt, this, name, text, before);
+        a->setCheckable(true);
+        return a;
+    };
+    mnuOptCalcOnEdit_ = checkable("mnuOptCalcOnEdit", QStringLiteral("Automatically calculate after &Edit"));
+    mnuOptCalcOnCommand_ = checkable("mnuOptCalcOnCommand", QStringLiteral("Calculate on Co&mmand"));
+    mnuOptInterceptPointOutput_ =
+        checkable("mnuOptInterceptPointOutput", QStringLiteral("&Intercept Point specified at Output"));
+    mnuOptInterceptPointInput_ =
+        checkable("mnuOptInterceptPointInput", QStringLiteral("&Intercept Point specified at Input"));
+    QAction* maxStages = item(opt, this, "mnuOptMaxStages", QStringLiteral("&Set Max Allowable Stages"), before);
+    QAction* sensColor =
+        item(opt, this, "mnuOptSensColor", QStringLiteral("&Color Intensity for Sensitivity Analysis"), before);
+    opt->insertSeparator(before);
+
+    connect(mnuOptCalcOnEdit_, &QAction::triggered, this, [this] { setCalcOnEdit(true); });
+    connect(mnuOptCalcOnCommand_, &QAction::triggered, this, [this] { setCalcOnEdit(false); });
+    connect(mnuOptInterceptPointOutput_, &QAction::triggered, this, [this] { setIP3AtOutput(true); });
+    connect(mnuOptInterceptPointInput_, &QAction::triggered, this, [this] { setIP3AtOutput(false); });
+    connect(maxStages, &QAction::triggered, this, [] { frmVizezOzuzPreferences::showWindow(); });
+    connect(sensColor, &QAction::triggered, this, [] { frmSensColor::showWindow(); });
+
+    addHelpItem(QStringLiteral("menHelpVizezOzuz"), QStringLiteral("VizezOzuz &Help"));
+}
+
+void frmVizezOzuz::placeTopStrip() {
+    // Clear stands 20 twips left of the return button, and follows it when
+    // the frame moves it, so that the two never overlap.
+    auto* ret = findChild<QPushButton*>(QStringLiteral("cmdReturnMainMenu"));
+    if (!ret) return;
+    cmdClear_->move(std::max(0, ret->x() - cmdClear_->width() - twips(20)), 0);
+    if (!ret->property("followedByClear").toBool()) {
+        ret->setProperty("followedByClear", true);
+        ret->installEventFilter(this);
+    }
+}
+
+bool frmVizezOzuz::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Move && watched->objectName() == QLatin1String("cmdReturnMainMenu"))
+        placeTopStrip();
+    return CalculatorWindow::eventFilter(watched, event);
+}
+
+void frmVizezOzuz::loadWindow() {
+    try {
+        setBackground(QColor(244, 244, 229));
+        placeTopStrip();
+        CalcOnEdit_ = true;
+        MaxStages = 50;
+        NumStages = 6;
+        txtNumberStages_->setText(QString::number(NumStages));
+        mnuOptCalcOnEdit_->setChecked(true);
+        mnuOptCalcOnCommand_->setChecked(false);
+        SensColorLevel = 0.4f;
+        IP3AtOutput_ = true;
+        mnuOptInterceptPointOutput_->setChecked(true);
+        mnuOptInterceptPointInput_->setChecked(false);
+        StageColumnsShown_ = 0;
+
+        setUpStageGrid();
+        setUpInputGrid();
+        setUpAnalysisGrid();
+        lblSysParam_->move(grdInput_->x(), grdAnalysis_->y() - twips(280));
+        lblSummary_->move(grdAnalysis_->x(), grdAnalysis_->y() - twips(280));
+        for (int p = 1; p <= 3; ++p) emptyStatusPanel(p);
+
+        for (int row = 0; row < 6; ++row) grdInput_->cells()->setNumber(row, 1, kLoadSystem[row]);
+        grdInput_->cells()->setBackground(5, 1, QColor(220, 220, 220));
+    } catch (const std::exception&) {
+        MsgBox("Startup Error");
+        return;
+    }
+    LoadExample(ExampleId::Startup, "Startup Example Error");
+}
+
+int frmVizezOzuz::stagesPresent() const {
+    const int columns = grdVizezOzuz_->cells()->columnCount() - 2;
+    return std::max(0, std::min<int>(NumStages, columns));
+}
+
+void frmVizezOzuz::setRow5Label() {
+    grdVizezOzuz_->cells()->setText(kRowIP3, 0,
+                                    IP3AtOutput_ ? QStringLiteral("  Output IP3") : QStringLiteral("  Input IP3"));
+}
+
+void frmVizezOzuz::setCalcOnEdit(bool on) {
+    mnuOptCalcOnEdit_->setChecked(on);
+    mnuOptCalcOnCommand_->setChecked(!on);
+    CalcOnEdit_ = on;
+}
+
+void frmVizezOzuz::setIP3AtOutput(bool atOutput) {
+    mnuOptInterceptPointOutput_->setChecked(atOutput);
+    mnuOptInterceptPointInput_->setChecked(!atOutput);
+    IP3AtOutput_ = atOutput;
+    setRow5Label();
+    CalcCascade();
+}
+
+void frmVizezOzuz::stageGridCurrentChanged(int row, int) { grdVizezOzuz_->setFocusFrameSolid(row <= 7); }
+
+void frmVizezOzuz::inputGridCurrentChanged(int row, int column) {
+    grdInput_->setFocusFrameSolid(!(row == 5 || column == 2));
+}
+
+void frmVizezOzuz::cmdClearClick() {
+    try {
+        const auto answer = MsgBox(
+            "This action will erase all stage data and reset system standard conditions. Do you want to continue ?",
+            MsgButtons::YesNo, MsgIcon::Exclamation, "Erase data");
+        if (answer == MsgResult::Yes) ClearStages();
+    } catch (const std::exception&) {
+        MsgBox("Clear Error");
+    }
+}
+
+void frmVizezOzuz::cmdSetStagesClick() {
+    const std::int16_t previous = NumStages;
+    const QString text = txtNumberStages_->text();
+    if (!CheckInput(text, txtNumberStages_, false)) return;
+    if (!CheckRange(text, 0, 1e300, false, QString(), txtNumberStages_)) return;
+    try {
+        NumStages = rt::CInt(ParseNumber(text.toStdString()).value_or(0));
+    } catch (const RuntimeError&) {
+        MsgBox("cmd Set Stages Error");
+        return;
+    }
+    if (NumStages != 0) {
+        SetStageColumns(NumStages);
+        setWindowTitle(QStringLiteral("VizezOzuz"));
+    } else {
+        MsgBox("Must have at least one stage", MsgButtons::OK, MsgIcon::Information);
+        NumStages = previous;
+        txtNumberStages_->setText(QString::number(previous));
+    }
+}
+
+void frmVizezOzuz::ShowMaxStagesDialog() {
+    frmVizezOzuzPreferences::showWindow();
+    txtNumberStages_->setText(QString::number(NumStages));
+}
+
+}  // namespace quobix::system

@@ -1,0 +1,141 @@
+// The stage columns of the cascade window: examples, clearing and the layout
+// for a stage count.
+#include "core/platform/MessageBox.h"
+#include "core/ui/Twips.h"
+#include "system/CascadeLook.h"
+#include "system/CellGrid.h"
+#include "system/StagePictures.h"
+#include "system/calc/CascadeGlobals.h"
+#include "system/frmVizezOzuz.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <stdexcept>
+
+namespace quobix::system {
+
+using platform::MsgBox;
+
+namespace {
+// A picture that cannot be read stops the loader that placed it.
+struct PictureMissing : std::runtime_error {
+    PictureMissing() : std::runtime_error("stage picture missing") {}
+};
+}  // namespace
+
+void frmVizezOzuz::placeStagePicture(int column, const char* name) {
+    const QString path = StagePicturePath(QString::fromLatin1(name));
+    if (!IsReadablePicture(path)) throw PictureMissing();
+    grdVizezOzuz_->cells()->setPicture(1, column, path);
+}
+
+void frmVizezOzuz::LoadExample(ExampleId id, const char* failureText) {
+    const CascadeExample& ex = Example(id);
+    CellGridModel* m = grdVizezOzuz_->cells();
+    try {
+        NumStages = static_cast<std::int16_t>(ex.stages.size());
+        txtNumberStages_->setText(QString::number(NumStages));
+        setWindowTitle(QString::fromUtf8(ex.title));
+        SetStageColumns(NumStages);
+        // A count above the limit leaves the columns as they were: fill those.
+        const int n = stagesPresent();
+        for (int c = 2; c <= n + 1; ++c) m->setBackground(1, c, kPictureCellColour);
+        for (int i = 0; i < n; ++i) placeStagePicture(i + 2, ex.stages[i].picture);
+        for (int i = 0; i < n; ++i) m->setText(2, i + 2, QString::fromUtf8(ex.stages[i].name));
+        const auto value = [&](int i, int k) {
+            const ExampleStage& s = ex.stages[i];
+            const double values[] = {s.nf, s.gain, s.ip3, s.nfTempco, s.gainTempco};
+            return values[k];
+        };
+        for (int k = 0; k < 5; ++k)
+            for (int i = 0; i < n; ++i) m->setNumber(kRowNoiseFigure + k, i + 2, value(i, k));
+        for (int row = 0; row < 6; ++row) grdInput_->cells()->setNumber(row, 1, ex.system[row]);
+        grdVizezOzuz_->setCurrentCell(ex.currentRow, 2);
+        if (ex.setsOutputIP3) {
+            mnuOptInterceptPointOutput_->setChecked(true);
+            mnuOptInterceptPointInput_->setChecked(false);
+            IP3AtOutput_ = true;
+            setRow5Label();
+        }
+    } catch (const std::exception&) {
+        MsgBox(failureText);
+        return;
+    }
+    CalcCascade();
+}
+
+void frmVizezOzuz::ClearStages() {
+    CellGridModel* m = grdVizezOzuz_->cells();
+    try {
+        setWindowTitle(QStringLiteral("VizezOzuz"));
+        const int n = stagesPresent();
+        for (int c = 2; c <= n + 1; ++c) {
+            m->setText(2, c, QString());
+            for (int row = kRowNoiseFigure; row <= kRowGainTempco; ++row) m->setNumber(row, c, 0);
+            placeStagePicture(c, kClearedPicture);
+        }
+        for (int c = 2; c <= n + 1; ++c) {
+            m->setNumber(kRowIP3, c, kClearedIP3);
+            for (int row = kRowNFCorr; row <= kRowSensIP3; ++row) m->setNumber(row, c, 0);
+            m->setBackground(kRowSensNF, c, kRowSensIP3, c, Qt::white);
+        }
+        for (int row = 0; row < 6; ++row) grdInput_->cells()->setNumber(row, 1, kClearedSystem[row]);
+    } catch (const std::exception&) {
+        MsgBox("Clear Stage Error");
+        return;
+    }
+    CalcCascade();
+}
+
+void frmVizezOzuz::SetStageColumns(int n) {
+    if (n > MaxStages) {
+        ShowMaxStagesDialog();
+        return;
+    }
+    CellGrid* g = grdVizezOzuz_;
+    CellGridModel* m = g->cells();
+    m->setColumnCount(n + 2);
+    for (int c = 2; c <= n + 1; ++c) g->setColumnWidth(c, twips(kStageColumnWidth));
+
+    const int height = g->rowHeight(1) + g->rowHeight(0) * (m->rowCount() - 1);
+    int width = 0;
+    if (n < 9) {
+        g->resize(g->columnsWidth(0, n + 1) + twips(75), height + twips(270));
+    } else {
+        // Room for the sideways scroll bar; the first eight stages show.
+        g->resize(g->columnsWidth(0, 9) + twips(75), height + twips(530));
+    }
+    width = g->width();
+    lblSysParam_->setVisible(n < 9);
+    lblSummary_->setVisible(n < 9);
+    g->move((twips(11175) - width) / 2, g->y());
+
+    m->setAlignment(0, 2, 0, n + 1, Qt::AlignCenter);
+    m->setBold(0, 2, 0, n + 1, true);
+    for (int c = 2; c <= n + 1; ++c) m->setText(0, c, StageHeading(c - 1));
+
+    m->setBackground(8, 0, 8, n + 1, kWindowColour);
+    g->removeFramesOnRow(8);
+    g->addFrame(8, 0, 8, n + 1, kFrameColour, 2, true);
+
+    if (n > StageColumnsShown_) {
+        const int first = StageColumnsShown_ + 2;
+        for (int c = first; c <= n + 1; ++c) {
+            for (int row = kRowNoiseFigure; row <= kRowGainTempco; ++row) m->setText(row, c, QStringLiteral("0"));
+            m->setAlignment(2, c, 2, c, Qt::AlignCenter);
+            m->setAlignment(9, c, 14, c, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        for (int c = first; c <= n + 1; ++c) {
+            m->setBackground(1, c, kPictureCellColour);
+            try {
+                placeStagePicture(c, kClearedPicture);
+            } catch (const std::exception&) {
+                MsgBox("Set Number of Stages Error");
+            }
+        }
+    }
+    StageColumnsShown_ = n;
+}
+
+}  // namespace quobix::system

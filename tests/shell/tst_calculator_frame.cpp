@@ -1,0 +1,252 @@
+// The calculator frame on its own (no main window): keys, lamps and banner,
+// menus, input boxes that turn white again, and return.
+#include "QtTestSupport.h"
+
+#include "core/Globals.h"
+#include "core/ui/Twips.h"
+#include "core/ui/InputCheck.h"
+#include "shell/CalculatorWindow.h"
+#include "shell/Dialogs.h"
+#include "shell/ShellHost.h"
+#include "shell/StatusInfoBar.h"
+#include "shell/WebBanner.h"
+#include "shell/frmAbout.h"
+#include "shell/frmPreferences.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace quobix;
+using namespace quobix::shell;
+
+namespace {
+
+// The smallest calculator: two boxes that form a ratio pair and one single box.
+class frmProbe : public CalculatorWindow {
+public:
+    frmProbe() : CalculatorWindow({.helpTopic = 42}) {
+        setObjectName("frmProbe");
+        txtA = new QLineEdit(client());
+        txtA->setObjectName("txtA");
+        txtW = new QLineEdit(client());
+        txtW->setObjectName("txtW");
+        txtH = new QLineEdit(client());
+        txtH->setObjectName("txtH");
+        watchInput(txtA);
+        watchInput(txtW, {txtH});
+        watchInput(txtH, {txtW});
+        addMenu("menCalculate", "&Calculate");
+        addHelpItem("menHelpProbe", "Probe &Help");
+    }
+    int calculations = 0;
+    int loads = 0;
+    QLineEdit *txtA, *txtW, *txtH;
+
+protected:
+    void loadWindow() override {
+        ++loads;
+        txtA->setText("1");
+    }
+    void calculate() override { ++calculations; }
+};
+
+}  // namespace
+
+class TestCalculatorFrame : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestPlatform> platform;
+    QPointer<frmProbe> w;
+
+private slots:
+    void initTestCase() { test::useQtTestFailures(); }
+
+    void init() {
+        platform = std::make_unique<test::TestPlatform>();
+        WebLinkCaption = "Click for Web ";
+        WebLinkForeColor = 255.0f;                      // red text
+        WebLinkBackColor = 65535.0f;                    // on yellow
+        w = new frmProbe;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+
+    void cleanup() {
+        delete w.data();
+        setExitHandler({});
+        platform.reset();
+    }
+
+    void loadStepRunsOnceAndBuildsTheFrame() {
+        QCOMPARE(w->loads, 1);
+        w->load();
+        QCOMPARE(w->loads, 1);
+        QCOMPARE(w->txtA->text(), QString("1"));
+        auto* button = test::child<QPushButton>(w, "cmdReturnMainMenu");
+        QVERIFY(button);
+        QCOMPARE(button->text(), QString("Main Menu [F8]"));
+        auto* bar = test::child<StatusInfoBar>(w, "sbrInfo");
+        QVERIFY(bar);
+        QCOMPARE(bar->panelCount(), 2);
+        QVERIFY(!bar->isPanelShown(1) && !bar->isPanelShown(2));
+        auto* lblWeb = test::child<QLabel>(w, "lblWeb");
+        QCOMPARE(lblWeb->text(), QString("Click for Web "));
+        QCOMPARE(lblWeb->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(test::child<QWidget>(w, "picWeb")->palette().color(QPalette::Window), QColor(255, 255, 0));
+        QCOMPARE(platform->timers.requested, std::vector<int>{1000});
+    }
+
+    void bannerRevealedOnceByTheTimerWhateverTheLamp() {
+        delete w.data();
+        w = new frmProbe;
+        w->show();  // the load step starts the timer; it fires on the next turn
+        QVERIFY(!w->isBannerShown());
+        w->setStatusLamp(1, Lamp::Yel, "Caution");  // before the timer: it still reveals
+        QTRY_VERIFY(w->isBannerShown());
+        w->setStatusLamp(1, Lamp::Orn, "Warning");
+        QVERIFY(!w->isBannerShown());
+        QTest::qWait(5);
+        QVERIFY(!w->isBannerShown());  // the timer fired once only
+    }
+
+    void lampsDriveBannerAndPanels_data() {
+        QTest::addColumn<int>("lamp");
+        QTest::addColumn<bool>("banner");
+        QTest::newRow("grn") << int(Lamp::Grn) << true;
+        QTest::newRow("yel") << int(Lamp::Yel) << false;
+        QTest::newRow("orn") << int(Lamp::Orn) << false;
+        QTest::newRow("red") << int(Lamp::Red) << false;
+        QTest::newRow("blu") << int(Lamp::Blu) << false;
+    }
+    void lampsDriveBannerAndPanels() {
+        QFETCH(int, lamp);
+        QFETCH(bool, banner);
+        w->setBannerVisible(!banner);
+        w->setStatusLamp(2, Lamp(lamp), "verdict");
+        auto* bar = w->statusBar();
+        QVERIFY(bar->isPanelShown(2));
+        QCOMPARE(bar->panelText(2), QString("verdict"));
+        QCOMPARE(int(bar->panelLamp(2)), lamp);
+        QCOMPARE(w->isBannerShown(), banner);
+        w->emptyStatusPanel(2);
+        QVERIFY(!bar->isPanelShown(2));
+        QCOMPARE(bar->panelText(2), QString());
+        QCOMPARE(bar->panelLamp(2), Lamp::None);
+    }
+
+    void lampPicturesAreTheListColours() {
+        w->setStatusLamp(1, Lamp::Grn, "Normal");
+        auto* picture = w->statusBar()->panel(1)->findChild<QLabel*>("picture");
+        QCOMPARE(picture->pixmap().toImage().pixelColor(8, 8), QColor(51, 255, 0));
+        QCOMPARE(ImageListStatusBar::keys().size(), 10);
+    }
+
+    void frameKeysWithAnyModifier_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("none") << int(Qt::NoModifier);
+        QTest::newRow("shift") << int(Qt::ShiftModifier);
+        QTest::newRow("ctrl") << int(Qt::ControlModifier);
+        QTest::newRow("alt") << int(Qt::AltModifier);
+        QTest::newRow("all") << int(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    }
+    void frameKeysWithAnyModifier() {
+        QFETCH(int, modifiers);
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        w->txtA->setFocus();
+        QTest::keyClick(w->txtA, Qt::Key_F4, mods);
+        QCOMPARE(w->calculations, 1);
+        QTest::keyClick(w->txtW, Qt::Key_F1, mods);
+        QCOMPARE(platform->help.topics, std::vector<int>{42});
+        QTest::keyClick(w->txtA, Qt::Key_F8, mods);
+        QTRY_VERIFY(w.isNull());  // alone, returning closes the window
+    }
+
+    void otherKeysReachTheBoxes() {
+        test::typeInto(w->txtA, "25");
+        QCOMPARE(w->txtA->text(), QString("25"));
+        QCOMPARE(w->calculations, 0);
+    }
+
+    void returnButtonAndMenuReturn() {
+        test::click(test::child<QPushButton>(w, "cmdReturnMainMenu"));
+        QTRY_VERIFY(w.isNull());
+        w = new frmProbe;
+        w->show();
+        test::child<QAction>(w, "menFileReturn")->trigger();
+        QTRY_VERIFY(w.isNull());
+    }
+
+    void menusInOrderWithTheirNames() {
+        QStringList titles;
+        for (auto* a : w->menuBar()->actions()) titles << a->menu()->objectName();
+        QCOMPARE(titles, (QStringList{"menFile", "menCalculate", "mnuCustomize", "menHelp"}));
+        QStringList help;
+        for (auto* a : w->menuHelp()->actions()) help << a->objectName();
+        QCOMPARE(help, (QStringList{"menHelpProbe", "AboutSeperator", "menHelpAbout"}));
+        QStringList file;
+        for (auto* a : w->menuFile()->actions()) file << a->text();
+        QCOMPARE(file, (QStringList{"&Return to Main Menu", "", "E&xit Quobix"}));
+        QCOMPARE(test::child<QAction>(w, "mnuCustomizePreferences")->text(), QString("&Preferences ..."));
+        QCOMPARE(test::child<QAction>(w, "mnuOptionsWindow")->text(), QString("&Reset window size"));
+    }
+
+    void helpItemAndAboutAndPreferences() {
+        test::child<QAction>(w, "menHelpProbe")->trigger();
+        QCOMPARE(platform->help.topics, std::vector<int>{42});
+        test::child<QAction>(w, "menHelpAbout")->trigger();
+        QVERIFY(aboutBox() && aboutBox()->isVisible());
+        QCOMPARE(aboutBox()->windowTitle(), QString("About Quobix"));
+        QCOMPARE(test::child<QLabel>(aboutBox(), "lblTitle")->text(), QString("Quobix for Windows"));
+        aboutBox()->close();
+        test::child<QAction>(w, "mnuCustomizePreferences")->trigger();
+        QVERIFY(preferencesDialog() && preferencesDialog()->isVisible());
+        preferencesDialog()->close();
+    }
+
+    void exitEndsAtOnce() {
+        int exits = 0;
+        setExitHandler([&] { ++exits; });
+        test::child<QAction>(w, "menFileExitProgram")->trigger();
+        QCOMPARE(exits, 1);
+    }
+
+    void editedBoxesTurnWhiteWithPartners() {
+        for (auto* box : {w->txtA, w->txtW, w->txtH}) MarkInvalidInput(box);
+        test::typeInto(w->txtW, "3");
+        QVERIFY(!IsMarkedInvalid(w->txtW));
+        QVERIFY(!IsMarkedInvalid(w->txtH));
+        QVERIFY(IsMarkedInvalid(w->txtA));
+        QCOMPARE(w->txtH->palette().color(QPalette::Base), QColor(Qt::white));
+        test::typeInto(w->txtA, "4");
+        QVERIFY(!IsMarkedInvalid(w->txtA));
+    }
+
+    void bannerClickOpensTheWebAddress() {
+        WebAddress = "https://tolvane.example/rf";
+        w->setBannerVisible(true);
+        QTest::mouseClick(test::child<QLabel>(w, "lblWeb"), Qt::LeftButton);
+        QTest::mouseClick(test::child<QWidget>(w, "picWeb"), Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(platform->documents.opened,
+                 (std::vector<std::string>{"https://tolvane.example/rf", "https://tolvane.example/rf"}));
+    }
+
+    void returnButtonStaysAtTheTopRight() {
+        w->resize(800, 600);
+        auto* button = test::child<QPushButton>(w, "cmdReturnMainMenu");
+        QTRY_COMPARE(button->y(), 0);
+        QVERIFY(button->geometry().right() < w->client()->width());
+        QVERIFY(button->geometry().right() >= w->client()->width() - twipsMargin());
+        auto* pic = test::child<QWidget>(w, "picWeb");
+        QCOMPARE(pic->y(), w->client()->height() - 22);  // 330 twips above the bottom
+    }
+
+private:
+    static int twipsMargin() { return 14; }
+};
+
+QTEST_MAIN(TestCalculatorFrame)
+#include "tst_calculator_frame.moc"

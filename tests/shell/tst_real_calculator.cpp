@@ -1,0 +1,70 @@
+// The frame with a real calculator inside the main window: the microstrip
+// window opens from the list bar, computes on F4 with its verdict and banner,
+// returns on F8 and opens again from its defaults.
+#include "QtTestSupport.h"
+
+#include "core/Globals.h"
+#include "lines/RegisterWindows.h"
+#include "shell/CalculatorWindow.h"
+#include "shell/ListBar.h"
+#include "shell/StatusInfoBar.h"
+#include "shell/WindowTable.h"
+#include "shell/frmQuobixmain.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+
+using namespace quobix;
+using namespace quobix::shell;
+
+class TestRealCalculator : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        test::useQtTestFailures();
+        WindowTable::instance().clear();
+        lines::registerWindows(WindowTable::instance());
+    }
+
+    void microstripThroughTheFrame() {
+        test::TestPlatform platform;
+        frmQuobixmain main(StartOptions{.showSplash = false});
+        QVERIFY(!main.SSListBar1()->item("Passive-Microstrip")->isHidden());
+        QVERIFY(main.SSListBar1()->item("Passive-Balun")->isHidden());  // not in this build
+
+        main.ListBarItemClick("Passive-Microstrip");
+        QPointer<CalculatorWindow> calc = qobject_cast<CalculatorWindow*>(main.loadedWindow("Passive-Microstrip"));
+        QVERIFY(calc);
+        QCOMPARE(calc->objectName(), QString("frmMicrostrip"));
+        QVERIFY(main.SSListBar1()->isHidden());
+        QCOMPARE(main.menuBar()->actions().first()->text(), QString("&File"));
+        QCOMPARE(main.menuBar()->actions().last()->text(), QString("&Help"));
+        QVERIFY(main.menuBar()->actions().size() > 3);  // the window's own menus between
+
+        auto* width = test::child<QLineEdit>(calc, "txtWidth");
+        const QString defaultWidth = width->text();
+        QTest::keyClick(width, Qt::Key_F4, Qt::ControlModifier);
+        QVERIFY(calc->statusBar()->isPanelShown(1));
+        if (calc->statusBar()->panelLamp(1) == Lamp::Grn) QVERIFY(calc->isBannerShown());
+
+        QTest::keyClick(width, Qt::Key_F1);
+        QCOMPARE(platform.help.topics, std::vector<int>{2});
+
+        test::typeInto(width, "31");
+        QTest::keyClick(width, Qt::Key_F8, Qt::ShiftModifier);
+        QVERIFY(!main.SSListBar1()->isHidden());
+        QTRY_VERIFY(calc.isNull());
+
+        main.ListBarItemClick("Passive-Microstrip");
+        auto* again = qobject_cast<CalculatorWindow*>(main.loadedWindow("Passive-Microstrip"));
+        QCOMPARE(test::child<QLineEdit>(again, "txtWidth")->text(), defaultWidth);
+        QVERIFY(!again->statusBar()->isPanelShown(1));
+        QVERIFY(!again->isBannerShown());
+        QTRY_VERIFY(again->isBannerShown());  // revealed once by the main window's timer
+    }
+};
+
+QTEST_MAIN(TestRealCalculator)
+#include "tst_real_calculator.moc"

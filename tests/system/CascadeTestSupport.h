@@ -1,0 +1,37 @@
+#pragma once
+// Driving the cascade window's grids as a user does: make a cell current,
+// type into its editor, press Enter.
+#include "QtTestSupport.h"
+
+#include "system/CellGrid.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+namespace quobix::test {
+
+inline QString cellText(const system::CellGrid* g, int row, int column) { return g->cells()->text(row, column); }
+inline QColor cellColour(const system::CellGrid* g, int row, int column) {
+    return g->cells()->background(row, column);
+}
+
+// Types text into a cell and finishes the edit with Enter.
+inline bool typeCell(system::CellGrid* g, int row, int column, const QString& text) {
+    g->setFocus();
+    g->setCurrentCell(row, column);
+    QTest::keyClick(g, Qt::Key_F2);  // opens the editor with its text selected
+    QLineEdit* editor = nullptr;
+    for (auto* e : g->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) editor = e;
+    if (!editor) return false;
+    editor->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
+    else
+        QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the grid commits Enter on the next turn
+    return true;
+}
+
+}  // namespace quobix::test

@@ -1,0 +1,278 @@
+// The cascade window's stage columns: examples, Clear, the stage count and its
+// limit window, the colour-level window, and missing stage pictures.
+#include "CascadeTestSupport.h"
+
+#include "core/ui/Twips.h"
+#include "shell/StatusInfoBar.h"
+#include "system/StagePictures.h"
+#include "system/calc/CascadeGlobals.h"
+#include "system/frmSensColor.h"
+#include "system/frmVizezOzuz.h"
+#include "system/frmVizezOzuzPreferences.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+using namespace quobix;
+using namespace quobix::system;
+using quobix::test::cellColour;
+using quobix::test::cellText;
+using quobix::test::typeCell;
+
+class TestVizezOzuzStages : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestPlatform> platform;
+    QPointer<frmVizezOzuz> w;
+
+    QAction* action(const char* name) { return w->findChild<QAction*>(name); }
+    CellGrid* stages() { return w->stageGrid(); }
+    int stageColumns() { return stages()->cells()->columnCount() - 2; }
+    QLineEdit* countBox() { return w->findChild<QLineEdit*>("txtNumberStages"); }
+    void setCount(const QString& text) {
+        test::typeInto(countBox(), text);
+        test::click(w->findChild<QPushButton*>("cmdSetStages"));
+    }
+    void clear(test::MsgResult answer) {
+        platform->messages.expect(answer, "erase all stage data");
+        test::click(w->findChild<QPushButton*>("cmdClear"));
+    }
+
+private slots:
+    void initTestCase() { test::useQtTestFailures(); }
+
+    void init() {
+        platform = std::make_unique<test::TestPlatform>();
+        w = new frmVizezOzuz;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+
+    void cleanup() {
+        delete w.data();
+        delete frmVizezOzuzPreferences::openWindow();
+        delete frmSensColor::existingWindow();
+        SetStagePictureFolder({});
+        QVERIFY(platform->messages.allExpectedShown());
+        platform.reset();
+    }
+
+    void examplesLoadTheirDataAndTitles() {
+        struct Case {
+            const char* item;
+            const char* title;
+            int stages;
+            int row, column;
+            const char* text;
+            const char* power;
+        };
+        const Case cases[] = {
+            {"mnuAppExample1", "VizezOzuz   Example:  10-Stage Dual Conversion Receiver Analysis at 85° C", 10, 7, 11,
+             "-0.023", "-60"},
+            {"mnuAppExample2", "VizezOzuz   Example:  12.2 to 12.7 GHz LNA for Digital Satellite System", 4, 2, 4,
+             "Active Mixer Dravik", "-60"},
+            {"mnuAppExample3", "VizezOzuz   Example:  1.9 GHz CDMA Handset Receiver", 7, 5, 3, "14.5", "-50"},
+        };
+        action("mnuOptInterceptPointInput")->trigger();
+        for (const auto& c : cases) {
+            action(c.item)->trigger();
+            QCOMPARE(w->windowTitle(), QString::fromUtf8(c.title));
+            QCOMPARE(stageColumns(), c.stages);
+            QCOMPARE(countBox()->text(), QString::number(c.stages));
+            QCOMPARE(cellText(stages(), c.row, c.column), QString::fromUtf8(c.text));
+            QCOMPARE(cellText(w->inputGrid(), 0, 1), QString(c.power));
+            QCOMPARE(stages()->currentRow(), 2);
+            QCOMPARE(stages()->currentColumn(), 2);
+            // Every menu example is given with output intercept points.
+            QVERIFY(w->ip3AtOutput());
+            QVERIFY(action("mnuOptInterceptPointOutput")->isChecked());
+            QCOMPARE(cellText(stages(), 5, 0), QString("  Output IP3"));
+            QCOMPARE(cellColour(stages(), 1, 2), QColor(240, 240, 240));
+            QVERIFY(stages()->cells()->picture(1, 2).endsWith(".svg"));
+            QCOMPARE(w->statusBar()->panelText(1), QString("Normal"));
+        }
+        QCOMPARE(cellText(w->inputGrid(), 4, 1), QString("10"));
+    }
+
+    void clearResetsTheStagesAfterAskingFirst() {
+        action("mnuAppExample1")->trigger();
+        const QString gain = cellText(w->analysisGrid(), 0, 1);
+        clear(test::MsgResult::No);
+        QCOMPARE(platform->messages.last().title, std::string("Erase data"));
+        QCOMPARE(platform->messages.last().buttons, platform::MsgButtons::YesNo);
+        QCOMPARE(cellText(w->analysisGrid(), 0, 1), gain);
+
+        action("mnuOptInterceptPointInput")->trigger();
+        clear(test::MsgResult::Yes);
+        QCOMPARE(w->windowTitle(), QString("VizezOzuz"));
+        QCOMPARE(stageColumns(), 10);
+        const QStringList column{"", "0", "0", "100", "0", "0"};
+        for (int c = 2; c <= 11; ++c) {
+            for (int row = 2; row <= 7; ++row) QCOMPARE(cellText(stages(), row, c), column[row - 2]);
+            QVERIFY(stages()->cells()->picture(1, c).endsWith("stage-generic.svg"));
+            QCOMPARE(cellText(stages(), 9, c), QString());
+        }
+        const QStringList system{"0", "25", "1", "25", "0", "290"};
+        for (int row = 0; row < 6; ++row) QCOMPARE(cellText(w->inputGrid(), row, 1), system[row]);
+        QCOMPARE(cellText(stages(), 5, 0), QString("  Input IP3"));  // the option stays
+        QCOMPARE(cellText(w->analysisGrid(), 0, 1), QString("0.00"));
+        QCOMPARE(cellText(stages(), 14, 2), QString("1.00"));  // 0 dB stages: each counts fully
+        QCOMPARE(cellText(stages(), 15, 2), QString("0.00"));  // noiseless: gain does not matter
+    }
+
+    void stageCountChecksAndLayout() {
+        platform->messages.expect(test::MsgResult::OK, "Input cannot be zero");
+        setCount("0");
+        QCOMPARE(NumStages, std::int16_t(7));
+
+        platform->messages.expect(test::MsgResult::OK, "Must have at least one stage");
+        setCount("0.4");
+        QCOMPARE(platform->messages.last().icon, platform::MsgIcon::Information);
+        QCOMPARE(NumStages, std::int16_t(7));
+        QCOMPARE(countBox()->text(), QString("7"));
+
+        setCount("2.5");  // halves go to the even neighbour
+        QCOMPARE(stageColumns(), 2);
+        QCOMPARE(w->windowTitle(), QString("VizezOzuz"));
+        setCount("3.5");
+        QCOMPARE(stageColumns(), 4);
+        // Stages removed and added again come back as new stages.
+        QCOMPARE(cellText(stages(), 2, 5), QString());
+        QCOMPARE(cellText(stages(), 4, 5), QString("0"));
+        QVERIFY(stages()->cells()->picture(1, 5).endsWith("stage-generic.svg"));
+
+        auto* sysLabel = w->findChild<QLabel*>("lblSysParam");
+        setCount("8");
+        QVERIFY(!sysLabel->isHidden());
+        const int height8 = stages()->height();
+        setCount("9");
+        QVERIFY(sysLabel->isHidden());
+        QCOMPARE(stages()->height() - height8, twips(530) - twips(270));
+        QCOMPARE(stageColumns(), 9);
+
+        platform->messages.expect(test::MsgResult::OK, "cmd Set Stages Error");
+        setCount("40000");
+        QCOMPARE(NumStages, std::int16_t(9));
+    }
+
+    void countAboveTheLimitOpensTheLimitWindow() {
+        setCount("60");
+        QCOMPARE(NumStages, std::int16_t(60));
+        QCOMPARE(countBox()->text(), QString("60"));
+        QCOMPARE(stageColumns(), 7);
+        auto* limit = frmVizezOzuzPreferences::openWindow();
+        QVERIFY(limit && limit->isVisible());
+        QCOMPARE(limit->findChild<QLabel*>("lblCurrentMaxStages")->text(), QString("50"));
+        // The notice comes first; the existing seven columns are calculated.
+        platform->messages.expect(test::MsgResult::OK, "Number of stages exceeds maximum allowable.");
+        test::click(w->findChild<QPushButton*>("cmdCalculate"));
+        QCOMPARE(platform->messages.last().icon, platform::MsgIcon::None);
+        QCOMPARE(w->statusBar()->panelText(1), QString("Normal"));
+        QCOMPARE(cellText(w->analysisGrid(), 0, 1), QString("82.50"));
+
+        // With the limit lowered to 5, an example above it keeps the seven
+        // columns and fills those.
+        test::typeInto(limit->findChild<QLineEdit*>("txtNewMaxStages"), "5");
+        test::click(limit->findChild<QPushButton*>("Command2"));
+        QTRY_VERIFY(!frmVizezOzuzPreferences::openWindow());
+        platform->messages.expect(test::MsgResult::OK, "Number of stages exceeds maximum allowable.");
+        action("mnuAppExample1")->trigger();
+        QVERIFY(frmVizezOzuzPreferences::openWindow());
+        QCOMPARE(stageColumns(), 7);
+        QCOMPARE(countBox()->text(), QString("10"));
+        QCOMPARE(cellText(stages(), 2, 8), QString("1st IF Amplifier"));
+        platform->messages.expect(test::MsgResult::Yes, "erase all stage data");
+        platform->messages.expect(test::MsgResult::OK, "Number of stages exceeds maximum allowable.");
+        test::click(w->findChild<QPushButton*>("cmdClear"));
+        QCOMPARE(cellText(stages(), 5, 8), QString("100"));
+        QCOMPARE(w->statusBar()->panelText(1), QString("Normal"));
+    }
+
+    void limitWindowSetsTheLimit() {
+        auto* limit = frmVizezOzuzPreferences::showWindow();
+        auto* box = limit->findChild<QLineEdit*>("txtNewMaxStages");
+        auto* set = limit->findChild<QPushButton*>("Command2");
+        QCOMPARE(box->text(), QString());
+        platform->messages.expect(test::MsgResult::OK, "Input not optional");
+        test::click(set);
+        QVERIFY(limit->isVisible());
+
+        // The 16-bit stage count cannot use a larger limit: refused, window open.
+        platform->messages.expect(test::MsgResult::OK, "Input value too high.");
+        test::typeInto(box, "40000");
+        test::click(set);
+        QVERIFY(frmVizezOzuzPreferences::openWindow());
+        QCOMPARE(MaxStages, std::int16_t(50));
+
+        test::typeInto(box, "100");
+        test::click(set);
+        QTRY_VERIFY(!frmVizezOzuzPreferences::openWindow());
+        QCOMPARE(MaxStages, std::int16_t(100));
+        setCount("60");
+        QCOMPARE(stageColumns(), 60);
+        QVERIFY(stages()->horizontalScrollBar()->isVisible() || stages()->horizontalScrollBar()->maximum() > 0);
+
+        limit = frmVizezOzuzPreferences::showWindow();
+        QCOMPARE(limit->findChild<QLabel*>("lblCurrentMaxStages")->text(), QString("100"));
+        test::click(limit->findChild<QPushButton*>("cmdCancelMaxStages"));
+        QTRY_VERIFY(!frmVizezOzuzPreferences::openWindow());
+        QCOMPARE(MaxStages, std::int16_t(100));
+    }
+
+    void colourLevelWindowShadesTheSensitivities() {
+        // Stage 2 of the start-up chain: d NF/d NF = 0.92 at level 0.4.
+        const QColor level40 = cellColour(stages(), 14, 3);
+        auto* colours = frmSensColor::showWindow();
+        QVERIFY(colours->findChild<QRadioButton*>("optColor(2)")->isChecked());
+        test::click(colours->findChild<QRadioButton*>("optColor(5)"));
+        QCOMPARE(SensColorLevel, 1.0f);
+        test::click(colours->findChild<QPushButton*>("Command2"));  // Cancel keeps the level
+        QVERIFY(!colours->isVisible());
+        QCOMPARE(cellColour(stages(), 14, 3), level40);
+        test::click(w->findChild<QPushButton*>("cmdCalculate"));
+        const QColor full = cellColour(stages(), 14, 3);
+        QVERIFY(full.red() < level40.red());
+
+        colours = frmSensColor::showWindow();
+        QVERIFY(colours->findChild<QRadioButton*>("optColor(5)")->isChecked());
+        test::click(colours->findChild<QRadioButton*>("optColor(0)"));
+        test::click(colours->findChild<QPushButton*>("Command1"));  // set and recalculate
+        for (int c = 2; c <= 8; ++c)
+            for (int row = 14; row <= 16; ++row) QCOMPARE(cellColour(stages(), row, c), QColor(Qt::white));
+        QCOMPARE(frmSensColor::levelOf(4), 0.6f);
+        QCOMPARE(frmSensColor::levelOf(3), 0.5f);
+
+        // A new cascade window starts at the default level again.
+        delete w.data();
+        w = new frmVizezOzuz;
+        w->show();
+        QCOMPARE(SensColorLevel, 0.4f);
+    }
+
+    void missingPictureStopsTheExample() {
+        QTemporaryDir folder;
+        for (const char* name : {"loss", "bpf", "generic"})
+            QVERIFY(QFile::copy(StagePicturePath(name), folder.filePath(QStringLiteral("stage-%1.svg").arg(name))));
+        SetStagePictureFolder(folder.path());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stage-amp.svg"));
+        const QString gain = cellText(w->analysisGrid(), 0, 1);
+        platform->messages.expect(test::MsgResult::OK, "Example 1 Error");
+        action("mnuAppExample1")->trigger();
+        QCOMPARE(stageColumns(), 10);
+        QCOMPARE(countBox()->text(), QString("10"));
+        QCOMPARE(w->windowTitle().left(21), QString("VizezOzuz   Example: "));
+        QVERIFY(stages()->cells()->picture(1, 3).endsWith("stage-bpf.svg"));
+        QCOMPARE(cellText(stages(), 2, 2), QString("FBAR Duplexer"));  // names not written yet
+        QCOMPARE(cellText(w->analysisGrid(), 0, 1), gain);              // and nothing calculated
+    }
+};
+
+QTEST_MAIN(TestVizezOzuzStages)
+#include "tst_vizezozuz_stages.moc"
