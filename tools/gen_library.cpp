@@ -19,6 +19,7 @@
 #include "NetworkModel.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -98,15 +99,24 @@ Circuit seriesLoad(double r, double cSeriesTotal) {
 
 enum class Format { RI, MA, DB };
 
+// printf into a string (the header lines and the number pairs).
+__attribute__((format(printf, 1, 2))) std::string printed(const char* format, ...) {
+    char buf[512];
+    std::va_list args;
+    va_start(args, format);
+    std::vsnprintf(buf, sizeof buf, format, args);
+    va_end(args);
+    return buf;
+}
+
 std::string pair(cd s, Format f) {
-    char buf[64];
     const double deg = std::arg(s) * 180.0 / Pi;
     switch (f) {
-    case Format::RI: std::snprintf(buf, sizeof buf, " %10.6f %10.6f", s.real(), s.imag()); break;
-    case Format::MA: std::snprintf(buf, sizeof buf, " %9.5f %8.2f", std::abs(s), deg); break;
-    case Format::DB: std::snprintf(buf, sizeof buf, " %9.4f %8.2f", 20.0 * std::log10(std::abs(s)), deg); break;
+    case Format::RI: return printed(" %10.6f %10.6f", s.real(), s.imag());
+    case Format::MA: return printed(" %9.5f %8.2f", std::abs(s), deg);
+    case Format::DB: return printed(" %9.4f %8.2f", 20.0 * std::log10(std::abs(s)), deg);
     }
-    return buf;
+    return {};
 }
 
 double rollettK(const TwoPort& s) {
@@ -172,23 +182,17 @@ bool write(const std::string& folder, const Example& e) {
 }
 
 std::string values(const Fet& v) {
-    char buf[320];
-    std::snprintf(buf, sizeof buf,
-                  "gm=%.0f mS tau=%.1f ps Cgs=%.2f pF Cgd=%.3f pF Cds=%.2f pF Rds=%.0f Ri=%.1f Rg=%.1f Rs=%.1f "
-                  "Rd=%.1f ohm Lg=%.2f Ls=%.2f Ld=%.2f nH Cpad=%.2f pF Tg=%.0f K Td=%.0f K",
-                  v.gm * 1e3, v.tau * 1e12, v.cgs * 1e12, v.cgd * 1e12, v.cds * 1e12, v.rds, v.ri, v.rg, v.rs, v.rd,
-                  v.lg * 1e9, v.ls * 1e9, v.ld * 1e9, v.cpad * 1e12, v.tg, v.td);
-    return buf;
+    return printed("gm=%.0f mS tau=%.1f ps Cgs=%.2f pF Cgd=%.3f pF Cds=%.2f pF Rds=%.0f Ri=%.1f Rg=%.1f Rs=%.1f "
+                   "Rd=%.1f ohm Lg=%.2f Ls=%.2f Ld=%.2f nH Cpad=%.2f pF Tg=%.0f K Td=%.0f K",
+                   v.gm * 1e3, v.tau * 1e12, v.cgs * 1e12, v.cgd * 1e12, v.cds * 1e12, v.rds, v.ri, v.rg, v.rs, v.rd,
+                   v.lg * 1e9, v.ls * 1e9, v.ld * 1e9, v.cpad * 1e12, v.tg, v.td);
 }
 
 std::string values(const Bjt& v) {
-    char buf[320];
-    std::snprintf(buf, sizeof buf,
-                  "gm=%.0f mS tau=%.1f ps rb=%.1f r-pi=%.0f ohm C-pi=%.2f pF C-mu=%.3f pF ro=%.0f re=%.1f ohm "
-                  "Lb=%.2f Lc=%.2f Le=%.2f nH Cpad=%.2f pF",
-                  v.gm * 1e3, v.tau * 1e12, v.rb, v.rpi, v.cpi * 1e12, v.cmu * 1e12, v.ro, v.re, v.lb * 1e9,
-                  v.lc * 1e9, v.le * 1e9, v.cpad * 1e12);
-    return buf;
+    return printed("gm=%.0f mS tau=%.1f ps rb=%.1f r-pi=%.0f ohm C-pi=%.2f pF C-mu=%.3f pF ro=%.0f re=%.1f ohm "
+                   "Lb=%.2f Lc=%.2f Le=%.2f nH Cpad=%.2f pF",
+                   v.gm * 1e3, v.tau * 1e12, v.rb, v.rpi, v.cpi * 1e12, v.cmu * 1e12, v.ro, v.re, v.lb * 1e9,
+                   v.lc * 1e9, v.le * 1e9, v.cpad * 1e12);
 }
 
 }  // namespace

@@ -38,11 +38,6 @@ constexpr std::array<BaseName, 17> kBaseNames{{
     {"W", "watt"}, {"J", "joule"}, {"kg", "kilogram"},
 }};
 
-// The box of a procedure that caught its own run-time fault.
-void reportFault(const char* code, const RuntimeError& e) {
-    platform::MsgBox(std::string("Error ") + code + "-" + std::to_string(e.number) + "  " + e.description);
-}
-
 // Writes x as the classic scientific pattern does: one digit, the point, up to
 // 14 more significant digits, "E", sign, exponent digits (none for 0).
 const char* const kScientificPattern = "#.#########################################E+";
@@ -77,7 +72,7 @@ std::string FormatValue(double value, const std::string& pattern) {
     try {
         return Format(rt::checked(value), pattern);
     } catch (const RuntimeError& e) {
-        reportFault("SV0", e);
+        ReportCaughtFault("SV0", e);
         return {};
     }
 }
@@ -125,7 +120,7 @@ double EngValue(double value, const std::string& unit, bool /*dBm*/) {
         if (unit == "F" && eng.Exponent == -3) return rt::Mul(eng.Mantissa, 1000.0);
         return eng.Mantissa;
     } catch (const RuntimeError& e) {
-        reportFault("SV2", e);
+        ReportCaughtFault("SV2", e);
         return 0.0;
     }
 }

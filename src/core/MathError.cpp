@@ -18,4 +18,8 @@ void ReportMathError(const std::string& code, const RuntimeError& error) {
     ReportMathErrorText("Sys Error " + code + "-" + std::to_string(error.number) + "  " + error.description);
 }
 
+void ReportCaughtFault(const std::string& code, const RuntimeError& error) {
+    platform::MsgBox("Error " + code + "-" + std::to_string(error.number) + "  " + error.description);
+}
+
 }  // namespace quobix

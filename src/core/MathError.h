@@ -18,6 +18,12 @@ void ReportMathError(const std::string& code, const RuntimeError& error);
 // Reports a failure whose whole text is fixed (e.g. "Sys Error M128-1  ...").
 void ReportMathErrorText(const std::string& detail);
 
+// The other convention, of the display, standard-value and unit procedures that
+// catch their own faults: an OK box with no icon and the program's title,
+// "Error <code>-<number>  <description>" (code "SV0" ... "SV9"). The math-error
+// state is left alone.
+void ReportCaughtFault(const std::string& code, const RuntimeError& error);
+
 // Runs one step; a RuntimeError inside it is reported under code and swallowed.
 // Returns true when the step succeeded.
 template <class Step>

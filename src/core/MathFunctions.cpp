@@ -15,10 +15,20 @@
 namespace quobix {
 namespace {
 
-// The report of the log-axis procedures for a value that has no logarithm.
-void reportLogAxisDomain(const char* code) {
-    ReportMathErrorText(std::string("Sys Error ") + code +
-                        "  Attempt to scale zero or negative number for log axis.");
+// One end of a logarithmic axis: a value that has no logarithm gets the fixed
+// report under domainCode and gives 0; otherwise `end` works on the mantissa and
+// exponent of x in one step reported under code.
+template <class End>
+double logAxisEnd(double x, const char* domainCode, const char* code, End end) {
+    if (x <= 0.0) {
+        ReportMathErrorText(std::string("Sys Error ") + domainCode +
+                            "  Attempt to scale zero or negative number for log axis.");
+        return 0.0;
+    }
+    double result = 0.0;
+    const MantExp me = SplitMantissa(x);
+    mathStep(code, [&] { result = end(me); });
+    return result;
 }
 
 }  // namespace
@@ -26,45 +36,30 @@ void reportLogAxisDomain(const char* code) {
 double RoundOutToStep(double x, double step) {
     double result = 0.0;
     const double f = FracOfRatio(x, step);
-    if (f == 0.0) {
-        result = x;
-    } else {
-        mathStep("M124", [&] {
-            const double whole = std::floor(rt::Div(x, step));
-            if (x > 0) result = rt::Add(rt::Mul(whole, step), step);
-            else if (x < 0) result = rt::Mul(whole, step);
-        });
-    }
+    mathStep("M124", [&] {
+        // A non-finite x has no fraction either; it must not come back as the result.
+        if (f == 0.0) {
+            result = rt::checked(x);
+            return;
+        }
+        const double whole = std::floor(rt::Div(x, step));
+        if (x > 0) result = rt::Add(rt::Mul(whole, step), step);
+        else if (x < 0) result = rt::Mul(whole, step);
+    });
     return result;
 }
 
 double LogAxisMax(double x, double step) {
-    if (x <= 0.0) {
-        reportLogAxisDomain("M128-1");
-        return 0.0;
-    }
-    double result = 0.0;
-    const MantExp me = SplitMantissa(x);
-    mathStep("M129", [&] {
-        if (FracOfRatio(rt::Mul(10.0, me.Mantissa), step) == 0.0)
-            result = x;
-        else
-            result = rt::Mul(RoundOutToStep(me.Mantissa, step), rt::Pow(10.0, me.Exponent));
+    return logAxisEnd(x, "M128-1", "M129", [&](const MantExp& me) {
+        if (FracOfRatio(rt::Mul(10.0, me.Mantissa), step) == 0.0) return rt::checked(x);
+        return rt::Mul(RoundOutToStep(me.Mantissa, step), rt::Pow(10.0, me.Exponent));
     });
-    return result;
 }
 
 double LogAxisMin(double x, double step) {
-    if (x <= 0.0) {
-        reportLogAxisDomain("M130-1");
-        return 0.0;
-    }
-    double result = 0.0;
-    const MantExp me = SplitMantissa(x);
-    mathStep("M131", [&] {
-        result = rt::Mul(RoundOutToStep(me.Mantissa, step), rt::Pow(10.0, me.Exponent - 1.0));
+    return logAxisEnd(x, "M130-1", "M131", [&](const MantExp& me) {
+        return rt::Mul(RoundOutToStep(me.Mantissa, step), rt::Pow(10.0, me.Exponent - 1.0));
     });
-    return result;
 }
 
 double FracOfRatio(double x, double step) {

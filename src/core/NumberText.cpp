@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -319,7 +318,7 @@ double Val(const std::string& text) {
         while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) number.push_back(s[i++]), digits = true;
     }
     if (!digits) return 0.0;
-    if (i + 1 < s.size() && std::strchr("eEdD", s[i])) {
+    if (i + 1 < s.size() && std::string_view("eEdD").find(s[i]) != std::string_view::npos) {
         std::size_t j = i + 1;
         std::string exp = "e";
         if (s[j] == '+' || s[j] == '-') exp.push_back(s[j++]);

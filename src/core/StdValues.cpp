@@ -1,8 +1,8 @@
 #include "core/StdValues.h"
 
 #include "core/Display.h"
+#include "core/MathError.h"
 #include "core/RuntimeError.h"
-#include "core/platform/MessageBox.h"
 
 #include <array>
 #include <cmath>
@@ -43,10 +43,6 @@ constexpr std::array<double, 13> kE12{1.0, 1.2, 1.5, 1.8, 2.2, 2.7, 3.3, 3.9, 4.
 
 constexpr std::array<double, 7> kE6{1.0, 1.5, 2.2, 3.3, 4.7, 6.8, 10.0};
 
-void reportFault(const char* code, const RuntimeError& e) {
-    platform::MsgBox(std::string("Error ") + code + "-" + std::to_string(e.number) + "  " + e.description);
-}
-
 // The member of `series` (closed by 10) that mantissa m rounds to; the
 // midpoints between neighbours are inclusive below, exclusive above.
 double nearestMember(std::span<const double> series, double m) {
@@ -81,7 +77,7 @@ std::optional<double> StdValue(double value, double tolerance) {
         const double result = rt::Mul(member, rt::Pow(10.0, split.Exponent));
         return value < 0 ? -result : result;
     } catch (const RuntimeError& e) {
-        reportFault("SV6", e);
+        ReportCaughtFault("SV6", e);
         return 0.0;
     }
 }

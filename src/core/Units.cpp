@@ -1,5 +1,6 @@
 #include "core/Units.h"
 
+#include "core/MathError.h"
 #include "core/MathFunctions.h"
 #include "core/RuntimeError.h"
 #include "core/platform/MessageBox.h"
@@ -199,7 +200,7 @@ double ConvertUnits(double value, const std::string& unit, int toBase) {
         return toBase == kToBase ? rt::Mul(rule->factor, value) : rt::Div(value, rule->factor);
     } catch (const RuntimeError& e) {
         // Never hand a non-finite value on: report and give 0.
-        platform::MsgBox("Error SV9-" + std::to_string(e.number) + "  " + e.description);
+        ReportCaughtFault("SV9", e);
         return 0.0;
     }
 }

@@ -172,8 +172,7 @@ void LineCalcForm::loadWindow() {
 
 void LineCalcForm::takeRowEr() {
     cbofpDielectric->setCurrentColumn(1);
-    erValue_ = cbofpDielectric->columnText();
-    txtEr->setText(erValue_);
+    txtEr->setText(cbofpDielectric->columnText());
 }
 
 void LineCalcForm::startCustomEntry() {

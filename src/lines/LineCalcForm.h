@@ -54,8 +54,6 @@ public:
     const std::string& AngleUnits() const { return angleUnits_; }
     std::int16_t SavedListIndex() const { return savedListIndex_; }
     bool DielectricFromMenu() const { return dielectricFromMenu_; }
-    // The Er text of the last row taken from the list.
-    const QString& ErValue() const { return erValue_; }
 
     // The window's calculation: button, menu item and F4.
     virtual void CalcZ0() {}
@@ -102,7 +100,6 @@ private:
     std::string angleUnits_ = "deg";
     std::int16_t savedListIndex_ = 0;
     bool dielectricFromMenu_ = false;
-    QString erValue_;
 };
 
 }  // namespace quobix::lines

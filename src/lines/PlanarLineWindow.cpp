@@ -67,6 +67,9 @@ PlanarLineWindow::PlanarLineWindow(const PlanarIdentity& identity, QWidget* pare
     txtWidth = makeBox("txtWidth", QStringLiteral("Enter strip width in user-selected Length units"));
     txtHeight = makeBox("txtHeight", QStringLiteral("Enter substrate height in user-selected Length units"));
     txtThickness = makeBox("txtThickness", QStringLiteral("Enter strip thickness in user-selected Length units"));
+    // Width and height clear each other's mark in every planar window.
+    watchInput(txtWidth, {txtHeight});
+    watchInput(txtHeight, {txtWidth});
 
     Image1 = new LinePicture(QStringLiteral("Image1"), QString::fromLatin1(identity.picture), c);
     Image1->setGeometry(twips(kRightX), twips(420), twips(kRightW), twips(2180));
@@ -180,6 +183,19 @@ double PlanarLineWindow::erNumber() const { return number(txtEr); }
 bool PlanarLineWindow::checkBox(QLineEdit* box, double min, double max, bool zeroOK, const std::string& unit) {
     const QString text = box->text();
     return CheckInput(text, box, false) && CheckRange(text, min, max, zeroOK, QString::fromStdString(unit), box);
+}
+
+bool PlanarLineWindow::checkInputs() {
+    const std::string& len = LengthUnits();
+    if (!checkBox(txtWidth, 1e-300, 1e300, false, len) || !checkBox(txtHeight, 1e-300, 1e300, false, len) ||
+        !checkBox(txtThickness, 0, 1e300, true, len) || !checkBox(txtLength, 1e-300, 1e300, false, len) ||
+        !checkBox(txtFreq, 1e-300, 1e300, false, FreqUnits()) || !checkBox(txtEr, 1, 1000, false, "none"))
+        return false;
+    if (!CheckRatio(txtWidth->text(), txtWidth, txtHeight->text(), txtHeight, 0.001, 1000, true)) {
+        txtWidth->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void PlanarLineWindow::showFailure(const QString& text) {

@@ -50,7 +50,9 @@ protected:
     explicit PlanarLineWindow(const PlanarIdentity& identity, QWidget* parent = nullptr);
 
     // C2 and C3: the window's checks in its order; false stops the calculation.
-    virtual bool checkInputs() = 0;
+    // By default the strip windows' checks: W, H, T (0 allowed), L, f and Er,
+    // then W/H from 0.001 to 1000 with the focus on the width when it fails.
+    virtual bool checkInputs();
     // C4 to C6: reads and converts the window's own boxes and runs the line
     // function (frequency and length are read already).
     virtual LineResult runLineFunction() = 0;

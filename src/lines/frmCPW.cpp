@@ -31,8 +31,6 @@ frmCPW::frmCPW(QWidget* parent) : PlanarLineWindow(kIdentity, parent) {
                   {QStringLiteral("T ="), txtThickness},
                   {QStringLiteral("H ="), txtHeight},
                   {QStringLiteral("L ="), txtLength}});
-    watchInput(txtWidth, {txtHeight});
-    watchInput(txtHeight, {txtWidth});
     watchInput(txtGap);
     watchInput(txtThickness);
 

@@ -2,7 +2,6 @@
 
 #include "core/NumberText.h"
 #include "core/Units.h"
-#include "core/ui/InputCheck.h"
 #include "lines/calc/MicrostripZ0.h"
 
 #include <QLineEdit>
@@ -21,8 +20,6 @@ frmMicrostrip::frmMicrostrip(QWidget* parent) : PlanarLineWindow(kIdentity, pare
                   {QStringLiteral("H ="), txtHeight},
                   {QStringLiteral("T ="), txtThickness},
                   {QStringLiteral("L ="), txtLength}});
-    watchInput(txtWidth, {txtHeight});
-    watchInput(txtHeight, {txtWidth});
     watchInput(txtThickness);
 }
 
@@ -30,19 +27,6 @@ void frmMicrostrip::loadGeometryDefaults() {
     txtHeight->setText(QStringLiteral("6"));
     txtWidth->setText(QStringLiteral("12"));
     txtThickness->setText(QString::fromStdString(CStr(2.1)));
-}
-
-bool frmMicrostrip::checkInputs() {
-    const std::string& len = LengthUnits();
-    if (!checkBox(txtWidth, 1e-300, 1e300, false, len) || !checkBox(txtHeight, 1e-300, 1e300, false, len) ||
-        !checkBox(txtThickness, 0, 1e300, true, len) || !checkBox(txtLength, 1e-300, 1e300, false, len) ||
-        !checkBox(txtFreq, 1e-300, 1e300, false, FreqUnits()) || !checkBox(txtEr, 1, 1000, false, "none"))
-        return false;
-    if (!CheckRatio(txtWidth->text(), txtWidth, txtHeight->text(), txtHeight, 0.001, 1000, true)) {
-        txtWidth->setFocus();
-        return false;
-    }
-    return true;
 }
 
 LineResult frmMicrostrip::MicrostripZ0(double widthSI, double heightSI, double er, double freqSI) const {

@@ -14,7 +14,6 @@ public:
 
 protected:
     void loadGeometryDefaults() override;
-    bool checkInputs() override;
     LineResult runLineFunction() override;
     double ratioValue() const override { return whRatio_; }
     LineFormats formats() const override { return {"  0.00", true, "  0.000"}; }

@@ -23,8 +23,6 @@ frmStripline::frmStripline(QWidget* parent) : PlanarLineWindow(kIdentity, parent
                   {QStringLiteral("H ="), txtHeight},
                   {QStringLiteral("T ="), txtThickness},
                   {QStringLiteral("L ="), txtLength}});
-    watchInput(txtWidth, {txtHeight});
-    watchInput(txtHeight, {txtWidth});
     // The thickness is checked against the spacing, so editing it clears both.
     watchInput(txtThickness, {txtHeight});
 }
@@ -36,15 +34,7 @@ void frmStripline::loadGeometryDefaults() {
 }
 
 bool frmStripline::checkInputs() {
-    const std::string& len = LengthUnits();
-    if (!checkBox(txtWidth, 1e-300, 1e300, false, len) || !checkBox(txtHeight, 1e-300, 1e300, false, len) ||
-        !checkBox(txtThickness, 0, 1e300, true, len) || !checkBox(txtLength, 1e-300, 1e300, false, len) ||
-        !checkBox(txtFreq, 1e-300, 1e300, false, FreqUnits()) || !checkBox(txtEr, 1, 1000, false, "none"))
-        return false;
-    if (!CheckRatio(txtWidth->text(), txtWidth, txtHeight->text(), txtHeight, 0.001, 1000, true)) {
-        txtWidth->setFocus();
-        return false;
-    }
+    if (!PlanarLineWindow::checkInputs()) return false;
     if (!CheckRatio(txtThickness->text(), txtThickness, txtHeight->text(), txtHeight, 0, 0.99, false)) {
         txtThickness->setFocus();
         return false;

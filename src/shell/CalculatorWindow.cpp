@@ -6,6 +6,7 @@
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
 #include "shell/Dialogs.h"
+#include "shell/HelpTopics.h"
 #include "shell/ShellHost.h"
 #include "shell/StatusInfoBar.h"
 #include "shell/WebBanner.h"
@@ -133,6 +134,8 @@ void CalculatorWindow::setBackground(const QColor& colour) {
 void CalculatorWindow::load() {
     if (loaded_) return;
     loaded_ = true;
+    // A window given no topic takes the one of its class in the topic table.
+    if (helpTopic_ == 0) helpTopic_ = loadStepTopic(objectName());
     // Frame steps: banner from the program-wide state, hidden until revealed;
     // return button and banner placed; the status panels, hidden and empty.
     picWeb_->setUp();

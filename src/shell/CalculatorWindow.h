@@ -53,7 +53,7 @@ class StatusInfoBar;
 class WebBanner;
 
 struct FrameOptions {
-    int helpTopic = 0;        // the window's topic in the help table
+    int helpTopic = 0;        // the window's topic; 0: its class's load-step topic (HelpTopics.h)
     int statusPanels = 2;     // panels of sbrInfo made by the load step (1 to 3)
     bool maximised = true;    // false: shown in the normal state at its own size
 };

@@ -2,7 +2,6 @@
 
 #include "core/ui/Twips.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QPointer>
 
@@ -25,7 +24,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
         if (url.scheme() == "http" || url.scheme() == "https") {
             setSource(QUrl());
             showTopic(topic_);
-            QDesktopServices::openUrl(url);
+            platform::documentOpener().open(url.toString().toStdString());
         }
     });
 }

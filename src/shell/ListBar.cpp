@@ -1,12 +1,13 @@
 #include "shell/ListBar.h"
 
+#include "core/ui/SvgPicture.h"
+
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace quobix::shell {
@@ -14,15 +15,7 @@ namespace quobix::shell {
 namespace {
 
 // The 32 x 32 picture of a key, drawn from our own icon; empty when missing.
-QPixmap itemPicture(const QString& key) {
-    QSvgRenderer svg(QStringLiteral(":/icons/%1.svg").arg(key));
-    if (!svg.isValid()) return {};
-    QPixmap pix(32, 32);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    svg.render(&p);
-    return pix;
-}
+QPixmap itemPicture(const QString& key) { return svgPixmap(QStringLiteral(":/icons/%1.svg").arg(key), {32, 32}); }
 
 }  // namespace
 

@@ -1,14 +1,12 @@
 #include "shell/WebBanner.h"
 
 #include "core/Globals.h"
+#include "core/ui/SvgPicture.h"
 #include "core/ui/Twips.h"
 
 #include <QCursor>
-#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include <cmath>
 
@@ -22,14 +20,8 @@ QColor colourFromNumber(float number) {
 
 QCursor linkCursor() {
     static const QCursor cursor = [] {
-        const QString path = QStringLiteral(":/icons/0rcvr1.svg");
-        QSvgRenderer svg(path);
-        if (!QFile::exists(path) || !svg.isValid()) return QCursor(Qt::PointingHandCursor);
-        QPixmap pix(32, 32);
-        pix.fill(Qt::transparent);
-        QPainter p(&pix);
-        svg.render(&p);
-        p.end();
+        const QPixmap pix = svgPixmap(QStringLiteral(":/icons/0rcvr1.svg"), {32, 32});
+        if (pix.isNull()) return QCursor(Qt::PointingHandCursor);
         return QCursor(pix, 9, 2);  // the fingertip is the hot spot
     }();
     return cursor;

@@ -1,5 +1,6 @@
 #include "shell/frmAbout.h"
 
+#include "core/ui/SvgPicture.h"
 #include "core/ui/Twips.h"
 #include "shell/ProgramVersion.h"
 #include "shell/frmSysInfo.h"
@@ -10,8 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSvgRenderer>
-#include <QPainter>
 
 namespace quobix::shell {
 
@@ -32,17 +31,6 @@ QLabel* label(QWidget* parent, const char* name, QRect twipRect, int pointSize =
     return l;
 }
 
-QPixmap svgPicture(const QString& path, QSize size) {
-    QPixmap pix(size);
-    pix.fill(Qt::transparent);
-    QSvgRenderer svg(path);
-    if (svg.isValid()) {
-        QPainter p(&pix);
-        svg.render(&p);
-    }
-    return pix;
-}
-
 }  // namespace
 
 frmAbout::frmAbout(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
@@ -51,14 +39,10 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindows
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(5760), twips(3600));
 
-    auto* picIcon = new QLabel(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
+    auto* picIcon = new SvgPicture(QStringLiteral("picIcon"), QStringLiteral(":/icons/quobix6.svg"), this);
     picIcon->setGeometry(twips(240), twips(240), 32, 32);
-    picIcon->setPixmap(svgPicture(QStringLiteral(":/icons/quobix6.svg"), QSize(32, 32)));
-    auto* image1 = new QLabel(this);
-    image1->setObjectName(QStringLiteral("Image1"));
+    auto* image1 = new SvgPicture(QStringLiteral("Image1"), QStringLiteral(":/icons/world3.svg"), this);
     image1->setGeometry(twips(240), twips(900), 48, 48);
-    image1->setPixmap(svgPicture(QStringLiteral(":/icons/world3.svg"), QSize(48, 48)));
 
     lblTitle_ = label(this, "lblTitle", {1050, 240, 4455, 480}, 14, true);
     lblVersion_ = label(this, "lblVersion", {1050, 780, 4455, 225});

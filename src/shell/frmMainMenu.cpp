@@ -2,7 +2,9 @@
 
 #include "core/Globals.h"
 #include "core/platform/Services.h"
+#include "core/ui/SvgPicture.h"
 #include "core/ui/Twips.h"
+#include "shell/HelpTopics.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,7 +43,7 @@ void frmMainMenu::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_F1) {
-        platform::helpService().openTopic(1);
+        platform::helpService().openTopic(loadStepTopic(objectName()));
         return;
     }
     QWidget::keyPressEvent(event);
@@ -50,12 +52,7 @@ void frmMainMenu::keyPressEvent(QKeyEvent* event) {
 void frmMainMenu::paintEvent(QPaintEvent*) {
     QPainter p(this);
     static QSvgRenderer backdrop(QStringLiteral(":/icons/backdrop.svg"));
-    if (backdrop.isValid()) {
-        // Keep the picture's proportions, centred on the client area.
-        QSizeF s = backdrop.defaultSize();
-        s.scale(size(), Qt::KeepAspectRatio);
-        backdrop.render(&p, QRectF(QPointF((width() - s.width()) / 2, (height() - s.height()) / 2), s));
-    }
+    paintSvgFitted(p, backdrop, rect());  // proportions kept, centred on the client area
 }
 
 }  // namespace quobix::shell

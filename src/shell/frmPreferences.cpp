@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace quobix::shell {
 
 namespace {
@@ -30,13 +32,15 @@ QLabel* note(const QString& text, QWidget* parent) {
 }
 
 // An option array: buttons named name(0), name(1), ... in one exclusive group.
+// A user's click runs click(index); selecting a button from code runs nothing.
 std::vector<QRadioButton*> options(const QString& name, const QStringList& captions, QWidget* parent,
-                                   QBoxLayout* into) {
+                                   QBoxLayout* into, const std::function<void(int)>& click) {
     std::vector<QRadioButton*> v;
     for (int i = 0; i < captions.size(); ++i) {
         auto* b = new QRadioButton(captions[i], parent);
         b->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(i));
         into->addWidget(b);
+        QObject::connect(b, &QRadioButton::clicked, parent, [click, i] { click(i); });
         v.push_back(b);
     }
     return v;
@@ -105,14 +109,13 @@ QWidget* frmPreferences::buildFormatTab() {
     auto* sig = new QGridLayout(fraSigFigs_);
     auto* optCol = new QVBoxLayout;
     auto* exampleCol = new QVBoxLayout;
-    optSigFig_ = options(QStringLiteral("optSigFig"), {"&2", "&3", "&4", "&5"}, fraSigFigs_, optCol);
+    optSigFig_ = options(QStringLiteral("optSigFig"), {"&2", "&3", "&4", "&5"}, fraSigFigs_, optCol,
+                         [this](int i) { optSigFigClick(i); });
     exampleCol->addWidget(new QLabel(QStringLiteral("Example:"), fraSigFigs_));
     for (const char* e : {"12.", "12.3", "12.34", "12.345"}) exampleCol->addWidget(new QLabel(e, fraSigFigs_));
     optCol->insertSpacing(0, fraSigFigs_->fontMetrics().height() + 4);
     sig->addLayout(optCol, 0, 0);
     sig->addLayout(exampleCol, 0, 1);
-    for (int i = 0; i < 4; ++i)
-        connect(optSigFig_[i], &QRadioButton::clicked, this, [this, i] { optSigFigClick(i); });
     grid->addWidget(fraSigFigs_, 1, 0, 3, 1, Qt::AlignTop);
 
     grid->addWidget(note(QStringLiteral(
@@ -134,20 +137,17 @@ QWidget* frmPreferences::buildComponentTab() {
     auto* frame2 = new QGroupBox(QStringLiteral("Display"), tab);
     frame2->setObjectName(QStringLiteral("Frame2"));
     auto* f2 = new QVBoxLayout(frame2);
-    optComponent_ = options(QStringLiteral("optComponent"), {"&Math Correct", "&Standard Value"}, frame2, f2);
-    for (int i = 0; i < 2; ++i)
-        connect(optComponent_[i], &QRadioButton::clicked, this, [this, i] { optComponentClick(i); });
+    optComponent_ = options(QStringLiteral("optComponent"), {"&Math Correct", "&Standard Value"}, frame2, f2,
+                            [this](int i) { optComponentClick(i); });
 
     fraTolerance_ = new QGroupBox(QStringLiteral("Tolerance"), tab);
     fraTolerance_->setObjectName(QStringLiteral("fraTolerance"));
     auto* ft = new QGridLayout(fraTolerance_);
     auto* tolCol = new QVBoxLayout;
     optTolerance_ = options(QStringLiteral("optTolerance"), {"0.1 %", "1 %", "5 %", "10 %", "20 %"},
-                            fraTolerance_, tolCol);
+                            fraTolerance_, tolCol, [this](int i) { optToleranceClick(i); });
     ft->addLayout(tolCol, 0, 0);
     ft->addWidget(new QLabel(QStringLiteral("(Default)"), fraTolerance_), 0, 1, Qt::AlignVCenter);
-    for (int i = 0; i < 5; ++i)
-        connect(optTolerance_[i], &QRadioButton::clicked, this, [this, i] { optToleranceClick(i); });
 
     grid->addWidget(note(QStringLiteral(
         "Some Quobix modules calculate values for resistors, capacitors, or inductors. You may choose to display "
@@ -184,9 +184,7 @@ QWidget* frmPreferences::buildBypassTab() {
     optBypassCap_ = options(QStringLiteral("optBypassCap"),
                             {"Z0 : Xc = 50 : 1", "Z0 : Xc = 200 : 1   (default)", "Z0 : Xc = 1000 : 1",
                              "Z0 : Xc = 5000 : 1"},
-                            frame4, f4);
-    for (int i = 0; i < 4; ++i)
-        connect(optBypassCap_[i], &QRadioButton::clicked, this, [this, i] { optBypassCapClick(i); });
+                            frame4, f4, [this](int i) { optBypassCapClick(i); });
     column->addWidget(frame4);
     column->addStretch(1);
     return tab;
@@ -215,9 +213,8 @@ QWidget* frmPreferences::buildMiscTab() {
     auto* frame3 = new QGroupBox(QStringLiteral("Annoying Little Sound Effects"), tab);
     frame3->setObjectName(QStringLiteral("Frame3"));
     auto* f3 = new QVBoxLayout(frame3);
-    optPlaySound_ = options(QStringLiteral("optPlaySound"), {"Sound &On", "Sound O&ff"}, frame3, f3);
-    for (int i = 0; i < 2; ++i)
-        connect(optPlaySound_[i], &QRadioButton::clicked, this, [this, i] { optPlaySoundClick(i); });
+    optPlaySound_ = options(QStringLiteral("optPlaySound"), {"Sound &On", "Sound O&ff"}, frame3, f3,
+                            [this](int i) { optPlaySoundClick(i); });
     grid->addWidget(frame3, 1, 0);
     grid->addWidget(note(QStringLiteral(
         "Most sounds are used to alert you to messages about unusual calculation results, reliability "

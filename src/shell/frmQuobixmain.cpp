@@ -3,8 +3,10 @@
 #include "core/Globals.h"
 #include "core/Links.h"
 #include "core/platform/Services.h"
+#include "core/ui/SvgPicture.h"
 #include "core/ui/Twips.h"
 #include "shell/Dialogs.h"
+#include "shell/HelpTopics.h"
 #include "shell/ListBar.h"
 #include "shell/ListBarContent.h"
 #include "shell/WindowTable.h"
@@ -21,8 +23,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QTimer>
 
 #include <functional>
@@ -41,16 +41,6 @@ QTimer* oneShot(QObject* owner, const char* name) {
     t->setObjectName(QString::fromLatin1(name));
     t->setSingleShot(true);
     return t;
-}
-
-QPixmap groupBackground() {
-    QSvgRenderer svg(QStringLiteral(":/icons/tolvaneblue.svg"));
-    if (!svg.isValid()) return {};
-    QPixmap pix(svg.defaultSize());
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    svg.render(&p);
-    return pix;
 }
 
 }  // namespace
@@ -103,7 +93,7 @@ frmQuobixmain::~frmQuobixmain() {
 }
 
 void frmQuobixmain::MDIForm_Load(const StartOptions& options) {
-    helpContext_ = 1;
+    helpContext_ = loadStepTopic(objectName());
     // The main window stays hidden until the second splash step.
     if (options.showSplash) {
         splashInstance()->setStartupText(QStringLiteral("Loading . . . ."));
@@ -117,7 +107,7 @@ void frmQuobixmain::MDIForm_Load(const StartOptions& options) {
     listBar_->setVisible(true);
     listBar_->setBackColour(QColor(140, 140, 140));
     listBar_->setCurrentGroup(1);
-    listBar_->group(1)->setBackgroundPicture(groupBackground());
+    listBar_->group(1)->setBackgroundPicture(svgPixmap(QStringLiteral(":/icons/tolvaneblue.svg")));
 
     startingUp_ = true;
     BuildListBar(*listBar_);

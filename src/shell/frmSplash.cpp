@@ -1,11 +1,10 @@
 #include "shell/frmSplash.h"
 
+#include "core/ui/SvgPicture.h"
 #include "core/ui/Twips.h"
 #include "shell/ProgramVersion.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QSvgRenderer>
 
 namespace quobix::shell {
 
@@ -25,20 +24,9 @@ QLabel* text(QWidget* parent, const char* name, const QString& caption, QRect tw
     return l;
 }
 
-QLabel* picture(QWidget* parent, const char* name, const QString& svgPath, QRect twipRect) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(twips(twipRect.x()), twips(twipRect.y()), twips(twipRect.width()), twips(twipRect.height()));
-    QSvgRenderer svg(svgPath);
-    if (svg.isValid()) {
-        QPixmap pix(l->size());
-        pix.fill(Qt::transparent);
-        QPainter p(&pix);
-        svg.render(&p);
-        p.end();
-        l->setPixmap(pix);
-    }
-    return l;
+void picture(QWidget* parent, const char* name, const QString& svgPath, QRect twipRect) {
+    auto* pic = new SvgPicture(QString::fromLatin1(name), svgPath, parent);
+    pic->setGeometry(twips(twipRect.x()), twips(twipRect.y()), twips(twipRect.width()), twips(twipRect.height()));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <QHeaderView>
 
+#include <initializer_list>
+
 namespace quobix::system {
 namespace {
 
@@ -19,6 +21,28 @@ void plainGrid(CellGrid* g, int rowHeight) {
     g->verticalHeader()->setDefaultSectionSize(rowHeight);
     g->setOutsideColour(kWindowColour);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+// A system grid: no border of its own, never scrolls, as wide as its columns,
+// (rows - 1) x row 0 + row 1 + extra high, its top 5830 twips down.
+void systemGrid(CellGrid* g, std::initializer_list<int> widths, int left, int extraHeight) {
+    plainGrid(g, twips(kDefaultRowHeight));
+    g->setFrameShape(QFrame::NoFrame);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int column = 0;
+    for (int w : widths) g->setColumnWidth(column++, twips(w));
+    const int rows = g->cells()->rowCount();
+    g->setGeometry(twips(left), twips(5830), g->columnsWidth(0, column - 1),
+                   (rows - 1) * g->rowHeight(0) + g->rowHeight(1) + twips(extraHeight));
+}
+
+// Labels and units row by row from row 0, each row's label before its unit.
+template <std::size_t N>
+void labelsAndUnits(CellGridModel* m, const char* const (&rows)[N][2], int labelColumn, int unitColumn) {
+    for (std::size_t row = 0; row < N; ++row) {
+        m->setText(static_cast<int>(row), labelColumn, QString::fromUtf8(rows[row][0]));
+        m->setText(static_cast<int>(row), unitColumn, QString::fromUtf8(rows[row][1]));
+    }
 }
 
 }  // namespace
@@ -79,39 +103,23 @@ void frmVizezOzuz::setUpStageGrid() {
 void frmVizezOzuz::setUpInputGrid() {
     CellGrid* g = grdInput_;
     CellGridModel* m = g->cells();
-    plainGrid(g, twips(kDefaultRowHeight));
-    g->setFrameShape(QFrame::NoFrame);
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    systemGrid(g, {1800, 800, 600}, 982, 140);
     g->setFocusFrameSolid(true);
     m->setFixed(0, 1);
-    g->setColumnWidth(0, twips(1800));
-    g->setColumnWidth(1, twips(800));
-    g->setColumnWidth(2, twips(600));
-    g->setGeometry(twips(982), twips(5830), g->columnsWidth(0, 2),
-                   5 * g->rowHeight(0) + g->rowHeight(1) + twips(140));
     g->addFrame(0, 0, 5, 2, kFrameColour, 2);
     m->setAlignment(0, 0, 5, 0, kLeft);
     m->setAlignment(0, 1, 5, 2, kCentre);
-    const char* rows[][2] = {{"  Input Power", "dBm"},          {"  Analysis Temperature", "°C"},
-                             {"  Noise BW", "MHz"},             {"  Ref Temperature", "°C"},
-                             {"  S/N (for sensitivity)", "dB"}, {"  Noise Source (Ref)", "°K"}};
-    for (int row = 0; row < 6; ++row) {
-        m->setText(row, 0, QString::fromUtf8(rows[row][0]));
-        m->setText(row, 2, QString::fromUtf8(rows[row][1]));
-    }
+    const char* const rows[][2] = {{"  Input Power", "dBm"},          {"  Analysis Temperature", "°C"},
+                                   {"  Noise BW", "MHz"},             {"  Ref Temperature", "°C"},
+                                   {"  S/N (for sensitivity)", "dB"}, {"  Noise Source (Ref)", "°K"}};
+    labelsAndUnits(m, rows, 0, 2);
     g->setCurrentCell(0, 1);
 }
 
 void frmVizezOzuz::setUpAnalysisGrid() {
     CellGrid* g = grdAnalysis_;
     CellGridModel* m = g->cells();
-    plainGrid(g, twips(kDefaultRowHeight));
-    g->setFrameShape(QFrame::NoFrame);
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int widths[] = {1200, 800, 680, 250, 1400, 800, 600};
-    for (int c = 0; c < 7; ++c) g->setColumnWidth(c, twips(widths[c]));
-    g->setGeometry(twips(4600), twips(5830), g->columnsWidth(0, 6),
-                   6 * g->rowHeight(0) + g->rowHeight(1) + twips(165));
+    systemGrid(g, {1200, 800, 680, 250, 1400, 800, 600}, 4600, 165);
     g->addFrame(0, 0, 6, 2, kFrameColour, 1);
     g->addFrame(0, 4, 6, 6, kFrameColour, 1);
     m->setNoLines(0, 3, 6, 3);
@@ -120,21 +128,15 @@ void frmVizezOzuz::setUpAnalysisGrid() {
     m->setAlignment(0, 4, 6, 5, kRight);
     m->setAlignment(0, 2, 6, 2, kCentre);
     m->setAlignment(0, 6, 6, 6, kCentre);
-    const char* left[][2] = {{"Gain = ", "dB"},        {"Noise Figure = ", "dB"}, {"Noise Temp = ", "°K"},
+    const char* const left[][2] = {{"Gain = ", "dB"},        {"Noise Figure = ", "dB"}, {"Noise Temp = ", "°K"},
                              {"SNR = ", "dB"},         {"MDS = ", "dBm"},         {"Sensitivity = ", "dBm"},
                              {"Noise Floor = ", "dBm/Hz"}};
-    const char* right[][2] = {{"Input IP3 = ", "dBm"},       {"Output IP3 = ", "dBm"},
+    const char* const right[][2] = {{"Input IP3 = ", "dBm"},       {"Output IP3 = ", "dBm"},
                               {"Input IM level = ", "dBm"},  {"Input IM level = ", "dBC"},
                               {"Output IM level = ", "dBm"}, {"Output IM level = ", "dBC"},
                               {"SFDR = ", "dB"}};
-    for (int row = 0; row < 7; ++row) {
-        m->setText(row, 0, QString::fromUtf8(left[row][0]));
-        m->setText(row, 2, QString::fromUtf8(left[row][1]));
-    }
-    for (int row = 0; row < 7; ++row) {
-        m->setText(row, 4, QString::fromUtf8(right[row][0]));
-        m->setText(row, 6, QString::fromUtf8(right[row][1]));
-    }
+    labelsAndUnits(m, left, 0, 2);
+    labelsAndUnits(m, right, 4, 6);
     g->setFocusFrameSolid(false);
 }
 

@@ -1,6 +1,7 @@
 #include "system/frmSensColor.h"
 
 #include "core/ui/Twips.h"
+#include "system/SingleWindow.h"
 #include "system/calc/CascadeGlobals.h"
 #include "system/frmVizezOzuz.h"
 
@@ -62,13 +63,7 @@ frmSensColor::frmSensColor(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-frmSensColor* frmSensColor::showWindow() {
-    if (!theWindow) theWindow = new frmSensColor;
-    theWindow->show();
-    theWindow->raise();
-    theWindow->activateWindow();
-    return theWindow;
-}
+frmSensColor* frmSensColor::showWindow() { return ShowSingleWindow(theWindow); }
 
 frmSensColor* frmSensColor::existingWindow() { return theWindow.data(); }
 

@@ -269,7 +269,7 @@ void frmVizezOzuz::cmdClearClick() {
     try {
         const auto answer = MsgBox(
             "This action will erase all stage data and reset system standard conditions. Do you want to continue ?",
-            MsgButtons::YesNo, MsgIcon::Exclamation, "Erase data");
+            MsgButtons::YesNo, MsgIcon::Exclamation, "Erase data", MsgResult::No);
         if (answer == MsgResult::Yes) ClearStages();
     } catch (const std::exception&) {
         MsgBox("Clear Error");

@@ -4,6 +4,7 @@
 #include "core/RuntimeError.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
+#include "system/SingleWindow.h"
 #include "system/calc/CascadeGlobals.h"
 
 #include <QLabel>
@@ -68,13 +69,7 @@ frmVizezOzuzPreferences::frmVizezOzuzPreferences(QWidget* parent) : QWidget(pare
     connect(txtNewMaxStages_, &QLineEdit::textChanged, this, [this] { ClearInvalidInput(txtNewMaxStages_); });
 }
 
-frmVizezOzuzPreferences* frmVizezOzuzPreferences::showWindow() {
-    if (!openOne) openOne = new frmVizezOzuzPreferences;
-    openOne->show();
-    openOne->raise();
-    openOne->activateWindow();
-    return openOne;
-}
+frmVizezOzuzPreferences* frmVizezOzuzPreferences::showWindow() { return ShowSingleWindow(openOne); }
 
 frmVizezOzuzPreferences* frmVizezOzuzPreferences::openWindow() { return openOne.data(); }
 

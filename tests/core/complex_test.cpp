@@ -4,7 +4,7 @@
 #include "core/Globals.h"
 #include "core/MathFunctions.h"
 
-#include "TestPlatform.h"
+#include "ProgramStateTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,12 @@ using cd = std::complex<double>;
 
 namespace {
 
-class ComplexTest : public ::testing::Test {
+class ComplexTest : public test::ProgramStateTest {
 protected:
-    void SetUp() override { ResetProgramState("."); }
-    test::TestPlatform platform;
 
     std::vector<std::string> reportCodes() const {
         std::vector<std::string> codes;
-        for (const auto& m : platform.messages.shown) codes.push_back(m.text.substr(0, m.text.find('-')));
+        for (const auto& m : p.messages.shown) codes.push_back(m.text.substr(0, m.text.find('-')));
         return codes;
     }
 };
@@ -68,7 +66,7 @@ TEST_F(ComplexTest, FunctionsAgreeWithTheStandardLibraryOffTheirCuts) {
         for (const auto& z : args)
             expectNear(f.ours(z), f.reference(toStd(z)), std::string(f.name) + "(" + std::to_string(z.Re) +
                                                             ", " + std::to_string(z.Im) + ")");
-    EXPECT_EQ(platform.messages.count(), 0);
+    EXPECT_EQ(p.messages.count(), 0);
     EXPECT_FALSE(MathErrorFlag);
 }
 
@@ -135,8 +133,8 @@ TEST_F(ComplexTest, SingularPointsReportEachFailedStepAndGiveZero) {
         {"CSinh overflow", [] { return CSinh(Complex{800, 0}); }, {"Sys Error M14", "Sys Error M16"}},
     };
     for (const auto& c : cases) {
-        platform.messages.clear();
-        for (std::size_t i = 0; i < c.codes.size(); ++i) platform.messages.expect();
+        p.messages.clear();
+        for (std::size_t i = 0; i < c.codes.size(); ++i) p.messages.expect();
         EXPECT_EQ(c.f(), (Complex{0, 0})) << c.what;
         EXPECT_EQ(reportCodes(), c.codes) << c.what;
     }
@@ -145,9 +143,9 @@ TEST_F(ComplexTest, SingularPointsReportEachFailedStepAndGiveZero) {
 TEST_F(ComplexTest, SuppressedDivisionByZeroSoundsTwiceWithoutBoxes) {
     SuppressMathErrors = true;
     EXPECT_EQ(CDiv(Complex{1, 0}, Complex{0, 0}), (Complex{0, 0}));
-    EXPECT_EQ(platform.sounds.played, (std::vector<std::string>{"ding.wav", "ding.wav"}));
+    EXPECT_EQ(p.sounds.played, (std::vector<std::string>{"ding.wav", "ding.wav"}));
     EXPECT_EQ(ErrorDetail, "Sys Error M35-6  Overflow");  // the imaginary step divides 0 by 0
-    EXPECT_EQ(platform.messages.count(), 0);
+    EXPECT_EQ(p.messages.count(), 0);
 }
 
 }  // namespace

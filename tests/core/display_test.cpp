@@ -3,7 +3,7 @@
 #include "core/Display.h"
 
 #include "core/Globals.h"
-#include "TestPlatform.h"
+#include "ProgramStateTest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,7 @@ using platform::MsgIcon;
 
 namespace {
 
-class Display : public ::testing::Test {
-protected:
-    void SetUp() override { ResetProgramState("."); }
-    void TearDown() override { ResetProgramState("."); }
-    test::TestPlatform p;
-};
+class Display : public test::ProgramStateTest {};
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 #include "core/Globals.h"
 #include "core/Links.h"
 
-#include "TestPlatform.h"
+#include "ProgramStateTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,7 @@ using namespace quobix;
 
 namespace {
 
-class LinksTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetProgramState("."); }
-    test::TestPlatform platform;
-};
+class LinksTest : public test::ProgramStateTest {};
 
 TEST_F(LinksTest, StartUpStateHasTheDefaults) {
     SoundOn = false;
@@ -44,12 +40,12 @@ TEST_F(LinksTest, PlaySoundFileFollowsSoundOnOrForceAndClearsForce) {
     struct Case { bool soundOn, force; bool plays; };
     const Case cases[] = {{true, false, true}, {false, false, false}, {false, true, true}, {true, true, true}};
     for (const auto& c : cases) {
-        platform.sounds.played.clear();
+        p.sounds.played.clear();
         SoundOn = c.soundOn;
         bool force = c.force;
         PlaySoundFile("ding.wav", force);
         EXPECT_FALSE(force);
-        EXPECT_EQ(platform.sounds.played.size(), c.plays ? 1u : 0u) << c.soundOn << c.force;
+        EXPECT_EQ(p.sounds.played.size(), c.plays ? 1u : 0u) << c.soundOn << c.force;
     }
 }
 
@@ -65,7 +61,7 @@ TEST_F(LinksTest, InitWebLinkPicksTheColourPairFromItsTable) {
         {4, 6, white, ColourNumber(128, 128, 192)},
     };
     for (const auto& c : cases) {
-        platform.random.values = {c.p, c.q};
+        p.random.values = {c.p, c.q};
         WebTimerInterval = 0;
         InitWebLink();
         EXPECT_EQ(WebLinkForeColor, c.fore) << c.p << "/" << c.q;
@@ -89,20 +85,20 @@ TEST_F(LinksTest, OpenDocumentReportsWhatTheDesktopCouldNotOpen) {
         {-1, false, "Quobix encountered problem with your browser.(Error-1)"},
     };
     for (const auto& c : cases) {
-        platform.messages.clear();
-        platform.documents.result = c.result;
-        if (!c.ok) platform.messages.expect();
+        p.messages.clear();
+        p.documents.result = c.result;
+        if (!c.ok) p.messages.expect();
         EXPECT_EQ(OpenDocument("http://example.org/rf"), c.ok) << c.result;
         EXPECT_EQ(ShellResult, c.result);
-        EXPECT_EQ(platform.documents.opened.back(), "http://example.org/rf");
+        EXPECT_EQ(p.documents.opened.back(), "http://example.org/rf");
         if (c.ok) {
-            EXPECT_EQ(platform.messages.count(), 0);
+            EXPECT_EQ(p.messages.count(), 0);
             continue;
         }
-        ASSERT_EQ(platform.messages.count(), 1);
-        EXPECT_EQ(platform.messages.last().text, c.text);
-        EXPECT_EQ(platform.messages.last().title, "Browser Unavailable");
-        EXPECT_EQ(platform.messages.last().icon, platform::MsgIcon::Exclamation);
+        ASSERT_EQ(p.messages.count(), 1);
+        EXPECT_EQ(p.messages.last().text, c.text);
+        EXPECT_EQ(p.messages.last().title, "Browser Unavailable");
+        EXPECT_EQ(p.messages.last().icon, platform::MsgIcon::Exclamation);
     }
 }
 

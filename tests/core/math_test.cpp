@@ -2,11 +2,14 @@
 #include "core/Globals.h"
 #include "core/MathFunctions.h"
 
-#include "TestPlatform.h"
+#include "ProgramStateTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,24 +18,22 @@ using namespace quobix;
 
 namespace {
 
-class MathTest : public ::testing::Test {
+class MathTest : public test::ProgramStateTest {
 protected:
-    void SetUp() override { ResetProgramState("."); }
-    test::TestPlatform platform;
 
     // Expects exactly one report, its text starting with prefix.
     void expectOneReport(const std::string& prefix) {
         EXPECT_TRUE(MathErrorFlag);
         EXPECT_EQ(ErrorDetail.rfind(prefix, 0), 0u) << ErrorDetail;
-        ASSERT_EQ(platform.messages.count(), 1);
-        EXPECT_EQ(platform.messages.last().text, ErrorDetail);
-        EXPECT_EQ(platform.messages.last().title, "Unexpected math error.");
-        EXPECT_EQ(platform.messages.last().icon, platform::MsgIcon::Exclamation);
-        EXPECT_EQ(platform.sounds.played, std::vector<std::string>{"ding.wav"});
+        ASSERT_EQ(p.messages.count(), 1);
+        EXPECT_EQ(p.messages.last().text, ErrorDetail);
+        EXPECT_EQ(p.messages.last().title, "Unexpected math error.");
+        EXPECT_EQ(p.messages.last().icon, platform::MsgIcon::Exclamation);
+        EXPECT_EQ(p.sounds.played, std::vector<std::string>{"ding.wav"});
     }
     void expectNoReport() {
         EXPECT_FALSE(MathErrorFlag) << ErrorDetail;
-        EXPECT_EQ(platform.messages.count(), 0);
+        EXPECT_EQ(p.messages.count(), 0);
     }
 };
 
@@ -48,7 +49,7 @@ TEST_F(MathTest, RoundOutToStepRoundsAwayFromZeroUnlessWhole) {
 }
 
 TEST_F(MathTest, RoundOutToStepOfZeroStepReportsTheRatioAndKeepsX) {
-    platform.messages.expect();
+    p.messages.expect();
     EXPECT_EQ(RoundOutToStep(7, 0), 7);
     expectOneReport("Sys Error M126-11  Division by zero");
 }
@@ -67,12 +68,12 @@ TEST_F(MathTest, LogAxisEndsArePowersOfTenOrWholeMantissas) {
 }
 
 TEST_F(MathTest, LogAxisOfNonPositiveValueGivesItsFixedReport) {
-    platform.messages.expect();
+    p.messages.expect();
     EXPECT_EQ(LogAxisMax(0, 10), 0);
     expectOneReport("Sys Error M128-1  Attempt to scale zero or negative number for log axis.");
     EXPECT_EQ(ErrorDetail, "Sys Error M128-1  Attempt to scale zero or negative number for log axis.");
 
-    platform.messages.expect();
+    p.messages.expect();
     EXPECT_EQ(LogAxisMin(-1, 10), 0);
     EXPECT_EQ(ErrorDetail, "Sys Error M130-1  Attempt to scale zero or negative number for log axis.");
 }
@@ -109,7 +110,7 @@ TEST_F(MathTest, Log10AndPow10) {
 }
 
 TEST_F(MathTest, Log10OfZeroReportsAndGivesZero) {
-    platform.messages.expect();
+    p.messages.expect();
     EXPECT_EQ(Log10(0), 0);
     expectOneReport("Sys Error M00-5  Invalid procedure call or argument");
 }
@@ -119,26 +120,26 @@ TEST_F(MathTest, SuppressedReportsStillSoundAndSetTheState) {
     EXPECT_EQ(Log10(-1), 0);
     EXPECT_TRUE(MathErrorFlag);
     EXPECT_EQ(ErrorDetail.rfind("Sys Error M00-", 0), 0u);
-    EXPECT_EQ(platform.messages.count(), 0);
-    EXPECT_EQ(platform.sounds.played, std::vector<std::string>{"ding.wav"});
+    EXPECT_EQ(p.messages.count(), 0);
+    EXPECT_EQ(p.sounds.played, std::vector<std::string>{"ding.wav"});
 }
 
 TEST_F(MathTest, ReportSoundFollowsSoundOn) {
     SoundOn = false;
-    platform.messages.expect();
+    p.messages.expect();
     Log10(0);
-    EXPECT_TRUE(platform.sounds.played.empty());
+    EXPECT_TRUE(p.sounds.played.empty());
 }
 
 TEST_F(MathTest, Pow10LimitsItsArgumentAndWritesItBack) {
     double x = 1e301;
-    platform.messages.expect();
+    p.messages.expect();
     EXPECT_EQ(Pow10(x), 0);
     EXPECT_EQ(x, 1e300);
     expectOneReport("Sys Error M01-6  Overflow");
 
     double y = 400;  // overflows without being limited
-    platform.messages.expect();
+    p.messages.expect();
     EXPECT_EQ(Pow10(y), 0);
     EXPECT_EQ(y, 400);
 }
@@ -164,11 +165,11 @@ TEST_F(MathTest, HyperbolicFailuresReportTheirOwnCodes) {
         {Coth, 0, "Sys Error M20-11  Division by zero"},
     };
     for (const auto& c : cases) {
-        platform.messages.expect();
+        p.messages.expect();
         EXPECT_EQ(c.f(c.x), 0);
         EXPECT_EQ(ErrorDetail, c.report);
     }
-    EXPECT_EQ(platform.messages.count(), 4);
+    EXPECT_EQ(p.messages.count(), 4);
 }
 
 TEST_F(MathTest, SafeExpCapsAbove709) {
@@ -198,8 +199,30 @@ TEST_F(MathTest, BesselI0MatchesItsSeries) {
     expectNoReport();
 }
 
+TEST_F(MathTest, NonFiniteArgumentsNeverComeBackAsResults) {
+    p.messages.allowAny();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<const char*, std::function<double(double)>> fns[] = {
+        {"RoundOutToStep", [](double x) { return RoundOutToStep(x, 5); }},
+        {"LogAxisMax", [](double x) { return LogAxisMax(x, 10); }},
+        {"LogAxisMin", [](double x) { return LogAxisMin(x, 10); }},
+        {"FracOfRatio", [](double x) { return FracOfRatio(x, 2); }},
+        {"FracPart", FracPart},
+        {"Log10", [](double x) { return Log10(x); }},
+        {"Pow10", [](double x) { return Pow10(x); }},
+        {"Atan2", [](double x) { return Atan2(x, 1); }},
+        {"Sinh", Sinh}, {"Cosh", Cosh}, {"Tanh", Tanh}, {"Coth", Coth},
+        {"SafeExp", SafeExp}, {"BesselI0", BesselI0},
+    };
+    for (const auto& [name, f] : fns)
+        for (double x : {inf, -inf, std::nan("")}) {
+            const double r = f(x);
+            EXPECT_TRUE(std::isfinite(r)) << name << "(" << x << ") = " << r;
+        }
+}
+
 TEST_F(MathTest, RandomIntDrawsThroughTheSeamWithinItsBounds) {
-    platform.random.values = {4, 1, 3};
+    p.random.values = {4, 1, 3};
     EXPECT_EQ(RandomInt(1, 4), 4);
     EXPECT_EQ(RandomInt(1, 4), 1);
     EXPECT_EQ(RandomInt(1, 4), 3);

@@ -105,6 +105,7 @@ TEST(NumberText, ValReadsTheLeadingNumber) {
         {"&O17", 15}, {"1.2.3", 1.2}, {"--1", 0}, {"1e400", 0}, {"200", 200},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(Val(std::string("2\0" "5", 3)), 2);  // a NUL ends the number; it is no exponent letter
 }
 
 TEST(NumberText, ParseNumberIsTheOneGrammarForTypedNumbers) {

@@ -2,7 +2,7 @@
 #include "core/Globals.h"
 #include "core/Reactance.h"
 
-#include "TestPlatform.h"
+#include "ProgramStateTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +15,7 @@ using namespace quobix;
 
 namespace {
 
-class ReactanceTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetProgramState("."); }
-    test::TestPlatform platform;
-};
+class ReactanceTest : public test::ProgramStateTest {};
 
 TEST_F(ReactanceTest, ElementFormulas) {
     // X = 2 pi f L and X = 1 / (2 pi f C), each formula and its inverses.
@@ -36,7 +32,7 @@ TEST_F(ReactanceTest, ElementFormulas) {
     };
     for (const auto& c : cases) EXPECT_NEAR(c.got, c.expected, std::fabs(c.expected) * 1e-13) << c.what;
     EXPECT_NEAR(CalcXC(1e9, 1e-12), 159.15, 0.01);
-    EXPECT_EQ(platform.messages.count(), 0);
+    EXPECT_EQ(p.messages.count(), 0);
 }
 
 TEST_F(ReactanceTest, LossOfASeriesReactanceAndItsInverses) {
@@ -48,7 +44,7 @@ TEST_F(ReactanceTest, LossOfASeriesReactanceAndItsInverses) {
     EXPECT_EQ(SeriesXForLoss(0, 50), 0);
     for (double x : {1.0, 37.0, 400.0})
         EXPECT_NEAR(SeriesXForLoss(ReactanceLossDB(x, 50), 50), x, x * 1e-9) << x;
-    EXPECT_EQ(platform.messages.count(), 0);
+    EXPECT_EQ(p.messages.count(), 0);
 }
 
 TEST_F(ReactanceTest, FailuresShowTheirOwnBoxAndLeaveTheMathStateAlone) {
@@ -66,15 +62,15 @@ TEST_F(ReactanceTest, FailuresShowTheirOwnBoxAndLeaveTheMathStateAlone) {
     // Shown even while the math procedures' boxes are suppressed.
     SuppressMathErrors = true;
     for (const auto& c : cases) {
-        platform.messages.clear();
-        platform.sounds.played.clear();
-        platform.messages.expect();
+        p.messages.clear();
+        p.sounds.played.clear();
+        p.messages.expect();
         EXPECT_EQ(c.f(), 0) << c.what;
-        ASSERT_EQ(platform.messages.count(), 1) << c.what;
-        EXPECT_EQ(platform.messages.last().text, c.text);
-        EXPECT_EQ(platform.messages.last().title, "Unexpected math error.");
-        EXPECT_EQ(platform.messages.last().icon, platform::MsgIcon::Exclamation);
-        EXPECT_EQ(platform.sounds.played, std::vector<std::string>{"ding.wav"});
+        ASSERT_EQ(p.messages.count(), 1) << c.what;
+        EXPECT_EQ(p.messages.last().text, c.text);
+        EXPECT_EQ(p.messages.last().title, "Unexpected math error.");
+        EXPECT_EQ(p.messages.last().icon, platform::MsgIcon::Exclamation);
+        EXPECT_EQ(p.sounds.played, std::vector<std::string>{"ding.wav"});
     }
     EXPECT_FALSE(MathErrorFlag);
     EXPECT_TRUE(ErrorDetail.empty());

@@ -1,6 +1,8 @@
 // Checked arithmetic raises the classic run-time errors instead of producing inf/NaN.
 #include "core/RuntimeError.h"
 
+#include "RuntimeErrorOf.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,16 +11,7 @@
 
 using namespace quobix;
 
-namespace {
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number;
-    }
-    return 0;
-}
-}  // namespace
+using test::errorOf;
 
 TEST(RuntimeError, CheckedOperationsRaiseTheClassicErrors) {
     const double inf = std::numeric_limits<double>::infinity();

@@ -3,7 +3,7 @@
 
 #include "core/Display.h"
 #include "core/Globals.h"
-#include "TestPlatform.h"
+#include "ProgramStateTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,11 @@
 
 using namespace quobix;
 
-TEST(StdValues, SeriesAreTheIec60063Tables) {
+namespace {
+class StdValues : public test::ProgramStateTest {};
+}  // namespace
+
+TEST_F(StdValues, SeriesAreTheIec60063Tables) {
     struct Case { double code; std::size_t entries; double last; };
     const Case cases[] = {{0, 193, 9.88}, {1, 97, 9.76}, {5, 25, 9.1}, {10, 13, 8.2}, {20, 7, 6.8}};
     for (const auto& c : cases) {
@@ -35,8 +39,7 @@ TEST(StdValues, SeriesAreTheIec60063Tables) {
     EXPECT_TRUE(StdSeries(0.1).empty());
 }
 
-TEST(StdValues, StdValueRoundsToTheNearestMemberMidpointsGoingUp) {
-    test::TestPlatform p;
+TEST_F(StdValues, StdValueRoundsToTheNearestMemberMidpointsGoingUp) {
     struct Case { double value; double code; double expected; };
     const Case cases[] = {
         {4700, 5, 4700}, {4523, 5, 4700}, {4500, 5, 4700}, {4499, 5, 4300},
@@ -58,8 +61,7 @@ TEST(StdValues, StdValueRoundsToTheNearestMemberMidpointsGoingUp) {
     EXPECT_EQ(StdValue(4523, 0.1), std::nullopt);
 }
 
-TEST(StdValues, EveryMemberMapsToItself) {
-    test::TestPlatform p;
+TEST_F(StdValues, EveryMemberMapsToItself) {
     for (double code : {0.0, 1.0, 5.0, 10.0, 20.0}) {
         const auto s = StdSeries(code);
         for (std::size_t i = 0; i + 1 < s.size(); ++i)
@@ -67,8 +69,7 @@ TEST(StdValues, EveryMemberMapsToItself) {
     }
 }
 
-TEST(StdValues, EngineeringNotationOfTheRoundedValue) {
-    test::TestPlatform p;
+TEST_F(StdValues, EngineeringNotationOfTheRoundedValue) {
     EXPECT_DOUBLE_EQ(StdEngValue(4523, "Ohm", 5, false), 4.7);
     EXPECT_EQ(StdEngUnits(4523, "Ohm", 5, false), "kOhm");
     EXPECT_DOUBLE_EQ(StdEngValue(0.0045, "F", 5, false), 4700);
@@ -78,8 +79,7 @@ TEST(StdValues, EngineeringNotationOfTheRoundedValue) {
     EXPECT_EQ(StdEngUnits(4523, "Ohm", 3, false), "Ohm");
 }
 
-TEST(StdValues, AnOverflowingResultReportsAndGivesZero) {
-    test::TestPlatform p;
+TEST_F(StdValues, AnOverflowingResultReportsAndGivesZero) {
     p.messages.expect(platform::MsgResult::OK, "Error SV6-6  Overflow");
     EXPECT_EQ(StdValue(1.79e308, 5), 0.0);
     EXPECT_EQ(p.messages.last().title, "Quobix");

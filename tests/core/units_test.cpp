@@ -2,7 +2,7 @@
 #include "core/Units.h"
 
 #include "core/Globals.h"
-#include "TestPlatform.h"
+#include "ProgramStateTest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,7 @@ using namespace quobix;
 
 namespace {
 
-class Units : public ::testing::Test {
-protected:
-    void SetUp() override { ResetProgramState("."); }
-    void TearDown() override { ResetProgramState("."); }
-    test::TestPlatform p;
-};
+class Units : public test::ProgramStateTest {};
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include "core/NumberText.h"
 #include "core/Validation.h"
 
+#include "ProgramStateTest.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,10 +18,7 @@ namespace {
 
 using Msg = std::optional<std::string>;
 
-class ValidationTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetProgramState("."); }
-};
+class ValidationTest : public test::ProgramStateTest {};
 
 TEST_F(ValidationTest, PresenceAndNumericChecks) {
     struct Case { const char* text; bool optional; Msg expected; };

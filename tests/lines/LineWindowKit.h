@@ -13,11 +13,13 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
 #include <map>
+#include <memory>
 
 namespace quobix::test::lines {
 
@@ -34,6 +36,26 @@ inline CalculatorWindow* openLineWindow(const QString& key) {
     if (!QTest::qWaitForWindowExposed(w)) return nullptr;
     return w;
 }
+
+// What every line-window test holds: a fresh test platform and the window
+// opened from the window table. A test class derives from QObject and this.
+struct LineWindowFixture {
+    std::unique_ptr<TestPlatform> platform;
+    QPointer<CalculatorWindow> window;
+
+    bool openWindow(const QString& key) {
+        platform = std::make_unique<TestPlatform>();
+        window = openLineWindow(key);
+        return window;
+    }
+    // Closes the window; false when a scripted message box was not shown.
+    bool closeWindow() {
+        delete window;
+        const bool allShown = platform->messages.allExpectedShown();
+        platform.reset();
+        return allShown;
+    }
+};
 
 inline QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, name); }
 inline QString label(QWidget* w, const char* name) {

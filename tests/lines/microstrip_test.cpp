@@ -74,12 +74,16 @@ TEST(MicrostripZ0, PhysicalLimits) {
 
 TEST(MicrostripZ0, SingularBandOfTheDispersionFails) {
     // W = H = 1 mm at 30 GHz: R13 and R14 change sign for Er just above 1.
+    // A near-air line hardly disperses: Z0 stays near its static 125 ohms.
     struct Case { double er; int failures; double keff; };
     const Case cases[] = {
         {1.03, 1, 1.021},    // negative base of the power: the formula itself fails
-        {1.0312, 1, 1.022},  // factor near 14 (Z0 1721 ohms instead of about 125): refused
+        {1.0312, 1, 1.022},  // factor near 14 (Z0 1721 ohms): refused
+        {1.035, 1, 1.025},   // factor 1.48 (Z0 185 ohms): refused
         {1.0, 0, 1.0},       // air: no dispersion, factor exactly 1
-        {1.2, 0, 1.142},     // clear of the band
+        {1.001, 0, 1.0007},  // the table's air: factor 0.998
+        {1.1, 0, 1.071},     // clear of the band
+        {1.2, 0, 1.142},
     };
     for (const auto& c : cases) {
         const LineResult r = MicrostripZ0(1e-3, 1e-3, c.er, 30e9, 0.0, 7.0);
@@ -90,16 +94,35 @@ TEST(MicrostripZ0, SingularBandOfTheDispersionFails) {
             EXPECT_EQ(r.Failure, "Unexpected math error (B01). Combination of Er and W/H out of range.");
         } else {
             EXPECT_GT(r.Z0, 90.0);
-            EXPECT_LT(r.Z0, 130.0);
+            EXPECT_LT(r.Z0, 140.0);
         }
     }
 }
 
 TEST(MicrostripZ0, DispersionFactorPlausibility) {
-    struct Case { double factor; bool plausible; };
-    const Case cases[] = {{1.0, true}, {0.9, true}, {2.0, true}, {1.9, true}, {0.89, false},
-                          {2.01, false}, {13.8, false}, {0.0, false}, {NAN, false}, {INFINITY, false}};
-    for (const auto& c : cases) EXPECT_EQ(MicrostripDispersionPlausible(c.factor), c.plausible) << c.factor;
+    struct Case { double factor, er; bool plausible; };
+    const Case cases[] = {
+        {1.0, 1.0, true},    {0.9, 9.8, true},     {2.0, 9.8, true},    {1.9, 1000, true},
+        {0.89, 9.8, false},  {2.01, 9.8, false},   {13.8, 1.03, false}, {0.0, 2.2, false},
+        {NAN, 2.2, false},   {INFINITY, 2.2, false},
+        // Near Er 1 the dispersion fades: |factor - 1| <= 0.05 + 2 (Er - 1).
+        {1.049, 1.0, true},  {1.051, 1.0, false},  {0.951, 1.0, true},  {0.949, 1.0, false},
+        {1.11, 1.035, true}, {1.13, 1.035, false}, {1.48, 1.035, false}, {1.24, 1.1, true},
+        {1.26, 1.1, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MicrostripDispersionPlausible(c.factor, c.er), c.plausible) << c.factor << " Er " << c.er;
+}
+
+TEST(MicrostripZ0, NoRefusalWhereTheDispersionModelHolds) {
+    // Kirschning and Jansen state their models for Er up to 20, W/H 0.1 to 100
+    // and f*H up to 25 GHz*mm; clear of the band just above Er 1 nothing may fail.
+    for (double er : {1.0, 1.001, 1.06, 1.5, 2.2, 4.6, 9.8, 13.0, 20.0})
+        for (double u : {0.1, 0.5, 1.0, 3.0, 10.0, 100.0})
+            for (double fh : {0.01, 1.0, 5.0, 10.0, 18.0, 25.0}) {
+                const LineResult r = MicrostripZ0(u * 1e-3, 1e-3, er, fh * 1e9, 0.0);
+                EXPECT_FALSE(r.failed()) << "Er " << er << " W/H " << u << " f*H " << fh;
+            }
 }
 
 TEST(MicrostripZ0, FailingStepsLeaveFiniteValues) {

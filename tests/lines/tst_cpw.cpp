@@ -10,11 +10,9 @@ using quobix::test::child;
 using quobix::test::click;
 using quobix::test::MsgResult;
 
-class TstCpw : public QObject {
+class TstCpw : public QObject, public LineWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<quobix::test::TestPlatform> platform;
-    QPointer<CalculatorWindow> window;
 
     QStringList results() const {
         QStringList texts;
@@ -28,15 +26,9 @@ class TstCpw : public QObject {
 private slots:
     void initTestCase() { quobix::test::useQtTestFailures(); }
     void init() {
-        platform = std::make_unique<quobix::test::TestPlatform>();
-        window = openLineWindow("Passive-CPW");
-        QVERIFY(window);
+        QVERIFY(openWindow("Passive-CPW"));
     }
-    void cleanup() {
-        delete window;
-        QVERIFY(platform->messages.allExpectedShown());
-        platform.reset();
-    }
+    void cleanup() { QVERIFY(closeWindow()); }
 
     void identityAndDefaults() {
         QCOMPARE(window->windowTitle(), QString("CPW"));

@@ -5,7 +5,6 @@
 #include "core/Globals.h"
 #include "lines/LineCalcForm.h"
 
-#include <QPointer>
 
 using namespace quobix::test::lines;
 using quobix::IsMarkedInvalid;
@@ -13,11 +12,9 @@ using quobix::test::child;
 using quobix::MultiColumnCombo;
 using quobix::lines::LineCalcForm;
 
-class TstLineFrame : public QObject {
+class TstLineFrame : public QObject, public LineWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<quobix::test::TestPlatform> platform;
-    QPointer<CalculatorWindow> window;
     LineCalcForm* form() const { return qobject_cast<LineCalcForm*>(window.data()); }
     MultiColumnCombo* dielectric() const { return list(window, "cbofpDielectric"); }
     QLineEdit* er() const { return box(window, "txtEr"); }
@@ -28,15 +25,10 @@ class TstLineFrame : public QObject {
 private slots:
     void initTestCase() { quobix::test::useQtTestFailures(); }
     void init() {
-        platform = std::make_unique<quobix::test::TestPlatform>();
-        window = openLineWindow("Passive-Microstrip");
-        QVERIFY(window);
+        QVERIFY(openWindow("Passive-Microstrip"));
         QApplication::setActiveWindow(window);
     }
-    void cleanup() {
-        delete window;
-        platform.reset();
-    }
+    void cleanup() { QVERIFY(closeWindow()); }
 
     void loadState() {
         QCOMPARE(form()->FreqUnits(), std::string("GHz"));

@@ -3,7 +3,6 @@
 // the failure path, the three Calculate routes, return and reopen.
 #include "LineWindowKit.h"
 
-#include <QPointer>
 
 using namespace quobix::test::lines;
 using quobix::IsMarkedInvalid;
@@ -14,11 +13,9 @@ const QStringList kResultLabels = {"lblZ0", "lblKeff", "lblPropVel", "lblWavelen
                                    "lblFractLambda", "lblElectLength", "lblWHratio"};
 }
 
-class TstMicrostrip : public QObject {
+class TstMicrostrip : public QObject, public LineWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<quobix::test::TestPlatform> platform;
-    QPointer<CalculatorWindow> window;
 
     QStringList results() const {
         QStringList texts;
@@ -30,15 +27,9 @@ class TstMicrostrip : public QObject {
 private slots:
     void initTestCase() { quobix::test::useQtTestFailures(); }
     void init() {
-        platform = std::make_unique<quobix::test::TestPlatform>();
-        window = openLineWindow("Passive-Microstrip");
-        QVERIFY(window);
+        QVERIFY(openWindow("Passive-Microstrip"));
     }
-    void cleanup() {
-        delete window;
-        QVERIFY(platform->messages.allExpectedShown());
-        platform.reset();
-    }
+    void cleanup() { QVERIFY(closeWindow()); }
 
     void identity() {
         QCOMPARE(window->objectName(), QString("frmMicrostrip"));
@@ -169,6 +160,7 @@ private slots:
         QTest::addColumn<QString>("keff");
         QTest::newRow("power of a negative base") << "1.03" << "  1.021";
         QTest::newRow("implausible dispersion factor") << "1.0312" << "  1.022";
+        QTest::newRow("dispersion beyond a near-air line") << "1.035" << "  1.025";
     }
     void singularBandTakesTheFailurePath() {
         QFETCH(QString, er);

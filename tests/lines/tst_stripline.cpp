@@ -6,11 +6,9 @@ using namespace quobix::test::lines;
 using quobix::IsMarkedInvalid;
 using quobix::test::MsgResult;
 
-class TstStripline : public QObject {
+class TstStripline : public QObject, public LineWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<quobix::test::TestPlatform> platform;
-    QPointer<CalculatorWindow> window;
 
     QStringList results() const {
         QStringList texts;
@@ -23,15 +21,9 @@ class TstStripline : public QObject {
 private slots:
     void initTestCase() { quobix::test::useQtTestFailures(); }
     void init() {
-        platform = std::make_unique<quobix::test::TestPlatform>();
-        window = openLineWindow("Passive-Stripline");
-        QVERIFY(window);
+        QVERIFY(openWindow("Passive-Stripline"));
     }
-    void cleanup() {
-        delete window;
-        QVERIFY(platform->messages.allExpectedShown());
-        platform.reset();
-    }
+    void cleanup() { QVERIFY(closeWindow()); }
 
     void identityAndDefaults() {
         QCOMPARE(window->windowTitle(), QString("Stripline"));

@@ -55,6 +55,12 @@ protected:
     void calculate() override { ++calculations; }
 };
 
+// A calculator given no topic of its own: the help table's topic of its class.
+class frmUnnumbered : public CalculatorWindow {
+public:
+    frmUnnumbered() { setObjectName("frmBalun"); }
+};
+
 }  // namespace
 
 class TestCalculatorFrame : public QObject {
@@ -163,6 +169,14 @@ private slots:
         QCOMPARE(platform->help.topics, std::vector<int>{42});
         QTest::keyClick(w->txtA, Qt::Key_F8, mods);
         QTRY_VERIFY(w.isNull());  // alone, returning closes the window
+    }
+
+    void topicFromTheHelpTableByClass() {
+        frmUnnumbered balun;
+        balun.show();
+        QCOMPARE(balun.helpTopic(), 19);
+        QTest::keyClick(&balun, Qt::Key_F1);
+        QCOMPARE(platform->help.topics, std::vector<int>{19});
     }
 
     void otherKeysReachTheBoxes() {

@@ -3,6 +3,7 @@
 #include "QtTestSupport.h"
 
 #include "core/Globals.h"
+#include "core/ui/SvgPicture.h"
 #include "shell/Dialogs.h"
 #include "shell/frmAbout.h"
 #include "shell/frmPreferences.h"
@@ -160,7 +161,7 @@ private slots:
         QTest::newRow("zero") << "0" << 0.0 << "";
         QTest::newRow("25") << "25" << 25.0 << "";
         QTest::newRow("absolute zero") << "-273" << -273.0 << "";
-        QTest::newRow("too cold") << "-300" << -300.0 << "Input value too low";
+        QTest::newRow("too cold") << "-300" << -300.0 << "Input value too low. Must be > -273";
         QTest::newRow("letters") << "abc" << 150.0 << "Input must be numeric value";
         QTest::newRow("empty") << "" << 150.0 << "Input not optional";
     }
@@ -179,6 +180,7 @@ private slots:
             return;
         }
         QCOMPARE(platform->messages.last().title, std::string("Oops... Invalid input."));
+        QCOMPARE(QString::fromStdString(platform->messages.last().text), message);
         QVERIFY(preferencesDialog()->isVisible());
         QCOMPARE(preferencesDialog()->tabs()->currentIndex(), 3);
         QVERIFY(IsMarked(limit()));
@@ -205,6 +207,7 @@ private slots:
         QCOMPARE(about->windowTitle(), QString("About Quobix"));
         QCOMPARE(test::child<QLabel>(about, "lblTitle")->text(), QString("Quobix for Windows"));
         QCOMPARE(test::child<QLabel>(about, "lblVersion")->text(), QString("Version: 3.0.2"));
+        QVERIFY(test::child<SvgPicture>(about, "picIcon")->isValidPicture());
     }
 
     void systemButtonTogglesOnShiftCtrlAltOnly() {

@@ -5,7 +5,10 @@
 
 #include "core/Globals.h"
 #include "lines/RegisterWindows.h"
+#include "system/RegisterWindows.h"
 #include "shell/CalculatorWindow.h"
+#include "shell/HelpTopics.h"
+#include "shell/ListBarContent.h"
 #include "shell/ListBar.h"
 #include "shell/StatusInfoBar.h"
 #include "shell/WindowTable.h"
@@ -26,6 +29,7 @@ private slots:
         test::useQtTestFailures();
         WindowTable::instance().clear();
         lines::registerWindows(WindowTable::instance());
+        system::registerWindows(WindowTable::instance());
     }
 
     void microstripThroughTheFrame() {
@@ -63,6 +67,31 @@ private slots:
         QVERIFY(!again->statusBar()->isPanelShown(1));
         QVERIFY(!again->isBannerShown());
         QTRY_VERIFY(again->isBannerShown());  // revealed once by the main window's timer
+    }
+
+    // Every calculator of this build opens at the topic the help table gives its
+    // class, and F1 anywhere in it opens that topic.
+    void everyCalculatorOpensItsTopic() {
+        test::TestPlatform platform;
+        frmQuobixmain main(StartOptions{.showSplash = false});
+        int calculators = 0;
+        for (const auto& spec : listBarItems()) {
+            if (!WindowTable::instance().contains(spec.key) || spec.kind != ItemClass::Calculator) continue;
+            platform.help.topics.clear();
+            main.ListBarItemClick(spec.key);
+            QPointer<CalculatorWindow> calc = qobject_cast<CalculatorWindow*>(main.loadedWindow(spec.key));
+            QVERIFY2(calc, qPrintable(spec.key));
+            QCOMPARE(calc->objectName(), spec.window);
+            const int topic = loadStepTopic(spec.window);
+            QVERIFY2(topic > 0, qPrintable(spec.window));
+            QCOMPARE(calc->helpTopic(), topic);
+            QTest::keyClick(calc, Qt::Key_F1);
+            QCOMPARE(platform.help.topics, std::vector<int>{topic});
+            calc->ReturnToMainMenu();
+            QTRY_VERIFY(calc.isNull());
+            ++calculators;
+        }
+        QVERIFY(calculators >= 4);
     }
 };
 

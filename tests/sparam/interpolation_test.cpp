@@ -184,6 +184,18 @@ TEST_F(InterpolationTest, ARunThatCannotBuildItsListShowsSp08AndKeepsDataChanged
     EXPECT_EQ(platform_.messages.last().text, "Error SP08 - 6  More than 32767 analysis frequencies");
 }
 
+TEST_F(InterpolationTest, ADataSetOfUnknownFormatEndsTheRunWithItsOwnText) {
+    load(1, "# MHZ S RI R 50\n1000 0.2 0\n2000 0.4 0\n");
+    data_.DataSets(1).Format = "ri";  // the reader never stores this
+    platform_.messages.expect();
+    EXPECT_FALSE(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, "1000", "2000", "500"}));
+    ASSERT_EQ(platform_.messages.count(), 1);
+    EXPECT_EQ(platform_.messages.last().text, "Undeterminate error in S data");
+    EXPECT_EQ(platform_.messages.last().title, "Quobix");
+    EXPECT_EQ(platform_.messages.last().icon, platform::MsgIcon::None);
+    EXPECT_TRUE(data_.DataChanged);
+}
+
 TEST_F(InterpolationTest, ZeroWidthIntervalsAreReportedOnceAndNeverDivided) {
     // Two noise points at one frequency; the single-frequency list has three
     // slots there, so twelve interpolations meet the zero-width interval.

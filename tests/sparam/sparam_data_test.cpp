@@ -2,6 +2,8 @@
 #include "core/RuntimeError.h"
 #include "sparam/calc/SnpDataSet.h"
 
+#include "RuntimeErrorOf.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,18 +11,7 @@
 using namespace quobix;
 using namespace quobix::sparam;
 
-namespace {
-
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number;
-    }
-    return 0;
-}
-
-}  // namespace
+using test::errorOf;
 
 TEST(SparamData, ANewWindowHoldsThreeEmptyDataSets) {
     const SparamData d;

@@ -201,6 +201,20 @@ TEST(TouchstoneReader, AFirstDataLineAtZeroHertzIsANetworkPoint) {
     EXPECT_EQ(negative.SFreqs(0), -5.0f);
 }
 
+TEST(TouchstoneReader, AHundredThousandPointFileLoads) {
+    // Far beyond 32768 lines and 16-bit indices.
+    const int points = 100000;
+    std::string text = "# MHZ S RI R 50\n";
+    for (int i = 1; i <= points; ++i) text += std::to_string(i) + " 1 0 2 0 3 0 4 0\n";
+    text += "1 1.5 0.5 -20 0.3\n";
+    const TouchstoneData d = parsed(text);
+    ASSERT_EQ(d.LastSIndex, points - 1);
+    EXPECT_EQ(d.SFreqs(points - 1), static_cast<float>(points));
+    EXPECT_EQ(d.RawS(points - 1, 2, 2), (Complex{4, 0}));
+    EXPECT_EQ(d.LastNoiseIndex, 0);
+    EXPECT_EQ(d.RawNoise.NFmin(0), 1.5f);
+}
+
 TEST(TouchstoneReader, NegativeNoiseAnglesAreRaisedInPolarFormatsOnly) {
     const char* noise = "1 0.1 1 0.2 2 0.3 3 0.4 4\n0.5 0.6 0.5 -45 0.2\n";
     struct Case { const char* option; double angle; };

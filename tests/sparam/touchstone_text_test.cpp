@@ -74,12 +74,13 @@ TEST(TouchstoneText, LeadingNumberReadsThePointFormAndStopsAtTheFirstMisfit) {
         {"1e+", 1},       {"1.5.3", 1.5},   {"12abc", 12},   {"abc", 0},       {"", 0},
         {"-", 0},         {"+-5", 0},       {".", 0},        {"inf", 0},       {"nan", 0},
         {"-infinity", 0}, {"0x10", 0},      {"1,5", 1},      {"1e-400", 0},    {"0.0001e-330", 0},
+        {"2.5D-01", 0.25}, {"-4d2", -400},  {"1.5D", 1.5},   {"7d+x", 7},      {"3D-999", 0},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
 }
 
 TEST(TouchstoneText, NumbersBeyondDoublePrecisionOverflow) {
-    for (const char* text : {"1e400", "-1e309", "123456789e99999999999999"}) {
+    for (const char* text : {"1e400", "-1e309", "123456789e99999999999999", "1D400"}) {
         try {
             LeadingNumber(text);
             ADD_FAILURE() << text;
@@ -93,5 +94,6 @@ TEST(TouchstoneText, WholeNumberNeedsTheWholeField) {
     EXPECT_EQ(WholeNumber("50"), 50.0);
     EXPECT_EQ(WholeNumber("+5e1"), 50.0);
     EXPECT_EQ(WholeNumber("75.0"), 75.0);
+    EXPECT_EQ(WholeNumber("5D1"), 50.0);
     for (const char* text : {"", "50ohm", "5O", "e5", ".", "1e", "inf"}) EXPECT_FALSE(WholeNumber(text)) << text;
 }

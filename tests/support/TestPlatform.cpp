@@ -21,6 +21,7 @@ MsgResult MessageRecorder::show(const MessageRequest& request) {
         return s.answer;
     }
     if (!allowAny_) failureHook()("unexpected message box \"" + request.title + "\": " + request.text);
+    if (request.defaultButton) return *request.defaultButton;
     switch (request.buttons) {
     case platform::MsgButtons::AbortRetryIgnore: return MsgResult::Abort;
     case platform::MsgButtons::YesNo:

@@ -9,7 +9,7 @@
 //   EXPECT_EQ(p.sounds.played, (std::vector<std::string>{"ding.wav"}));
 //
 // A box that was not scripted with expect() reports a test failure through the
-// failure hook (GoogleTest or Qt Test) and is answered with its first button.
+// failure hook (GoogleTest or Qt Test) and is answered with its default button.
 #include "core/platform/MessageBox.h"
 #include "core/platform/Services.h"
 
@@ -30,7 +30,7 @@ public:
 
     // Scripts the answer of the next box; text, when given, must occur in its text.
     void expect(MsgResult answer = MsgResult::OK, std::string textContains = {});
-    // Lets every further box through unscripted (answered with its first button).
+    // Lets every further box through unscripted (answered with its default button).
     void allowAny() { allowAny_ = true; }
 
     const MessageRequest& last() const { return shown.back(); }

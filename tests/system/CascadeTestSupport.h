@@ -4,9 +4,14 @@
 #include "QtTestSupport.h"
 
 #include "system/CellGrid.h"
+#include "system/frmVizezOzuz.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
+
+#include <memory>
 
 namespace quobix::test {
 
@@ -33,5 +38,27 @@ inline bool typeCell(system::CellGrid* g, int row, int column, const QString& te
     QCoreApplication::processEvents();  // the grid commits Enter on the next turn
     return true;
 }
+
+// A fresh cascade window on a recording platform for every test function:
+// call openWindow() in init() and closeWindow() in cleanup().
+struct CascadeWindowFixture {
+    std::unique_ptr<TestPlatform> platform;
+    QPointer<system::frmVizezOzuz> w;
+
+    QAction* action(const char* name) { return w->findChild<QAction*>(name); }
+
+    void openWindow() {
+        platform = std::make_unique<TestPlatform>();
+        w = new system::frmVizezOzuz;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+
+    void closeWindow() {
+        delete w.data();
+        QVERIFY(platform->messages.allExpectedShown());
+        platform.reset();
+    }
+};
 
 }  // namespace quobix::test

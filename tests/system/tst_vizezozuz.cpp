@@ -18,12 +18,8 @@ using quobix::test::cellColour;
 using quobix::test::cellText;
 using quobix::test::typeCell;
 
-class TestVizezOzuz : public QObject {
+class TestVizezOzuz : public QObject, test::CascadeWindowFixture {
     Q_OBJECT
-    std::unique_ptr<test::TestPlatform> platform;
-    QPointer<frmVizezOzuz> w;
-
-    QAction* action(const char* name) { return w->findChild<QAction*>(name); }
     shell::StatusInfoBar* bar() { return w->statusBar(); }
     QString result(int row, int column) { return cellText(w->analysisGrid(), row, column); }
 
@@ -46,18 +42,8 @@ class TestVizezOzuz : public QObject {
 private slots:
     void initTestCase() { test::useQtTestFailures(); }
 
-    void init() {
-        platform = std::make_unique<test::TestPlatform>();
-        w = new frmVizezOzuz;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-    }
-
-    void cleanup() {
-        delete w.data();
-        QVERIFY(platform->messages.allExpectedShown());
-        platform.reset();
-    }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
 
     void opensWithTheStartupExampleCalculated() {
         QCOMPARE(w->windowTitle(), QString("VizezOzuz   Example: 1.9 GHz CDMA Handset Receiver"));

@@ -27,12 +27,8 @@ using quobix::test::cellColour;
 using quobix::test::cellText;
 using quobix::test::typeCell;
 
-class TestVizezOzuzStages : public QObject {
+class TestVizezOzuzStages : public QObject, test::CascadeWindowFixture {
     Q_OBJECT
-    std::unique_ptr<test::TestPlatform> platform;
-    QPointer<frmVizezOzuz> w;
-
-    QAction* action(const char* name) { return w->findChild<QAction*>(name); }
     CellGrid* stages() { return w->stageGrid(); }
     int stageColumns() { return stages()->cells()->columnCount() - 2; }
     QLineEdit* countBox() { return w->findChild<QLineEdit*>("txtNumberStages"); }
@@ -48,20 +44,13 @@ class TestVizezOzuzStages : public QObject {
 private slots:
     void initTestCase() { test::useQtTestFailures(); }
 
-    void init() {
-        platform = std::make_unique<test::TestPlatform>();
-        w = new frmVizezOzuz;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-    }
+    void init() { openWindow(); }
 
     void cleanup() {
-        delete w.data();
         delete frmVizezOzuzPreferences::openWindow();
         delete frmSensColor::existingWindow();
         SetStagePictureFolder({});
-        QVERIFY(platform->messages.allExpectedShown());
-        platform.reset();
+        closeWindow();
     }
 
     void examplesLoadTheirDataAndTitles() {
@@ -107,6 +96,8 @@ private slots:
         clear(test::MsgResult::No);
         QCOMPARE(platform->messages.last().title, std::string("Erase data"));
         QCOMPARE(platform->messages.last().buttons, platform::MsgButtons::YesNo);
+        QCOMPARE(platform->messages.last().icon, platform::MsgIcon::Exclamation);
+        QCOMPARE(platform->messages.last().defaultButton, std::optional(test::MsgResult::No));
         QCOMPARE(cellText(w->analysisGrid(), 0, 1), gain);
 
         action("mnuOptInterceptPointInput")->trigger();
@@ -224,6 +215,16 @@ private slots:
         test::click(limit->findChild<QPushButton*>("cmdCancelMaxStages"));
         QTRY_VERIFY(!frmVizezOzuzPreferences::openWindow());
         QCOMPARE(MaxStages, std::int16_t(100));
+
+        // "0.3" passes both checks and rounds to a limit of 0: every count is refused.
+        limit = frmVizezOzuzPreferences::showWindow();
+        test::typeInto(limit->findChild<QLineEdit*>("txtNewMaxStages"), "0.3");
+        test::click(limit->findChild<QPushButton*>("Command2"));
+        QTRY_VERIFY(!frmVizezOzuzPreferences::openWindow());
+        QCOMPARE(MaxStages, std::int16_t(0));
+        setCount("1");
+        QVERIFY(frmVizezOzuzPreferences::openWindow());
+        QCOMPARE(stageColumns(), 60);
     }
 
     void colourLevelWindowShadesTheSensitivities() {

@@ -5,6 +5,7 @@ namespace {
 class SilentMessageBox final : public MessageBoxService {
 public:
     MsgResult show(const MessageRequest& r) override {
+        if (r.defaultButton) return *r.defaultButton;
         switch (r.buttons) {
         case MsgButtons::AbortRetryIgnore: return MsgResult::Abort;
         case MsgButtons::YesNo:
@@ -21,8 +22,9 @@ MessageBoxService* current = &silent;
 void setMessageBoxService(MessageBoxService* service) { current = service ? service : &silent; }
 MessageBoxService& messageBoxService() { return *current; }
 
-MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
-    return current->show({text, buttons, icon, title.empty() ? std::string(kProgramTitle) : title});
+MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title,
+                 std::optional<MsgResult> defaultButton) {
+    return current->show({text, buttons, icon, title.empty() ? std::string(kProgramTitle) : title, defaultButton});
 }
 
 }  // namespace quobix::platform

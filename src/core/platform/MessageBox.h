@@ -2,6 +2,7 @@
 // The one way any code shows a message box. The program installs a Qt-backed
 // service at start; tests install a recorder that answers scripted buttons, so no
 // test ever blocks on a modal box.
+#include <optional>
 #include <string>
 
 namespace quobix::platform {
@@ -16,6 +17,8 @@ struct MessageRequest {
     MsgButtons buttons = MsgButtons::OK;
     MsgIcon icon = MsgIcon::None;
     std::string title;
+    // The button that Enter presses; empty: the first button.
+    std::optional<MsgResult> defaultButton;
 };
 
 class MessageBoxService {
@@ -25,13 +28,15 @@ public:
 };
 
 // Installs the service (not owned); nullptr restores the silent default, which
-// answers the first button of every box.
+// answers the default button of every box.
 void setMessageBoxService(MessageBoxService* service);
 MessageBoxService& messageBoxService();
 
-// An empty title means the program's title, "Quobix".
+// An empty title means the program's title, "Quobix". defaultButton names the
+// button that Enter presses when it is not the first one.
 MsgResult MsgBox(const std::string& text, MsgButtons buttons = MsgButtons::OK,
-                 MsgIcon icon = MsgIcon::None, const std::string& title = {});
+                 MsgIcon icon = MsgIcon::None, const std::string& title = {},
+                 std::optional<MsgResult> defaultButton = std::nullopt);
 
 inline constexpr const char* kProgramTitle = "Quobix";
 

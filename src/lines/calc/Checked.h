@@ -5,6 +5,7 @@
 // Lets the line formulas read like their published equations while each step
 // still fails where the calculation must notice it.
 #include "core/RuntimeError.h"
+#include "lines/calc/LineResult.h"
 
 namespace quobix::lines {
 
@@ -50,6 +51,16 @@ public:
     // A step may also be refused by the function's own plausibility test.
     void fail() { ++failures_; }
     int failures() const { return failures_; }
+    // What the line function leaves: its Z0 and Keff, and the failure text
+    // when any step failed.
+    LineResult result(double z0, double keff, const char* failureText) const {
+        LineResult r;
+        r.Z0 = z0;
+        r.Keff = keff;
+        r.FailedSteps = failures_;
+        if (r.failed()) r.Failure = failureText;
+        return r;
+    }
 
 private:
     int failures_ = 0;

@@ -27,12 +27,10 @@ LineResult coplanar(Backing backing, double widthSI, double gapSI, double thickn
     const Checked W = widthSI, G = gapSI, T = thicknessSI, H = heightSI, Er = er;
     const bool grounded = backing == Backing::GroundPlane;
     double keff = previousKeff;
-    LineResult r;
-    r.Keff = previousKeff;
+    // A modulus outside (0, 1) ends the function: Z0 0, Keff as it was.
     auto outOfRange = [&] {
+        LineResult r = step.result(0.0, previousKeff, kCpwFailure);
         r.OutOfRange = true;
-        r.FailedSteps = step.failures();
-        if (r.failed()) r.Failure = kCpwFailure;
         return r;
     };
 
@@ -71,11 +69,7 @@ LineResult coplanar(Backing backing, double widthSI, double gapSI, double thickn
     else
         step([&] { Z0 = (30.0 * Pi / pow(Checked(keff), 0.5)) / Rt; });
 
-    r.Z0 = Z0.value();
-    r.Keff = keff;
-    r.FailedSteps = step.failures();
-    if (r.failed()) r.Failure = kCpwFailure;
-    return r;
+    return step.result(Z0.value(), keff, kCpwFailure);
 }
 
 }  // namespace

@@ -23,19 +23,25 @@ struct FreeSpaceZ {
 
 }  // namespace
 
-bool MicrostripDispersionPlausible(double factor) {
+bool MicrostripDispersionPlausible(double factor, double er) {
     // (R13 / R14)^R17 is Z0(f) / Z0(0). R13 and R14 are small differences
     // (0.9408 e^R8 - 0.9603) that pass through zero for an effective
     // permittivity just above 1 (Er about 1.01 to 1.04), and again for very
-    // high Er at f*H far beyond the model; where R14 nears zero the quotient
-    // swings to any value although the line hardly disperses there (Er 1.0312,
-    // W = H = 1 mm, 30 GHz gives a factor near 14). Away from those bands the
-    // model never lowers Z0 with frequency: for Er 1.04 to 1000, W/H 0.001 to
-    // 1000 and f*H up to 10 GHz*mm the factor lies between 0.9988 and 1.9. A
-    // quasi-static line whose impedance halves, doubles or falls by a tenth
-    // through dispersion is outside any regime the model describes, so a
-    // factor outside 0.9 to 2 is refused and the step that forms Z0 fails.
-    return std::isfinite(factor) && factor >= 0.9 && factor <= 2.0;
+    // high Er at f*H far beyond the model. Near such a zero the quotient swings
+    // to any value although the line hardly disperses there (Er 1.0312,
+    // W = H = 1 mm, 30 GHz gives a factor near 14, Er 1.035 still 1.48).
+    // Two bounds follow from the formula:
+    // - it never lowers Z0 noticeably and never doubles it: for Er 1.05 to
+    //   1000, W/H 0.001 to 1000 and f*H up to 10 GHz*mm the factor lies
+    //   between 0.9988 and 1.93 (up to 25 GHz*mm and Er 20: below 1.79);
+    // - as Er tends to 1, Keff and the static permittivity tend to 1 and R9 to
+    //   0, so R13 tends to R14 and the factor to 1: the dispersion of Z0 fades
+    //   with the dielectric excess Er - 1. Over the same ranges, and for
+    //   Er up to 1.012, |factor - 1| stays below 0.05 + 2 (Er - 1); near the
+    //   zeros of R14 it does not.
+    // A factor outside these bounds is refused and the step that forms Z0 fails.
+    if (!std::isfinite(factor) || factor < 0.9 || factor > 2.0) return false;
+    return std::fabs(factor - 1.0) <= 0.05 + 2.0 * (er - 1.0);
 }
 
 LineResult MicrostripZ0(double widthSI, double heightSI, double er, double freqSI,
@@ -115,7 +121,7 @@ LineResult MicrostripZ0(double widthSI, double heightSI, double er, double freqS
     step([&] { R17 = R7 * (1.0 - 1.1241 * (R12 / R16) * exp(-0.026 * pow(Fn, 1.15656) - R15)); });
     step([&] {
         const Checked factor = pow(R13 / R14, R17);
-        if (!MicrostripDispersionPlausible(factor.value())) rterr::raise(rterr::Overflow);
+        if (!MicrostripDispersionPlausible(factor.value(), er)) rterr::raise(rterr::Overflow);
         Z0 = Z0s * factor;
     });
 
@@ -129,12 +135,7 @@ LineResult MicrostripZ0(double widthSI, double heightSI, double er, double freqS
     step([&] { Z0s = Z01ur / sqrt(epsE); });
     step([&] { keff = (pow(Z1 / Z0s, 2.0) * keff).value(); });
 
-    LineResult r;
-    r.Z0 = Z0.value();
-    r.Keff = keff;
-    r.FailedSteps = step.failures();
-    if (r.failed()) r.Failure = kMicrostripFailure;
-    return r;
+    return step.result(Z0.value(), keff, kMicrostripFailure);
 }
 
 }  // namespace quobix::lines

@@ -32,7 +32,8 @@ inline constexpr const char* kMicrostripFailure =
 LineResult MicrostripZ0(double widthSI, double heightSI, double er, double freqSI,
                         double thicknessSI, double previousKeff = 0.0);
 
-// The test applied to the dispersion factor (R13 / R14)^R17 before Z0 is formed.
-bool MicrostripDispersionPlausible(double factor);
+// The test applied to the dispersion factor (R13 / R14)^R17 before Z0 is
+// formed, for a substrate of permittivity er.
+bool MicrostripDispersionPlausible(double factor, double er);
 
 }  // namespace quobix::lines

@@ -23,12 +23,7 @@ LineResult StriplineZ0(double whRatio, double er, double thicknessSI, double hei
     step([&] { a = (8.0 / Checked(Pi)) / r; });
     step([&] { Z0 = 30.0 / pow(Er, 0.5) * ln(1.0 + 4.0 * (a + pow(pow(a, 2.0) + 6.27, 0.5)) / Pi / r); });
 
-    LineResult res;
-    res.Z0 = Z0.value();
-    res.Keff = er;
-    res.FailedSteps = step.failures();
-    if (res.failed()) res.Failure = kStriplineFailure;
-    return res;
+    return step.result(Z0.value(), er, kStriplineFailure);
 }
 
 }  // namespace quobix::lines

@@ -100,6 +100,9 @@ bool InterpolateDataSets(SparamData& data, const FrequencyBoxes& boxes) {
     } catch (const std::bad_alloc&) {
         platform::MsgBox("Error SP08 - 7  Out of memory");
         return false;
+    } catch (const UndeterminateData& e) {
+        platform::MsgBox(e.text);
+        return false;
     }
     data.DataChanged = false;
     run.ShowReport();
@@ -110,8 +113,7 @@ void InterpolationRun::bracket(const CheckedArray<float>& table, int n, float x)
     try {
         BracketValueX(table, n, x, jlo_);
     } catch (const RuntimeError& e) {
-        record({"Error SP09 - " + std::to_string(e.number) + "  " + e.description, platform::MsgButtons::OK,
-                platform::MsgIcon::None, std::string()});
+        record("Error SP09 - " + std::to_string(e.number) + "  " + e.description, platform::MsgIcon::None, {});
     }
 }
 
@@ -119,15 +121,18 @@ float InterpolationRun::linear(float x1, float y1, float x2, float y2, float x) 
     try {
         return InterpolateLinear(x1, y1, x2, y2, x, true);
     } catch (const RuntimeError& e) {
-        record({e.description, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
-                "Error:  SP10 " + std::to_string(e.number)});
+        record(e.description, platform::MsgIcon::Exclamation, "Error:  SP10 " + std::to_string(e.number));
         // Two points at one frequency: either value is the value there.
         return e.number == rterr::DivisionByZero ? y1 : 0.0f;
     }
 }
 
-void InterpolationRun::record(platform::MessageRequest request) {
-    if (!report_) report_ = std::move(request);
+void InterpolationRun::record(std::string text, platform::MsgIcon icon, std::string title) {
+    if (report_) return;
+    report_.emplace();
+    report_->text = std::move(text);
+    report_->icon = icon;
+    report_->title = std::move(title);
 }
 
 void InterpolationRun::ShowReport() {

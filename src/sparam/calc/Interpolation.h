@@ -17,7 +17,9 @@
 // <description>" and leaves DataChanged set, so the next Calculate tries
 // again. Failures of single points (a zero-width frequency interval, a result
 // beyond single precision) are reported once per run ("Error:  SP10 ..." or
-// "Error SP09 - ..."), and the run goes on; a run shows at most one box.
+// "Error SP09 - ..."), and the run goes on; a run shows at most one box. A
+// data set whose number format is none of RI, MA, DB ends the run with
+// "Undeterminate error in S data".
 #include "sparam/calc/AnalysisFrequencies.h"
 #include "sparam/calc/CheckedArray.h"
 #include "sparam/calc/SnpDataSet.h"

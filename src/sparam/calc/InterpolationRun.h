@@ -6,8 +6,21 @@
 #include "sparam/calc/SnpDataSet.h"
 
 #include <optional>
+#include <string>
 
 namespace quobix::sparam {
+
+// A data set whose number format the S-parameter step does not know (the
+// reader never stores one): the run ends with this text as its box. The noise
+// step reads Gamma-opt alike in every format and runs after the S-parameter
+// step, so it needs no such report of its own.
+struct UndeterminateData {
+    const char* text;
+};
+inline constexpr const char* UndeterminateSData = "Undeterminate error in S data";
+
+// The number formats a loaded data set can hold.
+inline bool KnownFormat(const std::string& format) { return format == "RI" || format == "MA" || format == "DB"; }
 
 class InterpolationRun {
 public:
@@ -28,7 +41,8 @@ private:
     // zero-width bracket gives y1 (never a division by zero); a result beyond
     // single precision gives 0. Either is reported once (SP10).
     float linear(float x1, float y1, float x2, float y2, float x);
-    void record(platform::MessageRequest request);
+    // Keeps the run's first point failure for its one box.
+    void record(std::string text, platform::MsgIcon icon, std::string title);
 
     SparamData& d_;
     int jlo_ = 0;

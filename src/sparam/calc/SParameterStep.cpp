@@ -23,9 +23,9 @@ void InterpolationRun::SParameterStep(int k) {
     const PortArray& raw = d_.RawSData(k);
     PortArray& out = d_.SData(k);
     const int n = ds.LastSIndex;
+    if (!KnownFormat(ds.Format)) throw UndeterminateData{UndeterminateSData};
     const bool ri = ds.Format == "RI";
     const bool db = ds.Format == "DB";
-    if (!ri && !db && ds.Format != "MA") throw RuntimeError(rterr::InvalidCall, "Unknown number format");
 
     const int last = d_.LastFreqIndex;
     for (int f = 0; f <= last; ++f) {

@@ -16,18 +16,26 @@
 //   case SnpLoadOutcome::Cancelled: // nothing
 //   }
 //
+// A worked example loading a library file by its bare name, as typed into the
+// chooser (found only while LastDirectory is still the library folder):
+//   ReadSnpFile(data, name, k, data.LastDirectory + "/" + name);
+//   then the same control updates as for GetSnpFile's outcome.
+//
 // A frequency box edited or the frequency mode changed:  data.DataChanged = true;
 //
 // Calculate, after the window's own checks of the boxes:
 //   if (data.DataChanged)
 //       InterpolateDataSets(data, FrequencyBoxes{mode, circlesDisplayChosen,
 //                                                txtStart, txtStop, txtStep});
-//   // the outcome needs no handling: failures have shown their box and left
-//   // DataChanged set
+//   // the outcome needs no handling: failures have shown their one box
+//   // ("Error SP08 - ...", "Undeterminate error in S data", or a point
+//   // failure "Error:  SP10 ..."/"Error SP09 - ...") and, when the run
+//   // ended early, left DataChanged set
 //
 // Listing and charts read, for data sets k with Loaded (and ticked):
 //   data.AnalysisFreqs(f), f = 0..LastFreqIndex - 1 (LastFreqIndex is a spare
-//   slot; with SingleFrequency only f = 0 is shown);
+//   slot; with SingleFrequency, LastFreqIndex is 2 and points 0 and 1 both
+//   hold that one frequency);
 //   data.SData(k)(f, i, j): S_ij as Complex{Re, Im}, i, j = 1..NumPorts;
 //   with DataSets(k).HasNoise: data.NoiseData(k).NFmin(f) (dB),
 //   data.NoiseData(k).Rn(f) (normalised to RefImpedance), data.GammaOptData(k)(f);

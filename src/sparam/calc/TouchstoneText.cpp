@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <climits>
+#include <string>
 #include <system_error>
 
 namespace quobix::sparam {
@@ -12,6 +13,20 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
+// "E" or the Fortran "D" ("2.5D-01") that older tools write; the program's
+// leading-number parse reads both.
+bool isExponent(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+
+// End of the exponent that starts at p (an exponent letter, optional sign,
+// digits), or p when there is none.
+const char* exponentEnd(const char* p, const char* e) {
+    if (p >= e || !isExponent(*p)) return p;
+    const char* q = p + 1;
+    if (q < e && (*q == '+' || *q == '-')) ++q;
+    if (q >= e || !isDigit(*q)) return p;
+    while (q < e && isDigit(*q)) ++q;
+    return q;
+}
 
 // Length of the longest prefix of s that is a number (0: none).
 std::size_t numberPrefix(std::string_view s) {
@@ -25,15 +40,7 @@ std::size_t numberPrefix(std::string_view s) {
         while (i < n && isDigit(s[i])) ++i, ++digits;
     }
     if (digits == 0) return 0;
-    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < n && (s[j] == '+' || s[j] == '-')) ++j;
-        if (j < n && isDigit(s[j])) {
-            while (j < n && isDigit(s[j])) ++j;
-            i = j;
-        }
-    }
-    return i;
+    return static_cast<std::size_t>(exponentEnd(s.data() + i, s.data() + n) - s.data());
 }
 
 // A number whose value lies beyond double precision: too large is an
@@ -60,7 +67,7 @@ double beyondRange(const char* b, const char* e) {
     }
     if (!significant) return 0.0;
     long long exponent = 0;
-    if (b < e && (*b == 'e' || *b == 'E')) {
+    if (b < e && isExponent(*b)) {
         ++b;
         const bool negative = b < e && *b == '-';
         if (b < e && (*b == '-' || *b == '+')) ++b;
@@ -140,8 +147,18 @@ double LeadingNumber(std::string_view field) {
         if (q == e || !(isDigit(*q) || *q == '.')) return 0.0;
     }
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(b, e, value, std::chars_format::general);
-    (void)end;
+    auto [end, ec] = std::from_chars(b, e, value, std::chars_format::general);
+    if (ec == std::errc() && end < e && (*end == 'd' || *end == 'D')) {
+        // A "D" exponent: read the number again with "E" in its place.
+        const char* last = exponentEnd(end, e);
+        if (last != end) {
+            std::string copy(b, last);
+            copy[static_cast<std::size_t>(end - b)] = 'e';
+            const auto r = std::from_chars(copy.data(), copy.data() + copy.size(), value, std::chars_format::general);
+            if (r.ec == std::errc::result_out_of_range) return beyondRange(copy.data(), copy.data() + copy.size());
+            return value;
+        }
+    }
     if (ec == std::errc()) return value;
     if (ec == std::errc::result_out_of_range) return beyondRange(b, e);
     return 0.0;

@@ -38,7 +38,7 @@ enum class LineKind { Skip, Option, Keyword, Data };
 LineKind ClassifyLine(const std::string_view* fields, int count);
 
 // The leading number of a field: optional sign, digits with "." as the decimal
-// point, optional exponent; the parse stops at the first character that does
+// point, optional exponent ("E", or "D" as older tools write it); the parse stops at the first character that does
 // not fit, and a field that does not start with a number gives 0. A number
 // beyond double precision raises Overflow (6); one too small for it gives 0.
 double LeadingNumber(std::string_view field);

@@ -13,11 +13,23 @@
 #include <memory>
 
 namespace quobix::platform {
+namespace {
+
+// Message texts break lines with carriage returns too ("\r\r" between a fault
+// and "Check input data."); a label breaks only at line feeds.
+QString boxText(const std::string& text) {
+    QString t = QString::fromStdString(text);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+}  // namespace
 
 MsgResult QtMessageBox::show(const MessageRequest& r) {
     QMessageBox box;
     box.setWindowTitle(QString::fromStdString(r.title));
-    box.setText(QString::fromStdString(r.text));
+    box.setText(boxText(r.text));
     switch (r.icon) {
     case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
     case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
@@ -42,7 +54,10 @@ MsgResult QtMessageBox::show(const MessageRequest& r) {
     QMessageBox::StandardButtons set;
     for (auto& b : buttons) set |= b.first;
     box.setStandardButtons(set);
-    box.setDefaultButton(buttons.front().first);
+    SB defaultButton = buttons.front().first;
+    for (auto& b : buttons)
+        if (r.defaultButton == b.second) defaultButton = b.first;
+    box.setDefaultButton(defaultButton);
     const int pressed = box.exec();
     for (auto& b : buttons)
         if (pressed == b.first) return b.second;

@@ -1,0 +1,41 @@
+#include "core/ui/SvgPicture.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace quobix {
+
+QPixmap svgPixmap(const QString& resource, QSize size) {
+    QSvgRenderer svg(resource);
+    if (!svg.isValid()) return {};
+    QPixmap pix(size.isEmpty() ? svg.defaultSize() : size);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    svg.render(&p);
+    return pix;
+}
+
+void paintSvgFitted(QPainter& painter, QSvgRenderer& renderer, const QRectF& area) {
+    if (!renderer.isValid()) return;
+    QSizeF size = renderer.defaultSize();
+    size.scale(area.size(), Qt::KeepAspectRatio);
+    renderer.render(&painter, QRectF(area.x() + (area.width() - size.width()) / 2.0,
+                                     area.y() + (area.height() - size.height()) / 2.0, size.width(), size.height()));
+}
+
+SvgPicture::SvgPicture(const QString& objectName, const QString& resource, QWidget* parent)
+    : QWidget(parent), renderer_(new QSvgRenderer(resource, this)) {
+    setObjectName(objectName);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+bool SvgPicture::isValidPicture() const { return renderer_->isValid(); }
+
+void SvgPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintSvgFitted(painter, *renderer_, rect());
+}
+
+}  // namespace quobix

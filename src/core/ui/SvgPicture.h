@@ -1,0 +1,37 @@
+#pragma once
+// Our SVG pictures (icons, drawings, backdrops) as pixmaps and as a widget. A
+// missing or unreadable picture draws nothing: callers fall back or stay empty.
+#include <QPixmap>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+class QSvgRenderer;
+
+namespace quobix {
+
+// The picture drawn into a transparent pixmap of this size (its own size when
+// size is empty); a null pixmap when the picture cannot be read.
+QPixmap svgPixmap(const QString& resource, QSize size = {});
+
+// Draws the renderer's picture into area, proportions kept and centred.
+void paintSvgFitted(QPainter& painter, QSvgRenderer& renderer, const QRectF& area);
+
+// A widget showing one picture scaled into its rectangle, proportions kept.
+// Mouse events pass through to what lies beneath.
+class SvgPicture : public QWidget {
+    Q_OBJECT
+public:
+    SvgPicture(const QString& objectName, const QString& resource, QWidget* parent);
+    bool isValidPicture() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSvgRenderer* renderer_;
+};
+
+}  // namespace quobix
