@@ -7,7 +7,7 @@
 #include "core/ui/InputCheck.h"
 #include "core/ui/MultiColumnCombo.h"
 #include "core/ui/Twips.h"
-#include "lines/LinePicture.h"
+#include "core/ui/SvgPicture.h"
 
 #include <QAction>
 #include <QFrame>
@@ -71,7 +71,7 @@ PlanarLineWindow::PlanarLineWindow(const PlanarIdentity& identity, QWidget* pare
     watchInput(txtWidth, {txtHeight});
     watchInput(txtHeight, {txtWidth});
 
-    Image1 = new LinePicture(QStringLiteral("Image1"), QString::fromLatin1(identity.picture), c);
+    Image1 = new SvgPicture(QStringLiteral("Image1"), QString::fromLatin1(identity.picture), c);
     Image1->setGeometry(twips(kRightX), twips(420), twips(kRightW), twips(2180));
 
     addHelpItem(QString::fromLatin1(identity.helpItemName), QString::fromLatin1(identity.helpItemText));

@@ -20,9 +20,11 @@
 
 class QFrame;
 
-namespace quobix::lines {
+namespace quobix {
+class SvgPicture;
+}
 
-class LinePicture;
+namespace quobix::lines {
 
 struct PlanarIdentity {
     const char* className;     // objectName of the window
@@ -91,7 +93,7 @@ protected:
     QLabel* lblFractLambda;
     QLabel* lblElectLength;
     QLabel* lblRatio;
-    LinePicture* Image1;
+    SvgPicture* Image1;
     QFrame* resultsPanel;
 
 private:

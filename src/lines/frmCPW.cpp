@@ -4,7 +4,7 @@
 #include "core/Units.h"
 #include "core/platform/MessageBox.h"
 #include "core/ui/Twips.h"
-#include "lines/LinePicture.h"
+#include "core/ui/SvgPicture.h"
 #include "lines/calc/Checked.h"
 #include "lines/calc/CpwZ0.h"
 
@@ -35,7 +35,7 @@ frmCPW::frmCPW(QWidget* parent) : PlanarLineWindow(kIdentity, parent) {
     watchInput(txtThickness);
 
     // The lower ground plane is drawn under the substrate of Image1 while it is chosen.
-    imgCpwGnd = new LinePicture(QStringLiteral("imgCpwGnd"), QStringLiteral(":/pictures/line-cpw-ground.svg"),
+    imgCpwGnd = new SvgPicture(QStringLiteral("imgCpwGnd"), QStringLiteral(":/pictures/line-cpw-ground.svg"),
                                 client());
     imgCpwGnd->setGeometry(Image1->geometry());
     imgCpwGnd->raise();

@@ -34,7 +34,7 @@ private:
     QLineEdit* txtGap;
     QFrame* fraGroundplane;
     QRadioButton* optGroundplane[2];
-    LinePicture* imgCpwGnd;
+    SvgPicture* imgCpwGnd;
     double ke_ = 0.0;
 };
 
