@@ -76,13 +76,13 @@ ListBarGroup::ListBarGroup(const QString& key, const QString& caption, QWidget* 
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setAutoFillBackground(false);
-    page_ = new QWidget;
-    page_->setAutoFillBackground(false);
-    page_->installEventFilter(this);
-    itemColumn_ = new QVBoxLayout(page_);
+    content_ = new QWidget;
+    content_->setAutoFillBackground(false);
+    content_->installEventFilter(this);
+    itemColumn_ = new QVBoxLayout(content_);
     itemColumn_->setContentsMargins(0, 4, 0, 4);
     itemColumn_->addStretch(1);
-    scroll->setWidget(page_);
+    scroll->setWidget(content_);
     column->addWidget(scroll, 1);
     page_ = scroll;  // the part that opens and closes with the group
 }
@@ -96,8 +96,7 @@ void ListBarGroup::setKey(const QString& key) {
 }
 
 ListBarItem* ListBarGroup::insertItem(int position, const QString& key, const QString& text) {
-    auto* content = static_cast<QScrollArea*>(page_)->widget();
-    auto* item = new ListBarItem(key, text, content);
+    auto* item = new ListBarItem(key, text, content_);
     const int at = std::clamp(position - 1, 0, static_cast<int>(items_.size()));
     items_.insert(items_.begin() + at, item);
     itemColumn_->insertWidget(at, item);
@@ -111,10 +110,10 @@ void ListBarGroup::setBackgroundPicture(const QPixmap& picture) {
 }
 
 bool ListBarGroup::eventFilter(QObject* watched, QEvent* event) {
-    auto* scroll = static_cast<QScrollArea*>(page_);
-    if (event->type() == QEvent::Paint && watched == scroll->widget() && !background_.isNull()) {
-        QPainter p(scroll->widget());
-        p.drawPixmap(scroll->widget()->rect(), background_);
+    // Compares pointers only: the filter also sees events while the group is torn down.
+    if (event->type() == QEvent::Paint && watched == content_ && !background_.isNull()) {
+        QPainter p(content_);
+        p.drawPixmap(content_->rect(), background_);
     }
     return QWidget::eventFilter(watched, event);
 }

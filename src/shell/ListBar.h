@@ -61,7 +61,8 @@ protected:
 private:
     QString key_;
     QPushButton* header_;
-    QWidget* page_;
+    QWidget* page_;     // the scroll area that opens and closes with the group
+    QWidget* content_;  // the items' column inside it
     QVBoxLayout* itemColumn_;
     std::vector<ListBarItem*> items_;
     QPixmap background_;
