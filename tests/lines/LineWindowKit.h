@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -61,6 +62,12 @@ inline QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w,
 inline QString label(QWidget* w, const char* name) {
     auto* l = child<QLabel>(w, name);
     return l ? l->text() : QStringLiteral("<missing %1>").arg(name);
+}
+// The texts of several labels, in the order named.
+inline QStringList labels(QWidget* w, std::initializer_list<const char*> names) {
+    QStringList texts;
+    for (const char* name : names) texts << label(w, name);
+    return texts;
 }
 inline MultiColumnCombo* list(QWidget* w, const char* name) { return child<MultiColumnCombo>(w, name); }
 

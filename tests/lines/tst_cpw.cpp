@@ -15,11 +15,8 @@ class TstCpw : public QObject, public LineWindowFixture {
 
 
     QStringList results() const {
-        QStringList texts;
-        for (const char* name :
-             {"lblZ0", "lblKeff", "lblPropVel", "lblKe", "lblWavelength", "lblFractLambda", "lblElectLength"})
-            texts << label(window, name);
-        return texts;
+        return labels(window, {"lblZ0", "lblKeff", "lblPropVel", "lblKe", "lblWavelength", "lblFractLambda",
+                               "lblElectLength"});
     }
     void noGroundplane() { click(child<QRadioButton>(window, "optGroundplane(1)")); }
 

@@ -8,19 +8,13 @@ using namespace quobix::test::lines;
 using quobix::IsMarkedInvalid;
 using quobix::test::MsgResult;
 
-namespace {
-const QStringList kResultLabels = {"lblZ0", "lblKeff", "lblPropVel", "lblWavelength",
-                                   "lblFractLambda", "lblElectLength", "lblWHratio"};
-}
-
 class TstMicrostrip : public QObject, public LineWindowFixture {
     Q_OBJECT
 
 
     QStringList results() const {
-        QStringList texts;
-        for (const QString& name : kResultLabels) texts << label(window, name.toLatin1().constData());
-        return texts;
+        return labels(window, {"lblZ0", "lblKeff", "lblPropVel", "lblWavelength", "lblFractLambda",
+                               "lblElectLength", "lblWHratio"});
     }
     int dings() const { return static_cast<int>(platform->sounds.played.size()); }
 

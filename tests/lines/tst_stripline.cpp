@@ -11,11 +11,8 @@ class TstStripline : public QObject, public LineWindowFixture {
 
 
     QStringList results() const {
-        QStringList texts;
-        for (const char* name :
-             {"lblZ0", "lblKeff", "lblPropVel", "lblWHratio", "lblWavelength", "lblFractLambda", "lblElectLength"})
-            texts << label(window, name);
-        return texts;
+        return labels(window, {"lblZ0", "lblKeff", "lblPropVel", "lblWHratio", "lblWavelength", "lblFractLambda",
+                               "lblElectLength"});
     }
 
 private slots:
