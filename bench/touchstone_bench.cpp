@@ -1,7 +1,9 @@
-// Reading a large two-port Touchstone file (100,000 frequency points, about
-// 15 MB) in each number format, on one thread and on all of the machine's
-// cores. Reports:
-//   bytes_per_second  MB/s of file text (wall-clock time);
+// Reading a large two-port Touchstone file (100,000 frequency points, 10 to
+// 11 MB) in each number format, on one, two and four threads and on all of
+// the machine's cores. Reports:
+//   bytes_per_second  file text per second, wall-clock (in binary units:
+//                     1G/s is 2^30 bytes per second);
+//   text_rate         the same in decimal units (1G/s is 10^9 bytes per second);
 //   peak_per_stored   the reader's peak heap memory over the data it stores
 //                     (1.0: it holds nothing but the stored arrays);
 //   cold_ms, warm_ms  a whole load from disk (open, read, parse, store) in a
@@ -118,6 +120,8 @@ void parse(benchmark::State& state, const char* format) {
         benchmark::DoNotOptimize(r);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.counters["text_rate"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(text.size()), benchmark::Counter::kIsRate);
     state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
     state.counters["threads"] = options.Threads;
     state.counters["peak_per_stored"] = peakPerStored;
@@ -187,8 +191,8 @@ void hostileFile(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(parse, RI, "RI")->Arg(1)->Arg(allCores())->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(parse, MA, "MA")->Arg(1)->Arg(allCores())->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(parse, DB, "DB")->Arg(1)->Arg(allCores())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(parse, RI, "RI")->Arg(1)->Arg(2)->Arg(4)->Arg(allCores())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(parse, MA, "MA")->Arg(1)->Arg(2)->Arg(4)->Arg(allCores())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(parse, DB, "DB")->Arg(1)->Arg(2)->Arg(4)->Arg(allCores())->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(loadFromDisk)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(hostileFile)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

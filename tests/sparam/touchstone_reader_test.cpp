@@ -123,6 +123,13 @@ TEST(TouchstoneReader, ShortLinesAndHugeNumbersFailWithTheirLineNumber) {
         // The first faulty line is named, whatever kind of fault comes later.
         {"amp.s2p", std::string(TwoPort) + "1 2 3\n# GHZ Q MA R 50\n[Version] 2.0\n", "File Load Error SP25 - 9  Too few values (line number: 1)"},
         {"amp.s2p", std::string(TwoPort) + Line1GHz + "2 1 1e999 0 0 0 0 0 0\n3 4\n", "File Load Error SP25 - 6  Overflow (line number: 2)"},
+        // A frequency beyond range on a network line is named on its own line,
+        // whatever comes after it: nothing, a short line, or a noise line
+        // compared with it.
+        {"amp.s2p", std::string(TwoPort) + Line1GHz + "1e999 1 0 0 0 0 0 0 0\n" + Line1GHz, "File Load Error SP25 - 6  Overflow (line number: 2)"},
+        {"amp.s2p", std::string(TwoPort) + Line1GHz + "1e999 1 0 0 0 0 0 0 0\n3 4\n", "File Load Error SP25 - 6  Overflow (line number: 2)"},
+        {"amp.s2p", std::string(TwoPort) + Line1GHz + "1e999 1 0 0 0 0 0 0 0\n1 0.5 1.0 0.5 60\n", "File Load Error SP25 - 6  Overflow (line number: 2)"},
+        {"amp.s2p", std::string(TwoPort) + Line1GHz + "1e999 1 0 0 0 0 0 0 0\n2 0.5 1.0 0.5\n", "File Load Error SP25 - 6  Overflow (line number: 2)"},
     };
     for (const Case& c : cases) EXPECT_EQ(failure(c.text, c.title), c.box) << c.text;
 }

@@ -145,6 +145,36 @@ TEST(TouchstoneText, TheFastLineWalksAgreeWithTheFieldRules) {
     }
 }
 
+TEST(TouchstoneText, CountingFieldsAgreesWithTheFieldRulesInLongLines) {
+    // Long lines put every separator, line end, comment mark, apostrophe,
+    // sign and non-ASCII byte at every place within the blocks the field
+    // count reads at once, and runs of them across block edges.
+    const char* const pieces[] = {"0.845203311", "-12", "+7", " ", "  ", "\t", ",", "'", "!x y", "\r", "\n",
+                                  "\r\n", "1e5", "\xC2\xB5", "abc", "#", "[", "\"", "*", ")"};
+    std::mt19937 random(20261214);
+    std::uniform_int_distribution<int> piece(0, static_cast<int>(std::size(pieces)) - 1);
+    for (int line = 0; line < 3000; ++line) {
+        std::string text;
+        const std::size_t length = 1 + random() % 120;
+        while (text.size() < length) text += pieces[piece(random)];
+        const char* begin = text.data();
+        const char* end = begin + text.size();
+        for (const char* p = begin; p < end;) {
+            std::string_view fields[64];
+            int scanCount = 0;
+            const char* scanNext = ScanLine(p, end, fields, 64, scanCount);
+            std::string_view first;
+            int count = 0;
+            ASSERT_EQ(CountLineFields(p, end, first, count), scanNext) << text;
+            ASSERT_EQ(count, scanCount) << text;
+            if (scanCount > 0) {
+                ASSERT_EQ(first, fields[0]) << text;
+            }
+            p = scanNext;
+        }
+    }
+}
+
 TEST(TouchstoneText, FieldNumberIsLeadingNumberToTheBit) {
     // The exact fast path (integer times or over a power of ten up to 10^22)
     // against the general reading, on decimal texts of every length.

@@ -184,7 +184,7 @@ public:
         enum class Second { Check, Store, Nothing } second = Second::Nothing;
         std::optional<LineFailure> failure;
         RunChunks(
-            static_cast<int>(chunks_.size()),
+            static_cast<int>(chunks_.size()), threads_,
             [&](int i) { guarded(chunk(i).failure, [&] { scan(chunk(i)); }); },
             [&]() noexcept {
                 try {
@@ -255,11 +255,14 @@ private:
         if (text_.substr(0, 3) == "\xEF\xBB\xBF") text_.remove_prefix(3);
         const std::size_t size = text_.size();
         int n = 1;
+        threads_ = 1;
         if (size > options.ParallelAbove) {
-            const int threads = options.Threads > 0 ? options.Threads
-                                                    : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+            threads_ = options.Threads > 0 ? options.Threads
+                                           : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+            const std::size_t wanted = static_cast<std::size_t>(threads_) *
+                                       static_cast<std::size_t>(std::max(1, options.ChunksPerThread));
             const std::size_t bySize = std::max<std::size_t>(1, size / std::max<std::size_t>(1, options.MinChunkBytes));
-            n = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(threads), bySize));
+            n = static_cast<int>(std::min(wanted, bySize));
         }
         const char* b = text_.data();
         const char* e = b + size;
@@ -281,13 +284,30 @@ private:
         chunks_.back().end = e;
     }
 
+    // A data line's frequency field, read only where the scan needs its value:
+    // most lines' frequencies matter only to the storing pass, which reads
+    // every number anyway. A frequency beyond range on a line before the
+    // scan's first fault is found by the storing pass's checking run (in the
+    // same words, with its own line number), which runs before any fault is
+    // reported; a line the scan stops at has its own frequency read first.
+    struct FrequencyField {
+        std::string_view text;
+        long long line = 0;
+        std::optional<double> value;
+        double read() {
+            if (!value) value = FieldNumber(text);
+            return *value;
+        }
+    };
+
     // The checking scan of one chunk: every line's kind, option lines read,
-    // data lines' frequencies and value counts.
+    // data lines' value counts and the frequencies that decide where the
+    // noise block starts.
     void scan(Chunk& c) const {
         std::string_view f[MaxFields];
         const char* p = c.begin;
         long long line = 0;
-        double previous = 0.0;
+        FrequencyField previous, current;
         while (p < c.end) {
             int count = 0;
             const char* next = CountLineFields(p, c.end, f[0], count);
@@ -304,40 +324,56 @@ private:
                         throw FileError{true, "  Touchstone 2.0 keyword files ([Version]) are not supported"};
                     throw RuntimeError(rterr::TypeMismatch, "Type mismatch: \"" + std::string(f[0]) + "\" is not a number");
                 }
-                const double freq = FieldNumber(f[0]);
-                if (count < std::min(NoiseValues, networkValues_)) throw tooFewValues(0);
-                dataLine(c, freq, count, line, previous);
-                previous = freq;
+                current = FrequencyField{f[0], line, std::nullopt};
+                if (count < std::min(NoiseValues, networkValues_)) {
+                    current.read();  // a frequency beyond range is this line's first fault
+                    throw tooFewValues(0);
+                }
+                dataLine(c, current, previous, count, line);
+                previous = current;
             });
             if (!ok) return;
             if (next < c.end || (next > p && (next[-1] == '\n' || next[-1] == '\r'))) ++line;
             c.lines = line;
             p = next;
         }
+        // The next chunk may need this chunk's last frequency.
+        if (c.data > 0) lineWork(previous.line, c.failure, [&] { c.lastF = previous.read(); });
     }
 
-    void dataLine(Chunk& c, double freq, int count, long long line, double previous) const {
+    void dataLine(Chunk& c, FrequencyField& freq, FrequencyField& previous, int count, long long line) const {
+        // A line recorded as a possible fault has its frequency read first:
+        // one beyond range is the line's first fault.
+        if (count == NoiseValues) freq.read();
         // Past the candidate every line is in the noise block, wherever the
         // block starts.
-        if (c.noiseCandidate >= 0 && count != NoiseValues) throw noiseValueCount(count, 0);
-        const long long i = c.data++;
-        if (i == 0) {
-            c.firstF = freq;
-            c.firstCount = count;
+        if (c.noiseCandidate >= 0 && count != NoiseValues) {
+            freq.read();
+            throw noiseValueCount(count, 0);
         }
-        c.lastF = freq;
+        const long long i = c.data;
+        if (i == 0) {
+            c.firstCount = count;
+            if (count == NoiseValues) c.firstF = freq.read();
+        }
         if (count != NoiseValues && c.notFive < 0) {
+            freq.read();
             c.notFive = i;
             c.notFiveLine = line;
             c.notFiveCount = count;
         }
-        if (c.noiseCandidate >= 0) return;
-        if (i >= 1 && freq <= previous && count == NoiseValues) {
-            c.noiseCandidate = i;
-        } else if (count < networkValues_ && c.shortNetwork < 0) {
-            c.shortNetwork = i;
-            c.shortNetworkLine = line;
+        if (c.noiseCandidate < 0) {
+            // Should the previous frequency be beyond range, the fault is
+            // given to this line here; the checking run of the storing pass
+            // then finds it on its own line, which comes first.
+            if (i >= 1 && count == NoiseValues && freq.read() <= previous.read()) c.noiseCandidate = i;
+            if (c.noiseCandidate < 0 && count < networkValues_ && c.shortNetwork < 0) {
+                freq.read();
+                c.shortNetwork = i;
+                c.shortNetworkLine = line;
+            }
         }
+        ++c.data;
     }
 
     // Joins the scans in file order: line numbers, the option line in force,
@@ -504,6 +540,7 @@ private:
     int ports_;
     int networkValues_;
     std::vector<Chunk> chunks_;
+    int threads_ = 1;
     std::size_t last_ = 0;  // last chunk the storing pass reads
     const OptionState* final_ = nullptr;
     long long network_ = 0, noise_ = 0;

@@ -92,7 +92,8 @@ int SnpPortCount(std::string_view fileTitle, TouchstoneError& error);
 struct ParseOptions {
     int Threads = 0;                          // 0: the machine's hardware threads
     std::size_t ParallelAbove = 4u << 20;     // texts up to this size use one thread
-    std::size_t MinChunkBytes = 1u << 20;     // no chunk smaller than this
+    std::size_t MinChunkBytes = 256u << 10;   // no chunk smaller than this
+    int ChunksPerThread = 8;                  // small chunks even out threads that run slower
 };
 
 // Parses the text of a file with the given port count (1 or 2).

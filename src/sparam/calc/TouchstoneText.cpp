@@ -9,6 +9,10 @@
 #include <string>
 #include <system_error>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quobix::sparam {
 
 namespace {
@@ -219,6 +223,18 @@ QUOBIX_HOT bool exactNumber(const char* p, const char* end, double& value, const
 
 }  // namespace
 
+namespace {
+
+// Set bits of a 16-bit mask (without relying on a population-count instruction).
+int bitCount16(unsigned x) {
+    x = x - ((x >> 1) & 0x5555u);
+    x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+    x = (x + (x >> 4)) & 0x0F0Fu;
+    return static_cast<int>((x + (x >> 8)) & 0x1Fu);
+}
+
+}  // namespace
+
 const char* CountLineFields(const char* p, const char* end, std::string_view& first, int& count) {
     count = 0;
     first = {};
@@ -239,6 +255,33 @@ const char* CountLineFields(const char* p, const char* end, std::string_view& fi
     int fields = 1;
     std::uint64_t previousField = 0x80;  // the byte before was a field character (flag of byte 0)
     for (;;) {
+#if defined(__SSE2__)
+        // Sixteen bytes at a time where the processor has the instructions
+        // (every x86-64 one does): the same rule, and the bytes before the
+        // first byte that needs the byte loop are counted too.
+        if (end - p >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const unsigned blank = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
+            const unsigned plus = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('+'))));
+            // Signed bytes: below "-" and not negative is ASCII below "-".
+            const unsigned below = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(0x2D)))) &
+                                   ~static_cast<unsigned>(_mm_movemask_epi8(v));
+            const unsigned special = below & ~blank & ~plus;
+            // The step is decided by a branch, not computed from the bytes:
+            // the next load need not wait for this block's arithmetic.
+            const int n = special == 0 ? 16 : std::countr_zero(special);
+            const unsigned field = ~blank & ((1u << n) - 1u);
+            const unsigned starts = field & ~((field << 1) | (previousField ? 1u : 0u));
+            fields += bitCount16(starts);
+            if (special == 0) {
+                previousField = field & 0x8000u ? 0x80 : 0;
+                p += 16;
+                continue;
+            }
+            if (n > 0) previousField = (field >> (n - 1)) & 1u ? 0x80 : 0;
+            p += n;
+        } else
+#endif
         if (end - p >= 8) {
             std::uint64_t w;
             std::memcpy(&w, p, 8);
