@@ -5,7 +5,8 @@
 //   quobix-screenshot <item key | item text | window class | shell window> <file.png>
 //
 // Shell windows: main[:open group], frmMainMenu, frmSplash, frmPreferences[:tab],
-// frmAbout, frmSysInfo, frmHelp[:topic].
+// frmAbout, frmSysInfo, frmHelp[:topic]. The S-parameter window with one of its
+// worked examples run: frmSparam:<example number>.
 #include "app/WindowTable.h"
 #include "core/platform/qt/QtPlatform.h"
 #include "shell/Dialogs.h"
@@ -17,12 +18,15 @@
 #include "shell/frmPreferences.h"
 #include "shell/frmQuobixmain.h"
 #include "shell/frmSysInfo.h"
+#include "sparam/frmSparam.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTabWidget>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 using namespace quobix;
 
@@ -66,13 +70,30 @@ int main(int argc, char** argv) {
     const QString base = name.section(':', 0, 0);
     const QString detail = name.section(':', 1);
     QWidget* target = &main;
-    if (const auto* entry = findItem(name)) {
+    if (const auto* entry = findItem(name.contains(':') ? base : name)) {
         if (!shell::WindowTable::instance().contains(entry->key)) {
             std::fprintf(stderr, "%s: no window in this build\n", qPrintable(name));
             return 1;
         }
         main.SSListBar1()->setCurrentGroup(entry->group);
         main.ListBarItemClick(entry->key);
+        if (!detail.isEmpty()) {
+            settle(300);
+            auto* analyser = main.findChild<sparam::frmSparam*>();
+            if (!analyser) {
+                std::fprintf(stderr, "%s: only the S-parameter window runs examples\n", qPrintable(name));
+                return 1;
+            }
+            // The examples from the project's own library (the tool runs
+            // from the project folder); a box left open ends the run.
+            sparam::frmSparam::setLibraryFolder(QDir::current().filePath(QStringLiteral("library")).toStdString());
+            QTimer::singleShot(20000, [] {
+                std::fprintf(stderr, "a box stayed open: %s\n",
+                             QApplication::activeModalWidget() ? qPrintable(QApplication::activeModalWidget()->windowTitle()) : "?");
+                std::exit(1);
+            });
+            analyser->RunExample(detail.toInt());
+        }
     } else if (base.startsWith("frmBrowser") || base.startsWith("frmSPCS")) {
         // A later page of a chain: the chain's item first, then the page.
         const bool web = base.startsWith("frmBrowser");

@@ -1,5 +1,6 @@
 #include "sparam/RectPlotChart.h"
 
+#include "core/ui/FittedText.h"
 #include "sparam/calc/RectTraceValues.h"
 
 #include <QKeyEvent>
@@ -60,6 +61,8 @@ RectPlotChart::RectPlotChart(QWidget* parent) : QCustomPlot(parent) {
     connect(selectionRect(), &QCPSelectionRect::accepted, this,
             [this](const QRect&, QMouseEvent*) { zoomStack_.push_back(pending_); });
     setNoAntialiasingOnDrag(true);
+    // Captions and notes wider than the plot area are wrapped.
+    connect(this, &QCustomPlot::beforeReplot, this, &RectPlotChart::fitTexts);
     redraw();
 }
 
@@ -97,6 +100,7 @@ void RectPlotChart::redraw() {
     clearItems();
     graphs_.assign(static_cast<std::size_t>(model_.Subsets()), nullptr);
     noteRows_.clear();
+    wrappedTexts_.clear();
     zoomStack_.clear();
 
     const QColor back = toQColor(model_.GraphBackColor), fore = toQColor(model_.GraphForeColor);
@@ -252,7 +256,15 @@ void RectPlotChart::drawLines() {
         text->setText(QString::fromStdString(h.text));
         text->setColor(color);
         text->setFont(chartFont(8));
+        wrappedTexts_.push_back({text, text->text()});
     }
+}
+
+void RectPlotChart::fitTexts() {
+    if (wrappedTexts_.empty()) return;
+    updateLayout();  // the plot area as this replot will draw it
+    const int room = std::max(40, axisRect()->width() - 10);  // the notes' padding and a little air
+    for (const auto& [item, full] : wrappedTexts_) item->setText(wrappedToWidth(full, item->font(), room));
 }
 
 void RectPlotChart::drawNotes() {
@@ -275,6 +287,7 @@ void RectPlotChart::drawNotes() {
         row->setBrush(QBrush(toQColor(model_.TABackColor)));
         row->setPadding(QMargins(4, 1, 4, 1));
         row->setFont(chartFont(8));
+        wrappedTexts_.push_back({row, row->text()});
         noteRows_.push_back(row);
         previous = row;
     }

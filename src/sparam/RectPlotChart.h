@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <qcustomplot.h>
 
+#include <utility>
 #include <vector>
 
 namespace quobix::sparam {
@@ -54,6 +55,7 @@ private:
     void drawSubset(int s);
     void drawNotes();
     void drawLines();
+    void fitTexts();
     void scaleAxes();
     Ranges ranges() const;
     void setRanges(const Ranges& r);
@@ -61,6 +63,9 @@ private:
     ChartModel model_;
     std::vector<QCPGraph*> graphs_;  // by subset
     std::vector<QCPItemText*> noteRows_;
+    // Reference-line captions and notes with their whole texts, wrapped to
+    // the plot width.
+    std::vector<std::pair<QCPItemText*, QString>> wrappedTexts_;
     std::vector<Ranges> zoomStack_;
     Ranges home_;
     Ranges pending_;

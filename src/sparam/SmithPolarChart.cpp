@@ -91,14 +91,22 @@ SmithPolarChart::Frame SmithPolarChart::frameFor(const QSize& size) const {
     Frame f;
     const QFontMetrics fm(font());
     const int titleH = fm.height() + 4;
-    const int legendW = model_.showLegend ? kLegendWidth : 0;
-    const double availW = size.width() - legendW - 2 * kMargin;
+    const bool legend = model_.showLegend && !model_.legend.empty();
+    const double legendW = legend ? kLegendWidth : 0;
+    const double legendH = legend ? static_cast<double>(model_.legend.size()) * (fm.height() + 4) + fm.height() / 2.0 : 0;
+    const double availW = size.width() - 2 * kMargin;
     const double availH = size.height() - titleH - 2 * kMargin;
-    const double side = std::max(10.0, std::min(availW, availH));
-    const double left = kMargin + std::max(0.0, (availW - side) / 2);
+    // The legend goes beside the chart, or below it where that leaves the
+    // chart larger (a narrow display area).
+    const double sideBeside = std::min(availW - legendW, availH);
+    const double sideBelow = std::min(availW, availH - legendH - kMargin);
+    const bool below = legend && sideBelow > sideBeside;
+    const double side = std::max(10.0, below ? sideBelow : sideBeside);
+    const double left = kMargin + std::max(0.0, ((below ? availW : availW - legendW) - side) / 2);
     f.title = QRectF(0, 0, size.width(), titleH);
     f.plot = QRectF(left, titleH + kMargin, side, side);
-    f.legend = QRectF(f.plot.right() + kMargin, f.plot.top(), legendW, side);
+    f.legend = below ? QRectF(left, f.plot.bottom() + kMargin, std::max(side, legendW), legendH)
+                     : QRectF(f.plot.right() + kMargin, f.plot.top(), legendW, side);
     return f;
 }
 

@@ -70,7 +70,7 @@ protected:
 private:
     struct Frame {
         QRectF plot;     // the square plot area
-        QRectF legend;   // right of it
+        QRectF legend;   // right of it, or below it in a narrow area
         QRectF title;    // above it
     };
     Frame frameFor(const QSize& size) const;

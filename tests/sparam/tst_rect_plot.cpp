@@ -102,6 +102,27 @@ private slots:
         QCOMPARE(static_cast<int>(chart.noteRows().size()), 1);
         QCOMPARE(chart.noteRows()[0]->color(), QColor(255, 0, 255));
         QCOMPARE(chart.itemCount(), 3);  // the line, its text, the note row
+
+        // In a narrow chart the caption and the note wrap within the plot
+        // area; in a wide one they keep one line.
+        const QString note = chart.noteRows()[0]->text();
+        chart.show();
+        for (int width : {200, 900}) {
+            chart.resize(width, 300);
+            QCoreApplication::sendPostedEvents();
+            chart.replot();
+            const int room = chart.axisRect()->width();
+            for (int i = 0; i < chart.itemCount(); ++i) {
+                auto* text = qobject_cast<QCPItemText*>(chart.item(i));
+                if (!text) continue;
+                const QFontMetrics fm(text->font());
+                for (const QString& line : text->text().split('\n'))
+                    QVERIFY2(fm.horizontalAdvance(line) <= room, qPrintable(QString::number(width) + ": " + line));
+                QCOMPARE(text->text().simplified(), (text == chart.noteRows()[0] ? note : QStringLiteral(
+                                                         "Unconditionally stable (u1, u2, K)")));
+                QCOMPARE(text->text().contains('\n'), width < 400);
+            }
+        }
     }
 
     void logAxisAndZoomUndo() {

@@ -1,6 +1,6 @@
 #pragma once
-// Numbers shown in labels and boxes as wide as the control allows: the fixed
-// pattern while it fits, scientific form beyond (FitNumber).
+// Texts shown as wide as their place allows: numbers in the fixed pattern
+// while it fits, scientific form beyond (FitNumber); captions wrapped.
 #include <QString>
 
 #include <string>
@@ -18,5 +18,10 @@ bool fitsWidget(const QWidget* widget, const std::string& text);
 
 // value in pattern, fitted to the widget's width.
 QString fittedNumber(const QWidget* widget, double value, const char* pattern);
+
+// The text broken into lines at blanks so that each line fits this many
+// pixels in this font where it can (a word longer than that keeps a line of
+// its own).
+QString wrappedToWidth(const QString& text, const QFont& font, int width);
 
 }  // namespace quobix
