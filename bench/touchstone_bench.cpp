@@ -137,16 +137,21 @@ double loadOnce(const std::string& path) {
     return std::chrono::duration<double, std::milli>(t1 - t0).count();
 }
 
-// The same load in a fresh process: its memory has never been touched.
+// The same load in a fresh process (this program started again, not a fork
+// that would share this process's memory): its memory has never been touched.
+constexpr const char* ColdLoadPath = "QUOBIX_BENCH_COLD_LOAD";
+constexpr const char* ColdLoadPipe = "QUOBIX_BENCH_COLD_FD";
+
 double coldLoad(const std::string& path) {
     int fds[2];
     if (pipe(fds) != 0) return -1.0;
     const pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
-        const double ms = loadOnce(path);
-        (void)!write(fds[1], &ms, sizeof ms);
-        _exit(0);
+        setenv(ColdLoadPath, path.c_str(), 1);
+        setenv(ColdLoadPipe, std::to_string(fds[1]).c_str(), 1);
+        execl("/proc/self/exe", "touchstone_bench", static_cast<char*>(nullptr));
+        _exit(127);
     }
     close(fds[1]);
     double ms = -1.0;
@@ -196,3 +201,19 @@ BENCHMARK_CAPTURE(parse, MA, "MA")->Arg(1)->Arg(2)->Arg(4)->Arg(allCores())->Uni
 BENCHMARK_CAPTURE(parse, DB, "DB")->Arg(1)->Arg(2)->Arg(4)->Arg(allCores())->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(loadFromDisk)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(hostileFile)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A cold-load child does its one load and reports it; otherwise the
+// benchmarks run.
+int main(int argc, char** argv) {
+    if (const char* path = std::getenv(ColdLoadPath)) {
+        const double ms = loadOnce(path);
+        const char* fd = std::getenv(ColdLoadPipe);
+        if (fd) (void)!write(std::atoi(fd), &ms, sizeof ms);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
