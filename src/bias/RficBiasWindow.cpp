@@ -1,6 +1,7 @@
 #include "bias/RficBiasWindow.h"
 
 #include "bias/PartPicture.h"
+#include "bias/RficLayout.h"
 #include "bias/calc/RficBiasRules.h"
 #include "core/platform/MessageBox.h"
 #include "core/ui/MultiColumnCombo.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,6 +51,24 @@ RficBiasWindow::RficBiasWindow(const SharedTexts& texts, QWidget* parent) : Calc
         SetCoutIncluded(CoutIncluded_);
     });
     addHelpItem(QString::fromLatin1(texts.helpItemName), QString::fromLatin1(texts.helpItemText));
+}
+
+void RficBiasWindow::placeShared(const PlacedControls& c) {
+    QLabel* title = c.get<QLabel>("lblTitle");
+    QFont f = title->font();
+    f.setPointSizeF(f.pointSizeF() * 1.4);
+    title->setFont(f);
+    placeCapacitorPictures(rficlayout::x(105), rficlayout::y(145), rficlayout::x(345), rficlayout::y(145));
+    wireShared(c);
+    txtFreqLow = c.get<QLineEdit>("txtFreqLow");
+    txtZ0 = c.get<QLineEdit>("txtZ0");
+    lblCin = c.get<QLabel>("lblCin");
+    lblCinUnits = c.get<QLabel>("lblCinUnits");
+    lblCout = c.get<QLabel>("lblCout");
+    lblCoutUnits = c.get<QLabel>("lblCoutUnits");
+    lblRfcUnits = c.get<QLabel>("lblRfcUnits");
+    lblCbypass = c.get<QLabel>("lblCbypass");
+    lblCbUnits = c.get<QLabel>("lblCbUnits");
 }
 
 void RficBiasWindow::placeCapacitorPictures(int cinLeft, int cinTop, int coutLeft, int coutTop) {

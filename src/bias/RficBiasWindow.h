@@ -6,7 +6,7 @@
 // status panels (1: green and orange, 2: yellow and red).
 //
 // A subclass places its controls (the shared ones under the names used here),
-// then calls wireShared() and, in its load step, loadShared().
+// then calls placeShared() and, in its load step, loadShared().
 #include "shell/CalculatorWindow.h"
 
 #include <QColor>
@@ -17,6 +17,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -52,11 +53,11 @@ protected:
     };
     RficBiasWindow(const SharedTexts& texts, QWidget* parent);
 
-    // Creates the four clickable capacitor pictures (capacitor and straight
-    // connection on top of each other) at the coupling positions, in twips.
-    void placeCapacitorPictures(int cinLeft, int cinTop, int coutLeft, int coutTop);
-    // Connects the shared controls of a placement table.
-    void wireShared(const PlacedControls& c);
+    // The set-up both windows share once their controls are placed: the
+    // larger title, the four clickable capacitor pictures (capacitor and
+    // straight connection on top of each other) at the coupling positions,
+    // the shared controls connected and the shared boxes and labels found.
+    void placeShared(const PlacedControls& c);
     // Load steps shared by both windows: loss table, unit list (row "MHz"),
     // both capacitors included.
     void loadShared();
@@ -68,6 +69,9 @@ protected:
     void calculate() override { CalculateBias(); }
 
     QPushButton* cmdCalculate = nullptr;
+    QLineEdit *txtFreqLow = nullptr, *txtZ0 = nullptr;
+    QLabel *lblCin = nullptr, *lblCinUnits = nullptr, *lblCout = nullptr, *lblCoutUnits = nullptr;
+    QLabel *lblRfcUnits = nullptr, *lblCbypass = nullptr, *lblCbUnits = nullptr;
     MultiColumnCombo* cbofpFreqUnits = nullptr;
     std::array<QRadioButton*, 4> optLoss{};
     std::array<float, 4> LossTable{};
@@ -83,6 +87,8 @@ private:
         QLabel* units = nullptr;
         QAction* menu = nullptr;
     };
+    void placeCapacitorPictures(int cinLeft, int cinTop, int coutLeft, int coutTop);
+    void wireShared(const PlacedControls& c);
     void showCapacitor(const CapacitorParts& parts, bool& included);
     void storeUnitCode();
 

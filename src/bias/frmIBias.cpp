@@ -114,14 +114,7 @@ frmIBias::frmIBias(QWidget* parent) : RficBiasWindow({"menHelpCurrentBiasedRFIC"
     setObjectName(QStringLiteral("frmIBias"));
     setWindowTitle(QStringLiteral("I-Biased Circuit"));
     const PlacedControls c = place(controls());
-    QLabel* title = c.get<QLabel>("lblTitle");
-    QFont f = title->font();
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    title->setFont(f);
-    placeCapacitorPictures(rficlayout::x(105), rficlayout::y(145), rficlayout::x(345), rficlayout::y(145));
-    wireShared(c);
-    txtFreqLow = c.get<QLineEdit>("txtFreqLow");
-    txtZ0 = c.get<QLineEdit>("txtZ0");
+    placeShared(c);
     txtVs = c.get<QLineEdit>("txtVs");
     txtVdMax = c.get<QLineEdit>("txtVdMax");
     txtVdTyp = c.get<QLineEdit>("txtVdTyp");
@@ -133,17 +126,10 @@ frmIBias::frmIBias(QWidget* parent) : RficBiasWindow({"menHelpCurrentBiasedRFIC"
     txtTempLow = c.get<QLineEdit>("txtTempLow");
     txtTempHigh = c.get<QLineEdit>("txtTempHigh");
     lblTemp25 = c.get<QLabel>("lblTemp25");
-    lblRfcUnits = c.get<QLabel>("lblRfcUnits");
     lblRbias = c.get<QLabel>("lblRbias");
     lblRbiasUnits = c.get<QLabel>("lblRbiasUnits");
     lblBiasLoss = c.get<QLabel>("lblBiasLoss");
     lblPdRbias = c.get<QLabel>("lblPdRbias");
-    lblCin = c.get<QLabel>("lblCin");
-    lblCinUnits = c.get<QLabel>("lblCinUnits");
-    lblCout = c.get<QLabel>("lblCout");
-    lblCoutUnits = c.get<QLabel>("lblCoutUnits");
-    lblCbypass = c.get<QLabel>("lblCbypass");
-    lblCbUnits = c.get<QLabel>("lblCbUnits");
 
     auto* model = new CellGridModel(6, 5);
     grdAnalysis = new CellGrid(model, client());

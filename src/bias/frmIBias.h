@@ -35,12 +35,10 @@ private:
     void setUpAnalysisGrid();
     void removeOutlines();
 
-    QLineEdit *txtFreqLow = nullptr, *txtZ0 = nullptr, *txtVs = nullptr, *txtVdMax = nullptr, *txtVdTyp = nullptr,
-              *txtVdMin = nullptr, *txtIdTyp25 = nullptr, *txtdVdT = nullptr, *txtTheta = nullptr, *txtRFC = nullptr,
-              *txtTempLow = nullptr, *txtTempHigh = nullptr;
-    QLabel *lblTemp25 = nullptr, *lblRfcUnits = nullptr, *lblRbias = nullptr, *lblRbiasUnits = nullptr,
-           *lblBiasLoss = nullptr, *lblPdRbias = nullptr, *lblCin = nullptr, *lblCinUnits = nullptr,
-           *lblCout = nullptr, *lblCoutUnits = nullptr, *lblCbypass = nullptr, *lblCbUnits = nullptr;
+    QLineEdit *txtVs = nullptr, *txtVdMax = nullptr, *txtVdTyp = nullptr, *txtVdMin = nullptr, *txtIdTyp25 = nullptr,
+              *txtdVdT = nullptr, *txtTheta = nullptr, *txtRFC = nullptr, *txtTempLow = nullptr, *txtTempHigh = nullptr;
+    QLabel *lblTemp25 = nullptr, *lblRbias = nullptr, *lblRbiasUnits = nullptr, *lblBiasLoss = nullptr,
+           *lblPdRbias = nullptr;
     CellGrid* grdAnalysis = nullptr;
     CellOutlines* outlines_ = nullptr;
 

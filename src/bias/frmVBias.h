@@ -20,9 +20,9 @@ protected:
     void freqUnitsShown() override;
 
 private:
-    QLineEdit *txtFreqLow = nullptr, *txtFreqHigh = nullptr, *txtZ0 = nullptr, *txtStageGain = nullptr;
+    QLineEdit *txtFreqHigh = nullptr, *txtStageGain = nullptr;
     QLabel *lblF1FreqUnits = nullptr, *lblF2FreqUnits = nullptr;
-    QLabel *lblCin, *lblCinUnits, *lblCout, *lblCoutUnits, *lblRFC, *lblRfcUnits, *lblCbypass, *lblCbUnits;
+    QLabel* lblRFC = nullptr;
     QLabel *lblF1CapLoss, *lblF2CapLoss, *lblF1rfcLoss, *lblF2rfcLoss, *lblF1TotalLoss, *lblF2TotalLoss;
     QLabel *lblF1OverallGain, *lblF2OverallGain, *lblF3dB, *lbl3dBUnits;
 
