@@ -3,6 +3,7 @@
 // window table as the list bar does, fill boxes, read labels, grid cells and
 // status panels.
 #include "QtTestSupport.h"
+#include "WindowFixture.h"
 
 #include "bias/BjtBiasWindow.h"
 #include "bias/RegisterWindows.h"
@@ -27,35 +28,18 @@ using quobix::Lamp;
 using quobix::bias::BjtBiasWindow;
 
 inline BjtBiasWindow* openBiasWindow(int n) {
-    auto& table = shell::WindowTable::instance();
-    const QString key = QStringLiteral("Active-Bias%1").arg(n);
-    if (!table.contains(key)) quobix::bias::registerWindows(table);
-    auto* w = qobject_cast<BjtBiasWindow*>(table.create(key));
-    if (!w) return nullptr;
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w)) return nullptr;
-    return w;
+    return openFromTable<BjtBiasWindow>(QStringLiteral("Active-Bias%1").arg(n), quobix::bias::registerWindows);
 }
 
 // A fresh platform and program state, exact resistor display unless a test
 // turns standard values on.
-struct BiasWindowFixture {
-    std::unique_ptr<TestPlatform> platform;
-    QPointer<BjtBiasWindow> window;
-
+struct BiasWindowFixture : WindowFixture<BjtBiasWindow> {
     bool openWindow(int n) {
         platform = std::make_unique<TestPlatform>();
         ResetProgramState(".");
-        ShowStandardValues = false;
+        ShowStandardValues = false;  // before the window's load step reads it
         window = openBiasWindow(n);
         return window;
-    }
-    bool closeWindow() {
-        delete window;
-        const bool allShown = platform->messages.allExpectedShown();
-        platform.reset();
-        ResetProgramState(".");
-        return allShown;
     }
 };
 

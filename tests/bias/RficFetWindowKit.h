@@ -2,6 +2,7 @@
 // Helpers for the RFIC and FET bias windows' Qt tests: open a window as the
 // list bar would, fill boxes, calculate, read labels, panels and grid cells.
 #include "QtTestSupport.h"
+#include "WindowFixture.h"
 
 #include "bias/CellOutlines.h"
 #include "bias/RegisterWindows.h"
@@ -31,28 +32,9 @@ namespace quobix::test::bias {
 using shell::CalculatorWindow;
 using quobix::Lamp;
 
-struct BiasWindowFixture {
-    std::unique_ptr<TestPlatform> platform;
-    QPointer<CalculatorWindow> window;
-
+struct BiasWindowFixture : WindowFixture<CalculatorWindow> {
     // Opens the window of a list-bar key with the program's start-up settings.
-    bool openWindow(const QString& key) {
-        platform = std::make_unique<TestPlatform>();
-        ResetProgramState(".");
-        auto& table = shell::WindowTable::instance();
-        if (!table.contains(key)) quobix::bias::registerWindows(table);
-        window = qobject_cast<CalculatorWindow*>(table.create(key));
-        if (!window) return false;
-        window->show();
-        return QTest::qWaitForWindowExposed(window);
-    }
-    bool closeWindow() {
-        delete window;
-        const bool allShown = platform->messages.allExpectedShown();
-        platform.reset();
-        return allShown;
-    }
-    std::vector<std::string>& sounds() { return platform->sounds.played; }
+    bool openWindow(const QString& key) { return WindowFixture::openWindow(key, quobix::bias::registerWindows); }
 };
 
 inline QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, name); }

@@ -2,6 +2,7 @@
 // Helpers for the line windows' Qt tests: open a window as the list bar
 // would, fill boxes, calculate, and read labels and status panels.
 #include "QtTestSupport.h"
+#include "WindowFixture.h"
 
 #include "core/ui/InputCheck.h"
 #include "core/ui/MultiColumnCombo.h"
@@ -29,33 +30,11 @@ using shell::Lamp;
 
 // A window from the window table, shown and loaded.
 inline CalculatorWindow* openLineWindow(const QString& key) {
-    auto& table = shell::WindowTable::instance();
-    if (!table.contains(key)) quobix::lines::registerWindows(table);
-    auto* w = qobject_cast<CalculatorWindow*>(table.create(key));
-    if (!w) return nullptr;
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w)) return nullptr;
-    return w;
+    return openFromTable<CalculatorWindow>(key, quobix::lines::registerWindows);
 }
 
-// What every line-window test holds: a fresh test platform and the window
-// opened from the window table. A test class derives from QObject and this.
-struct LineWindowFixture {
-    std::unique_ptr<TestPlatform> platform;
-    QPointer<CalculatorWindow> window;
-
-    bool openWindow(const QString& key) {
-        platform = std::make_unique<TestPlatform>();
-        window = openLineWindow(key);
-        return window;
-    }
-    // Closes the window; false when a scripted message box was not shown.
-    bool closeWindow() {
-        delete window;
-        const bool allShown = platform->messages.allExpectedShown();
-        platform.reset();
-        return allShown;
-    }
+struct LineWindowFixture : WindowFixture<CalculatorWindow> {
+    bool openWindow(const QString& key) { return WindowFixture::openWindow(key, quobix::lines::registerWindows); }
 };
 
 inline QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, name); }

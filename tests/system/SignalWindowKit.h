@@ -3,6 +3,7 @@
 // window tests: open a window through the window table as the list bar
 // does, read boxes, labels and status panels.
 #include "QtTestSupport.h"
+#include "WindowFixture.h"
 
 #include "core/Globals.h"
 #include "core/ui/InputCheck.h"
@@ -26,26 +27,8 @@ namespace quobix::test::signal {
 
 using shell::CalculatorWindow;
 
-struct WindowFixture {
-    std::unique_ptr<TestPlatform> platform;
-    QPointer<CalculatorWindow> window;
-
-    bool openWindow(const QString& key) {
-        ResetProgramState(".");
-        platform = std::make_unique<TestPlatform>();
-        auto& table = shell::WindowTable::instance();
-        if (!table.contains(key)) system::registerWindows(table);
-        window = qobject_cast<CalculatorWindow*>(table.create(key));
-        if (!window) return false;
-        window->show();
-        return QTest::qWaitForWindowExposed(window);
-    }
-    bool closeWindow() {
-        delete window.data();
-        const bool allShown = platform->messages.allExpectedShown();
-        platform.reset();
-        return allShown;
-    }
+struct SignalWindowFixture : test::WindowFixture<CalculatorWindow> {
+    bool openWindow(const QString& key) { return WindowFixture::openWindow(key, system::registerWindows); }
 
     QLineEdit* box(const char* name) const { return child<QLineEdit>(window, name); }
     QString text(const char* name) const {
@@ -68,7 +51,6 @@ struct WindowFixture {
     Lamp panelLamp(int panel) const { return window->statusBar()->panelLamp(panel); }
     bool panelShown(int panel) const { return window->statusBar()->isPanelShown(panel); }
     bool noPanelShown() const { return !panelShown(1) && !panelShown(2) && !panelShown(3); }
-    const std::vector<std::string>& sounds() const { return platform->sounds.played; }
 };
 
 }  // namespace quobix::test::signal

@@ -11,7 +11,7 @@ using namespace quobix;
 using namespace quobix::test::signal;
 using quobix::test::MsgResult;
 
-class TstAmplifierEfficiency : public QObject, public WindowFixture {
+class TstAmplifierEfficiency : public QObject, public SignalWindowFixture {
     Q_OBJECT
 
     QStringList results() const {

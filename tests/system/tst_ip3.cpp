@@ -10,7 +10,7 @@ using namespace quobix::test::signal;
 using quobix::system::frmIP3;
 using quobix::test::MsgResult;
 
-class TstIP3 : public QObject, public WindowFixture {
+class TstIP3 : public QObject, public SignalWindowFixture {
     Q_OBJECT
 
     frmIP3* ip3() const { return qobject_cast<frmIP3*>(window.data()); }

@@ -14,7 +14,7 @@ using namespace quobix;
 using namespace quobix::test::signal;
 using quobix::test::MsgResult;
 
-class TstMixerSpur : public QObject, public WindowFixture {
+class TstMixerSpur : public QObject, public SignalWindowFixture {
     Q_OBJECT
 
     QTreeWidget* list() const { return test::child<QTreeWidget>(window, "fpListIF"); }

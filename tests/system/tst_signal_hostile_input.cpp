@@ -28,7 +28,7 @@ bool showsNonFinite(const QWidget* w) {
 }
 }  // namespace
 
-class TstSignalHostileInput : public QObject, public WindowFixture {
+class TstSignalHostileInput : public QObject, public SignalWindowFixture {
     Q_OBJECT
 
     void hammer(const QString& key) {

@@ -2,6 +2,7 @@
 // Helpers for the detector windows' Qt tests: open a window as the list bar
 // does, fill boxes, press buttons, read labels, the list and the panels.
 #include "QtTestSupport.h"
+#include "WindowFixture.h"
 
 #include "core/Globals.h"
 #include "core/ui/InputCheck.h"
@@ -27,32 +28,11 @@ namespace quobix::test::detector {
 using tools::DetectorWindow;
 
 inline DetectorWindow* openDetector(const QString& key) {
-    auto& table = shell::WindowTable::instance();
-    if (!table.contains(key)) tools::registerWindows(table);
-    auto* w = qobject_cast<DetectorWindow*>(table.create(key));
-    if (!w) return nullptr;
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w)) return nullptr;
-    return w;
+    return openFromTable<DetectorWindow>(key, quobix::tools::registerWindows);
 }
 
-struct DetectorFixture {
-    std::unique_ptr<TestPlatform> platform;
-    QPointer<DetectorWindow> window;
-
-    bool openWindow(const QString& key) {
-        ResetProgramState(".");
-        platform = std::make_unique<TestPlatform>();
-        window = openDetector(key);
-        return window;
-    }
-    bool closeWindow() {
-        delete window;
-        const bool allShown = platform->messages.allExpectedShown();
-        platform.reset();
-        ResetProgramState(".");
-        return allShown;
-    }
+struct DetectorFixture : WindowFixture<DetectorWindow> {
+    bool openWindow(const QString& key) { return WindowFixture::openWindow(key, quobix::tools::registerWindows); }
 
     QLineEdit* box(const char* name) const { return child<QLineEdit>(window, name); }
     QPushButton* button(const char* name) const { return child<QPushButton>(window, name); }

@@ -2,6 +2,7 @@
 // Helpers for the RF utility windows' Qt tests: open a window as the list bar
 // would, type into boxes and press Enter, and read boxes, labels and panels.
 #include "QtTestSupport.h"
+#include "WindowFixture.h"
 
 #include "core/Globals.h"
 #include "core/ui/InputCheck.h"
@@ -29,28 +30,8 @@ using shell::Lamp;
 using test::click;
 using test::typeInto;
 
-// A fresh test platform and program state, and the window from the window table.
-struct ToolsWindowFixture {
-    std::unique_ptr<TestPlatform> platform;
-    QPointer<CalculatorWindow> window;
-
-    bool openWindow(const QString& key) {
-        platform = std::make_unique<TestPlatform>();
-        ResetProgramState(".");
-        auto& table = shell::WindowTable::instance();
-        if (!table.contains(key)) quobix::tools::registerWindows(table);
-        window = qobject_cast<CalculatorWindow*>(table.create(key));
-        if (!window) return false;
-        window->show();
-        return QTest::qWaitForWindowExposed(window);
-    }
-    // Closes the window; false when a scripted message box was not shown.
-    bool closeWindow() {
-        delete window;
-        const bool allShown = platform->messages.allExpectedShown();
-        platform.reset();
-        return allShown;
-    }
+struct ToolsWindowFixture : WindowFixture<CalculatorWindow> {
+    bool openWindow(const QString& key) { return WindowFixture::openWindow(key, quobix::tools::registerWindows); }
 
     QLineEdit* box(const char* name) const { return child<QLineEdit>(window, name); }
     QString text(const char* name) const {
@@ -68,7 +49,6 @@ struct ToolsWindowFixture {
     QString panelText(int panel) const { return window->statusBar()->panelText(panel); }
     Lamp panelLamp(int panel) const { return window->statusBar()->panelLamp(panel); }
     bool panelShown(int panel) const { return window->statusBar()->isPanelShown(panel); }
-    const std::vector<std::string>& sounds() const { return platform->sounds.played; }
 };
 
 }  // namespace quobix::test::tools
