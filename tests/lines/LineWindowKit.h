@@ -12,6 +12,7 @@
 #include "shell/WindowTable.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -35,6 +36,13 @@ inline CalculatorWindow* openLineWindow(const QString& key) {
 
 struct LineWindowFixture : WindowFixture<CalculatorWindow> {
     bool openWindow(const QString& key) { return WindowFixture::openWindow(key, quobix::lines::registerWindows); }
+    // Opens a window in place of the one open, active so that keys reach it.
+    void open(const char* key) {
+        if (window) QVERIFY(closeWindow());
+        QVERIFY(openWindow(key));
+        QApplication::setActiveWindow(window);
+    }
+    int soundCount() const { return static_cast<int>(platform->sounds.played.size()); }
 };
 
 inline QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, name); }

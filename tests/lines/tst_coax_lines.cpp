@@ -30,12 +30,6 @@ class TstCoaxLines : public QObject, public LineWindowFixture {
         return labels(window, {"lblD1D2Ratio", "lblPropVel", "lblWavelength", "lblWavelengthUnits", "lblFractLambda",
                                "lblElectLength"});
     }
-    int sounds() const { return static_cast<int>(platform->sounds.played.size()); }
-    void open(const char* key) {
-        if (window) QVERIFY(closeWindow());
-        QVERIFY(openWindow(key));
-        QApplication::setActiveWindow(window);
-    }
 
 private slots:
     void initTestCase() { quobix::test::useQtTestFailures(); }
@@ -138,7 +132,7 @@ private slots:
         QCOMPARE(panelLamp(window, 1), Lamp::Grn);
         QVERIFY(!panelShown(window, 2));
         QVERIFY(window->isBannerShown());
-        QCOMPARE(sounds(), 0);
+        QCOMPARE(soundCount(), 0);
     }
 
     void f3GivesTheInnerDiameter_data() {
@@ -225,7 +219,7 @@ private slots:
         QTest::keyClick(inner(), Qt::Key_F4);
         QCOMPARE(panelText(window, 1), text);
         QCOMPARE(panelLamp(window, 1), lamp);
-        QCOMPARE(this->sounds(), sounds);
+        QCOMPARE(this->soundCount(), sounds);
         QCOMPARE(window->isBannerShown(), lamp == Lamp::Grn);
         QVERIFY(!panelShown(window, 2));
     }
@@ -267,7 +261,7 @@ private slots:
         QTest::keyClick(this->z0(), Qt::Key_F3, Qt::ShiftModifier);
         QCOMPARE(panelText(window, 1), text);
         QCOMPARE(panelLamp(window, 1), lamp);
-        QCOMPARE(this->sounds(), sounds);
+        QCOMPARE(this->soundCount(), sounds);
         QCOMPARE(window->isBannerShown(), lamp == Lamp::Grn);
     }
 
@@ -383,7 +377,7 @@ private slots:
                  QString("Unexpected math error (C01). Combination of Er and D1/D2 out of range."));
         QCOMPARE(panelLamp(window, 1), Lamp::Red);
         QVERIFY(!window->isBannerShown());
-        QCOMPARE(sounds(), 1);
+        QCOMPARE(soundCount(), 1);
         z0()->setText("50");
         QTest::keyClick(z0(), Qt::Key_F3);
         QCOMPARE(inner()->text(), QString("  43.435"));

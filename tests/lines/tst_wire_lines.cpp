@@ -22,12 +22,6 @@ class TstWireLines : public QObject, public LineWindowFixture {
     QLineEdit* spacing() const { return box(window, "txtSpacing"); }
     QLineEdit* diameter() const { return box(window, "txtInnerDiam"); }
     QLineEdit* z0() const { return box(window, "txtZ0"); }
-    int sounds() const { return static_cast<int>(platform->sounds.played.size()); }
-    void open(const char* key) {
-        if (window) QVERIFY(closeWindow());
-        QVERIFY(openWindow(key));
-        QApplication::setActiveWindow(window);
-    }
 
 private slots:
     void initTestCase() { quobix::test::useQtTestFailures(); }
@@ -104,7 +98,7 @@ private slots:
                  (QStringList{ratio, "  1.000", "  11802.853", "  0.085", "  30.5"}));
         QCOMPARE(panelText(window, 1), QString("Normal"));
         QVERIFY(window->isBannerShown());
-        QCOMPARE(sounds(), 0);
+        QCOMPARE(soundCount(), 0);
     }
 
     void f3GivesTheSpacingOrHeight_data() {
@@ -136,7 +130,7 @@ private slots:
         QCOMPARE(label(window, "lblD1D2Ratio"), ratio);
         QCOMPARE(panelText(window, 1), text);
         QCOMPARE(panelLamp(window, 1), lamp);
-        QCOMPARE(sounds(), 0);  // the wire windows' synthesis is silent
+        QCOMPARE(soundCount(), 0);  // the wire windows' synthesis is silent
         QCOMPARE(window->focusWidget(), this->z0());
         // Back through F4: the same Z0.
         const QString wanted = this->z0()->text();
@@ -176,7 +170,7 @@ private slots:
         calculate(window);
         QCOMPARE(panelText(window, 1), text);
         QCOMPARE(panelLamp(window, 1), lamp);
-        QCOMPARE(this->sounds(), sounds);
+        QCOMPARE(this->soundCount(), sounds);
         QCOMPARE(window->isBannerShown(), lamp == Lamp::Grn);
     }
 
@@ -250,7 +244,7 @@ private slots:
             click(child<QPushButton>(window, "cmdCalculateD2"));
             QCOMPARE(panelText(window, 1), text);
             QCOMPARE(panelLamp(window, 1), lamp);
-            QCOMPARE(sounds(), 0);
+            QCOMPARE(soundCount(), 0);
         }
     }
 
@@ -275,7 +269,7 @@ private slots:
         QCOMPARE(panelLamp(window, 1), Lamp::Red);
         QCOMPARE(spacing()->text(), QString("  0.000"));
         QCOMPARE(label(window, "lblD1D2Ratio"), QString("  0.000"));
-        QCOMPARE(sounds(), 1);
+        QCOMPARE(soundCount(), 1);
         QVERIFY(!window->isBannerShown());
         // The next sound run is "Normal" again.
         diameter()->setText("15");
@@ -330,7 +324,7 @@ private slots:
         QCOMPARE(label(window, "lblElectLength"), QString());
         QCOMPARE(panelText(window, 1), QString("Unexpected math error (C01). Combination of Er and S/D out of range."));
         QCOMPARE(panelLamp(window, 1), Lamp::Red);
-        QCOMPARE(sounds(), 1);
+        QCOMPARE(soundCount(), 1);
     }
 };
 
