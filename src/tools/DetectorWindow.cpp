@@ -357,10 +357,11 @@ void DetectorWindow::HideCalcControls() {
 }
 
 void DetectorWindow::placeChart(bool voltage) {
-    // Where the plot routine puts it, kept above the status bar of a small window.
+    // Where the plot routine puts it, kept above the web-link banner (330
+    // twips above the client's bottom) in a small window.
     const int left = twips(voltage ? 1100 : 1550), top = twips(voltage ? 811 : 1200);
     const int width = twips(voltage ? 9300 : 8000);
-    const int room = client()->height() - top - statusBar()->height() - 2;
+    const int room = client()->height() - twips(330) - top - 2;
     const int height = std::max(twips(1500), std::min(twips(voltage ? 6840 : 6000), room));
     chartVout_->setGeometry(left, top, width, height);
 }

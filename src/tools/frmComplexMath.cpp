@@ -348,7 +348,10 @@ void frmComplexMath::buildKeys(const PlacedControls& c) {
     QFont small = font();
     small.setPointSizeF(8);
     for (QPushButton* b : client()->findChildren<QPushButton*>())
-        if (b->objectName() != QLatin1String("cmdReturnMainMenu")) b->setFont(small);
+        if (b->objectName() != QLatin1String("cmdReturnMainMenu")) {
+            b->setFont(small);
+            fitButtonCaption(b);
+        }
     // Buttons take no focus from Enter: Enter pushes the stack wherever the focus is.
     for (QPushButton* b : client()->findChildren<QPushButton*>()) b->setAutoDefault(false);
 }

@@ -5,6 +5,7 @@
 #include "core/ui/Twips.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace quobix {
@@ -74,6 +76,22 @@ QWidget* make(const Placement& row, QWidget* parent) {
 
 }  // namespace
 
+void fitButtonCaption(QPushButton* button) {
+    QString caption = button->text();
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
+    const QStyle* style = button->style();
+    const int room = button->width() - style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) -
+                     2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    QFont font = button->font();
+    if (font.pointSizeF() <= 0) return;  // a size in pixels: left as it is
+    bool smaller = false;
+    while (QFontMetrics(font).horizontalAdvance(caption) > room && font.pointSizeF() > 6.0) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        smaller = true;
+    }
+    if (smaller) button->setFont(font);
+}
+
 QLabel* makeResultLabel(QWidget* parent, const char* objectName) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromUtf8(objectName));
@@ -98,6 +116,7 @@ PlacedControls placeControls(QWidget* parent, const std::vector<Placement>& tabl
             f.setBold(true);
             w->setFont(f);
         }
+        if (auto* button = qobject_cast<QPushButton*>(w)) fitButtonCaption(button);
         if (row.style & Hidden) w->setVisible(false);
         if (row.style & Disabled) w->setEnabled(false);
         if (row.kind == Ctl::Frame) w->lower();

@@ -22,6 +22,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 
 #include <stdexcept>
 #include <vector>
@@ -97,5 +98,10 @@ QLabel* makeResultLabel(QWidget* parent, const char* objectName = "");
 // Builds the table's controls on parent, in order (later rows lie above earlier
 // ones; frames are lowered behind their siblings).
 PlacedControls placeControls(QWidget* parent, const std::vector<Placement>& table);
+
+// A caption wider than its button is set in smaller type (down to 6 points)
+// rather than clipped; placeControls does this for every button it makes, a
+// window that changes a button's type afterwards calls it again.
+void fitButtonCaption(QPushButton* button);
 
 }  // namespace quobix
