@@ -120,6 +120,17 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
+const std::vector<Placement>& dividerCurrentControls() {
+    static const std::vector<Placement> table = {
+        {"", Ctl::Caption, 90, 1185, 900, 285, "I<sub>RB2</sub> =", "", {}, RichText},
+        {"txtIRB2Mult", Ctl::Edit, 1050, 1185, 800, 285, "", "Desired current through voltage divider", {}},
+        {"", Ctl::Label, 1900, 1185, 800, 285, "x  Ic    =", "", {}},
+        {"lblIRB2", Ctl::Result, 2700, 1185, 900, 285, "", "", {}},
+        {"", Ctl::Label, 3650, 1185, 500, 285, "mA", "", {}},
+    };
+    return table;
+}
+
 BjtBiasWindow::BjtBiasWindow(const BjtWindowIdentity& id, const std::vector<Placement>& ownControls,
                              QWidget* parent)
     : CalculatorWindow({.helpTopic = 0, .statusPanels = 3}, parent), id_(id), network_(MakeBjtTopology(id.network)) {

@@ -45,6 +45,10 @@ struct BjtWindowIdentity {
     int rulesRows;           // rows of the design-rules frame (3 + divider rows)
 };
 
+// The row of the divider networks (voltage and emitter feedback): the current
+// through RB2 as a multiple of Ic, typed, and in mA.
+const std::vector<Placement>& dividerCurrentControls();
+
 class BjtBiasWindow : public shell::CalculatorWindow {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "lines/CoaxWireWindow.h"
 
+#include "lines/LineLayout.h"
+
 #include "core/Display.h"
 #include "core/NumberText.h"
 #include "core/Units.h"
@@ -62,20 +64,9 @@ const CoaxWireIdentity kIdentities[] = {
 
 // Layout, in twips: inputs under the drawing on the left, commands and
 // results on the right.
-constexpr int kCaptionX = 300, kCaptionW = 1560;
-constexpr int kBoxX = 1950, kBoxW = 1140, kBoxH = 300;
-constexpr int kRowStep = 405;
+using namespace linelayout;
 constexpr int kInputTop = 3600;
-constexpr int kRightX = 5880, kRightW = 5220;
 constexpr int kResultTop = 1650;
-
-QLabel* caption(QWidget* parent, const QString& text, int x, int y, int w, Qt::Alignment align = Qt::AlignRight) {
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(text.contains(QLatin1Char('<')) ? Qt::RichText : Qt::PlainText);
-    l->setAlignment(align | Qt::AlignVCenter);
-    l->setGeometry(twips(x), twips(y), twips(w), twips(kBoxH));
-    return l;
-}
 
 QFrame* panel(QWidget* parent, const char* name, int x, int y, int w, int h) {
     auto* f = new QFrame(parent);
@@ -182,32 +173,20 @@ void CoaxWireWindow::layout() {
 
     // Results.
     panel(c, "fraResults", kRightX, kResultTop - 150, kRightW, 6 * kRowStep + 240);
-    const int valueX = kRightX + 2040, valueW = 1500, unitX = valueX + valueW + 90;
-    struct Row {
-        QString caption;
-        QWidget* value;
-        QString unit;
-    };
-    const Row rows[] = {
-        {QStringLiteral("Z0 ="), txtZ0, QStringLiteral("\u03A9")},
-        {QStringLiteral("Elect Length ="), lblFractLambda, QStringLiteral("\u03BB")},
-        {QStringLiteral("Elect Length ="), lblElectLength, QString()},
-        {QStringLiteral("1.0 Wavelength ="), lblWavelength, QString()},
-        {QStringLiteral("Vp ="), lblPropVel, QStringLiteral("fraction of c")},
-        {QString::fromLatin1(identity_.ratioCaption), lblD1D2Ratio, QString()},
-    };
-    y = kResultTop;
-    for (const Row& r : rows) {
-        caption(c, r.caption, kRightX + 90, y, 1890);
-        r.value->setGeometry(twips(valueX), twips(y), twips(valueW), twips(kBoxH));
-        if (!r.unit.isEmpty()) caption(c, r.unit, unitX, y, 1500, Qt::AlignLeft);
-        y += kRowStep;
-    }
+    layOutResultRows(c, kResultTop, kRowStep,
+                     {
+                         {QStringLiteral("Z0 ="), txtZ0, QStringLiteral("\u03A9")},
+                         {QStringLiteral("Elect Length ="), lblFractLambda, QStringLiteral("\u03BB")},
+                         {QStringLiteral("Elect Length ="), lblElectLength, QString()},
+                         {QStringLiteral("1.0 Wavelength ="), lblWavelength, QString()},
+                         {QStringLiteral("Vp ="), lblPropVel, QStringLiteral("fraction of c")},
+                         {QString::fromLatin1(identity_.ratioCaption), lblD1D2Ratio, QString()},
+                     });
     QFont z0Font = txtZ0->font();
     z0Font.setBold(true);
     txtZ0->setFont(z0Font);
-    cbofpAngleUnits->setGeometry(twips(unitX), twips(kResultTop + 2 * kRowStep), twips(1140), twips(kBoxH));
-    lblWavelengthUnits->setGeometry(twips(unitX), twips(kResultTop + 3 * kRowStep), twips(1500), twips(kBoxH));
+    cbofpAngleUnits->setGeometry(twips(kResultUnitX), twips(kResultTop + 2 * kRowStep), twips(1140), twips(kBoxH));
+    lblWavelengthUnits->setGeometry(twips(kResultUnitX), twips(kResultTop + 3 * kRowStep), twips(1500), twips(kBoxH));
 }
 
 void CoaxWireWindow::loadGeometryDefaults() {

@@ -1,5 +1,7 @@
 #include "lines/PlanarLineWindow.h"
 
+#include "lines/LineLayout.h"
+
 #include "core/Globals.h"
 #include "core/NumberText.h"
 #include "core/Units.h"
@@ -21,20 +23,11 @@ namespace quobix::lines {
 
 namespace {
 
-// Layout, in twips.
-constexpr int kCaptionX = 300, kCaptionW = 1560;
-constexpr int kBoxX = 1950, kBoxW = 1140, kBoxH = 300;
-constexpr int kRowTop = 1020, kRowStep = 405;
-constexpr int kRightX = 5880, kRightW = 5220;
-constexpr int kResultRowStep = 375;
+using namespace linelayout;
 
-QLabel* caption(QWidget* parent, const QString& text, int x, int y, int w, Qt::Alignment align = Qt::AlignRight) {
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(text.contains(QLatin1Char('<')) ? Qt::RichText : Qt::PlainText);
-    l->setAlignment(align | Qt::AlignVCenter);
-    l->setGeometry(twips(x), twips(y), twips(w), twips(kBoxH));
-    return l;
-}
+// Layout, in twips (the rest is shared with the other line windows).
+constexpr int kRowTop = 1020;
+constexpr int kResultRowStep = 375;
 
 }  // namespace
 
@@ -130,33 +123,21 @@ void PlanarLineWindow::layoutResults(const PlanarIdentity& identity) {
     bold.setBold(true);
     lblZ0->setFont(bold);
 
-    struct Row {
-        QString caption;
-        QLabel* value;
-        QString unit;
-    };
-    const Row rows[] = {
-        {QStringLiteral("Z0 ="), lblZ0, QStringLiteral("\u03A9")},
-        {QStringLiteral("Elect Length ="), lblFractLambda, QStringLiteral("\u03BB")},
-        {QStringLiteral("Elect Length ="), lblElectLength, QString()},
-        {QStringLiteral("1.0 Wavelength ="), lblWavelength, QString()},
-        {QStringLiteral("Vp ="), lblPropVel, QStringLiteral("fraction of c")},
-        {QStringLiteral("&epsilon;<sub>eff</sub> ="), lblKeff, QString()},
-        {QString::fromLatin1(identity.ratioCaption), lblRatio, QString()},
-    };
-    const int valueX = kRightX + 2040, valueW = 1500, unitX = valueX + valueW + 90;
-    int y = top;
-    for (const Row& row : rows) {
-        QLabel* cap = caption(c, row.caption, kRightX + 90, y, 1890);
-        if (row.value == lblRatio && identity.ratioCaptionName)
-            cap->setObjectName(QString::fromLatin1(identity.ratioCaptionName));
-        row.value->setGeometry(twips(valueX), twips(y), twips(valueW), twips(kBoxH));
-        if (!row.unit.isEmpty()) caption(c, row.unit, unitX, y, 1500, Qt::AlignLeft);
-        y += kResultRowStep;
-    }
+    const std::vector<QLabel*> captions = layOutResultRows(
+        c, top, kResultRowStep,
+        {
+            {QStringLiteral("Z0 ="), lblZ0, QStringLiteral("\u03A9")},
+            {QStringLiteral("Elect Length ="), lblFractLambda, QStringLiteral("\u03BB")},
+            {QStringLiteral("Elect Length ="), lblElectLength, QString()},
+            {QStringLiteral("1.0 Wavelength ="), lblWavelength, QString()},
+            {QStringLiteral("Vp ="), lblPropVel, QStringLiteral("fraction of c")},
+            {QStringLiteral("&epsilon;<sub>eff</sub> ="), lblKeff, QString()},
+            {QString::fromLatin1(identity.ratioCaption), lblRatio, QString()},
+        });
+    if (identity.ratioCaptionName) captions.back()->setObjectName(QString::fromLatin1(identity.ratioCaptionName));
     const int electY = top + 2 * kResultRowStep;
-    cbofpAngleUnits->setGeometry(twips(unitX), twips(electY), twips(1140), twips(kBoxH));
-    lblWavelengthUnits->setGeometry(twips(unitX), twips(electY + kResultRowStep), twips(1500), twips(kBoxH));
+    cbofpAngleUnits->setGeometry(twips(kResultUnitX), twips(electY), twips(1140), twips(kBoxH));
+    lblWavelengthUnits->setGeometry(twips(kResultUnitX), twips(electY + kResultRowStep), twips(1500), twips(kBoxH));
 }
 
 bool PlanarLineWindow::checkInputs() {
