@@ -4,6 +4,7 @@
 #include "bias/RficLayout.h"
 #include "bias/calc/RficBiasRules.h"
 #include "core/platform/MessageBox.h"
+#include "core/ui/ChoiceList.h"
 #include "core/ui/MultiColumnCombo.h"
 #include "core/ui/Twips.h"
 
@@ -148,22 +149,13 @@ void RficBiasWindow::wireShared(const PlacedControls& c) {
     cbofpFreqUnits->setColumnWidthUnits(0, 8);
     // Rows first: adding the first row selects it, before anyone listens.
     for (const char* code : kUnitCodes) cbofpFreqUnits->addRow(QString::fromLatin1(code));
-    connect(cbofpFreqUnits, &MultiColumnCombo::ListDropDown, this,
-            [this] { SavedListIndex_ = static_cast<std::int16_t>(cbofpFreqUnits->selectedRow()); });
-    connect(cbofpFreqUnits, &MultiColumnCombo::ListSelChange, this, [this] {
-        storeUnitCode();
-        freqUnitsShown();
-    });
-    connect(cbofpFreqUnits, &MultiColumnCombo::ListCloseUp, this, [this] { cmdCalculate->setFocus(); });
-    connect(cbofpFreqUnits, &MultiColumnCombo::ListKeyPress, this, [this](int& key) {
-        if (key == 13) {
+    wireChoiceList(
+        cbofpFreqUnits, this, SavedListIndex_,
+        [this] {
             storeUnitCode();
-            cbofpFreqUnits->setListOpen(false);
-        } else if (key == 27) {
-            cbofpFreqUnits->setSelectedRow(SavedListIndex_);
-            cbofpFreqUnits->setListOpen(false);
-        }
-    });
+            freqUnitsShown();
+        },
+        [this] { storeUnitCode(); }, [this] { cmdCalculate->setFocus(); });
     connect(mnuSelectFreqUnits_, &QAction::triggered, this, [this] {
         cbofpFreqUnits->setFocus();
         cbofpFreqUnits->setListOpen(true);

@@ -5,6 +5,7 @@
 #include "core/Units.h"
 #include "core/ui/FittedText.h"
 #include "core/ui/InputCheck.h"
+#include "core/ui/ChoiceList.h"
 #include "core/ui/MultiColumnCombo.h"
 #include "core/ui/Placement.h"
 #include "lines/calc/PlanarDielectricTable.h"
@@ -89,19 +90,7 @@ LineCalcForm::LineCalcForm(const shell::FrameOptions& options, DielectricList di
             const int row = list->selectedRow();
             if (row >= 0 && row < static_cast<int>(rows.size())) *code = rows[static_cast<std::size_t>(row)].code;
         };
-        connect(list, &MultiColumnCombo::ListDropDown, this,
-                [this, list] { savedListIndex_ = static_cast<std::int16_t>(list->selectedRow()); });
-        connect(list, &MultiColumnCombo::ListSelChange, this, storeCode);
-        connect(list, &MultiColumnCombo::ListCloseUp, this, [this] { cmdCalculate->setFocus(); });
-        connect(list, &MultiColumnCombo::ListKeyPress, this, [this, list, storeCode](int& key) {
-            if (key == 13) {
-                storeCode();
-                list->setListOpen(false);
-            } else if (key == 27) {
-                list->setSelectedRow(savedListIndex_);
-                list->setListOpen(false);
-            }
-        });
+        wireChoiceList(list, this, savedListIndex_, storeCode, storeCode, [this] { cmdCalculate->setFocus(); });
         // The rows are design-time data; the load step selects row 0.
         list->setColumnCount(1);
         list->setCaptionsVisible(false);

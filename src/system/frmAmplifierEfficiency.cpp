@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "core/Validation.h"
 #include "core/ui/InputCheck.h"
+#include "core/ui/ChoiceList.h"
 #include "core/ui/MultiColumnCombo.h"
 #include "shell/Dialogs.h"
 #include "system/calc/Efficiency.h"
@@ -124,21 +125,13 @@ frmAmplifierEfficiency::frmAmplifierEfficiency(QWidget* parent)
 
     // The time-unit drop-down: names the unit of the two pulse boxes only.
     MultiColumnCombo* list = cbofpTimeUnits_;
-    connect(list, &MultiColumnCombo::ListDropDown, this,
-            [this, list] { SavedListIndex = static_cast<std::int16_t>(list->selectedRow()); });
-    connect(list, &MultiColumnCombo::ListSelChange, this, &frmAmplifierEfficiency::timeUnitSelChange);
-    connect(list, &MultiColumnCombo::ListCloseUp, this,
-            [c] { c.get<QPushButton>("cmdCalculate")->setFocus(); });
-    connect(list, &MultiColumnCombo::ListKeyPress, this, [this, list](int& key) {
-        if (key == 13) {
+    wireChoiceList(
+        list, this, SavedListIndex, [this] { timeUnitSelChange(); },
+        [this, list] {
             const int row = list->selectedRow();
             if (row >= 0 && row < 5) TimeUnits = kTimeUnits[row].code;
-            list->setListOpen(false);
-        } else if (key == 27) {
-            list->setSelectedRow(SavedListIndex);
-            list->setListOpen(false);
-        }
-    });
+        },
+        [c] { c.get<QPushButton>("cmdCalculate")->setFocus(); });
 
     connect(c.get<QPushButton>("cmdCalculate"), &QPushButton::clicked, this, [this] { CalcEfficiency(); });
     // F4 itself is the frame's key; the shortcut only labels the item.

@@ -5,6 +5,7 @@
 #include "core/Units.h"
 #include "core/platform/MessageBox.h"
 #include "core/ui/InputCheck.h"
+#include "core/ui/ChoiceList.h"
 #include "core/ui/MultiColumnCombo.h"
 #include "core/ui/SvgPicture.h"
 #include "core/ui/Twips.h"
@@ -276,18 +277,7 @@ frmComplexMath::frmComplexMath(QWidget* parent)
         const int r = cbofpFreqUnits_->selectedRow();
         if (r >= 0 && r <= 3) FreqUnit_ = cbofpFreqUnits_->rowText(r, 0).toStdString();
     };
-    connect(list, &MultiColumnCombo::ListDropDown, this, [this] { SavedListIndex_ = cbofpFreqUnits_->selectedRow(); });
-    connect(list, &MultiColumnCombo::ListSelChange, this, storeUnit);
-    connect(list, &MultiColumnCombo::ListCloseUp, this, [this] { txtFreq_->setFocus(); });
-    connect(list, &MultiColumnCombo::ListKeyPress, this, [this, storeUnit](int& key) {
-        if (key == 13) {
-            storeUnit();
-            cbofpFreqUnits_->setListOpen(false);
-        } else if (key == 27) {
-            cbofpFreqUnits_->setSelectedRow(SavedListIndex_);
-            cbofpFreqUnits_->setListOpen(false);
-        }
-    });
+    wireChoiceList(list, this, SavedListIndex_, storeUnit, storeUnit, [this] { txtFreq_->setFocus(); });
 
     // Menus: no preferences; File > "E&xit"; the window's help item.
     if (QAction* prefs = findChild<QAction*>(QStringLiteral("mnuCustomizePreferences"))) prefs->setVisible(false);

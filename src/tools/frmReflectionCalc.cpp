@@ -3,6 +3,7 @@
 #include "core/Display.h"
 #include "core/NumberText.h"
 #include "core/ui/InputCheck.h"
+#include "core/ui/ChoiceList.h"
 #include "core/ui/MultiColumnCombo.h"
 #include "tools/BoxEvents.h"
 
@@ -112,18 +113,9 @@ frmReflectionCalc::frmReflectionCalc(QWidget* parent) : CalculatorWindow({}, par
     list->setColumnCaption(0, QStringLiteral(" Power"));
     list->setColumnWidthUnits(0, 13);
     for (const char* unit : kPowerUnits) list->addRow(QString::fromLatin1(unit));
-    connect(list, &MultiColumnCombo::ListDropDown, this, [this] { savedListIndex_ = cbofpPowerUnits_->selectedRow(); });
-    connect(list, &MultiColumnCombo::ListSelChange, this, &frmReflectionCalc::powerUnitSelChange);
-    connect(list, &MultiColumnCombo::ListCloseUp, this, [this] { reflBoxes_[0]->setFocus(); });
-    connect(list, &MultiColumnCombo::ListKeyPress, this, [this](int& key) {
-        if (key == 13) {
-            powerUnitSelChange();
-            cbofpPowerUnits_->setListOpen(false);
-        } else if (key == 27) {
-            cbofpPowerUnits_->setSelectedRow(savedListIndex_);
-            cbofpPowerUnits_->setListOpen(false);
-        }
-    });
+    wireChoiceList(
+        list, this, savedListIndex_, [this] { powerUnitSelChange(); }, [this] { powerUnitSelChange(); },
+        [this] { reflBoxes_[0]->setFocus(); });
 
     // Menus.
     for (const char* hidden : {"Page set&up", "Print pre&view", "&Print"}) {
