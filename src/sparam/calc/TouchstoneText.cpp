@@ -172,7 +172,10 @@ QUOBIX_HOT long long eightDigits(const char* p) {
 // Digits from p on, added to the mantissa; returns the end of the digits.
 QUOBIX_HOT const char* digitsInto(const char* p, const char* end, std::uint64_t& mantissa, int& digits) {
     if constexpr (std::endian::native == std::endian::little) {
-        while (end - p >= 8 && digits <= 11) {
+        // Only where the second and eighth bytes are digits: a shorter run
+        // (the "0" before a decimal point, the last digits of a number)
+        // goes straight to the byte loop.
+        while (end - p >= 8 && digits <= 11 && isDigit(p[1]) && isDigit(p[7])) {
             const long long eight = eightDigits(p);
             if (eight < 0) break;
             mantissa = mantissa * 100000000u + static_cast<std::uint64_t>(eight);
