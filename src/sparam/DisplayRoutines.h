@@ -66,6 +66,10 @@ public:
     virtual void setPlottingMethod(int /*method*/) {}  // "Line + Points" on the visible chart
     virtual void applyColors(const AnalysisModel& /*model*/) {}  // after a background change
     virtual void attachReadOuts(const ReadOutBoxes& /*boxes*/) {}  // Smith cursor read-out
+    // A data set was loaded or cleared under the display: a routine whose
+    // area reads the data live (the listing) lets go of it until the next
+    // run. Charts keep the copy they drew.
+    virtual void dataChanged() {}
 };
 
 // One routine per DisplayKind, indexed by static_cast<int>(kind).

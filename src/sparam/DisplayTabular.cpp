@@ -34,6 +34,12 @@ public:
         }
     }
 
+    // The listing reads the data sets as it scrolls: after a load its layout
+    // and labels no longer match them, so it empties until Calculate.
+    void dataChanged() override {
+        if (grid_) grid_->listing()->clearListing();
+    }
+
 private:
     void ShowTabular(AnalysisModel& model) {
         model.markSkippedDataSets();

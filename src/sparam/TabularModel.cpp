@@ -1,5 +1,7 @@
 #include "sparam/TabularModel.h"
 
+#include <exception>
+
 namespace quobix::sparam {
 
 QColor listingShade(CellShade shade) {
@@ -29,7 +31,13 @@ void TabularModel::clearListing() { show(nullptr, ListingLayout{}, colours_); }
 
 const ListingGridCell& TabularModel::listingCell(int row, int column) const {
     if (row != lastRow_ || column != lastColumn_) {
-        last_ = analysis_ ? ListingGridCellAt(layout_, analysis_->view(), row, column) : ListingGridCell{};
+        // A cell is read while the grid paints: a failure shows an empty cell
+        // and never leaves the paint.
+        try {
+            last_ = analysis_ ? ListingGridCellAt(layout_, analysis_->view(), row, column) : ListingGridCell{};
+        } catch (const std::exception&) {
+            last_ = ListingGridCell{};
+        }
         lastRow_ = row;
         lastColumn_ = column;
         lastShown_ = Cell{};

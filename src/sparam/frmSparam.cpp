@@ -1018,6 +1018,8 @@ void frmSparam::loadLibraryFile(const std::string& name, int k) {
 
 void frmSparam::afterLoad(int k, SnpLoadOutcome outcome) {
     if (outcome == SnpLoadOutcome::Cancelled) return;
+    for (auto& routine : displays_.routines)
+        if (routine) routine->dataChanged();
     SparamData& d = model_.data();
     QCheckBox* chk = chkDataSets_[static_cast<std::size_t>(k)];
     if (outcome == SnpLoadOutcome::Loaded) {

@@ -46,6 +46,7 @@ struct Call {
 
 struct Log {
     std::vector<Call> calls;
+    int dataChanges = 0;  // told to each routine
     // Run by a routine after it cleared the status (to report a failure).
     std::function<void(DisplayKind, PendingStatus&)> report;
 };
@@ -60,6 +61,7 @@ public:
         log_->calls.push_back({kind_, model.selection().SelectedParamKeys, traceCount});
         if (log_->report) log_->report(kind_, model.status());
     }
+    void dataChanged() override { ++log_->dataChanges; }
 
 private:
     DisplayKind kind_;
@@ -279,12 +281,14 @@ private slots:
         const QString bad = writeTemp(dir, "bad.s2p", "# GHZ S XX R 50\nthis is not data\n");
         load("bqx214.s2p", 1);
         QVERIFY(dataSet(1)->isChecked());
+        QCOMPARE(log->dataChanges, DisplayKindCount);  // every display told of the load
         platform->messages.allowAny();
         platform->files.answers.push_back(bad.toStdString());
         tool("id_OpenDataFile1")->trigger();
         QVERIFY(!dataSet(1)->isChecked());
         QVERIFY(!dataSet(1)->isEnabled());
         QCOMPARE(child<QLabel>(window, "lblChkDataSets(1)")->text(), QString("[no file loaded]"));
+        QCOMPARE(log->dataChanges, 2 * DisplayKindCount);  // and of the failed one
     }
 
     void failedInterpolationDrawsNothing() {

@@ -92,6 +92,33 @@ private slots:
         platform_.reset();
     }
 
+    // A file loaded into a listed data set (a load that failed, then a
+    // one-port file over a two-port listing) before the next Calculate:
+    // every cell still reads and paints, empty where the data no longer
+    // fit the layout; and the routine lets go of the listing on the window's
+    // word.
+    void aLoadUnderTheListingNeverBreaksIt() {
+        load(1, kAmplifier, "vkl208q.s2p");
+        interpolate("1000", "6000", "200");
+        select({"2key GMSG", "1key RL In", "2key K"});
+        run();
+        QCOMPARE(text(2, 1), QString("19.03"));
+        const int rows = cells()->totalRows(), columns = cells()->columnCount();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (attempt == 0)
+                ClearDataSet(model_->data(), 1);  // a load that failed
+            else
+                load(1, "# MHZ S RI R 50\n1000 0.5 0.1\n7000 0.4 0.2\n", "one.s1p");
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < columns; ++c) (void)text(r, c);
+            grid_->viewport()->repaint();
+        }
+        routine_->dataChanged();
+        QApplication::processEvents();
+        QCOMPARE(cells()->columnCount() * cells()->totalRows() <= 2, true);  // nothing of the old listing
+        QCOMPARE(text(2, 1), QString());
+    }
+
     // 1000 to 6000 by 200: 26 frequencies in rows 2 to 27.
     void defaultsWithOneKeyAndOneSet() {
         load(1, kAmplifier, "vkl208q.s2p");
