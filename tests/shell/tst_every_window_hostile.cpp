@@ -1,0 +1,154 @@
+// Every window of the list bar under a seeded run of what a user can do in
+// any order: any text typed into any box, any button pressed, options and
+// check boxes toggled, rows chosen in the drop-down lists, grid cells typed
+// into, and the keys F1, F3, F4, Enter, Esc and Tab. Nothing may end the
+// program; every box is answered; the window stays open. SEED and STEPS in
+// the environment run other and longer sequences.
+#include "QtTestSupport.h"
+
+#include "bias/RegisterWindows.h"
+#include "core/Globals.h"
+#include "core/ui/MultiColumnCombo.h"
+#include "info/RegisterWindows.h"
+#include "lines/RegisterWindows.h"
+#include "shell/CalculatorWindow.h"
+#include "shell/ListBarContent.h"
+#include "shell/WindowTable.h"
+#include "sparam/RegisterWindows.h"
+#include "system/RegisterWindows.h"
+#include "tools/RegisterWindows.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <random>
+#include <vector>
+
+using namespace quobix;
+using namespace quobix::shell;
+
+namespace {
+
+const char* const kTyped[] = {"", "abc", "1e400", "-1e400", "-100", "0", "1e-300", "1e300", "1000,5", "1.5.5",
+                              "50", "2400",  "1",   "0.001", "-0", "   ", "5e3",    "9999999999999999999999", "+",
+                              "-", ".", "e", "NaN", "inf", "\u00B5", "%", "1/0"};
+
+template <class T>
+std::vector<T*> usable(QWidget* window) {
+    std::vector<T*> out;
+    for (T* w : window->findChildren<T*>())
+        if (w->isVisible() && w->isEnabled()) out.push_back(w);
+    return out;
+}
+
+}  // namespace
+
+class TstEveryWindowHostile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        test::useQtTestFailures();
+        auto& table = WindowTable::instance();
+        table.clear();
+        lines::registerWindows(table);
+        system::registerWindows(table);
+        bias::registerWindows(table);
+        tools::registerWindows(table);
+        info::registerWindows(table);
+        sparam::registerWindows(table);
+    }
+
+    void anyOrderOfActionsKeepsEveryWindowAlive() {
+        const unsigned seed = qEnvironmentVariableIsSet("SEED") ? qEnvironmentVariableIntValue("SEED") : 1;
+        const int steps = qEnvironmentVariableIsSet("STEPS") ? qEnvironmentVariableIntValue("STEPS") : 300;
+        int windows = 0;
+        for (const ListBarEntry& entry : listBarItems()) {
+            if (!WindowTable::instance().contains(entry.key)) continue;
+            test::TestPlatform platform;
+            platform.messages.allowAny();
+            ResetProgramState(".");
+            QPointer<QWidget> window = WindowTable::instance().create(entry.key);
+            QVERIFY2(window, qPrintable(entry.key));
+            window->resize(768, 537);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            ++windows;
+
+            std::mt19937 random(seed);
+            auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % std::max<std::size_t>(1, n)); };
+            for (int step = 0; step < steps && window; ++step) {
+                switch (pick(8)) {
+                case 0:
+                case 1: {
+                    const auto boxes = usable<QLineEdit>(window);
+                    if (boxes.empty() || boxes.front()->isReadOnly()) break;
+                    QLineEdit* box = boxes[pick(boxes.size())];
+                    box->setFocus();
+                    box->selectAll();
+                    QTest::keyClicks(box, QString::fromUtf8(kTyped[pick(std::size(kTyped))]));
+                    if (pick(2)) QTest::keyClick(box, Qt::Key_Return);
+                    break;
+                }
+                case 2: {
+                    std::vector<QPushButton*> buttons;
+                    for (QPushButton* b : usable<QPushButton>(window))
+                        if (b->objectName() != QLatin1String("cmdReturnMainMenu")) buttons.push_back(b);
+                    if (!buttons.empty()) buttons[pick(buttons.size())]->click();
+                    break;
+                }
+                case 3: {
+                    std::vector<QAbstractButton*> toggles;
+                    for (QRadioButton* b : usable<QRadioButton>(window)) toggles.push_back(b);
+                    for (QCheckBox* b : usable<QCheckBox>(window)) toggles.push_back(b);
+                    if (!toggles.empty()) toggles[pick(toggles.size())]->click();
+                    break;
+                }
+                case 4: {
+                    const auto lists = usable<MultiColumnCombo>(window);
+                    if (lists.empty()) break;
+                    MultiColumnCombo* list = lists[pick(lists.size())];
+                    if (list->rowCount() > 0) list->setSelectedRow(static_cast<int>(pick(static_cast<std::size_t>(list->rowCount()))));
+                    break;
+                }
+                case 5: {
+                    // A grid cell clicked and typed into.
+                    const auto grids = usable<QTableView>(window);
+                    if (grids.empty()) break;
+                    QTableView* grid = grids[pick(grids.size())];
+                    QWidget* port = grid->viewport();
+                    const QPoint at(static_cast<int>(pick(static_cast<std::size_t>(std::max(1, port->width())))),
+                                    static_cast<int>(pick(static_cast<std::size_t>(std::max(1, port->height())))));
+                    QTest::mouseClick(port, Qt::LeftButton, {}, at);
+                    QTest::keyClicks(grid, QString::fromUtf8(kTyped[pick(std::size(kTyped))]));
+                    QTest::keyClick(grid, pick(2) ? Qt::Key_Return : Qt::Key_Tab);
+                    break;
+                }
+                default: {
+                    const Qt::Key keys[] = {Qt::Key_F4, Qt::Key_F4, Qt::Key_F3, Qt::Key_F1, Qt::Key_Escape,
+                                            Qt::Key_Return, Qt::Key_Tab, Qt::Key_Down};
+                    QWidget* target = QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget())
+                                          ? QApplication::focusWidget()
+                                          : window.data();
+                    QTest::keyClick(target, keys[pick(std::size(keys))]);
+                    break;
+                }
+                }
+                QCoreApplication::processEvents();
+            }
+            QVERIFY2(window && window->isVisible(), qPrintable(entry.key + " closed itself"));
+            delete window.data();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(windows > 20);
+        ResetProgramState(".");
+    }
+};
+
+QTEST_MAIN(TstEveryWindowHostile)
+#include "tst_every_window_hostile.moc"
