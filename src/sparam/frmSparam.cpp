@@ -161,7 +161,11 @@ frmSparam::frmSparam(DisplayRoutines routines, QWidget* parent)
     build();
 }
 
-frmSparam::~frmSparam() = default;
+frmSparam::~frmSparam() {
+    // A box losing its focus while the window's parts are destroyed must not
+    // reach a window that is going.
+    for (QObject* o : findChildren<QObject*>()) QObject::disconnect(o, nullptr, this, nullptr);
+}
 
 // ---------------------------------------------------------------------------
 // Building the controls

@@ -97,7 +97,7 @@ frmDeviceThermal::frmDeviceThermal(QWidget* parent) : CalculatorWindow({.statusP
     lblPrf_ = c.get<QLabel>("lblPrf");
     lblPdiss_ = c.get<QLabel>("lblPdiss");
 
-    auto* events = new BoxEvents(this, [this](QObject* box, QEvent* e) { return boxEvent(box, e); });
+    auto* events = events_ = new BoxEvents(this, [this](QObject* box, QEvent* e) { return boxEvent(box, e); });
     for (QLineEdit* b : {txtTa_, txtTcase_, txtTjn_}) events->watch(b);
     addHelpItem(QStringLiteral("menHelpDeviceThermal"), QStringLiteral("Device Thermal &Help"));
 }
@@ -181,5 +181,9 @@ void frmDeviceThermal::temperatureStep(TempBox which) {
     show(txtTjn_, r.tj);
     showVerdicts(r.verdicts);
 }
+
+// The boxes lose their focus and hide while the window's parts are
+// destroyed: their handler must not reach a window that is going.
+frmDeviceThermal::~frmDeviceThermal() { delete events_; }
 
 }  // namespace quobix::tools

@@ -10,10 +10,13 @@ class QLineEdit;
 
 namespace quobix::tools {
 
+class BoxEvents;
+
 class frmDeviceThermal : public shell::CalculatorWindow {
     Q_OBJECT
 public:
     explicit frmDeviceThermal(QWidget* parent = nullptr);
+    ~frmDeviceThermal() override;
 
     // The power step; false when a box failed its check or the power overflowed.
     bool CalcPower();
@@ -23,6 +26,7 @@ protected:
     void loadWindow() override;
 
 private:
+    BoxEvents* events_ = nullptr;  // the boxes' handler, removed first on destruction
     bool boxEvent(QObject* watched, QEvent* event);
     void temperatureStep(TempBox box);
 

@@ -102,7 +102,7 @@ frmReflectionCalc::frmReflectionCalc(QWidget* parent) : CalculatorWindow({}, par
     cbofpPowerUnits_ = c.get<MultiColumnCombo>("cbofpPowerUnits");
 
     // Enter in a box calculates; other keys type as usual.
-    auto* events = new BoxEvents(this, [this](QObject* box, QEvent* e) { return boxEvent(box, e); });
+    auto* events = events_ = new BoxEvents(this, [this](QObject* box, QEvent* e) { return boxEvent(box, e); });
     for (QLineEdit* b : reflBoxes_) events->watch(b);
     for (QLineEdit* b : {txtPinc_, txtPrefl_, txtPtran_, txtZ0_}) events->watch(b);
 
@@ -226,5 +226,9 @@ void frmReflectionCalc::powerUnitSelChange() {
     lblPrUnits_->setText(cbofpPowerUnits_->shownText());
     lblPtUnits_->setText(cbofpPowerUnits_->shownText());
 }
+
+// The boxes lose their focus and hide while the window's parts are
+// destroyed: their handler must not reach a window that is going.
+frmReflectionCalc::~frmReflectionCalc() { delete events_; }
 
 }  // namespace quobix::tools

@@ -18,10 +18,13 @@ class MultiColumnCombo;
 
 namespace quobix::tools {
 
+class BoxEvents;
+
 class frmReflectionCalc : public shell::CalculatorWindow {
     Q_OBJECT
 public:
     explicit frmReflectionCalc(QWidget* parent = nullptr);
+    ~frmReflectionCalc() override;
 
     double SystemZs() const { return systemZs_; }
     double RhoValue() const { return rhoValue_; }
@@ -32,6 +35,7 @@ protected:
     void loadWindow() override;
 
 private:
+    BoxEvents* events_ = nullptr;  // the boxes' handler, removed first on destruction
     bool boxEvent(QObject* watched, QEvent* event);
     void reflectionEnter(ReflBox box);
     void powerEnter(PowerBox box);
