@@ -2,8 +2,10 @@
 // any order: any text typed into any box, any button pressed, options and
 // check boxes toggled, rows chosen in the drop-down lists, grid cells typed
 // into, and the keys F1, F3, F4, Enter, Esc and Tab. Nothing may end the
-// program; every box is answered; the window stays open. SEED and STEPS in
-// the environment run other and longer sequences.
+// program; every box is answered; the window stays open. Then the windows
+// opened from the main window's list bar and left again by F8, Shift+F8 or
+// their "Main Menu" button, in a seeded order. SEED and STEPS in the
+// environment run other and longer sequences.
 #include "QtTestSupport.h"
 
 #include "bias/RegisterWindows.h"
@@ -14,6 +16,7 @@
 #include "shell/CalculatorWindow.h"
 #include "shell/ListBarContent.h"
 #include "shell/WindowTable.h"
+#include "shell/frmQuobixmain.h"
 #include "sparam/RegisterWindows.h"
 #include "system/RegisterWindows.h"
 #include "tools/RegisterWindows.h"
@@ -146,6 +149,53 @@ private slots:
             QCoreApplication::processEvents();
         }
         QVERIFY(windows > 20);
+        ResetProgramState(".");
+    }
+
+    void openingAndLeavingThroughTheMainWindow() {
+        test::TestPlatform platform;
+        platform.messages.allowAny();
+        ResetProgramState(".");
+        frmQuobixmain main(StartOptions{.showSplash = false});
+        main.resize(768, 537);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        std::vector<QString> keys;
+        for (const ListBarEntry& e : listBarItems())
+            if (WindowTable::instance().contains(e.key)) keys.push_back(e.key);
+        std::mt19937 random(qEnvironmentVariableIsSet("SEED") ? qEnvironmentVariableIntValue("SEED") : 1);
+        auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % std::max<std::size_t>(1, n)); };
+        const int steps = qEnvironmentVariableIsSet("STEPS") ? qEnvironmentVariableIntValue("STEPS") : 80;
+        for (int step = 0; step < steps; ++step) {
+            const QString& key = keys[pick(keys.size())];
+            main.ListBarItemClick(key);
+            QCoreApplication::processEvents();
+            QPointer<QWidget> window = main.loadedWindow(key);
+            QVERIFY2(window, qPrintable(key));
+            for (int k = 0; k < 4 && window; ++k) {
+                const auto boxes = usable<QLineEdit>(window);
+                if (!boxes.empty() && pick(2)) {
+                    QLineEdit* box = boxes[pick(boxes.size())];
+                    box->setFocus();
+                    QTest::keyClicks(box, QString::fromUtf8(kTyped[pick(std::size(kTyped))]));
+                }
+                const Qt::Key keys4[] = {Qt::Key_F4, Qt::Key_F3, Qt::Key_F1, Qt::Key_Escape, Qt::Key_Return};
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : window.data(), keys4[pick(std::size(keys4))]);
+                QCoreApplication::processEvents();
+            }
+            QWidget* focus = QApplication::focusWidget();
+            switch (pick(3)) {
+            case 0: QTest::keyClick(focus ? focus : &main, Qt::Key_F8); break;
+            case 1: QTest::keyClick(focus ? focus : &main, Qt::Key_F8, Qt::ShiftModifier); break;
+            default:
+                if (window)
+                    if (auto* back = window->findChild<QPushButton*>(QStringLiteral("cmdReturnMainMenu")))
+                        if (back->isVisible()) back->click();
+                break;
+            }
+            QCoreApplication::processEvents();
+        }
         ResetProgramState(".");
     }
 };
