@@ -8,18 +8,13 @@
 // environment run other and longer sequences.
 #include "QtTestSupport.h"
 
-#include "bias/RegisterWindows.h"
+#include "app/WindowTable.h"
 #include "core/Globals.h"
 #include "core/ui/MultiColumnCombo.h"
-#include "info/RegisterWindows.h"
-#include "lines/RegisterWindows.h"
 #include "shell/CalculatorWindow.h"
 #include "shell/ListBarContent.h"
 #include "shell/WindowTable.h"
 #include "shell/frmQuobixmain.h"
-#include "sparam/RegisterWindows.h"
-#include "system/RegisterWindows.h"
-#include "tools/RegisterWindows.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -57,14 +52,8 @@ class TstEveryWindowHostile : public QObject {
 private slots:
     void initTestCase() {
         test::useQtTestFailures();
-        auto& table = WindowTable::instance();
-        table.clear();
-        lines::registerWindows(table);
-        system::registerWindows(table);
-        bias::registerWindows(table);
-        tools::registerWindows(table);
-        info::registerWindows(table);
-        sparam::registerWindows(table);
+        WindowTable::instance().clear();
+        app::registerAllWindows();
     }
 
     void anyOrderOfActionsKeepsEveryWindowAlive() {
