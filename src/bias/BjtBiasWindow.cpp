@@ -10,6 +10,7 @@
 #include "core/ui/SvgPicture.h"
 #include "core/ui/Twips.h"
 #include "shell/Dialogs.h"
+#include "core/ui/BoxText.h"
 
 #include <QAction>
 #include <QLabel>
@@ -110,13 +111,6 @@ std::vector<Placement> commonControls(int rulesRows) {
 // "RB1" -> "R<sub>B1</sub> =".
 std::string resistorCaption(const std::string& name) { return "R<sub>" + name.substr(1) + "</sub> ="; }
 
-double number(const QLineEdit* box) {
-    const auto v = ParseNumber(box->text().toStdString());
-    if (!v) throw RuntimeError(rterr::TypeMismatch, rterr::describe(rterr::TypeMismatch));
-    return *v;
-}
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -133,7 +127,7 @@ const std::vector<Placement>& dividerCurrentControls() {
 
 BjtBiasWindow::BjtBiasWindow(const BjtWindowIdentity& id, const std::vector<Placement>& ownControls,
                              QWidget* parent)
-    : CalculatorWindow({.helpTopic = 0, .statusPanels = 3}, parent), id_(id), network_(MakeBjtTopology(id.network)) {
+    : CalculatorWindow({.statusPanels = 3}, parent), id_(id), network_(MakeBjtTopology(id.network)) {
     setObjectName(QString::fromUtf8(id.objectName));
     setWindowTitle(QStringLiteral("Bipolar Transistor Bias"));
     setBackground(kWindowColour);
@@ -284,8 +278,8 @@ bool BjtBiasWindow::runChecks(std::string& checkStageError) {
         try {
             // Bounds read from other boxes: one that is not a number yet
             // cannot bound this box; the row then counts as passed.
-            if (c.minFrom) min = number(c.minFrom);
-            if (c.maxFrom) max = number(c.maxFrom) + c.maxOffset;
+            if (c.minFrom) min = rt::Required(boxNumber(c.minFrom));
+            if (c.maxFrom) max = rt::Required(boxNumber(c.maxFrom)) + c.maxOffset;
         } catch (const RuntimeError& e) {
             checkStageError = BjtErrorText(id_.network, 0, e);
             continue;
@@ -297,21 +291,21 @@ bool BjtBiasWindow::runChecks(std::string& checkStageError) {
 
 BjtTypedInputs BjtBiasWindow::readInputs() const {
     BjtTypedInputs t;
-    t.vcc = number(txtVcc_);
-    t.vce = number(txtVce_);
-    t.icMilliamps = number(txtIc_);
-    t.icboMicroamps = number(txtICBO_);
+    t.vcc = rt::Required(boxNumber(txtVcc_));
+    t.vce = rt::Required(boxNumber(txtVce_));
+    t.icMilliamps = rt::Required(boxNumber(txtIc_));
+    t.icboMicroamps = rt::Required(boxNumber(txtICBO_));
     for (int i = 0; i < 3; ++i) {
-        t.hfe[i] = number(txtHFE_[i]);
-        t.tcase[i] = number(txtTcase_[i]);
+        t.hfe[i] = rt::Required(boxNumber(txtHFE_[i]));
+        t.tcase[i] = rt::Required(boxNumber(txtTcase_[i]));
     }
-    t.theta = number(txtTheta_);
-    if (txtVRB2Mult_) t.vrb2Mult = number(txtVRB2Mult_);
-    if (txtIRB2Mult_) t.irb2Mult = number(txtIRB2Mult_);
-    t.vbe = number(txtVBE_);
-    t.hfeTempCo = number(txtHfeTempCo_);
-    t.vbeTempCo = number(txtVbeTempCo_);
-    t.icboFactor = number(txtIcboFactor_);
+    t.theta = rt::Required(boxNumber(txtTheta_));
+    if (txtVRB2Mult_) t.vrb2Mult = rt::Required(boxNumber(txtVRB2Mult_));
+    if (txtIRB2Mult_) t.irb2Mult = rt::Required(boxNumber(txtIRB2Mult_));
+    t.vbe = rt::Required(boxNumber(txtVBE_));
+    t.hfeTempCo = rt::Required(boxNumber(txtHfeTempCo_));
+    t.vbeTempCo = rt::Required(boxNumber(txtVbeTempCo_));
+    t.icboFactor = rt::Required(boxNumber(txtIcboFactor_));
     return t;
 }
 

@@ -11,6 +11,7 @@
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
 #include "shell/Dialogs.h"
+#include "core/ui/BoxText.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -124,10 +125,6 @@ const std::vector<Placement>& controls() {
     return table;
 }
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-// The number a box holds, or a type-mismatch error as the program records it.
-std::optional<double> number(const QLineEdit* box) { return ParseNumber(box->text().toStdString()); }
 
 }  // namespace
 
@@ -330,7 +327,7 @@ void frmFETbias::CalculateBias() {
         ErrorText = "Error B6/0-" + std::to_string(rterr::TypeMismatch) + "  " + rterr::describe(rterr::TypeMismatch);
     };
     auto bound = [&](const QLineEdit* box) {
-        const auto v = number(box);
+        const auto v = boxNumber(box);
         if (!v) recordTypeMismatch();
         return v;
     };
@@ -364,7 +361,7 @@ void frmFETbias::CalculateBias() {
 
     // Reading, in single precision; a box that holds no number keeps its value.
     auto read = [&](const QLineEdit* box, float& into) {
-        const auto v = number(box);
+        const auto v = boxNumber(box);
         if (!v) {
             recordTypeMismatch();
             return;
@@ -398,7 +395,7 @@ void frmFETbias::CalculateBias() {
     // The case temperatures are read again from their boxes as doubles; a box
     // that holds no number here fails the conversion.
     for (int i = 0; i < 3; ++i) {
-        const auto t = number(txtTcase[i]);
+        const auto t = boxNumber(txtTcase[i]);
         if (!t) {
             mathError();
             return;

@@ -12,6 +12,7 @@
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
 #include "shell/Dialogs.h"
+#include "core/ui/BoxText.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -105,8 +106,6 @@ const std::vector<Placement>& controls() {
     };
     return table;
 }
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -202,7 +201,7 @@ void frmIBias::CalculateBias() {
     // Each box: present and numeric, then its range. A bound taken from another
     // box that holds no number skips the range check; that box's own check
     // reports it in its turn.
-    auto bound = [](const QLineEdit* box) { return ParseNumber(box->text().toStdString()); };
+    auto bound = [](const QLineEdit* box) { return boxNumber(box); };
     auto check = [](QLineEdit* box, std::optional<double> min, std::optional<double> max, bool zeroOK,
                     const char* unit) {
         if (!CheckInput(box->text(), box, false)) return false;
@@ -223,22 +222,21 @@ void frmIBias::CalculateBias() {
     if (!check(txtIdTyp25, 0.0, 1e300, false, "mA")) return;
     if (!check(txtZ0, 0.0, 1e300, false, "Ohm")) return;
 
-    auto number = [](const QLineEdit* box) { return ParseNumber(box->text().toStdString()).value_or(0.0); };
     IBiasInputs in;
-    FreqLowValue = number(txtFreqLow);
-    Z0Value = number(txtZ0);
+    FreqLowValue = boxNumber(txtFreqLow).value_or(0.0);
+    Z0Value = boxNumber(txtZ0).value_or(0.0);
     RfcUnits = lblRfcUnits->text().trimmed().toStdString();
-    in.rfcValue = number(txtRFC);
+    in.rfcValue = boxNumber(txtRFC).value_or(0.0);
     in.rfcUnits = RfcUnits;
-    in.theta = number(txtTheta);
-    in.dVdT = number(txtdVdT) / 1000;
-    in.vdTyp = number(txtVdTyp);
-    in.vdMin = number(txtVdMin);
-    in.vdMax = number(txtVdMax);
-    in.vs = number(txtVs);
-    in.tempLow = number(txtTempLow);
-    in.tempHigh = number(txtTempHigh);
-    in.idA = ConvertUnits(number(txtIdTyp25), "mA", true);
+    in.theta = boxNumber(txtTheta).value_or(0.0);
+    in.dVdT = boxNumber(txtdVdT).value_or(0.0) / 1000;
+    in.vdTyp = boxNumber(txtVdTyp).value_or(0.0);
+    in.vdMin = boxNumber(txtVdMin).value_or(0.0);
+    in.vdMax = boxNumber(txtVdMax).value_or(0.0);
+    in.vs = boxNumber(txtVs).value_or(0.0);
+    in.tempLow = boxNumber(txtTempLow).value_or(0.0);
+    in.tempHigh = boxNumber(txtTempHigh).value_or(0.0);
+    in.idA = ConvertUnits(boxNumber(txtIdTyp25).value_or(0.0), "mA", true);
     in.z0 = Z0Value;
     in.lossDb = selectedLoss();
     FreqLowSI = ConvertUnits(FreqLowValue, freqUnits(), true);

@@ -10,6 +10,7 @@
 #include "core/Validation.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/MultiColumnCombo.h"
+#include "core/ui/BoxText.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -96,8 +97,6 @@ const std::vector<Placement>& controls() {
     return table;
 }
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
 }  // namespace
 
 frmVBias::frmVBias(QWidget* parent) : RficBiasWindow({"menHelpOn", "Voltage-Biased RFIC &Help"}, parent) {
@@ -152,7 +151,7 @@ void frmVBias::CalculateBias() {
     const bool secondBand = !IsBlankText(txtFreqHigh->text().toStdString());
     if (!CheckInput(txtFreqHigh->text(), txtFreqHigh, true)) return;
     if (secondBand) {
-        const double f1 = ParseNumber(txtFreqLow->text().toStdString()).value_or(0.0);
+        const double f1 = boxNumber(txtFreqLow).value_or(0.0);
         if (!CheckRange(txtFreqHigh->text(), f1, 1e300, false, QString::fromStdString(freqUnits()), txtFreqHigh))
             return;
     }
@@ -161,11 +160,10 @@ void frmVBias::CalculateBias() {
     if (!CheckInput(txtStageGain->text(), txtStageGain, false)) return;
     if (!CheckRange(txtStageGain->text(), -10000, 10000, true, QStringLiteral("dB"), txtStageGain)) return;
 
-    auto number = [](const QLineEdit* box) { return ParseNumber(box->text().toStdString()).value_or(0.0); };
-    FreqLowValue = number(txtFreqLow);
-    if (secondBand) FreqHighValue = number(txtFreqHigh);
-    Z0Value = number(txtZ0);
-    StageGainValue = number(txtStageGain);
+    FreqLowValue = boxNumber(txtFreqLow).value_or(0.0);
+    if (secondBand) FreqHighValue = boxNumber(txtFreqHigh).value_or(0.0);
+    Z0Value = boxNumber(txtZ0).value_or(0.0);
+    StageGainValue = boxNumber(txtStageGain).value_or(0.0);
 
     VBiasInputs in;
     in.lossDb = selectedLoss();

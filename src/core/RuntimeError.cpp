@@ -83,5 +83,10 @@ std::int32_t CLng(double x) {
     return static_cast<std::int32_t>(r);
 }
 
+double Required(const std::optional<double>& value) {
+    if (!value) rterr::raise(rterr::TypeMismatch);
+    return *value;
+}
+
 }  // namespace rt
 }  // namespace quobix

@@ -7,6 +7,7 @@
 // failures at its boundary (or per step) and no non-finite value ever reaches
 // a label, a comparison or a stored result.
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -44,6 +45,8 @@ double Sub(double a, double b);
 float CSng(double x);                     // outside single range: 6
 std::int16_t CInt(double x);              // banker's rounding, outside 16 bits: 6
 std::int32_t CLng(double x);              // banker's rounding, outside 32 bits: 6
+// A value that must be there (a number read from text): Type mismatch (13) when it is not.
+double Required(const std::optional<double>& value);
 }  // namespace rt
 
 }  // namespace quobix

@@ -160,7 +160,7 @@ PlacedControls InfoPage::place(const std::vector<Placement>& table, const std::v
     // font a text may need more room. A box grows rather than cut its text:
     // wrapped texts downwards, single lines sideways (centred ones both ways).
     for (const auto& row : table) {
-        if (row.kind != Ctl::Label || !*row.name) continue;
+        if (row.kind != Ctl::Label || row.name.empty()) continue;
         auto* l = c.get<QLabel>(row.name);
         QRect g = l->geometry();
         if (l->wordWrap()) {

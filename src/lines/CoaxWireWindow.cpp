@@ -11,6 +11,7 @@
 #include "core/ui/SvgPicture.h"
 #include "core/ui/Twips.h"
 #include "lines/calc/GeneralDielectricTable.h"
+#include "core/ui/BoxText.h"
 
 #include <QAction>
 #include <QFrame>
@@ -81,7 +82,6 @@ DielectricList generalDielectricList() {
     return {GeneralDielectricTable(), {{"Dielectric Material", 36}, {"Er", 12}}};
 }
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -197,7 +197,7 @@ void CoaxWireWindow::loadGeometryDefaults() {
 QString CoaxWireWindow::ratioNumerator() const {
     if (model_.imageFactor == 1) return outerBox_->text();
     // The wire over ground is checked on its image spacing 2H.
-    return q(CStr(model_.imageFactor * number(outerBox_)));
+    return qs(CStr(model_.imageFactor * boxNumber(outerBox_).value_or(0.0)));
 }
 
 bool CoaxWireWindow::checkInputs() {
@@ -220,7 +220,7 @@ bool CoaxWireWindow::checkInputs() {
 
 LineResult CoaxWireWindow::runLineFunction() {
     lineMathError_ = false;
-    analysis_ = AnalyseGeometry(model_, number(outerBox_), number(txtInnerDiam), LengthUnits(), erNumber());
+    analysis_ = AnalyseGeometry(model_, boxNumber(outerBox_).value_or(0.0), boxNumber(txtInnerDiam).value_or(0.0), LengthUnits(), erNumber());
     lineMathError_ = analysis_.Z0.failed();
     LineResult r;
     r.Z0 = analysis_.Z0.Value;
@@ -236,8 +236,8 @@ LineFormats CoaxWireWindow::formats() const {
 }
 
 void CoaxWireWindow::showLineResults(const LineLabels& labels, bool shown) {
-    txtZ0->setText(shown ? q(labels.Z0) : QString());
-    lblD1D2Ratio->setText(q(FormatRatio(analysis_.Ratio)));
+    txtZ0->setText(shown ? qs(labels.Z0) : QString());
+    lblD1D2Ratio->setText(qs(FormatRatio(analysis_.Ratio)));
 }
 
 Verdicts CoaxWireWindow::warnings() const {
@@ -245,11 +245,11 @@ Verdicts CoaxWireWindow::warnings() const {
 }
 
 void CoaxWireWindow::showTem(const TemTexts& texts) const {
-    lblWavelengthUnits->setText(q(LengthUnits()));
-    lblPropVel->setText(q(texts.PropVel));
-    lblWavelength->setText(q(texts.Wavelength));
-    lblFractLambda->setText(q(texts.FractLambda));
-    if (texts.HasElectLength) lblElectLength->setText(q(texts.ElectLength));
+    lblWavelengthUnits->setText(qs(LengthUnits()));
+    lblPropVel->setText(qs(texts.PropVel));
+    lblWavelength->setText(qs(texts.Wavelength));
+    lblFractLambda->setText(qs(texts.FractLambda));
+    if (texts.HasElectLength) lblElectLength->setText(qs(texts.ElectLength));
 }
 
 bool CoaxWireWindow::checkSynthesisInputs() {
@@ -266,18 +266,18 @@ bool CoaxWireWindow::synthesize() {
     lineMathError_ = false;
     if (!checkSynthesisInputs()) return true;
 
-    const double z0 = number(txtZ0), er = erNumber();
+    const double z0 = boxNumber(txtZ0).value_or(0.0), er = erNumber();
     QLineEdit* given = model_.wire ? txtInnerDiam : outerBox_;
     QLineEdit* result = model_.wire ? outerBox_ : txtInnerDiam;
-    const double freq = ConvertUnits(number(txtFreq), FreqUnits(), true);
-    const GeometryFromZ0 g = SynthesiseGeometry(model_, z0, number(given), LengthUnits(), er);
+    const double freq = ConvertUnits(boxNumber(txtFreq).value_or(0.0), FreqUnits(), true);
+    const GeometryFromZ0 g = SynthesiseGeometry(model_, z0, boxNumber(given).value_or(0.0), LengthUnits(), er);
     lineMathError_ = g.Formula.failed();
-    const TemQuantities tem = DeriveTemLine(er, freq, number(txtLength), LengthUnits(), AngleUnits());
+    const TemQuantities tem = DeriveTemLine(er, freq, boxNumber(txtLength).value_or(0.0), LengthUnits(), AngleUnits());
 
-    result->setText(g.Dimension ? q(FormatValue(*g.Dimension, "  0.000")) : QString());
-    lblD1D2Ratio->setText(q(FormatRatio(g.Ratio)));
+    result->setText(g.Dimension ? qs(FormatValue(*g.Dimension, "  0.000")) : QString());
+    lblD1D2Ratio->setText(qs(FormatRatio(g.Ratio)));
     showTem(FormatTemQuantities(tem, AngleUnits()));
-    txtZ0->setText(q(FormatValue(z0, "  0.0")));
+    txtZ0->setText(qs(FormatValue(z0, "  0.0")));
     txtZ0->setFocus();
     txtZ0->setCursorPosition(txtZ0->text().size());
 

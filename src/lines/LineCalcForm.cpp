@@ -9,6 +9,7 @@
 #include "core/ui/MultiColumnCombo.h"
 #include "core/ui/Placement.h"
 #include "lines/calc/PlanarDielectricTable.h"
+#include "core/ui/BoxText.h"
 
 #include <QAction>
 #include <QLabel>
@@ -109,8 +110,8 @@ void LineCalcForm::CalcZ0() {
     emptyStatusPanel(1);
     emptyStatusPanel(2);
     if (!checkInputs()) return;
-    length_ = number(txtLength);
-    freqSI_ = ConvertUnits(number(txtFreq), FreqUnits(), true);
+    length_ = boxNumber(txtLength).value_or(0.0);
+    freqSI_ = ConvertUnits(boxNumber(txtFreq).value_or(0.0), FreqUnits(), true);
 
     const LineResult r = runLineFunction();
     keff_ = r.Keff;
@@ -148,7 +149,6 @@ void LineCalcForm::showDerived(const LineLabels& labels, bool shown) {
 
 bool LineCalcForm::windowKey(int key, Qt::KeyboardModifiers) { return key == Qt::Key_F3 && synthesize(); }
 
-double LineCalcForm::number(const QLineEdit* box) { return ParseNumber(box->text().toStdString()).value_or(0.0); }
 
 bool LineCalcForm::checkBox(QLineEdit* box, double min, double max, bool zeroOK, const std::string& unit) {
     const QString text = box->text();

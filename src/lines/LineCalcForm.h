@@ -25,6 +25,7 @@
 #include "lines/calc/LineResult.h"
 #include "lines/calc/LineSequence.h"
 #include "shell/CalculatorWindow.h"
+#include "core/ui/BoxText.h"
 
 #include <QString>
 
@@ -103,9 +104,7 @@ protected:
 
     // One check of a box: present, numeric, within the limits.
     bool checkBox(QLineEdit* box, double min, double max, bool zeroOK, const std::string& unit);
-    // The number in a box (the boxes have passed their checks).
-    static double number(const QLineEdit* box);
-    double erNumber() const { return number(txtEr); }
+    double erNumber() const { return boxNumber(txtEr).value_or(0.0); }
     double freqSI() const { return freqSI_; }
     double typedLength() const { return length_; }
     // Writes the derived-quantity labels (and the wavelength unit).

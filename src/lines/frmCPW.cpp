@@ -7,6 +7,7 @@
 #include "core/ui/SvgPicture.h"
 #include "lines/calc/PlanarRatios.h"
 #include "lines/calc/CpwZ0.h"
+#include "core/ui/BoxText.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -85,10 +86,10 @@ bool frmCPW::checkInputs() {
 
 LineResult frmCPW::runLineFunction() {
     const std::string& len = LengthUnits();
-    const double widthSI = ConvertUnits(number(txtWidth), len, true);
-    const double gapSI = ConvertUnits(number(txtGap), len, true);
-    const double thicknessSI = ConvertUnits(number(txtThickness), len, true);
-    const double heightSI = ConvertUnits(number(txtHeight), len, true);
+    const double widthSI = ConvertUnits(boxNumber(txtWidth).value_or(0.0), len, true);
+    const double gapSI = ConvertUnits(boxNumber(txtGap).value_or(0.0), len, true);
+    const double thicknessSI = ConvertUnits(boxNumber(txtThickness).value_or(0.0), len, true);
+    const double heightSI = ConvertUnits(boxNumber(txtHeight).value_or(0.0), len, true);
     ke_ = CpwShapeFactor(widthSI, gapSI);
     if (withGroundplane()) return CpwGndZ0(widthSI, gapSI, thicknessSI, heightSI, erNumber());
     return CpwZ0(widthSI, gapSI, thicknessSI, heightSI, erNumber());

@@ -4,6 +4,7 @@
 #include "core/Units.h"
 #include "lines/calc/MicrostripZ0.h"
 #include "lines/calc/PlanarRatios.h"
+#include "core/ui/BoxText.h"
 
 #include <QLineEdit>
 
@@ -35,7 +36,7 @@ LineResult frmMicrostrip::MicrostripZ0(double widthSI, double heightSI, double e
 }
 
 LineResult frmMicrostrip::runLineFunction() {
-    const double w = number(txtWidth), h = number(txtHeight), t = number(txtThickness);
+    const double w = boxNumber(txtWidth).value_or(0.0), h = boxNumber(txtHeight).value_or(0.0), t = boxNumber(txtThickness).value_or(0.0);
     whRatio_ = WidthHeightRatio(w, h);
     const double heightSI = ConvertUnits(h, LengthUnits(), true);
     thicknessSI_ = ConvertUnits(t, LengthUnits(), true);

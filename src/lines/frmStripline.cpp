@@ -5,6 +5,7 @@
 #include "core/ui/InputCheck.h"
 #include "lines/calc/PlanarRatios.h"
 #include "lines/calc/StriplineZ0.h"
+#include "core/ui/BoxText.h"
 
 #include <QLineEdit>
 
@@ -44,7 +45,7 @@ bool frmStripline::checkInputs() {
 
 LineResult frmStripline::runLineFunction() {
     const std::string& len = LengthUnits();
-    const double w = number(txtWidth), h = number(txtHeight), t = number(txtThickness);
+    const double w = boxNumber(txtWidth).value_or(0.0), h = boxNumber(txtHeight).value_or(0.0), t = boxNumber(txtThickness).value_or(0.0);
     whRatio_ = WidthHeightRatio(w, h);
     const double heightSI = ConvertUnits(h, len, true);
     const double thicknessSI = ConvertUnits(t, len, true);

@@ -1,37 +1,43 @@
 #pragma once
 // CalculatorWindow: the frame every calculator window shares.
 //
-// A subclass adds only its own inputs, results and calculation:
+// A subclass adds only its own inputs, results and calculation
+// (docs/window-pattern.md walks through a whole window):
 //
-//   class frmMyCalc : public quobix::shell::CalculatorWindow {
-//   public:
-//       frmMyCalc() : CalculatorWindow({.helpTopic = 42}) {
-//           setObjectName("frmMyCalc");
-//           setWindowTitle("My Calculator");
-//           setBackground(QColor(255, 255, 192));
-//           auto* txtFreq = new QLineEdit(client());          // controls go on client()
-//           txtFreq->setObjectName("txtFreq");
-//           txtFreq->setGeometry(twips(1200), twips(600), twips(975), twips(285));
-//           watchInput(txtFreq);                               // white again when edited
-//           watchInput(txtWidth, {txtHeight});                 // partner boxes of a ratio check
-//           QMenu* calc = addMenu("menCalculate", "&Calculate"); // between File and Options
-//           addHelpItem("menHelpMyCalc", "My Calc &Help");       // opens helpTopic
-//       }
-//   protected:
-//       void loadWindow() override { /* defaults of the load step */ }
-//       void calculate() override { /* F4; show verdicts with setStatusLamp() */ }
+//   namespace {
+//   const std::vector<Placement> kControls = {
+//       {"", Ctl::Caption, 300, 1020, 1560, 300, "Vcc ="},
+//       {"txtVcc", Ctl::Edit, 1950, 1020, 1140, 300, "12", "Enter supply voltage"},
+//       {"txtIcc", Ctl::Edit, 1950, 1425, 1140, 300, "0.5", "Enter supply current", {"txtVcc"}},
+//       {"lblPdiss", Ctl::Result, 7920, 1020, 1500, 300, "", "", {}, Bold},
+//       {"cmdCalculate", Ctl::Button, 1950, 2200, 2000, 420, "&Calculate  [F4]"},
 //   };
+//   }
+//
+//   frmThermal::frmThermal(QWidget* parent) : CalculatorWindow({.statusPanels = 3}, parent) {
+//       setObjectName("frmThermal");                // its help topic comes from the topic table
+//       const PlacedControls c = place(kControls);  // builds, names, whitening partners
+//       txtVcc_ = c.get<QLineEdit>("txtVcc");
+//       lblPdiss_ = c.get<QLabel>("lblPdiss");
+//       connect(c.get<QPushButton>("cmdCalculate"), &QPushButton::clicked, this, [this] { calculate(); });
+//   }
+//
+//   void frmThermal::calculate() {                  // F4 and the Calculate button
+//       if (!CheckInput(txtVcc_->text(), txtVcc_, false)) return;
+//       const ThermalResult r = CalcThermal({boxNumber(txtVcc_).value_or(0.0), ...});
+//       lblPdiss_->setText(qs(FormatValue(r.pdissW, "  0.00")));
+//       showVerdicts(r.verdicts);                   // lamps, banner and sounds, in order
+//   }
 //
 // The list bar creates the window through its factory and shows it as a frameless
 // maximised child of the main window; the load step (frame steps, loadWindow(),
 // then the banner timer) runs once, when the window is first shown, or earlier
-// through load(). Verdicts: setStatusLamp(1, Lamp::Grn, "Normal") shows panel 1
-// with the green square and reveals the banner; any other lamp hides it.
-// emptyStatusPanel(i) hides and clears a panel. F8, cmdReturnMainMenu and
-// "&Return to Main Menu" call ReturnToMainMenu(), which destroys the window, so
-// the next opening starts from the defaults. Built alone (no main window, as in
-// tests) the window shows its own menu bar, its own timer reveals the banner,
-// and returning closes and deletes it.
+// through load(). Verdicts: a green lamp on panel 1 ("Normal") reveals the
+// banner; any other lamp hides it; an empty verdict hides its panel. F8,
+// cmdReturnMainMenu and "&Return to Main Menu" call ReturnToMainMenu(), which
+// destroys the window, so the next opening starts from the defaults. Built alone
+// (no main window, as in tests) the window shows its own menu bar, its own timer
+// reveals the banner, and returning closes and deletes it.
 #include "core/Verdict.h"
 #include "core/ui/Placement.h"
 #include "shell/StatusImages.h"
@@ -61,7 +67,10 @@ class WebBanner;
 inline constexpr const char* kFillsClient = "fillsClient";
 
 struct FrameOptions {
-    int helpTopic = 0;        // the window's topic; 0: its class's load-step topic (HelpTopics.h)
+    // Every window of the program takes its topic from the topic table
+    // (HelpTopics.h) by its class name; a window the table does not list
+    // (a probe in tests) may name one here.
+    int helpTopic = 0;
     int statusPanels = 2;     // panels of sbrInfo made by the load step (1 to 3)
     bool maximised = true;    // false: shown in the normal state at its own size
 };

@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
+#include "core/ui/BoxText.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -287,7 +288,7 @@ void frmPreferences::optPlaySoundClick(int index) { SoundOn = index == 0; }
 void frmPreferences::optBypassCapClick(int index) { BypassCapRatio = kBypass[index]; }
 
 void frmPreferences::txtTjMaxTripChange() {
-    if (auto v = ParseNumber(txtTjMaxTrip_->text().toStdString())) TjMaxTrip = *v;
+    if (auto v = boxNumber(txtTjMaxTrip_)) TjMaxTrip = *v;
     ClearInvalidInput(txtTjMaxTrip_);
 }
 

@@ -16,6 +16,7 @@
 #include "sparam/calc/Interpolation.h"
 #include "sparam/calc/ParameterKeys.h"
 #include "sparam/calc/ParameterTrees.h"
+#include "core/ui/BoxText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -155,7 +156,7 @@ std::string frmSparam::libraryFolder() {
 frmSparam::frmSparam(QWidget* parent) : frmSparam(makeDisplayRoutines(), parent) {}
 
 frmSparam::frmSparam(DisplayRoutines routines, QWidget* parent)
-    : CalculatorWindow({.helpTopic = 10, .statusPanels = 3}, parent), displays_(std::move(routines)) {
+    : CalculatorWindow({.statusPanels = 3}, parent), displays_(std::move(routines)) {
     setObjectName(QStringLiteral("frmSparam"));
     setWindowTitle(QStringLiteral("Zizudazidi Z-Udodidivud"));
     build();
@@ -658,7 +659,7 @@ void frmSparam::CalculateDisplay() {
             const auto first = FrequencyBoxChecks(circles, mode, 0.0).front();
             if (!CheckInput(txtStart_->text(), txtStart_, false)) return;
             if (!CheckRange(txtStart_->text(), first.min, first.max, first.zeroAllowed, QString(), txtStart_)) return;
-            const double start = ParseNumber(txtStart_->text().toStdString()).value_or(0.0);
+            const double start = boxNumber(txtStart_).value_or(0.0);
             const auto checks = FrequencyBoxChecks(circles, mode, start);
             for (std::size_t i = 1; i < checks.size(); ++i) {
                 QLineEdit* b = boxes[static_cast<int>(checks[i].box)];
@@ -667,7 +668,7 @@ void frmSparam::CalculateDisplay() {
             }
         }
         if (!circles && mode == FrequencyMode::CenterBW) {
-            const double points = ParseNumber(txtStep_->text().toStdString()).value_or(0.0);
+            const double points = boxNumber(txtStep_).value_or(0.0);
             if (auto odd = OddPointsText(points)) txtStep_->setText(QString::fromStdString(*odd));
         }
 

@@ -9,6 +9,7 @@
 #include "shell/Dialogs.h"
 #include "system/calc/Efficiency.h"
 #include "core/NumberText.h"
+#include "core/ui/BoxText.h"
 
 #include <QAction>
 #include <QLabel>
@@ -89,12 +90,11 @@ const std::vector<Placement> kControls = {
 #undef ROW_M
 #undef ROW_R
 
-double number(const QLineEdit* box) { return ParseNumber(box->text().toStdString()).value_or(0.0); }
 
 }  // namespace
 
 frmAmplifierEfficiency::frmAmplifierEfficiency(QWidget* parent)
-    : CalculatorWindow({.helpTopic = 56, .statusPanels = 3}, parent) {
+    : CalculatorWindow({.statusPanels = 3}, parent) {
     setObjectName(QStringLiteral("frmAmplifierEfficiency"));
     setWindowTitle(QStringLiteral("Amplifier Efficiency"));
     setBackground(kBackground);
@@ -220,7 +220,7 @@ bool frmAmplifierEfficiency::checkInputs(int calcMode) {
     };
     const double big = 1e300;
     if (!pass({txtPulsePeriod_, false, 0, big, false})) return false;
-    if (!pass({txtPulseWidth_, false, 0, number(txtPulsePeriod_), false})) return false;
+    if (!pass({txtPulseWidth_, false, 0, boxNumber(txtPulsePeriod_).value_or(0.0), false})) return false;
     if (!pass({txtV1_, false, -big, big, false})) return false;
     if (!pass({txtI1_, false, -big, big, false})) return false;
     if (!pass({txtV2_, true, -big, big, true})) return false;
@@ -244,17 +244,17 @@ void frmAmplifierEfficiency::CalcEfficiency() {
 
     EfficiencyInputs in;
     in.mode = static_cast<EfficiencyMode>(calcMode);
-    in.width = number(txtPulseWidth_);
-    in.period = number(txtPulsePeriod_);
-    in.v1 = number(txtV1_);
-    in.i1 = number(txtI1_);
-    in.v2 = number(txtV2_);  // blank: 0
-    in.i2 = number(txtI2_);
-    in.theta = number(txtTheta_);
-    in.tcase = number(txtTcase_);
-    in.pout = number(txtPout_);
-    in.pin = number(txtPin_);
-    in.gain = number(txtGain_);
+    in.width = boxNumber(txtPulseWidth_).value_or(0.0);
+    in.period = boxNumber(txtPulsePeriod_).value_or(0.0);
+    in.v1 = boxNumber(txtV1_).value_or(0.0);
+    in.i1 = boxNumber(txtI1_).value_or(0.0);
+    in.v2 = boxNumber(txtV2_).value_or(0.0);  // blank: 0
+    in.i2 = boxNumber(txtI2_).value_or(0.0);
+    in.theta = boxNumber(txtTheta_).value_or(0.0);
+    in.tcase = boxNumber(txtTcase_).value_or(0.0);
+    in.pout = boxNumber(txtPout_).value_or(0.0);
+    in.pin = boxNumber(txtPin_).value_or(0.0);
+    in.gain = boxNumber(txtGain_).value_or(0.0);
     in.tjMaxTrip = TjMaxTrip;
     in.tjMaxTripText = shell::TjMaxTripText().toStdString();
     const EfficiencyResult r = system::CalcEfficiency(in);

@@ -7,6 +7,7 @@
 #include "core/ui/Twips.h"
 #include "system/GuideLine.h"
 #include "system/calc/Intermod.h"
+#include "core/ui/BoxText.h"
 
 #include <QAction>
 #include <QEvent>
@@ -147,11 +148,6 @@ void addHiddenItems(shell::CalculatorWindow* w) {
     w->menuHelp()->insertAction(w->menuHelp()->actions().value(0), keys);
 }
 
-double number(const QLineEdit* box) {
-    const auto v = ParseNumber(box->text().toStdString());
-    if (!v) rterr::raise(rterr::TypeMismatch);
-    return *v;
-}
 
 QString text(double v) { return QString::fromStdString(CStr(v)); }
 
@@ -163,7 +159,7 @@ void frmIP3::Row::setVisible(bool visible) const {
     unit->setVisible(visible);
 }
 
-frmIP3::frmIP3(QWidget* parent) : CalculatorWindow({.helpTopic = 5, .statusPanels = 3}, parent) {
+frmIP3::frmIP3(QWidget* parent) : CalculatorWindow({.statusPanels = 3}, parent) {
     setObjectName(QStringLiteral("frmIP3"));
     setWindowTitle(QStringLiteral("IM3 Calculator"));
     setBackground(kCream);
@@ -436,10 +432,10 @@ void frmIP3::CalcIntermods() {
     auto solve = [&](IntermodTarget target, QLineEdit* resultBox) {
         attempt([&] {
             IntermodCase c{target, IP3RefInput, SigRefInput, IMRefInput};
-            c.G = number(txtGain_);
-            if (target != IntermodTarget::PsigLevel) c.P = number(sigBox);
-            if (target != IntermodTarget::IMLevel) c.IM = number(imBox);
-            if (target != IntermodTarget::IP3) c.IP = number(ipBox);
+            c.G = rt::Required(boxNumber(txtGain_));
+            if (target != IntermodTarget::PsigLevel) c.P = rt::Required(boxNumber(sigBox));
+            if (target != IntermodTarget::IMLevel) c.IM = rt::Required(boxNumber(imBox));
+            if (target != IntermodTarget::IP3) c.IP = rt::Required(boxNumber(ipBox));
             resultBox->setText(text(IntermodResult(c)));
         });
     };
@@ -460,23 +456,23 @@ void frmIP3::CalcIntermods() {
                 if (graphIn)
                     target->setText(inBox->text());
                 else if (graphOut)
-                    target->setText(text(rt::Add(number(inBox), number(txtGain_))));
+                    target->setText(text(rt::Add(rt::Required(boxNumber(inBox)), rt::Required(boxNumber(txtGain_)))));
             } else if (!outBox->isHidden()) {
                 if (graphOut)
                     target->setText(outBox->text());
                 else if (graphIn)
-                    target->setText(text(rt::Sub(number(outBox), number(txtGain_))));
+                    target->setText(text(rt::Sub(rt::Required(boxNumber(outBox)), rt::Required(boxNumber(txtGain_)))));
             }
         });
     };
     readOut(IIP3_.box, OIP3_.box, txtGraphIP3_);
     readOut(IM1in_.box, IM1out_.box, txtGraphIM1dBm_);
     readOut(Psig1In_.box, Psig1Out_.box, txtGraphPsig1_);
-    attempt([&] { txtGraphIM1dBC_->setText(text(rt::Sub(number(txtGraphIM1dBm_), number(txtGraphPsig1_)))); });
+    attempt([&] { txtGraphIM1dBC_->setText(text(rt::Sub(rt::Required(boxNumber(txtGraphIM1dBm_)), rt::Required(boxNumber(txtGraphPsig1_))))); });
 
     // A read-out that holds no number skips its caution.
     attempt([&] {
-        CautionText = IntermodCaution(number(txtGraphIP3_), number(txtGraphPsig1_), number(txtGraphIM1dBC_));
+        CautionText = IntermodCaution(rt::Required(boxNumber(txtGraphIP3_)), rt::Required(boxNumber(txtGraphPsig1_)), rt::Required(boxNumber(txtGraphIM1dBC_)));
         CautionFlag = !CautionText.empty();
     });
     ShowStatus();

@@ -4,7 +4,8 @@
 #include "core/NumberText.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
-#include "system/UpDown.h"
+#include "core/ui/UpDown.h"
+#include "core/ui/BoxText.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -64,7 +65,7 @@ const Column kColumns[] = {{"RF Freq, low", 1440}, {"RF Freq, high", 1440}, {"m"
 
 }  // namespace
 
-frmMixerSpur::frmMixerSpur(QWidget* parent) : CalculatorWindow({.helpTopic = 51, .statusPanels = 3}, parent) {
+frmMixerSpur::frmMixerSpur(QWidget* parent) : CalculatorWindow({.statusPanels = 3}, parent) {
     setObjectName(QStringLiteral("frmMixerSpur"));
     setWindowTitle(QStringLiteral("Mixer Spurs"));
     setBackground(kCream);
@@ -194,13 +195,12 @@ void frmMixerSpur::cmdCalculateClick() {
 }
 
 void frmMixerSpur::decimalsStepped() {
-    const auto d = ParseNumber(txtDecimalPlaces_->text().toStdString());
+    const auto d = boxNumber(txtDecimalPlaces_);
     if (d && *d > 6) txtDecimalPlaces_->setText(QStringLiteral("6"));
     FindSpurs();
 }
 
 bool frmMixerSpur::checkInputs() {
-    auto number = [](const QLineEdit* box) { return ParseNumber(box->text().toStdString()).value_or(0.0); };
     struct Check {
         QLineEdit* box;
         double min, max;
@@ -214,11 +214,11 @@ bool frmMixerSpur::checkInputs() {
     if (!pass({txtRFharmonicM_, 0, kMaxSpurOrder, true})) return false;
     if (!pass({txtLOharmonicN_, 0, kMaxSpurOrder, true})) return false;
     if (!pass({txtRFmin_, 0, 1e300, true})) return false;
-    if (!pass({txtRFmax_, number(txtRFmin_), 1e300, false})) return false;
+    if (!pass({txtRFmax_, boxNumber(txtRFmin_).value_or(0.0), 1e300, false})) return false;
     if (!pass({txtIFmin_, 0, 1e300, true})) return false;
-    if (!pass({txtIFmax_, number(txtIFmin_), 1e300, false})) return false;
+    if (!pass({txtIFmax_, boxNumber(txtIFmin_).value_or(0.0), 1e300, false})) return false;
     if (!pass({txtLOmin_, 1e-300, 1e300, false})) return false;
-    if (scheme(0)->isChecked() && !pass({txtLOmax_, number(txtLOmin_), 1e300, false})) return false;
+    if (scheme(0)->isChecked() && !pass({txtLOmax_, boxNumber(txtLOmin_).value_or(0.0), 1e300, false})) return false;
     return true;
 }
 
@@ -233,16 +233,15 @@ void frmMixerSpur::FindSpurs() {
     ErrorDetail.clear();
     if (!checkInputs()) return;
 
-    auto number = [](const QLineEdit* box) { return ParseNumber(box->text().toStdString()).value_or(0.0); };
     SpurInputs in;
-    in.m = number(txtRFharmonicM_);
-    in.n = number(txtLOharmonicN_);
-    in.rfMin = number(txtRFmin_);
-    in.rfMax = number(txtRFmax_);
-    in.ifMin = number(txtIFmin_);
-    in.ifMax = number(txtIFmax_);
-    in.loMin = number(txtLOmin_);
-    in.loMax = number(txtLOmax_);
+    in.m = boxNumber(txtRFharmonicM_).value_or(0.0);
+    in.n = boxNumber(txtLOharmonicN_).value_or(0.0);
+    in.rfMin = boxNumber(txtRFmin_).value_or(0.0);
+    in.rfMax = boxNumber(txtRFmax_).value_or(0.0);
+    in.ifMin = boxNumber(txtIFmin_).value_or(0.0);
+    in.ifMax = boxNumber(txtIFmax_).value_or(0.0);
+    in.loMin = boxNumber(txtLOmin_).value_or(0.0);
+    in.loMax = boxNumber(txtLOmax_).value_or(0.0);
     in.fixedLO = !scheme(0)->isChecked() && scheme(1)->isChecked();
     const SpurSearchResult r = system::FindSpurs(in, state_);
     txtRFharmonicM_->setText(QString::fromStdString(r.mText));

@@ -11,9 +11,11 @@ class QLineEdit;
 class QRadioButton;
 class QTreeWidget;
 
-namespace quobix::system {
-
+namespace quobix {
 class UpDown;
+}
+
+namespace quobix::system {
 
 class frmMixerSpur : public shell::CalculatorWindow {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "core/ui/Twips.h"
 #include "shell/StatusInfoBar.h"
 #include "tools/DetectorChart.h"
+#include "core/ui/BoxText.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -114,9 +115,6 @@ bool keptInBothViews(const QString& name) {
     return kept.contains(name);
 }
 
-std::optional<double> numberOf(const QLineEdit* box) { return ParseNumber(box->text().toStdString()); }
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -277,7 +275,7 @@ bool DetectorWindow::checkInputs() {
     // on its own box before it serves as the start's limit.
     if (!CheckInput(txtPinStart_->text(), txtPinStart_, false)) return false;
     if (!CheckInput(txtPinStop_->text(), txtPinStop_, false)) return false;
-    const double start = *numberOf(txtPinStart_), stop = *numberOf(txtPinStop_);
+    const double start = *boxNumber(txtPinStart_), stop = *boxNumber(txtPinStop_);
     if (!CheckRange(txtPinStart_->text(), -100, stop, true, QString(), txtPinStart_)) return false;
     if (!CheckRange(txtPinStop_->text(), start, 40, true, QString(), txtPinStop_)) return false;
     if (!CheckInput(txtPinStep_->text(), txtPinStep_, false)) return false;
@@ -287,18 +285,18 @@ bool DetectorWindow::checkInputs() {
 DetectorInputs DetectorWindow::readInputs() const {
     DetectorInputs in;
     in.kind = id_.kind;
-    in.tempC = *numberOf(txtTempC_);
-    in.ioMicroA = *numberOf(txtIo_);
-    in.isoMicroA = *numberOf(txtIso_);
-    in.rs = *numberOf(txtRs_);
-    in.eg = *numberOf(txtEg_);
-    in.ideality = *numberOf(txtIdeality_);
-    in.z0 = *numberOf(txtZ0_);
-    if (txtRm_) in.rm = *numberOf(txtRm_);
-    in.rl = *numberOf(txtRl_);
-    in.pinStart = *numberOf(txtPinStart_);
-    in.pinStop = *numberOf(txtPinStop_);
-    in.pinStep = *numberOf(txtPinStep_);
+    in.tempC = *boxNumber(txtTempC_);
+    in.ioMicroA = *boxNumber(txtIo_);
+    in.isoMicroA = *boxNumber(txtIso_);
+    in.rs = *boxNumber(txtRs_);
+    in.eg = *boxNumber(txtEg_);
+    in.ideality = *boxNumber(txtIdeality_);
+    in.z0 = *boxNumber(txtZ0_);
+    if (txtRm_) in.rm = *boxNumber(txtRm_);
+    in.rl = *boxNumber(txtRl_);
+    in.pinStart = *boxNumber(txtPinStart_);
+    in.pinStop = *boxNumber(txtPinStop_);
+    in.pinStep = *boxNumber(txtPinStep_);
     return in;
 }
 
@@ -380,7 +378,7 @@ void DetectorWindow::plotCommand(bool voltage) {
     cmdPlotGamma_->setVisible(false);
     cmdReturnFromPlot_->setVisible(true);
     cmdReturnFromPlot_->setFocus();
-    const std::optional<double> start = numberOf(txtPinStart_), stop = numberOf(txtPinStop_);
+    const std::optional<double> start = boxNumber(txtPinStart_), stop = boxNumber(txtPinStop_);
     const DetectorPlotModel m = voltage ? PlotVout(id_.kind, start, stop, sweep_.points)
                                         : PlotSensitivity(start, stop, sweep_.points);
     placeChart(voltage);
@@ -402,7 +400,7 @@ void DetectorWindow::togglePlot() {
     const bool toVoltage = cmdPlotToggle_->text() == QLatin1String(kVoutCaption);
     showVerdicts(DetectorBusy());
     setToggleCaption(toVoltage ? kGammaCaption : kVoutCaption);
-    const std::optional<double> start = numberOf(txtPinStart_), stop = numberOf(txtPinStop_);
+    const std::optional<double> start = boxNumber(txtPinStart_), stop = boxNumber(txtPinStop_);
     const DetectorPlotModel m = toVoltage ? PlotVout(id_.kind, start, stop, sweep_.points)
                                           : PlotSensitivity(start, stop, sweep_.points);
     placeChart(toVoltage);

@@ -8,6 +8,7 @@
 #include "core/ui/Twips.h"
 #include "shell/PrintWorkaround.h"
 #include "tools/calc/BalunDesign.h"
+#include "core/ui/BoxText.h"
 
 #include <QAction>
 #include <QLabel>
@@ -225,8 +226,7 @@ void frmBalun::CalcValues() {
         if (!CheckInput(k.box->text(), k.box, false)) return;
         if (!CheckRange(k.box->text(), k.min, k.max, k.zeroOK, QString(), k.box)) return;
     }
-    auto num = [](QLineEdit* b) { return ParseNumber(b->text().toStdString()).value_or(0); };
-    const BalunResult r = BalunDesign({num(txtRg_), num(txtFreq_), num(txtRload_), num(txtXload_), num(txtCparasitic_)});
+    const BalunResult r = BalunDesign({boxNumber(txtRg_).value_or(0.0), boxNumber(txtFreq_).value_or(0.0), boxNumber(txtRload_).value_or(0.0), boxNumber(txtXload_).value_or(0.0), boxNumber(txtCparasitic_).value_or(0.0)});
     auto text = [](double v, const char* unit, const char* sep) {
         return QString::fromStdString(BalunValueText(v, unit, sep));
     };

@@ -9,6 +9,8 @@
 #include "core/ui/MultiColumnCombo.h"
 #include "core/ui/SvgPicture.h"
 #include "core/ui/Twips.h"
+#include "core/ui/BoxText.h"
+#include "core/ui/UpDown.h"
 
 #include <QAction>
 #include <QEvent>
@@ -21,7 +23,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <deque>
 
 namespace quobix::tools {
 
@@ -74,13 +75,6 @@ constexpr int kKeyHeight = 360;
 constexpr int kKeyStepX = 1000;
 constexpr int kKeyStepY = 400;
 
-// Names that the table rows point at live here for the run.
-const char* keep(std::string s) {
-    static std::deque<std::string> names;
-    names.push_back(std::move(s));
-    return names.back().c_str();
-}
-
 std::vector<Placement> controls() {
     std::vector<Placement> t = {
         {"lblTitle", Ctl::Label, 120, 60, 6000, 360, "Complex Math Calculator for RF Circuits", "", {}, Bold},
@@ -91,12 +85,12 @@ std::vector<Placement> controls() {
     for (int i = kRegisterCount - 1; i >= 0; --i) {
         const int top = kRowTop + (kRegisterCount - 1 - i) * kRowStep;
         const std::string n = std::to_string(i);
-        t.push_back({keep("lblRegister(" + n + ")"), Ctl::Label, 120, top + 15, 360, 270, keep(std::to_string(i + 1) + ":")});
+        t.push_back({"lblRegister(" + n + ")", Ctl::Label, 120, top + 15, 360, 270, std::to_string(i + 1) + ":"});
         if (i <= 1)
-            t.push_back({keep("lblMarker(" + n + ")"), Ctl::Label, 480, top + 15, 220, 270, i == 0 ? "x" : "y", "", {}, Bold});
-        t.push_back({keep("txtRegisterRe(" + n + ")"), Ctl::Edit, 720, top, 1800, 300, "", "", {}, AlignRight});
-        t.push_back({keep("lblPlusJ(" + n + ")"), Ctl::Label, 2540, top + 15, 420, 270, "+ J", "", {}, AlignCenter});
-        t.push_back({keep("txtRegisterIm(" + n + ")"), Ctl::Edit, 2980, top, 1800, 300, "", "", {}, AlignRight});
+            t.push_back({"lblMarker(" + n + ")", Ctl::Label, 480, top + 15, 220, 270, i == 0 ? "x" : "y", "", {}, Bold});
+        t.push_back({"txtRegisterRe(" + n + ")", Ctl::Edit, 720, top, 1800, 300, "", "", {}, AlignRight});
+        t.push_back({"lblPlusJ(" + n + ")", Ctl::Label, 2540, top + 15, 420, 270, "+ J", "", {}, AlignCenter});
+        t.push_back({"txtRegisterIm(" + n + ")", Ctl::Edit, 2980, top, 1800, 300, "", "", {}, AlignRight});
     }
     const std::vector<Placement> rest = {
         // Stack keys.
@@ -168,15 +162,13 @@ std::vector<Placement> controls() {
     const char* letters = "ABCDEF";
     for (int m = 0; m < kMemoryCount; ++m) {
         const std::string l(1, letters[m]);
-        t.push_back({keep("cmdSto" + l), Ctl::Button, kKeyLeft + m * kKeyStepX, kKeyTop + 5 * kKeyStepY, kKeyWidth,
-                     kKeyHeight, keep("STO " + l)});
-        t.push_back({keep("cmdRcl" + l), Ctl::Button, kKeyLeft + m * kKeyStepX, kKeyTop + 6 * kKeyStepY, kKeyWidth,
-                     kKeyHeight, keep("RCL " + l)});
+        t.push_back({"cmdSto" + l, Ctl::Button, kKeyLeft + m * kKeyStepX, kKeyTop + 5 * kKeyStepY, kKeyWidth,
+                     kKeyHeight, "STO " + l});
+        t.push_back({"cmdRcl" + l, Ctl::Button, kKeyLeft + m * kKeyStepX, kKeyTop + 6 * kKeyStepY, kKeyWidth,
+                     kKeyHeight, "RCL " + l});
     }
     return t;
 }
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 void setBack(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
@@ -237,22 +229,10 @@ frmComplexMath::frmComplexMath(QWidget* parent)
     txtResistor_->raise();
     for (const char* f : {"fraZ", "fraY"}) setBack(c.get<QWidget>(f), back);
 
-    // The decimals up-down: two tool buttons beside the display-only box.
-    auto* upDown = new QWidget(client());
-    upDown->setObjectName(QStringLiteral("UpDown1"));
+    // The decimals up-down beside the display-only box.
+    auto* upDown = new UpDown("UpDown1", txtDecimalPlaces_, 0, 9, client());
     upDown->setGeometry(twips(3640), twips(4585), twips(260), twips(300));
-    auto* up = new QToolButton(upDown);
-    up->setObjectName(QStringLiteral("UpDown1Up"));
-    up->setArrowType(Qt::UpArrow);
-    up->setGeometry(0, 0, twips(260), twips(150));
-    up->setFocusPolicy(Qt::NoFocus);
-    auto* down = new QToolButton(upDown);
-    down->setObjectName(QStringLiteral("UpDown1Down"));
-    down->setArrowType(Qt::DownArrow);
-    down->setGeometry(0, twips(150), twips(260), twips(150));
-    down->setFocusPolicy(Qt::NoFocus);
-    connect(up, &QToolButton::clicked, this, [this] { stepDecimals(1); });
-    connect(down, &QToolButton::clicked, this, [this] { stepDecimals(-1); });
+    connect(upDown, &UpDown::stepped, this, [this] { RefreshRegisters(); });
 
     buildKeys(c);
 
@@ -307,10 +287,10 @@ void frmComplexMath::buildKeys(const PlacedControls& c) {
     const char* letters = "ABCDEF";
     for (int m = 0; m < kMemoryCount; ++m) {
         const std::string l(1, letters[m]);
-        connect(c.get<QPushButton>(("cmdSto" + l).c_str()), &QPushButton::clicked, this, [this, m] {
+        connect(c.get<QPushButton>("cmdSto" + l), &QPushButton::clicked, this, [this, m] {
             model_.store(m);
         });
-        connect(c.get<QPushButton>(("cmdRcl" + l).c_str()), &QPushButton::clicked, this, [this, m] {
+        connect(c.get<QPushButton>("cmdRcl" + l), &QPushButton::clicked, this, [this, m] {
             model_.recall(m);
             RefreshRegisters();
         });
@@ -403,7 +383,7 @@ void frmComplexMath::clearAll() {
     setReactiveRowVisible(false);
 }
 
-double frmComplexMath::zoFromText() const { return ParseNumber(txtZo_->text().toStdString()).value_or(0.0); }
+double frmComplexMath::zoFromText() const { return boxNumber(txtZo_).value_or(0.0); }
 
 void frmComplexMath::pressKey(ComplexKey key) {
     const KeyOutcome out = model_.press(key, readsZo(key) ? zoFromText() : 0.0);
@@ -411,18 +391,10 @@ void frmComplexMath::pressKey(ComplexKey key) {
     if (out.done) RefreshRegisters();
 }
 
-void frmComplexMath::stepDecimals(int step) {
-    int n = txtDecimalPlaces_->text().toInt() + step;
-    if (n > 9) n = 9;
-    if (n < 0) n = 0;
-    txtDecimalPlaces_->setText(QString::number(n));
-    RefreshRegisters();
-}
-
 void frmComplexMath::xTextChanged(int part) {
     if (Refreshing_) return;
     QLineEdit* b = part == 0 ? txtRegisterRe_[0] : txtRegisterIm_[0];
-    const auto v = ParseNumber(b->text().toStdString());
+    const auto v = boxNumber(b);
     if (!v) return;  // not (yet) a number: x keeps its last value
     if (part == 0)
         model_.setXRe(*v);
@@ -433,12 +405,12 @@ void frmComplexMath::xTextChanged(int part) {
 void frmComplexMath::checkXBox(int part) {
     QLineEdit* b = part == 0 ? txtRegisterRe_[0] : txtRegisterIm_[0];
     if (b->text().trimmed().isEmpty()) b->setText(QStringLiteral("0"));
-    if (!ParseNumber(b->text().toStdString()))
+    if (!boxNumber(b))
         queueMessage(part == 0 ? "Entry for Real(x) must be numeric" : "Entry for Imag(x) must be numeric");
 }
 
 void frmComplexMath::zoTextChanged() {
-    const auto v = ParseNumber(txtZo_->text().toStdString());
+    const auto v = boxNumber(txtZo_);
     if (!v || *v == 0.0) return;
     if (model_.setZo(*v)) txtYo_->setText(qs(Format(model_.YoValue().Re, "0.00000")));
 }
@@ -525,7 +497,7 @@ void frmComplexMath::readOut(ReadOutButton button) {
         showUndefined(ReadOutCircuit(button, x, model_.FreqSI).message);
         return;
     }
-    model_.FreqSI = static_cast<float>(ConvertUnits(*ParseNumber(txtFreq_->text().toStdString()), FreqUnit_, true));
+    model_.FreqSI = static_cast<float>(ConvertUnits(*boxNumber(txtFreq_), FreqUnit_, true));
     const CircuitReadOut r = ReadOutCircuit(button, x, model_.FreqSI);
     if (r.nothing) return;
     setCircuitPicture(r.code);
@@ -593,7 +565,7 @@ void frmComplexMath::enterCircuit(EntryKind kind) {
     if (!CheckRange(rText, -1e12, 1e12, EntryResistorZeroAllowed(kind, circuit), lblRunits_->text(), txtResistor_))
         return;
     if (!checkFrequency()) return;
-    model_.FreqSI = static_cast<float>(ConvertUnits(*ParseNumber(txtFreq_->text().toStdString()), FreqUnit_, true));
+    model_.FreqSI = static_cast<float>(ConvertUnits(*boxNumber(txtFreq_), FreqUnit_, true));
     double element = 0.0;
     if (circuit != kCircuitR) {
         const QString xText = txtReactive_->text();

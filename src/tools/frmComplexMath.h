@@ -47,7 +47,6 @@ private:
     void stackKey(void (ComplexStackModel::*op)());
     void clearX();
     void clearAll();
-    void stepDecimals(int step);
     void xTextChanged(int part);
     void checkXBox(int part);
     void zoTextChanged();

@@ -5,6 +5,7 @@
 #include "core/ui/InputCheck.h"
 #include "shell/Dialogs.h"
 #include "tools/BoxEvents.h"
+#include "core/ui/BoxText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -139,8 +140,7 @@ bool frmDeviceThermal::CalcPower() {
         }
         if (!CheckRange(text, k.min, 1e300, true, QString(), k.box)) return false;
     }
-    auto num = [](QLineEdit* b) { return ParseNumber(b->text().toStdString()).value_or(0); };
-    const ThermalPower p = tools::CalcPower({num(txtVs_), num(txtIs_), num(txtPin_), num(txtPout_)});
+    const ThermalPower p = tools::CalcPower({boxNumber(txtVs_).value_or(0.0), boxNumber(txtIs_).value_or(0.0), boxNumber(txtPin_).value_or(0.0), boxNumber(txtPout_).value_or(0.0)});
     if (p.failed) {
         // Powers beyond the double range: an orderly red state, nothing shown.
         showVerdicts(ThermalVerdicts(false, false, true, ""));
@@ -162,12 +162,11 @@ void frmDeviceThermal::temperatureStep(TempBox which) {
     const QString text = box->text();
     if (!CheckInput(text, box, false)) return;
     if (!CheckRange(text, -273, 1e300, true, QString(), box)) return;
-    auto num = [](QLineEdit* b) { return ParseNumber(b->text().toStdString()).value_or(0); };
     TemperatureInputs in;
     in.box = which;
-    in.typed = num(box);
-    in.thetaJc = num(txtThetaJc_);
-    in.thetaCa = num(txtThetaCa_);
+    in.typed = boxNumber(box).value_or(0.0);
+    in.thetaJc = boxNumber(txtThetaJc_).value_or(0.0);
+    in.thetaCa = boxNumber(txtThetaCa_).value_or(0.0);
     in.pdissMw = pdissMw_;
     in.powerWarning = warning_;
     in.tjMaxTrip = TjMaxTrip;

@@ -6,6 +6,7 @@
 #include "core/ui/ChoiceList.h"
 #include "core/ui/MultiColumnCombo.h"
 #include "tools/BoxEvents.h"
+#include "core/ui/BoxText.h"
 
 #include <QAction>
 #include <QEvent>
@@ -143,10 +144,10 @@ void frmReflectionCalc::loadWindow() {
     txtPinc_->setText(QString::fromStdString(CStr(0)));
     reflBoxes_[0]->setText(QString::fromStdString(CStr(0.5)));
     txtZ0_->setText(QString::fromStdString(CStr(50)));
-    systemZs_ = ParseNumber(txtZ0_->text().toStdString()).value_or(50);
+    systemZs_ = boxNumber(txtZ0_).value_or(50);
     // ρ and T start from the ρ shown, so the power section agrees with it
     // before the first Enter.
-    rhoValue_ = ParseNumber(reflBoxes_[0]->text().toStdString()).value_or(0);
+    rhoValue_ = boxNumber(reflBoxes_[0]).value_or(0);
     tRatio_ = TransmissionCoeffMagFromRho(rhoValue_).number();
 }
 

@@ -4,7 +4,7 @@
 #include "SignalWindowKit.h"
 
 #include "core/ui/Twips.h"
-#include "system/UpDown.h"
+#include "core/ui/UpDown.h"
 #include "system/frmMixerSpur.h"
 
 #include <QToolButton>
@@ -26,7 +26,7 @@ class TstMixerSpur : public QObject, public SignalWindowFixture {
     }
     bool shown(const char* name) const { return !window->findChild<QWidget*>(name)->isHidden(); }
     void spin(const char* upDown, bool up) const {
-        auto* s = window->findChild<system::UpDown*>(upDown);
+        auto* s = window->findChild<UpDown*>(upDown);
         QTest::mouseClick(up ? s->upButton() : s->downButton(), Qt::LeftButton);
     }
 

@@ -43,7 +43,7 @@ QLabel* makeLabel(const Placement& row, QWidget* parent) {
 }
 
 QWidget* make(const Placement& row, QWidget* parent) {
-    const QString text = QString::fromUtf8(row.text);
+    const QString text = QString::fromStdString(row.text);
     switch (row.kind) {
     case Ctl::Caption:
     case Ctl::Label:
@@ -67,7 +67,7 @@ QWidget* make(const Placement& row, QWidget* parent) {
     }
     case Ctl::Group: return new QGroupBox(text, parent);
     case Ctl::Combo: return new MultiColumnCombo(parent);
-    case Ctl::Picture: return new SvgPicture(QString::fromUtf8(row.name), text, parent);
+    case Ctl::Picture: return new SvgPicture(QString::fromStdString(row.name), text, parent);
     case Ctl::List: return new QListWidget(parent);
     case Ctl::Tree: return new QTreeWidget(parent);
     }
@@ -103,14 +103,14 @@ PlacedControls placeControls(QWidget* parent, const std::vector<Placement>& tabl
     PlacedControls placed;
     for (const Placement& row : table) {
         QWidget* owner = parent;
-        if (row.parent && *row.parent) owner = placed.get<QWidget>(row.parent);
+        if (!row.parent.empty()) owner = placed.get<QWidget>(row.parent);
         QWidget* w = make(row, owner);
-        if (*row.name) {
-            w->setObjectName(QString::fromUtf8(row.name));
+        if (!row.name.empty()) {
+            w->setObjectName(QString::fromStdString(row.name));
             placed.widgets_.insert(w->objectName(), w);
         }
         w->setGeometry(twips(row.left), twips(row.top), twips(row.width), twips(row.height));
-        if (*row.toolTip) w->setToolTip(QString::fromUtf8(row.toolTip));
+        if (!row.toolTip.empty()) w->setToolTip(QString::fromStdString(row.toolTip));
         if (row.style & Bold) {
             QFont f = w->font();
             f.setBold(true);
@@ -123,9 +123,9 @@ PlacedControls placeControls(QWidget* parent, const std::vector<Placement>& tabl
     }
     // Partners may be declared after the box that names them.
     for (const Placement& row : table) {
-        if (row.kind != Ctl::Edit || !*row.name) continue;
+        if (row.kind != Ctl::Edit || row.name.empty()) continue;
         PlacedControls::Whitening entry{placed.get<QWidget>(row.name), {}};
-        for (const char* partner : row.partners) entry.partners.push_back(placed.get<QWidget>(partner));
+        for (const std::string& partner : row.partners) entry.partners.push_back(placed.get<QWidget>(partner));
         placed.whitening_.push_back(std::move(entry));
     }
     return placed;

@@ -25,6 +25,8 @@ class QLabel;
 class QPushButton;
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace quobix {
@@ -56,15 +58,17 @@ enum PlacementStyle : unsigned {
     Disabled = 1u << 6,
 };
 
+// A row owns its strings, so a table may be built at run time (names with an
+// index, texts formed from numbers) and freed with the window.
 struct Placement {
-    const char* name;           // objectName ("" for an anonymous caption)
+    std::string name;           // objectName ("" for an anonymous caption)
     Ctl kind;
     int left, top, width, height;  // twips
-    const char* text = "";      // UTF-8; for Picture the resource path
-    const char* toolTip = "";
-    std::vector<const char*> partners = {};  // boxes that turn white with this one
+    std::string text = "";      // UTF-8; for Picture the resource path
+    std::string toolTip = "";
+    std::vector<std::string> partners = {};  // boxes that turn white with this one
     unsigned style = 0;         // PlacementStyle bits
-    const char* parent = "";    // a Frame or Group of an earlier row ("" = the client area)
+    std::string parent = "";    // a Frame or Group of an earlier row ("" = the client area)
 };
 
 class PlacedControls {
@@ -72,12 +76,14 @@ public:
     // The control of a row by objectName; throws std::out_of_range when the
     // table has no such row or it is of another type.
     template <class T = QWidget>
-    T* get(const char* name) const {
-        auto* w = qobject_cast<T*>(widgets_.value(QString::fromUtf8(name)));
-        if (!w) throw std::out_of_range(std::string("no placed control ") + name);
+    T* get(std::string_view name) const {
+        auto* w = qobject_cast<T*>(widgets_.value(QString::fromUtf8(name.data(), qsizetype(name.size()))));
+        if (!w) throw std::out_of_range("no placed control " + std::string(name));
         return w;
     }
-    bool contains(const char* name) const { return widgets_.contains(QString::fromUtf8(name)); }
+    bool contains(std::string_view name) const {
+        return widgets_.contains(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    }
 
     struct Whitening {
         QWidget* box;

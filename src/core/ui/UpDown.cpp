@@ -1,6 +1,7 @@
-#include "system/UpDown.h"
+#include "core/ui/UpDown.h"
 
 #include "core/NumberText.h"
+#include "core/ui/BoxText.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -8,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace quobix::system {
+namespace quobix {
 
 UpDown::UpDown(const char* name, QLineEdit* buddy, int minimum, int maximum, QWidget* parent)
     : QWidget(parent), buddy_(buddy), minimum_(minimum), maximum_(maximum) {
@@ -25,7 +26,7 @@ UpDown::UpDown(const char* name, QLineEdit* buddy, int minimum, int maximum, QWi
 }
 
 void UpDown::step(int delta) {
-    const auto typed = ParseNumber(buddy_->text().toStdString());
+    const auto typed = boxNumber(buddy_);
     double current = typed ? std::trunc(*typed) : 0.0;
     current = std::clamp(current, static_cast<double>(minimum_), static_cast<double>(maximum_));
     const int next = std::clamp(static_cast<int>(current) + delta, minimum_, maximum_);
@@ -41,4 +42,4 @@ void UpDown::resizeEvent(QResizeEvent*) {
     down_->setGeometry(0, half, width(), height() - half);
 }
 
-}  // namespace quobix::system
+}  // namespace quobix

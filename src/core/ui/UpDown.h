@@ -8,7 +8,7 @@
 class QLineEdit;
 class QToolButton;
 
-namespace quobix::system {
+namespace quobix {
 
 class UpDown : public QWidget {
     Q_OBJECT
@@ -31,4 +31,4 @@ private:
     QToolButton* down_;
 };
 
-}  // namespace quobix::system
+}  // namespace quobix
