@@ -56,7 +56,8 @@ bool OpenDocument(const std::string& target) {
     const std::string title = platform::kProgramTitle;
     const std::string text =
         ShellResult == 31
-            ? title + " no file association for " + target + " found on your system."
+            ? "No application to open " + target +
+                  " was found. Install a web browser (or a PDF viewer) or open the address yourself."
             : title + " encountered problem with your browser.(Error" + std::to_string(ShellResult) + ")";
     platform::MsgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Exclamation, "Browser Unavailable");
     return false;

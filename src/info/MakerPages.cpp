@@ -159,9 +159,9 @@ frmCorvish::frmCorvish(QWidget* parent)
         {"Label4", Ctl::Label, 1800, 5670, 6030, 195,
          "(Click to open the Corvish Quick Guide [PDF file] in a separate window)"},
         {"Label5", Ctl::Label, 1860, 6615, 5520, 390,
-         "Note: Adobe\u00AE Acrobat\u00AE Reader\u00AE must be installed on your computer to view PDF files. "
-         "Click here to download the latest version (free) : "},
-        {"Label3", Ctl::Label, 6045, 6810, 1380, 195, "Adobe\u00AE web site"},
+         "Note: a PDF viewer must be installed on your computer to view PDF files. "
+         "Click here to download one (free) : "},
+        {"Label3", Ctl::Label, 6045, 6810, 1380, 195, "PDF viewer web site"},
     };
     // clang-format on
     const std::vector<Look> looks = {
@@ -192,16 +192,21 @@ void frmCorvish::openGuide() {
     // regular file there; never a path taken from the working folder.
     const QFileInfo guide(QDir(programDataFolder()).filePath(QString::fromUtf8(kGuideFileName.data(),
                                                                                  int(kGuideFileName.size()))));
+    const bool present = guide.exists() && guide.isFile() && !guide.isSymLink();
     bool opened = false;
-    if (guide.exists() && guide.isFile() && !guide.isSymLink()) {
+    if (present) {
         const QUrl url = QUrl::fromLocalFile(guide.absoluteFilePath());
         opened = platform::documentOpener().open(url.toString(QUrl::FullyEncoded).toStdString()) > 32;
     }
     WebLinkResult = opened ? -1 : 0;
-    if (!opened)
-        platform::MsgBox(std::string(platform::kProgramTitle) +
-                             " not able to open Adobe\u00AE Acrobat\u00AE or PDF file is missing. ",
-                         platform::MsgButtons::OK, platform::MsgIcon::Information, "Error");
+    if (opened) return;
+    // Say which of the two went wrong: the file, or the desktop's viewer.
+    const std::string text =
+        present ? std::string("No application to open PDF files was found. Install a PDF viewer to read the ") +
+                      "Corvish Quick Guide."
+                : std::string(platform::kProgramTitle) + " cannot find the Corvish Quick Guide (" +
+                      std::string(kGuideFileName) + ") in its folder.";
+    platform::MsgBox(text, platform::MsgButtons::OK, platform::MsgIcon::Information, "Error");
 }
 
 }  // namespace quobix::info

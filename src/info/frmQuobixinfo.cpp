@@ -41,7 +41,7 @@ frmQuobixinfo::frmQuobixinfo(QWidget* parent) : InfoPage(kDesign, parent) {
         {"Image2", Ctl::Picture, 8325, 227, 1485, 570, ":/pictures/tolvane-logo.svg"},
         {"Image1", Ctl::Picture, 720, 1635, 1905, 1170, ":/pictures/quobix-program.svg"},
         {"Label1", Ctl::Label, 3060, 2820, 5895, 480,
-         "Quobix for Windows is provided free of charge by Tolvane as a service for our RF and microwave customers."},
+         "Quobix is provided free of charge by Tolvane as a service for our RF and microwave customers."},
         {"lblFennick", Ctl::Label, 3060, 3705, 6030, 720,
          "Quobix is updated as new features are added. For the latest version information or to download the most "
          "recent upgrade, refer to the Quobix page on the Tolvane web site at:  "},

@@ -78,7 +78,9 @@ TEST_F(LinksTest, OpenDocumentReportsWhatTheDesktopCouldNotOpen) {
     const Case cases[] = {
         {42, true, ""},
         {33, true, ""},
-        {31, false, "Quobix no file association for http://example.org/rf found on your system."},
+        {31, false,
+         "No application to open http://example.org/rf was found. Install a web browser (or a PDF viewer) or open "
+         "the address yourself."},
         {32, false, "Quobix encountered problem with your browser.(Error32)"},
         {2, false, "Quobix encountered problem with your browser.(Error2)"},
         {0, false, "Quobix encountered problem with your browser.(Error0)"},

@@ -350,6 +350,8 @@ private slots:
         platform->messages.expect();
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, link->height() / 2));
         QCOMPARE(platform->messages.count(), 1);
+        QCOMPARE(platform->messages.last().text, std::string("No application to open PDF files was found. Install a "
+                                                             "PDF viewer to read the Corvish Quick Guide."));
         QCOMPARE(WebLinkResult, 0);
 
         // Removed: the "Error" box, and nothing is handed to the opener.
@@ -362,7 +364,7 @@ private slots:
         QCOMPARE(platform->messages.count(), 2);
         QCOMPARE(platform->messages.last().title, std::string("Error"));
         QCOMPARE(platform->messages.last().text,
-                 std::string("Quobix not able to open Adobe\u00AE Acrobat\u00AE or PDF file is missing. "));
+                 std::string("Quobix cannot find the Corvish Quick Guide (CorvishGuide.pdf) in its folder."));
         QCOMPARE(platform->messages.last().icon, platform::MsgIcon::Information);
 
         // A folder of that name is not a document either.
