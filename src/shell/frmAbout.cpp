@@ -2,6 +2,7 @@
 
 #include "core/ui/SvgPicture.h"
 #include "core/ui/Twips.h"
+#include "shell/DialogFrame.h"
 #include "shell/ProgramVersion.h"
 #include "shell/frmSysInfo.h"
 
@@ -35,7 +36,6 @@ QLabel* label(QWidget* parent, const char* name, QRect twipRect, int pointSize =
 
 frmAbout::frmAbout(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(5760), twips(3600));
 
@@ -59,8 +59,8 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindows
     auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twips(4245), twips(2625), twips(1260), twips(345));
-    cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+    makeDialogFrame(this, cmdOK, Qt::MSWindowsFixedSizeDialogHint);
     cmdSysInfo_ = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdSysInfo_->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo_->setGeometry(twips(4260), twips(3075), twips(1245), twips(345));

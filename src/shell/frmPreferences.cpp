@@ -2,9 +2,10 @@
 
 #include "core/Globals.h"
 #include "core/NumberText.h"
+#include "core/ui/BoxText.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
-#include "core/ui/BoxText.h"
+#include "shell/DialogFrame.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -58,7 +59,6 @@ int indexOf(const int* table, int n, int value) {
 frmPreferences::frmPreferences(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmPreferences"));
     setWindowTitle(QStringLiteral("User Preferences"));
-    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* column = new QVBoxLayout(this);
@@ -72,8 +72,8 @@ frmPreferences::frmPreferences(QWidget* parent) : QWidget(parent, Qt::Dialog | Q
     auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setFixedWidth(twips(1200));
-    cmdOK->setDefault(true);
     column->addWidget(cmdOK, 0, Qt::AlignRight);
+    makeDialogFrame(this, cmdOK, Qt::MSWindowsFixedSizeDialogHint);
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         if (checkLimit()) {
             closing_ = true;

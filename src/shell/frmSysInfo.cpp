@@ -1,6 +1,7 @@
 #include "shell/frmSysInfo.h"
 
 #include "core/ui/Twips.h"
+#include "shell/DialogFrame.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -32,6 +33,7 @@ frmSysInfo::frmSysInfo(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    makeDialogFrame(this, ok);
     column->addWidget(ok, 0, Qt::AlignRight);
     resize(twips(6000), twips(2600));
 }

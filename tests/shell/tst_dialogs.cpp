@@ -195,6 +195,48 @@ private slots:
         QVERIFY(preferencesDialog()->close());
     }
 
+    // Enter from the limit box presses OK (with its check); Esc closes as the
+    // close box does, with the same check.
+    void preferencesTakeEnterAndEsc() {
+        open();
+        preferencesDialog()->tabs()->setCurrentIndex(3);
+        QCoreApplication::sendPostedEvents();
+        limit()->setFocus();
+        limit()->setText("abc");
+        platform->messages.expect(test::MsgResult::OK, "Input must be numeric value");
+        QTest::keyClick(limit(), Qt::Key_Return);
+        QVERIFY(preferencesDialog()->isVisible());
+        QCOMPARE(platform->messages.count(), 1);
+        limit()->setText("120");
+        QTest::keyClick(limit(), Qt::Key_Return);
+        QTRY_VERIFY(!preferencesDialog());
+        QCOMPARE(TjMaxTrip, 120.0);
+
+        open();
+        QTest::keyClick(preferencesDialog()->tabs(), Qt::Key_Escape);
+        QTRY_VERIFY(!preferencesDialog());
+        QCOMPARE(platform->messages.count(), 1);
+    }
+
+    // Dialogs have a close button only; Esc closes them.
+    void dialogsHaveACloseButtonOnly() {
+        ShowAboutBox();
+        ShowPreferences();
+        QPointer<QWidget> info = frmSysInfo::showInstance();
+        for (QWidget* w : std::initializer_list<QWidget*>{aboutBox(), preferencesDialog(), info}) {
+            const Qt::WindowFlags f = w->windowFlags();
+            QVERIFY2(f.testFlag(Qt::WindowCloseButtonHint), qPrintable(w->objectName()));
+            QVERIFY2(!f.testFlag(Qt::WindowMinimizeButtonHint) && !f.testFlag(Qt::WindowMaximizeButtonHint),
+                     qPrintable(w->objectName()));
+            QVERIFY(f.testFlag(Qt::CustomizeWindowHint));
+        }
+        QPointer<QWidget> about = aboutBox();
+        QTest::keyClick(about, Qt::Key_Escape);
+        QTRY_VERIFY(!about);
+        QTest::keyClick(info, Qt::Key_Escape);
+        QTRY_VERIFY(!info);
+    }
+
     void calculatorsQuoteTheLimitFromAHiddenDialog() {
         QVERIFY(!preferencesDialog());
         QCOMPARE(TjMaxTripText(), QString("150"));
