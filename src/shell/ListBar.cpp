@@ -1,5 +1,7 @@
 #include "shell/ListBar.h"
 
+#include "core/ui/FittedText.h"
+#include "core/ui/Placement.h"
 #include "core/ui/SvgPicture.h"
 
 #include <QEnterEvent>
@@ -44,6 +46,17 @@ void ListBarItem::setPictureKey(const QString& key) {
     picture_->setPixmap(itemPicture(key));
 }
 
+void ListBarItem::resizeEvent(QResizeEvent* event) {
+    // The bar is narrow, narrower still beside its scroll bar: the caption
+    // wraps at blanks, and a word too long for the width is set smaller.
+    const QFont fitted = fontFittingWords(font(), text_->text(), text_->contentsRect().width());
+    if (fitted != text_->font()) {
+        text_->setFont(fitted);
+        text_->updateGeometry();
+    }
+    QWidget::resizeEvent(event);
+}
+
 void ListBarItem::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked(key());
     QWidget::mouseReleaseEvent(event);
@@ -69,6 +82,7 @@ ListBarGroup::ListBarGroup(const QString& key, const QString& caption, QWidget* 
     QFont f = header_->font();
     f.setPointSizeF(f.pointSizeF() * 0.9);
     header_->setFont(f);
+    header_->installEventFilter(this);
     column->addWidget(header_);
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -88,7 +102,10 @@ ListBarGroup::ListBarGroup(const QString& key, const QString& caption, QWidget* 
 }
 
 QString ListBarGroup::caption() const { return header_->text(); }
-void ListBarGroup::setCaption(const QString& caption) { header_->setText(caption); }
+void ListBarGroup::setCaption(const QString& caption) {
+    header_->setText(caption);
+    fitButtonCaption(header_);
+}
 
 void ListBarGroup::setKey(const QString& key) {
     key_ = key;
@@ -111,6 +128,7 @@ void ListBarGroup::setBackgroundPicture(const QPixmap& picture) {
 
 bool ListBarGroup::eventFilter(QObject* watched, QEvent* event) {
     // Compares pointers only: the filter also sees events while the group is torn down.
+    if (event->type() == QEvent::Resize && watched == header_) fitButtonCaption(header_);
     if (event->type() == QEvent::Paint && watched == content_ && !background_.isNull()) {
         QPainter p(content_);
         p.drawPixmap(content_->rect(), background_);

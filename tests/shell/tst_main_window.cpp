@@ -339,6 +339,35 @@ private slots:
         QCOMPARE(platform->help.topics, std::vector<int>{1});
     }
 
+    // Every caption of the list bar whole, wrapped at blanks, with or without
+    // the group's scroll bar (a lower window makes the open group scroll).
+    void listBarCaptionsAreWhole_data() {
+        QTest::addColumn<int>("height");
+        QTest::newRow("start size") << 537;
+        QTest::newRow("scrolling") << 360;
+    }
+    void listBarCaptionsAreWhole() {
+        QFETCH(int, height);
+        main->resize(768, height);
+        for (int g = 1; g <= bar()->groupCount(); ++g) {
+            test::click(bar()->group(g)->header());
+            QCoreApplication::processEvents();
+            QPushButton* header = bar()->group(g)->header();
+            const QString caption = header->text().remove('&');
+            QVERIFY2(QFontMetrics(header->font()).horizontalAdvance(caption) <= header->width() - 4,
+                     qPrintable(caption));
+            for (ListBarItem* item : bar()->group(g)->items()) {
+                if (!item->isVisibleTo(item->parentWidget())) continue;
+                auto* label = item->findChildren<QLabel*>().last();
+                QCOMPARE(label->text(), item->text());
+                const QFontMetrics fm(label->font());
+                for (const QString& word : item->text().split(' ', Qt::SkipEmptyParts))
+                    QVERIFY2(fm.horizontalAdvance(word) <= label->contentsRect().width(), qPrintable(item->text()));
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(item->text()));
+            }
+        }
+    }
+
     void resetWindowSize() {
         main->showMaximized();
         test::child<QAction>(main, "mnuOptionsWindow")->trigger();

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QWidget>
 
+#include <algorithm>
 
 namespace quobix {
 
@@ -35,6 +36,20 @@ QString wrappedToWidth(const QString& text, const QFont& font, int width) {
         line = word;
     }
     return out + line;
+}
+
+QFont fontFittingWords(const QFont& font, const QString& text, int width) {
+    QFont fitted = font;
+    if (fitted.pointSizeF() <= 0 || width <= 0) return fitted;  // a size in pixels, or no room yet
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    auto widest = [&words](const QFont& f) {
+        const QFontMetrics fm(f);
+        int w = 0;
+        for (const QString& word : words) w = std::max(w, fm.horizontalAdvance(word));
+        return w;
+    };
+    while (widest(fitted) > width && fitted.pointSizeF() > 6.0) fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+    return fitted;
 }
 
 }  // namespace quobix

@@ -1,13 +1,12 @@
 #pragma once
 // Texts shown as wide as their place allows: numbers in the fixed pattern
 // while it fits, scientific form beyond (FitNumber); captions wrapped.
+#include <QFont>
 #include <QString>
 
 #include <string>
 
 class QWidget;
-
-class QFont;
 
 namespace quobix {
 
@@ -23,5 +22,10 @@ QString fittedNumber(const QWidget* widget, double value, const char* pattern);
 // pixels in this font where it can (a word longer than that keeps a line of
 // its own).
 QString wrappedToWidth(const QString& text, const QFont& font, int width);
+
+// The font, at most as large as font and at least 6 points, in which every
+// blank-separated word of text fits this many pixels (a caption that wraps
+// at blanks then never cuts a word).
+QFont fontFittingWords(const QFont& font, const QString& text, int width);
 
 }  // namespace quobix
