@@ -329,7 +329,7 @@ void BjtBiasWindow::CalculateBias() {
         writeHeadings();
         in = ToSi(typed);
     } catch (const RuntimeError&) {
-        showVerdicts({Verdict::warn(3, Lamp::Red, kBjtMathError)});
+        showVerdicts(MathErrorVerdicts());
         return;
     }
     BjtSettings settings;
@@ -342,11 +342,8 @@ void BjtBiasWindow::CalculateBias() {
     const BjtRun run = RunBjtBias(*network_, in, settings);
     showResults(run);
     cmdCalculate_->setFocus();
-    // The math-error lamp is shown in place of the status routine.
-    if (run.mathError)
-        showVerdicts(run.verdicts);
-    else
-        ShowStatus(run.verdicts);
+    // The math-error lamp, or the status routine's lamps (calc/BiasStatus.h).
+    showVerdicts(run.verdicts);
 }
 
 void BjtBiasWindow::showResults(const BjtRun& run) {
@@ -391,7 +388,5 @@ void BjtBiasWindow::clearAnalysis() {
     for (QLabel* l : {lblTjMax_, lblIcMaxMin_, lblIcc_, lblVRB2_, lblIRB2_})
         if (l) l->clear();
 }
-
-void BjtBiasWindow::ShowStatus(const Verdicts& verdicts) { showVerdicts(verdicts); }
 
 }  // namespace quobix::bias

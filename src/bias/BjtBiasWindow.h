@@ -83,7 +83,6 @@ private:
     void writeHeadings();
     void showResults(const BjtRun& run);
     void clearAnalysis();
-    void ShowStatus(const Verdicts& verdicts);
 
     BjtWindowIdentity id_;
     std::unique_ptr<BjtTopology> network_;

@@ -73,6 +73,21 @@ struct CurrentFailures {
     std::optional<RuntimeError> last;
 };
 
+// The base of the transistor at an operating point, with the model above:
+//   Ib = (Ic − (1 + hFE)·Icbo) / hFE,  rb = 1 / (40·Ib),  Vbe' = Vbe − rb·Ib.
+// Every network starts its design, its collector current and its stability
+// factors from these three.
+struct BaseOperatingPoint {
+    double ib = 0;    // base current, A
+    double rb = 0;    // dynamic base resistance, ohm
+    double vbeP = 0;  // Vbe', V
+};
+
+// Ib at the design collector current for gain hfe; throws RuntimeError.
+double DesignBaseCurrent(const BjtInputs& in, double hfe);
+// rb and Vbe' of base current ib; throws RuntimeError (ib of 0).
+BaseOperatingPoint BaseAt(const BjtInputs& in, double ib);
+
 // A bias network as the shared window and analysis use it.
 class BjtTopology {
 public:

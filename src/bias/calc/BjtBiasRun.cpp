@@ -19,32 +19,12 @@ std::string BjtErrorText(int window, int stage, const RuntimeError& e) {
            e.description;
 }
 
-namespace {
-
-struct Pending {
-    bool error = false, warning = false, caution = false;
-    std::string errorText, warningText, cautionText;
-};
-
-// The lamps in the order the status bar shows them: caution, warning, error;
-// green only when none is pending.
-Verdicts statusVerdicts(const Pending& p, const std::string& errorDetail) {
-    Verdicts v;
-    if (!p.error && !p.caution && !p.warning) v.push_back(Verdict::normal(1));
-    if (p.caution) v.push_back(Verdict::warn(1, Lamp::Yel, p.cautionText));
-    if (p.warning) v.push_back(Verdict::warn(3, Lamp::Org, p.warningText));
-    if (p.error) v.push_back({2, Lamp::Red, p.errorText + "   " + errorDetail, kLaser});
-    return v;
-}
-
-}  // namespace
-
 BjtRun RunBjtBias(const BjtTopology& topology, const BjtInputs& in, const BjtSettings& settings) {
     BjtRun run;
-    Pending pending;
+    BiasStatus& pending = run.status;
     if (!settings.checkStageError.empty()) {
-        pending.error = true;
-        pending.errorText = settings.checkStageError;
+        pending.ErrorFlag = true;
+        pending.ErrorText = settings.checkStageError;
     }
     CurrentFailures failures;
     StepRunner step(StepPolicy::StopAtFirst);
@@ -80,8 +60,8 @@ BjtRun RunBjtBias(const BjtTopology& topology, const BjtInputs& in, const BjtSet
                 // Once a cell is out of regulation the warning stands, whatever
                 // the later cells give.
                 if (!(cell > 0)) {
-                    pending.warning = true;
-                    pending.warningText = kBjtOutOfRegulation;
+                    pending.WarningFlag = true;
+                    pending.WarningText = kBjtOutOfRegulation;
                 }
                 if (k == 1) {
                     const double a = Ok(dIcbo * s.sIcbo), b = Ok(dVbe * s.sVbe), c = Ok(dHfe * s.sHfe);
@@ -92,8 +72,8 @@ BjtRun RunBjtBias(const BjtTopology& topology, const BjtInputs& in, const BjtSet
             }
         }
         if (tjMax >= settings.tjMaxTrip) {
-            pending.caution = true;
-            pending.cautionText += "Caution: Tj > " + settings.tjMaxTripText() + " °C. ";
+            pending.CautionFlag = true;
+            pending.CautionText += "Caution: Tj > " + settings.tjMaxTripText() + " °C. ";
         }
         run.factorsShown = true;
         run.tjMax = tjMax;
@@ -105,15 +85,11 @@ BjtRun RunBjtBias(const BjtTopology& topology, const BjtInputs& in, const BjtSet
     });
 
     if (failures.last) {
-        pending.error = true;
-        pending.errorText = BjtErrorText(topology.number(), 1, *failures.last);
+        pending.ErrorFlag = true;
+        pending.ErrorText = BjtErrorText(topology.number(), 1, *failures.last);
     }
-    if (step.failed()) {
-        run.mathError = true;
-        run.verdicts.push_back(Verdict::warn(3, Lamp::Red, kBjtMathError));
-        return run;
-    }
-    run.verdicts = statusVerdicts(pending, settings.errorDetail);
+    pending.MathErrorShown = step.failed();
+    run.verdicts = ShowStatus(pending, settings.errorDetail);
     return run;
 }
 

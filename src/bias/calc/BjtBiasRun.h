@@ -22,7 +22,8 @@
 // it. A designed resistor of zero or below ends it the same way, before any
 // analysis.
 #include "bias/calc/BjtBiasModel.h"
-#include "bias/calc/BjtResistorDisplay.h"
+#include "bias/calc/BiasStatus.h"
+#include "bias/calc/PartDisplay.h"
 #include "core/Verdict.h"
 
 #include <array>
@@ -33,9 +34,8 @@
 
 namespace quobix::bias {
 
-inline constexpr const char* kBjtMathError = "Unexpected math error (016) ";
+inline constexpr const char* kBjtMathError = kBiasMathError;
 inline constexpr const char* kBjtOutOfRegulation = "Out of regulation condition, negative or zero Ic  ";
-inline constexpr const char* kLaser = "laser.wav";
 
 struct BjtSettings {
     bool showStandardValues = true;
@@ -62,7 +62,7 @@ struct BjtRun {
     std::optional<double> icMaxMinRatio; // from the cells as shown
     std::optional<double> supplyMa;      // mA
     bool extrasShown = false;            // the divider read-outs are written
-    bool mathError = false;
+    BiasStatus status;                   // the pending lamps; MathErrorShown on a failure
     Verdicts verdicts;
 };
 

@@ -23,6 +23,7 @@
 // quantities are kept in single precision, the drain currents in double.
 // The square law holds in saturation only (Vds above Vgs - Vp); the window
 // reports a drain-source voltage below zero but does not check saturation.
+#include "bias/calc/BiasStatus.h"
 #include "core/Verdict.h"
 
 #include <array>
@@ -31,7 +32,7 @@
 
 namespace quobix::bias {
 
-inline constexpr const char* kFetMathError = "Unexpected math error (016) ";
+inline constexpr const char* kFetMathError = kBiasMathError;
 inline constexpr const char* kRsNegative = "Error: Rs negative value - ";
 inline constexpr const char* kVgsPositive = " Data error: Vgs > 0 ";
 inline constexpr const char* kVdsLowNoRd = " Vds is zero or negative - Vdd too low ";
@@ -70,7 +71,7 @@ struct FetColumn {
     bool tjReached = false;             // Tj at or above the limit
 };
 
-struct FetBiasResult {
+struct FetBiasRun {
     // Device model, [device][temperature], SI units.
     std::array<std::array<float, 3>, 3> idss{}, vp{};
     // Design (present once reached).
@@ -89,12 +90,13 @@ struct FetBiasResult {
     std::array<FetColumn, 3> columns{};
     bool columnsDone = false;
     float worstVds = 0;                 // the lowest Vds of the 27 cases
-    bool mathError = false;
-    bool caution = false, warning = false, error = false;
-    std::string cautionText, warningText, errorText;
+    BiasStatus status;                  // the pending lamps; MathErrorShown on a failure
     Verdicts verdicts;
 };
 
-FetBiasResult DesignFetBias(const FetBiasInputs& in);
+// The design, the spread and the verdicts. A failure of any step (Rs of 0, a
+// negative square-root argument in the spread ...) ends the run with the
+// math error, keeping what was computed before it.
+FetBiasRun RunFetBias(const FetBiasInputs& in);
 
 }  // namespace quobix::bias

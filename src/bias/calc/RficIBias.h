@@ -20,6 +20,7 @@
 //
 // A current that shows 0.0 mA or less is an out-of-regulation warning; a
 // junction temperature shown above the limit is a caution.
+#include "bias/calc/BiasStatus.h"
 #include "core/Verdict.h"
 
 #include <array>
@@ -65,7 +66,7 @@ struct IBiasColumn {
     bool tjOver = false;
 };
 
-struct IBiasResult {
+struct IBiasRun {
     // Present once the design step has run.
     std::optional<double> rbiasOhm;      // as designed
     double rfcH = 0;                     // the choke as typed, in henries
@@ -77,10 +78,12 @@ struct IBiasResult {
     // Columns: [0] lowest temperature, [1] 25 degC, [2] highest temperature.
     std::array<std::optional<IBiasColumn>, 3> columns;
     std::optional<double> pdRbiasMw;
-    bool warning = false, caution = false;
+    BiasStatus status;                   // ErrorFlag: the math-error path ran
     Verdicts verdicts;
 };
 
-IBiasResult DesignIBias(const IBiasInputs& in);
+// The design, the thermal table and the verdicts. A failure of any step ends
+// the run on the math error, keeping what was computed before it.
+IBiasRun RunIBias(const IBiasInputs& in);
 
 }  // namespace quobix::bias

@@ -16,6 +16,7 @@
 // choke's share, not the exact corner of the cascade.
 //
 // With standard values the rounded Cc and L enter every loss and f3.
+#include "bias/calc/BiasStatus.h"
 #include "core/Verdict.h"
 
 #include <optional>
@@ -43,7 +44,7 @@ struct VBiasBand {
     std::optional<double> gainDb;       // stage gain less the total loss
 };
 
-struct VBiasResult {
+struct VBiasRun {
     // Part values as designed (before rounding); present once sized.
     std::optional<double> ccF, lH, cbF;
     // The values every later figure uses (the rounded ones with standard values).
@@ -52,9 +53,12 @@ struct VBiasResult {
     VBiasBand band1, band2;
     bool coutCopied = false;            // the Cout result row follows Cin
     std::optional<double> f3dBHz;
+    BiasStatus status;                  // ErrorFlag: the math-error path ran
     Verdicts verdicts;                  // green "Normal " or the red math error
 };
 
-VBiasResult DesignVBias(const VBiasInputs& in);
+// The design, both bands, the -3 dB frequency and the verdicts. A failure of
+// any step ends the run on the math error, keeping what was computed before it.
+VBiasRun RunVBias(const VBiasInputs& in);
 
 }  // namespace quobix::bias
