@@ -99,11 +99,6 @@ void RficBiasWindow::placeCapacitorPictures(int cinLeft, int cinTop, int coutLef
 }
 
 void RficBiasWindow::wireShared(const PlacedControls& c) {
-    auto part = [this](const char* name) {
-        auto* p = client()->findChild<PartPicture*>(QString::fromLatin1(name));
-        if (!p) throw std::out_of_range(std::string("no part picture ") + name);
-        return p;
-    };
     cmdCalculate_ = c.get<QPushButton>("cmdCalculate");
     connect(cmdCalculate_, &QPushButton::clicked, this, [this] { CalculateBias(); });
     connect(c.get<QPushButton>("cmdReadIMnote"), &QPushButton::clicked, this, [] {
@@ -118,7 +113,16 @@ void RficBiasWindow::wireShared(const PlacedControls& c) {
         optLoss_[i] = c.get<QRadioButton>(optNames[i]);
         optLoss_[i]->setPalette(face);
     }
+    wireCapacitors(c);
+    wireUnitList(c);
+}
 
+void RficBiasWindow::wireCapacitors(const PlacedControls& c) {
+    auto part = [this](const char* name) {
+        auto* p = client()->findChild<PartPicture*>(QString::fromLatin1(name));
+        if (!p) throw std::out_of_range(std::string("no part picture ") + name);
+        return p;
+    };
     cin_.cap = part("imgCinCap");
     cin_.shortWire = part("imgCinSC");
     cin_.value = c.get<QLabel>("lblCin");
@@ -145,7 +149,9 @@ void RficBiasWindow::wireShared(const PlacedControls& c) {
         CoutIncluded_ = true;
         SetCoutIncluded(CoutIncluded_);
     });
+}
 
+void RficBiasWindow::wireUnitList(const PlacedControls& c) {
     // The unit list: every row change stores the row's code; closing moves on
     // to Calculate; Enter takes the row, Esc goes back to the row the list
     // opened on. Rows are "GHz", "MHz", "kHz", "Hz" in one column of Arial.

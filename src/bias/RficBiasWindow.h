@@ -102,6 +102,8 @@ private:
     };
     void placeCapacitorPictures(int cinLeft, int cinTop, int coutLeft, int coutTop);
     void wireShared(const PlacedControls& c);
+    void wireCapacitors(const PlacedControls& c);
+    void wireUnitList(const PlacedControls& c);
     void showCapacitor(const CapacitorParts& parts, bool& included);
     void storeUnitCode();
 

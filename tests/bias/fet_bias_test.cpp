@@ -207,5 +207,40 @@ TEST(FetBias, InputErrorShowsRedAtTheEnd) {
     EXPECT_EQ(r.verdicts, (Verdicts{{2, Lamp::Red, "Error B6/0-13  Type mismatch   ", "laser.wav"}}));
 }
 
+TEST(FetBias, VerdictListsOverEveryPendingLamp) {
+    // Which lamps a run leaves pending, in the order the status routine shows
+    // them: caution (panel 1), warning (panel 3), the recorded input error
+    // (panel 2); a failed run shows its math error alone.
+    const Verdict error{2, Lamp::Red, "Error B6/0-13  Type mismatch   ", "laser.wav"};
+    const Verdict caution{1, Lamp::Yel, "Caution: Tj > 60 °C. ", "ding.wav"};
+    const Verdict warning{3, Lamp::Org, kWorstCaseVds, "ding.wav"};
+    const Verdict math{3, Lamp::Red, kFetMathError, "ding.wav"};
+    struct Case {
+        bool inputError, hot, lowTarget, failing;
+        Verdicts expected;
+    };
+    const Case cases[] = {
+        {false, false, false, false, {{1, Lamp::Grn, "Normal", ""}}},
+        {true, false, false, false, {error}},
+        {false, true, false, false, {caution}},
+        {false, false, true, false, {warning}},
+        {true, true, true, false, {caution, warning, error}},
+        {true, true, true, true, {math}},
+    };
+    for (const Case& c : cases) {
+        FetBiasInputs in = defaults();
+        if (c.inputError) in.inputErrorText = "Error B6/0-13  Type mismatch";
+        if (c.hot) {
+            in.tjMaxTrip = 60;  // the 65 degC junction reaches 68 degC
+            in.tjLimitText = "60";
+        }
+        if (c.lowTarget) in.vdsTarget = 0.5f;
+        if (c.failing) in.vpSpec = 100;  // Vp = V'p / 0
+        const FetBiasRun r = RunFetBias(in);
+        EXPECT_EQ(r.verdicts, c.expected) << c.inputError << c.hot << c.lowTarget << c.failing;
+        EXPECT_EQ(r.status.MathErrorShown, c.failing);
+    }
+}
+
 }  // namespace
 }  // namespace quobix::bias
