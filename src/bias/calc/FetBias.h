@@ -3,7 +3,10 @@
 // source to ground, optional Rd in the drain lead).
 //
 // Device model: the square law Id = Idss (1 - Vgs / Vp)^2 (Shockley; Sedra and
-// Smith, "Microelectronic Circuits", JFET chapter). A data sheet gives V'p, the
+// Smith, "Microelectronic Circuits", 5th ed., 2004, the section on the
+// junction field-effect transistor; the self-bias network with a source
+// resistor is the usual GaAs FET bias of Gonzalez, "Microwave Transistor
+// Amplifiers", 2nd ed., 1997, the section on DC bias networks). A data sheet gives V'p, the
 // gate voltage at a specified drain current (a fraction f of Idss, or a current
 // Is), from which
 //   Vp = V'p / (1 - sqrt(f))      or   Vp = V'p / (1 - sqrt(Is / Idss)),
@@ -21,8 +24,12 @@
 // The spread runs over 27 cases (three case temperatures, three Idss, three
 // V'p); the junction temperature is not fed back into Idss and Vp. The device
 // quantities are kept in single precision, the drain currents in double.
-// The square law holds in saturation only (Vds above Vgs - Vp); the window
-// reports a drain-source voltage below zero but does not check saturation.
+// Validity: the square law holds in saturation only (Vds above Vgs - Vp) and
+// for Vp < Vgs <= 0; it describes a JFET to first order and a short-gate GaAs
+// MESFET or HEMT only roughly (their law lies between linear and square), so
+// the currents of the spread are estimates. The window reports a drain-source
+// voltage below zero but does not check saturation. The junction temperature
+// is the steady-state thermal-resistance model (Tj = Tcase + theta_jc P).
 #include "bias/calc/BiasStatus.h"
 #include "core/Verdict.h"
 

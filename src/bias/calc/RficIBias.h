@@ -13,10 +13,14 @@
 // the device dissipates Pd = Vd Vr / Rbias (the 25 degC voltage times the
 // current at T) and the resistor Vr^2 / Rbias. The junction sits at
 //   Tj = T + theta_jc Pd,max
-// (the thermal-resistance model of any device handbook, e.g. Sedra and Smith,
-// "Microelectronic Circuits", section on power dissipation and heat sinks).
+// (the steady-state thermal-resistance model, Tj = Tc + theta_jc P; e.g.
+// Sedra and Smith, "Microelectronic Circuits", 5th ed., 2004, the chapter on
+// output stages and power amplifiers, on power transistors and heat sinks).
 // The junction temperature is not fed back into Vd: valid while dVd/dT is
-// small over the rise from case to junction.
+// small over the rise from case to junction. The device is taken to hold Vd
+// whatever the current (a Darlington-style RFIC amplifier, whose terminal
+// voltage changes little with its current); a current of zero or less
+// means the supply no longer reaches the device voltage.
 //
 // A current that shows 0.0 mA or less is an out-of-regulation warning; a
 // junction temperature shown above the limit is a caution.

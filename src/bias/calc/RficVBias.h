@@ -13,7 +13,10 @@
 // n included capacitors: the choke alone loses 3 / (n + 1) dB at
 //   f3 = Xp(3 / (n + 1)) / (2 pi L).
 // The capacitors still lose something at f3, so f3 is an estimate from the
-// choke's share, not the exact corner of the cascade.
+// choke's share, not the exact corner of the cascade. The loss formulas are
+// those of RficBiasRules.h (Pozar, 4th ed., section 4.4): lumped, lossless
+// parts between equal resistive terminations, each element counted alone
+// (their interaction is neglected, which holds while each loss is small).
 //
 // With standard values the rounded Cc and L enter every loss and f3.
 #include "bias/calc/BiasStatus.h"
