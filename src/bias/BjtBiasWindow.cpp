@@ -133,13 +133,13 @@ BjtBiasWindow::BjtBiasWindow(const BjtWindowIdentity& id, const std::vector<Plac
     setBackground(kWindowColour);
     buildCommonControls();
     // The network's own rows stand in the design-rules frame.
-    own_ = placeControls(findChild<QWidget*>(QStringLiteral("fraRules")), ownControls);
-    for (const auto& w : own_.whitening())
+    const PlacedControls own = placeControls(findChild<QWidget*>(QStringLiteral("fraRules")), ownControls);
+    for (const auto& w : own.whitening())
         if (auto* e = qobject_cast<QLineEdit*>(w.box)) watchInput(e);
-    if (own_.contains("txtVRB2Mult")) txtVRB2Mult_ = own_.get<QLineEdit>("txtVRB2Mult");
-    if (own_.contains("txtIRB2Mult")) txtIRB2Mult_ = own_.get<QLineEdit>("txtIRB2Mult");
-    if (own_.contains("lblVRB2")) lblVRB2_ = own_.get<QLabel>("lblVRB2");
-    if (own_.contains("lblIRB2")) lblIRB2_ = own_.get<QLabel>("lblIRB2");
+    if (own.contains("txtVRB2Mult")) txtVRB2Mult_ = own.get<QLineEdit>("txtVRB2Mult");
+    if (own.contains("txtIRB2Mult")) txtIRB2Mult_ = own.get<QLineEdit>("txtIRB2Mult");
+    if (own.contains("lblVRB2")) lblVRB2_ = own.get<QLabel>("lblVRB2");
+    if (own.contains("lblIRB2")) lblIRB2_ = own.get<QLabel>("lblIRB2");
     setUpGrids();
     buildMenus();
     connect(cmdCalculate_, &QPushButton::clicked, this, &BjtBiasWindow::CalculateBias);

@@ -86,7 +86,6 @@ private:
 
     BjtWindowIdentity id_;
     std::unique_ptr<BjtTopology> network_;
-    PlacedControls own_;
     QLineEdit *txtVcc_ = nullptr, *txtIc_ = nullptr, *txtVce_ = nullptr;
     QLineEdit* txtHFE_[3] = {};
     QLineEdit* txtTcase_[3] = {};

@@ -19,15 +19,15 @@ constexpr int y(int px) { return kSchematicTop + 15 * px; }
 
 // What differs between the two drawings.
 struct Drawing {
-    const char* title;        // lblTitle
-    const char* schematic;    // the circuit picture
-    int rfcRow;               // drawing row (px) of the choke's line
-    Ctl rfcKind;              // the choke is designed (a result) or typed (a box)
-    const char* rfcName;      // "lblRFC" or "txtRFC"
+    const char* title;      // lblTitle
+    const char* schematic;  // the circuit picture
+    int rfcRow;             // drawing row (px) of the choke's line
+    Ctl rfcKind;            // the choke is designed (a result) or typed (a box)
+    const char* rfcName;    // "lblRFC" or "txtRFC"
     const char* rfcToolTip;
-    const char* rfcUnits;     // design caption of lblRfcUnits
-    int cbRow;                // drawing row (px) of the bypass capacitor's line
-    const char* note;         // the toggle hint under the drawing
+    const char* rfcUnits;  // design caption of lblRfcUnits
+    int cbRow;             // drawing row (px) of the bypass capacitor's line
+    const char* note;      // the toggle hint under the drawing
 };
 
 // The window's first rows: title, drawing, the part values on it, the note.

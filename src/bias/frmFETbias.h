@@ -62,9 +62,9 @@ private:
     std::array<QLineEdit*, 3> txtVp_{}, txtIdss_{}, txtTcase_{};
     QLineEdit *txtIdTarget_ = nullptr, *txtVdsTarget_ = nullptr, *txtVdd_ = nullptr, *txtVpSpec_ = nullptr,
               *txtVpTempco_ = nullptr, *txtIdssTempco_ = nullptr, *txtTheta_ = nullptr, *txtVgs_ = nullptr;
-    QLabel *lblRs_ = nullptr, *lblRsUnits_ = nullptr, *lblRd_ = nullptr, *lblRdUnits_ = nullptr,
-           *lblRdEqual_ = nullptr, *lblRdEqualSub_ = nullptr, *lblIdCalc_ = nullptr, *lblVdsCalc_ = nullptr,
-           *lblVdsAct1_ = nullptr, *lblVdsTgt_ = nullptr;
+    QLabel *lblRs_ = nullptr, *lblRsUnits_ = nullptr, *lblRd_ = nullptr, *lblRdUnits_ = nullptr, *lblRdEqual_ = nullptr,
+           *lblRdEqualSub_ = nullptr, *lblIdCalc_ = nullptr, *lblVdsCalc_ = nullptr, *lblVdsAct1_ = nullptr,
+           *lblVdsTgt_ = nullptr;
     std::array<QLabel*, 3> lblVpCalc_{};
     QPushButton* cmdVpSpecToggle_ = nullptr;
     PartPicture *imgRd_ = nullptr, *imgShort_ = nullptr;

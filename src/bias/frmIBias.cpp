@@ -5,11 +5,11 @@
 #include "core/Globals.h"
 #include "core/NumberText.h"
 #include "core/Units.h"
+#include "core/ui/BoxText.h"
 #include "core/ui/CellBorders.h"
 #include "core/ui/CellGrid.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
-#include "core/ui/BoxText.h"
 #include "shell/Dialogs.h"
 
 #include <QHeaderView>

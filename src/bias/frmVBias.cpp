@@ -6,9 +6,9 @@
 #include "core/NumberText.h"
 #include "core/Units.h"
 #include "core/Validation.h"
+#include "core/ui/BoxText.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/MultiColumnCombo.h"
-#include "core/ui/BoxText.h"
 
 #include <QGroupBox>
 #include <QLabel>

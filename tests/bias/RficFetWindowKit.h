@@ -4,9 +4,9 @@
 #include "QtTestSupport.h"
 #include "WindowFixture.h"
 
-#include "core/ui/CellBorders.h"
 #include "bias/RegisterWindows.h"
 #include "core/Globals.h"
+#include "core/ui/CellBorders.h"
 #include "core/ui/CellGrid.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/MultiColumnCombo.h"

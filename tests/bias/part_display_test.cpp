@@ -60,7 +60,8 @@ TEST_F(PartDisplay, BipolarResistorGoesOnWithWhatItShows) {
         {2169.28f, true, 2200.0f},
         {1560.0f, true, 1600.0f},
         {125.845f, true, 130.0f},
-        {-523.4f, true, -523.4f},  // not rounded: the design failed
+        // Not rounded: the design failed.
+        {-523.4f, true, -523.4f},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(ShowResistor(c.ohms, c.standard, 5).ohms, c.used) << c.ohms;
 }

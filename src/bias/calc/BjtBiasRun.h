@@ -27,8 +27,8 @@
 // calculation with the math-error verdict, keeping what was computed before
 // it. A designed resistor of zero or below ends it the same way, before any
 // analysis.
-#include "bias/calc/BjtBiasModel.h"
 #include "bias/calc/BiasStatus.h"
+#include "bias/calc/BjtBiasModel.h"
 #include "bias/calc/PartDisplay.h"
 #include "core/Verdict.h"
 

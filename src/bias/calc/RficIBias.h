@@ -82,7 +82,7 @@ struct IBiasRun {
     // Columns: [0] lowest temperature, [1] 25 degC, [2] highest temperature.
     std::array<std::optional<IBiasColumn>, 3> columns;
     std::optional<double> pdRbiasMw;
-    BiasStatus status;                   // ErrorFlag: the math-error path ran
+    BiasStatus status;  // ErrorFlag: the math-error path ran
     Verdicts verdicts;
 };
 
