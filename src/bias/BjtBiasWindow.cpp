@@ -133,13 +133,13 @@ BjtBiasWindow::BjtBiasWindow(const BjtWindowIdentity& id, const std::vector<Plac
     setBackground(kWindowColour);
     buildCommonControls();
     // The network's own rows stand in the design-rules frame.
-    own_ = placeControls(findChild<QWidget*>(QStringLiteral("fraRules")), ownControls);
-    for (const auto& w : own_.whitening())
+    const PlacedControls own = placeControls(findChild<QWidget*>(QStringLiteral("fraRules")), ownControls);
+    for (const auto& w : own.whitening())
         if (auto* e = qobject_cast<QLineEdit*>(w.box)) watchInput(e);
-    if (own_.contains("txtVRB2Mult")) txtVRB2Mult_ = own_.get<QLineEdit>("txtVRB2Mult");
-    if (own_.contains("txtIRB2Mult")) txtIRB2Mult_ = own_.get<QLineEdit>("txtIRB2Mult");
-    if (own_.contains("lblVRB2")) lblVRB2_ = own_.get<QLabel>("lblVRB2");
-    if (own_.contains("lblIRB2")) lblIRB2_ = own_.get<QLabel>("lblIRB2");
+    if (own.contains("txtVRB2Mult")) txtVRB2Mult_ = own.get<QLineEdit>("txtVRB2Mult");
+    if (own.contains("txtIRB2Mult")) txtIRB2Mult_ = own.get<QLineEdit>("txtIRB2Mult");
+    if (own.contains("lblVRB2")) lblVRB2_ = own.get<QLabel>("lblVRB2");
+    if (own.contains("lblIRB2")) lblIRB2_ = own.get<QLabel>("lblIRB2");
     setUpGrids();
     buildMenus();
     connect(cmdCalculate_, &QPushButton::clicked, this, &BjtBiasWindow::CalculateBias);
@@ -329,7 +329,7 @@ void BjtBiasWindow::CalculateBias() {
         writeHeadings();
         in = ToSi(typed);
     } catch (const RuntimeError&) {
-        showVerdicts({Verdict::warn(3, Lamp::Red, kBjtMathError)});
+        showVerdicts(MathErrorVerdicts());
         return;
     }
     BjtSettings settings;
@@ -342,11 +342,8 @@ void BjtBiasWindow::CalculateBias() {
     const BjtRun run = RunBjtBias(*network_, in, settings);
     showResults(run);
     cmdCalculate_->setFocus();
-    // The math-error lamp is shown in place of the status routine.
-    if (run.mathError)
-        showVerdicts(run.verdicts);
-    else
-        ShowStatus(run.verdicts);
+    // The math-error lamp, or the status routine's lamps (calc/BiasStatus.h).
+    showVerdicts(run.verdicts);
 }
 
 void BjtBiasWindow::showResults(const BjtRun& run) {
@@ -391,7 +388,5 @@ void BjtBiasWindow::clearAnalysis() {
     for (QLabel* l : {lblTjMax_, lblIcMaxMin_, lblIcc_, lblVRB2_, lblIRB2_})
         if (l) l->clear();
 }
-
-void BjtBiasWindow::ShowStatus(const Verdicts& verdicts) { showVerdicts(verdicts); }
 
 }  // namespace quobix::bias

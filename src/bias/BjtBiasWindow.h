@@ -83,11 +83,9 @@ private:
     void writeHeadings();
     void showResults(const BjtRun& run);
     void clearAnalysis();
-    void ShowStatus(const Verdicts& verdicts);
 
     BjtWindowIdentity id_;
     std::unique_ptr<BjtTopology> network_;
-    PlacedControls own_;
     QLineEdit *txtVcc_ = nullptr, *txtIc_ = nullptr, *txtVce_ = nullptr;
     QLineEdit* txtHFE_[3] = {};
     QLineEdit* txtTcase_[3] = {};

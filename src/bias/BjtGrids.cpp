@@ -1,44 +1,16 @@
 #include "bias/BjtGrids.h"
 
+#include "core/ui/CellBorders.h"
 #include "core/ui/CellGrid.h"
 #include "core/ui/Twips.h"
 
 #include <QHeaderView>
-#include <QPainter>
 
 #include <algorithm>
-#include <vector>
 
 namespace quobix::bias {
 
 namespace {
-
-// A grid that draws white lines along chosen edges of chosen cells, over the
-// cell lines.
-class EdgedGrid : public CellGrid {
-public:
-    using CellGrid::CellGrid;
-    struct Edge {
-        int row, column;
-        bool top, right;
-    };
-    void addEdge(const Edge& e) { edges_.push_back(e); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        CellGrid::paintEvent(event);
-        QPainter p(viewport());
-        p.setPen(QPen(Qt::white, 1));
-        for (const Edge& e : edges_) {
-            const QRect r = visualRect(model()->index(e.row, e.column));
-            if (e.top) p.drawLine(r.topLeft(), r.topRight());
-            if (e.right) p.drawLine(r.topRight(), r.bottomRight());
-        }
-    }
-
-private:
-    std::vector<Edge> edges_;
-};
 
 void plain(CellGrid* g, int rowHeight) {
     g->horizontalHeader()->hide();
@@ -53,7 +25,7 @@ void plain(CellGrid* g, int rowHeight) {
 }
 
 // The designed width, or the text's width where the font needs more.
-int columnWidth(const QWidget* g, int designedTwips, std::initializer_list<const char*> texts) {
+int fittedColumnWidth(const QWidget* g, int designedTwips, std::initializer_list<const char*> texts) {
     int w = twips(designedTwips);
     for (const char* t : texts) w = std::max(w, g->fontMetrics().horizontalAdvance(QString::fromUtf8(t)) + 10);
     return w;
@@ -75,12 +47,12 @@ CellGrid* MakeBjtIcGrid(QWidget* parent) {
 }
 
 CellGrid* MakeBjtStabilityGrid(QWidget* parent) {
-    auto* g = new EdgedGrid(new CellGridModel(5, 3), parent);
+    auto* g = new CellGrid(new CellGridModel(5, 3), parent);
     g->setObjectName(QStringLiteral("grdStability"));
     plain(g, (twips(1435) - 2) / 5);
-    g->setColumnWidth(0, columnWidth(g, 1000, {"Icbo"}));
-    g->setColumnWidth(1, columnWidth(g, 1350, {"Stability Factor", "Delta Ic, Total ="}));
-    g->setColumnWidth(2, columnWidth(g, 1980, {"Delta Ic (mA); typ hFE, Tc"}));
+    g->setColumnWidth(0, fittedColumnWidth(g, 1000, {"Icbo"}));
+    g->setColumnWidth(1, fittedColumnWidth(g, 1350, {"Stability Factor", "Delta Ic, Total ="}));
+    g->setColumnWidth(2, fittedColumnWidth(g, 1980, {"Delta Ic (mA); typ hFE, Tc"}));
     CellGridModel* m = g->cells();
     m->setAlignment(0, 0, 4, 2, Qt::AlignCenter);
     m->setText(0, 1, QStringLiteral("Stability Factor"));
@@ -90,7 +62,10 @@ CellGrid* MakeBjtStabilityGrid(QWidget* parent) {
     m->setText(3, 0, QStringLiteral("hFE"));
     m->setText(4, 1, QStringLiteral("Delta Ic, Total ="));
     m->setBackground(4, 1, QColor(190, 190, 190));
-    g->addEdge({4, 1, true, true});
+    // White lines on the top and right of the grey total, over the cell lines.
+    auto* borders = new CellBorders(g);
+    borders->side(4, 1, CellBorders::Top, Qt::white);
+    borders->side(4, 1, CellBorders::Right, Qt::white);
     // The designed width is the columns plus 100 twips.
     g->resize(g->columnsWidth(0, 2) + twips(100), g->rowsHeight() + 2);
     return g;

@@ -1,7 +1,6 @@
 #include "bias/RficBiasWindow.h"
 
 #include "bias/PartPicture.h"
-#include "bias/RficLayout.h"
 #include "bias/calc/RficBiasRules.h"
 #include "core/platform/MessageBox.h"
 #include "core/ui/ChoiceList.h"
@@ -23,7 +22,8 @@ namespace {
 const char* const kUnitCodes[] = {"GHz", "MHz", "kHz", "Hz"};
 }
 
-RficBiasWindow::RficBiasWindow(const SharedTexts& texts, QWidget* parent) : CalculatorWindow({}, parent) {
+RficBiasWindow::RficBiasWindow(const Identity& id, const std::vector<Placement>& ownRows, QWidget* parent)
+    : CalculatorWindow({}, parent) {
     setBackground(background());
     QMenu* calc = addMenu(QStringLiteral("mnuCalculate"), QStringLiteral("&Calculate"));
     mnuCalculateBias_ = calc->addAction(QStringLiteral("&Calculate"));
@@ -51,7 +51,14 @@ RficBiasWindow::RficBiasWindow(const SharedTexts& texts, QWidget* parent) : Calc
         CoutIncluded_ = nowChecked;
         SetCoutIncluded(CoutIncluded_);
     });
-    addHelpItem(QString::fromLatin1(texts.helpItemName), QString::fromLatin1(texts.helpItemText));
+    addHelpItem(QString::fromLatin1(id.helpItemName), QString::fromLatin1(id.helpItemText));
+
+    setObjectName(QString::fromLatin1(id.objectName));
+    setWindowTitle(QString::fromLatin1(id.windowTitle));
+    std::vector<Placement> rows = rficlayout::drawingRows(id.drawing);
+    rows.insert(rows.end(), ownRows.begin(), ownRows.end());
+    placed_ = place(rows);
+    placeShared(placed_);
 }
 
 void RficBiasWindow::placeShared(const PlacedControls& c) {
@@ -61,15 +68,15 @@ void RficBiasWindow::placeShared(const PlacedControls& c) {
     title->setFont(f);
     placeCapacitorPictures(rficlayout::x(105), rficlayout::y(145), rficlayout::x(345), rficlayout::y(145));
     wireShared(c);
-    txtFreqLow = c.get<QLineEdit>("txtFreqLow");
-    txtZ0 = c.get<QLineEdit>("txtZ0");
-    lblCin = c.get<QLabel>("lblCin");
-    lblCinUnits = c.get<QLabel>("lblCinUnits");
-    lblCout = c.get<QLabel>("lblCout");
-    lblCoutUnits = c.get<QLabel>("lblCoutUnits");
-    lblRfcUnits = c.get<QLabel>("lblRfcUnits");
-    lblCbypass = c.get<QLabel>("lblCbypass");
-    lblCbUnits = c.get<QLabel>("lblCbUnits");
+    txtFreqLow_ = c.get<QLineEdit>("txtFreqLow");
+    txtZ0_ = c.get<QLineEdit>("txtZ0");
+    lblCin_ = c.get<QLabel>("lblCin");
+    lblCinUnits_ = c.get<QLabel>("lblCinUnits");
+    lblCout_ = c.get<QLabel>("lblCout");
+    lblCoutUnits_ = c.get<QLabel>("lblCoutUnits");
+    lblRfcUnits_ = c.get<QLabel>("lblRfcUnits");
+    lblCbypass_ = c.get<QLabel>("lblCbypass");
+    lblCbUnits_ = c.get<QLabel>("lblCbUnits");
 }
 
 void RficBiasWindow::placeCapacitorPictures(int cinLeft, int cinTop, int coutLeft, int coutTop) {
@@ -92,13 +99,8 @@ void RficBiasWindow::placeCapacitorPictures(int cinLeft, int cinTop, int coutLef
 }
 
 void RficBiasWindow::wireShared(const PlacedControls& c) {
-    auto part = [this](const char* name) {
-        auto* p = client()->findChild<PartPicture*>(QString::fromLatin1(name));
-        if (!p) throw std::out_of_range(std::string("no part picture ") + name);
-        return p;
-    };
-    cmdCalculate = c.get<QPushButton>("cmdCalculate");
-    connect(cmdCalculate, &QPushButton::clicked, this, [this] { CalculateBias(); });
+    cmdCalculate_ = c.get<QPushButton>("cmdCalculate");
+    connect(cmdCalculate_, &QPushButton::clicked, this, [this] { CalculateBias(); });
     connect(c.get<QPushButton>("cmdReadIMnote"), &QPushButton::clicked, this, [] {
         platform::MsgBox(kCbNoteText, platform::MsgButtons::OK, platform::MsgIcon::None, kCbNoteTitle);
     });
@@ -108,10 +110,19 @@ void RficBiasWindow::wireShared(const PlacedControls& c) {
     face.setColor(QPalette::Window, background());
     c.get<QWidget>("fraDesignRules")->setPalette(face);
     for (std::size_t i = 0; i < 4; ++i) {
-        optLoss[i] = c.get<QRadioButton>(optNames[i]);
-        optLoss[i]->setPalette(face);
+        optLoss_[i] = c.get<QRadioButton>(optNames[i]);
+        optLoss_[i]->setPalette(face);
     }
+    wireCapacitors(c);
+    wireUnitList(c);
+}
 
+void RficBiasWindow::wireCapacitors(const PlacedControls& c) {
+    auto part = [this](const char* name) {
+        auto* p = client()->findChild<PartPicture*>(QString::fromLatin1(name));
+        if (!p) throw std::out_of_range(std::string("no part picture ") + name);
+        return p;
+    };
     cin_.cap = part("imgCinCap");
     cin_.shortWire = part("imgCinSC");
     cin_.value = c.get<QLabel>("lblCin");
@@ -138,46 +149,61 @@ void RficBiasWindow::wireShared(const PlacedControls& c) {
         CoutIncluded_ = true;
         SetCoutIncluded(CoutIncluded_);
     });
+}
 
+void RficBiasWindow::wireUnitList(const PlacedControls& c) {
     // The unit list: every row change stores the row's code; closing moves on
     // to Calculate; Enter takes the row, Esc goes back to the row the list
     // opened on. Rows are "GHz", "MHz", "kHz", "Hz" in one column of Arial.
-    cbofpFreqUnits = c.get<MultiColumnCombo>("cbofpFreqUnits");
-    cbofpFreqUnits->setFont(QFont(QStringLiteral("Arial"), 8));
-    cbofpFreqUnits->setColumnCount(1);
-    cbofpFreqUnits->setCaptionsVisible(false);
-    cbofpFreqUnits->setColumnWidthUnits(0, 8);
+    cbofpFreqUnits_ = c.get<MultiColumnCombo>("cbofpFreqUnits");
+    cbofpFreqUnits_->setFont(QFont(QStringLiteral("Arial"), 8));
+    cbofpFreqUnits_->setColumnCount(1);
+    cbofpFreqUnits_->setCaptionsVisible(false);
+    cbofpFreqUnits_->setColumnWidthUnits(0, 8);
     // Rows first: adding the first row selects it, before anyone listens.
-    for (const char* code : kUnitCodes) cbofpFreqUnits->addRow(QString::fromLatin1(code));
+    for (const char* code : kUnitCodes) cbofpFreqUnits_->addRow(QString::fromLatin1(code));
     wireChoiceList(
-        cbofpFreqUnits, this, SavedListIndex_,
+        cbofpFreqUnits_, this, SavedListIndex_,
         [this] {
             storeUnitCode();
             freqUnitsShown();
         },
-        [this] { storeUnitCode(); }, [this] { cmdCalculate->setFocus(); });
+        [this] { storeUnitCode(); }, [this] { cmdCalculate_->setFocus(); });
     connect(mnuSelectFreqUnits_, &QAction::triggered, this, [this] {
-        cbofpFreqUnits->setFocus();
-        cbofpFreqUnits->setListOpen(true);
+        cbofpFreqUnits_->setFocus();
+        cbofpFreqUnits_->setListOpen(true);
     });
 }
 
 void RficBiasWindow::storeUnitCode() {
-    const int row = cbofpFreqUnits->selectedRow();
+    const int row = cbofpFreqUnits_->selectedRow();
     if (row >= 0 && row < 4) FreqUnits_ = kUnitCodes[row];
 }
 
 void RficBiasWindow::loadShared() {
-    for (std::size_t i = 0; i < 4; ++i) LossTable[i] = kLossTable[i];
-    cbofpFreqUnits->setSelectedRow(1);
+    optLoss_[0]->setChecked(true);
+    for (std::size_t i = 0; i < 4; ++i) LossTable_[i] = kLossTable[i];
+    cbofpFreqUnits_->setSelectedRow(1);
     storeUnitCode();
     freqUnitsShown();
 }
 
+void RficBiasWindow::includeBothCapacitors() {
+    CinIncluded_ = true;
+    SetCinIncluded(CinIncluded_);
+    CoutIncluded_ = true;
+    SetCoutIncluded(CoutIncluded_);
+}
+
 float RficBiasWindow::selectedLoss() {
     for (std::size_t i = 0; i < 4; ++i)
-        if (optLoss[i]->isChecked()) LossDB = LossTable[i];
-    return LossDB;
+        if (optLoss_[i]->isChecked()) LossDB_ = LossTable_[i];
+    return LossDB_;
+}
+
+void RficBiasWindow::copyCinToCout() {
+    lblCout_->setText(lblCin_->text());
+    lblCoutUnits_->setText(lblCinUnits_->text());
 }
 
 void RficBiasWindow::showCapacitor(const CapacitorParts& parts, bool& included) {

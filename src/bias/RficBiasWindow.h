@@ -5,8 +5,14 @@
 // "Cb Read Me" note, the Calculate and Select Parameters menus and the two
 // status panels (1: green and orange, 2: yellow and red).
 //
-// A subclass places its controls (the shared ones under the names used here),
-// then calls placeShared() and, in its load step, loadShared().
+// A subclass gives its identity and drawing (RficLayout.h) and its own rows,
+// which the frame places after the drawing's rows; it finds its own controls
+// in placed() and calls loadShared() in its load step.
+//
+//   frmVBias::frmVBias(QWidget* parent) : RficBiasWindow(kIdentity, ownRows(), parent) {
+//       findControls(placed());
+//   }
+#include "bias/RficLayout.h"
 #include "shell/CalculatorWindow.h"
 
 #include <QColor>
@@ -14,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -32,6 +39,15 @@ class PartPicture;
 class RficBiasWindow : public shell::CalculatorWindow {
     Q_OBJECT
 public:
+    // What a window gives the frame besides its own rows.
+    struct Identity {
+        const char* objectName;
+        const char* windowTitle;
+        const char* helpItemName;
+        const char* helpItemText;
+        rficlayout::Drawing drawing;
+    };
+
     // The background of the window, the design-rule frame and its options.
     static QColor background() { return QColor(229, 235, 239); }
 
@@ -47,38 +63,35 @@ public:
     virtual void CalculateBias() = 0;
 
 protected:
-    struct SharedTexts {
-        const char* helpItemName;
-        const char* helpItemText;
-    };
-    RficBiasWindow(const SharedTexts& texts, QWidget* parent);
+    RficBiasWindow(const Identity& id, const std::vector<Placement>& ownRows, QWidget* parent);
 
-    // The set-up both windows share once their controls are placed: the
-    // larger title, the four clickable capacitor pictures (capacitor and
-    // straight connection on top of each other) at the coupling positions,
-    // the shared controls connected and the shared boxes and labels found.
-    void placeShared(const PlacedControls& c);
-    // Load steps shared by both windows: loss table, unit list (row "MHz"),
-    // both capacitors included.
+    // Every control of the window, the drawing's rows first.
+    const PlacedControls& placed() const { return placed_; }
+    // Load steps shared by both windows: the first loss option, the loss
+    // table, the unit list (row "MHz").
     void loadShared();
+    // Both coupling capacitors in the circuit (the last load step).
+    void includeBothCapacitors();
     // The loss of the checked option (dB, single precision).
     float selectedLoss();
     // Unit list selection changed (after FreqUnits is stored).
     virtual void freqUnitsShown() {}
+    // Cout's result row repeats Cin's.
+    void copyCinToCout();
 
     void calculate() override { CalculateBias(); }
 
-    QPushButton* cmdCalculate = nullptr;
-    QLineEdit *txtFreqLow = nullptr, *txtZ0 = nullptr;
-    QLabel *lblCin = nullptr, *lblCinUnits = nullptr, *lblCout = nullptr, *lblCoutUnits = nullptr;
-    QLabel *lblRfcUnits = nullptr, *lblCbypass = nullptr, *lblCbUnits = nullptr;
-    MultiColumnCombo* cbofpFreqUnits = nullptr;
-    std::array<QRadioButton*, 4> optLoss{};
-    std::array<float, 4> LossTable{};
-    float LossDB = 0.1f;
-    bool ErrorFlag = false;
+    QPushButton* cmdCalculate_ = nullptr;
+    QLineEdit *txtFreqLow_ = nullptr, *txtZ0_ = nullptr;
+    QLabel *lblCin_ = nullptr, *lblCinUnits_ = nullptr, *lblCout_ = nullptr, *lblCoutUnits_ = nullptr;
+    QLabel *lblRfcUnits_ = nullptr, *lblCbypass_ = nullptr, *lblCbUnits_ = nullptr;
+    MultiColumnCombo* cbofpFreqUnits_ = nullptr;
 
 private:
+    // The larger title, the four clickable capacitor pictures (capacitor and
+    // straight connection on top of each other) at the coupling positions,
+    // the shared controls connected and the shared boxes and labels found.
+    void placeShared(const PlacedControls& c);
     struct CapacitorParts {
         PartPicture* cap = nullptr;
         PartPicture* shortWire = nullptr;
@@ -89,9 +102,15 @@ private:
     };
     void placeCapacitorPictures(int cinLeft, int cinTop, int coutLeft, int coutTop);
     void wireShared(const PlacedControls& c);
+    void wireCapacitors(const PlacedControls& c);
+    void wireUnitList(const PlacedControls& c);
     void showCapacitor(const CapacitorParts& parts, bool& included);
     void storeUnitCode();
 
+    PlacedControls placed_;
+    std::array<QRadioButton*, 4> optLoss_{};
+    std::array<float, 4> LossTable_{};
+    float LossDB_ = 0.1f;
     bool CinIncluded_ = true;
     bool CoutIncluded_ = true;
     std::string FreqUnits_ = "MHz";

@@ -1,17 +1,16 @@
 #include "bias/frmFETbias.h"
 
-#include "bias/CellOutlines.h"
 #include "bias/PartPicture.h"
-#include "bias/calc/FetBias.h"
+#include "bias/calc/PartDisplay.h"
 #include "core/Globals.h"
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
-#include "core/StdValues.h"
+#include "core/ui/BoxText.h"
+#include "core/ui/CellBorders.h"
 #include "core/ui/CellGrid.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
 #include "shell/Dialogs.h"
-#include "core/ui/BoxText.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -125,10 +124,24 @@ const std::vector<Placement>& controls() {
     return table;
 }
 
+// Before the first reading every input is 0.
+FetBiasInputs unread() {
+    FetBiasInputs in;
+    in.vdd = in.vdsTarget = in.idTargetMa = in.vpSpec = in.vpTempcoMv = in.idssTempcoPct = in.theta = 0;
+    in.vpPrime = {};
+    in.idssMa = {};
+    return in;
+}
+
+// "Error B6/0-13  Type mismatch": a box that gives no number where a bound or
+// a reading needs one.
+std::string typeMismatchText() {
+    return "Error B6/0-" + std::to_string(rterr::TypeMismatch) + "  " + rterr::describe(rterr::TypeMismatch);
+}
 
 }  // namespace
 
-frmFETbias::frmFETbias(QWidget* parent) : CalculatorWindow({.statusPanels = 3}, parent) {
+frmFETbias::frmFETbias(QWidget* parent) : CalculatorWindow({.statusPanels = 3}, parent), lastRead_(unread()) {
     setObjectName(QStringLiteral("frmFETbias"));
     setWindowTitle(QStringLiteral("FET Self Bias"));
     setBackground(QColor(240, 245, 250));
@@ -144,68 +157,77 @@ frmFETbias::frmFETbias(QWidget* parent) : CalculatorWindow({.statusPanels = 3}, 
         p.setColor(QPalette::Window, QColor(250, 245, 245));
         g->setPalette(p);
     }
+    findControls(c);
+    placeDrainLead();
+    connect(c.get<QPushButton>("cmdCalculate"), &QPushButton::clicked, this, [this] { CalculateBias(); });
+    connect(cmdVpSpecToggle_, &QPushButton::clicked, this, [this] {
+        ToggleVpSpec(VpSpecIsCurrent_);
+        txtVpSpec_->setFocus();
+    });
+    buildMenus();
+    makeGrid();
+}
+
+void frmFETbias::findControls(const PlacedControls& c) {
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i);
-        txtVp[i] = c.get<QLineEdit>(("txtVp(" + n + ")").c_str());
-        txtIdss[i] = c.get<QLineEdit>(("txtIdss(" + n + ")").c_str());
-        txtTcase[i] = c.get<QLineEdit>(("txtTcase(" + n + ")").c_str());
-        lblVpCalc[i] = c.get<QLabel>(("lblVpCalc(" + n + ")").c_str());
+        txtVp_[i] = c.get<QLineEdit>(("txtVp(" + n + ")").c_str());
+        txtIdss_[i] = c.get<QLineEdit>(("txtIdss(" + n + ")").c_str());
+        txtTcase_[i] = c.get<QLineEdit>(("txtTcase(" + n + ")").c_str());
+        lblVpCalc_[i] = c.get<QLabel>(("lblVpCalc(" + n + ")").c_str());
     }
-    txtIdTarget = c.get<QLineEdit>("txtIdTarget");
-    txtVdsTarget = c.get<QLineEdit>("txtVdsTarget");
-    txtVdd = c.get<QLineEdit>("txtVdd");
-    txtVpSpec = c.get<QLineEdit>("txtVpSpec");
-    txtVpTempco = c.get<QLineEdit>("txtVpTempco");
-    txtIdssTempco = c.get<QLineEdit>("txtIdssTempco");
-    txtTheta = c.get<QLineEdit>("txtTheta");
-    txtVgs = c.get<QLineEdit>("txtVgs");
-    txtVgs->setReadOnly(true);
-    lblRs = c.get<QLabel>("lblRs");
-    lblRsUnits = c.get<QLabel>("lblRsUnits");
-    lblRd = c.get<QLabel>("lblRd");
-    lblRdUnits = c.get<QLabel>("lblRdUnits");
-    lblRdEqual = c.get<QLabel>("lblRdEqual");
-    lblRdEqualSub = c.get<QLabel>("lblRdEqualSub");
-    lblIdCalc = c.get<QLabel>("lblIdCalc");
-    lblVdsCalc = c.get<QLabel>("lblVdsCalc");
-    lblVdsAct1 = c.get<QLabel>("lblVdsAct1");
-    lblVdsTgt = c.get<QLabel>("lblVdsTgt");
-    imgBracket = c.get<QWidget>("imgBracket");
-    cmdVpSpecToggle = c.get<QPushButton>("cmdVpSpecToggle");
+    txtIdTarget_ = c.get<QLineEdit>("txtIdTarget");
+    txtVdsTarget_ = c.get<QLineEdit>("txtVdsTarget");
+    txtVdd_ = c.get<QLineEdit>("txtVdd");
+    txtVpSpec_ = c.get<QLineEdit>("txtVpSpec");
+    txtVpTempco_ = c.get<QLineEdit>("txtVpTempco");
+    txtIdssTempco_ = c.get<QLineEdit>("txtIdssTempco");
+    txtTheta_ = c.get<QLineEdit>("txtTheta");
+    txtVgs_ = c.get<QLineEdit>("txtVgs");
+    txtVgs_->setReadOnly(true);
+    lblRs_ = c.get<QLabel>("lblRs");
+    lblRsUnits_ = c.get<QLabel>("lblRsUnits");
+    lblRd_ = c.get<QLabel>("lblRd");
+    lblRdUnits_ = c.get<QLabel>("lblRdUnits");
+    lblRdEqual_ = c.get<QLabel>("lblRdEqual");
+    lblRdEqualSub_ = c.get<QLabel>("lblRdEqualSub");
+    lblIdCalc_ = c.get<QLabel>("lblIdCalc");
+    lblVdsCalc_ = c.get<QLabel>("lblVdsCalc");
+    lblVdsAct1_ = c.get<QLabel>("lblVdsAct1");
+    lblVdsTgt_ = c.get<QLabel>("lblVdsTgt");
+    imgBracket_ = c.get<QWidget>("imgBracket");
+    cmdVpSpecToggle_ = c.get<QPushButton>("cmdVpSpecToggle");
     // Tab order: the targets and the supply, then the device data in reading order.
-    const std::vector<QWidget*> tabs = {txtIdTarget, txtVdsTarget, txtVdd, txtVp[0], txtVp[1], txtVp[2], txtVpSpec,
-                                        txtVpTempco, txtIdss[0], txtIdss[1], txtIdss[2], txtIdssTempco, txtTheta,
-                                        txtTcase[0], txtTcase[2]};
+    const std::vector<QWidget*> tabs = {txtIdTarget_, txtVdsTarget_,  txtVdd_,      txtVp_[0],    txtVp_[1],
+                                        txtVp_[2],    txtVpSpec_,     txtVpTempco_, txtIdss_[0],  txtIdss_[1],
+                                        txtIdss_[2],  txtIdssTempco_, txtTheta_,    txtTcase_[0], txtTcase_[2]};
     for (std::size_t i = 1; i < tabs.size(); ++i) setTabOrder(tabs[i - 1], tabs[i]);
-    {
-        QPalette p = cmdVpSpecToggle->palette();
-        p.setColor(QPalette::Button, QColor(240, 240, 250));
-        cmdVpSpecToggle->setPalette(p);
-    }
+    QPalette p = cmdVpSpecToggle_->palette();
+    p.setColor(QPalette::Button, QColor(240, 240, 250));
+    cmdVpSpecToggle_->setPalette(p);
+}
 
+void frmFETbias::placeDrainLead() {
     // The drain lead: a resistor, or at the same place a straight wire.
     const int leadLeft = kCircuitLeft + 15 * 75, leadTop = kCircuitTop + 15 * 40;
-    imgRd = new PartPicture(QStringLiteral("imgRd"), QStringLiteral(":/pictures/part-res-vertical.svg"), client());
-    imgShort = new PartPicture(QStringLiteral("imgShort"), QStringLiteral(":/pictures/part-short-vertical.svg"), client());
-    for (PartPicture* p : {imgRd, imgShort}) {
+    imgRd_ = new PartPicture(QStringLiteral("imgRd"), QStringLiteral(":/pictures/part-res-vertical.svg"), client());
+    imgShort_ =
+        new PartPicture(QStringLiteral("imgShort"), QStringLiteral(":/pictures/part-short-vertical.svg"), client());
+    for (PartPicture* p : {imgRd_, imgShort_}) {
         p->setGeometry(twips(leadLeft), twips(leadTop), twips(450), twips(900));
         p->raise();
     }
-    connect(imgRd, &PartPicture::clicked, this, [this] {
-        RdIncluded = false;
-        SetRdIncluded(RdIncluded);
+    connect(imgRd_, &PartPicture::clicked, this, [this] {
+        RdIncluded_ = false;
+        SetRdIncluded(RdIncluded_);
     });
-    connect(imgShort, &PartPicture::clicked, this, [this] {
-        RdIncluded = true;
-        SetRdIncluded(RdIncluded);
+    connect(imgShort_, &PartPicture::clicked, this, [this] {
+        RdIncluded_ = true;
+        SetRdIncluded(RdIncluded_);
     });
+}
 
-    connect(c.get<QPushButton>("cmdCalculate"), &QPushButton::clicked, this, [this] { CalculateBias(); });
-    connect(cmdVpSpecToggle, &QPushButton::clicked, this, [this] {
-        ToggleVpSpec(VpSpecIsCurrent);
-        txtVpSpec->setFocus();
-    });
-
+void frmFETbias::buildMenus() {
     if (auto* exit = findChild<QAction*>(QStringLiteral("menFileExitProgram"))) exit->setText(QStringLiteral("E&xit"));
     QMenu* calc = addMenu(QStringLiteral("mnuCalculate"), QStringLiteral("&Calculate"));
     QAction* mnuCalculateBias = calc->addAction(QStringLiteral("&Calculate Bias"));
@@ -215,37 +237,38 @@ frmFETbias::frmFETbias(QWidget* parent) : CalculatorWindow({.statusPanels = 3}, 
     mnuCalculateBias->setShortcutContext(Qt::WidgetShortcut);
     connect(mnuCalculateBias, &QAction::triggered, this, [this] { CalculateBias(); });
     QMenu* select = addMenu(QStringLiteral("mnuSelectParameters"), QStringLiteral("&Select Parameters"));
-    mnuParametersRd = select->addAction(QStringLiteral("Remove &Rd"));
-    mnuParametersRd->setObjectName(QStringLiteral("mnuParametersRd"));
-    connect(mnuParametersRd, &QAction::triggered, this, [this] {
-        if (mnuParametersRd->text() == QStringLiteral("Remove &Rd")) {
-            mnuParametersRd->setText(QStringLiteral("Add &Rd"));
-            RdIncluded = false;
+    mnuParametersRd_ = select->addAction(QStringLiteral("Remove &Rd"));
+    mnuParametersRd_->setObjectName(QStringLiteral("mnuParametersRd"));
+    connect(mnuParametersRd_, &QAction::triggered, this, [this] {
+        if (mnuParametersRd_->text() == QStringLiteral("Remove &Rd")) {
+            mnuParametersRd_->setText(QStringLiteral("Add &Rd"));
+            RdIncluded_ = false;
         } else {
-            mnuParametersRd->setText(QStringLiteral("Remove &Rd"));
-            RdIncluded = true;
+            mnuParametersRd_->setText(QStringLiteral("Remove &Rd"));
+            RdIncluded_ = true;
         }
-        SetRdIncluded(RdIncluded);
+        SetRdIncluded(RdIncluded_);
     });
     addHelpItem(QStringLiteral("menHelpFetBias"), QStringLiteral("FET Bias &Help"));
+}
 
-    auto* model = new CellGridModel(4, 4);
-    grdId = new CellGrid(model, client());
-    grdId->setObjectName(QStringLiteral("grdId"));
-    grdId->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdId->setFocusFrameSolid(false);
-    grdId->horizontalHeader()->hide();
-    grdId->verticalHeader()->hide();
-    outlines_ = new CellOutlines(grdId);
+void frmFETbias::makeGrid() {
+    grdId_ = new CellGrid(new CellGridModel(4, 4), client());
+    grdId_->setObjectName(QStringLiteral("grdId"));
+    grdId_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdId_->setFocusFrameSolid(false);
+    grdId_->horizontalHeader()->hide();
+    grdId_->verticalHeader()->hide();
+    borders_ = new CellBorders(grdId_);
 }
 
 void frmFETbias::setUpGrid() {
-    grdId->setGeometry(twips(kGridLeft), twips(kGridTop), twips(5008), twips(1160));
-    CellGridModel* m = grdId->cells();
+    grdId_->setGeometry(twips(kGridLeft), twips(kGridTop), twips(5008), twips(1160));
+    CellGridModel* m = grdId_->cells();
     m->setFixed(1, 1);
-    grdId->setColumnWidth(0, twips(1000));
-    for (int col = 1; col <= 3; ++col) grdId->setColumnWidth(col, twips(1300));
-    for (int row = 0; row < 4; ++row) grdId->setRowHeight(row, twips(270));
+    grdId_->setColumnWidth(0, twips(1000));
+    for (int col = 1; col <= 3; ++col) grdId_->setColumnWidth(col, twips(1300));
+    for (int row = 0; row < 4; ++row) grdId_->setRowHeight(row, twips(270));
     m->setText(0, 0, QStringLiteral("Tc = "));
     m->setText(1, 0, QStringLiteral("  Id (mA) = "));
     m->setText(2, 0, QStringLiteral("  Pd (mW) = "));
@@ -257,82 +280,91 @@ void frmFETbias::setUpGrid() {
 
 void frmFETbias::loadWindow() {
     setUpGrid();
-    ErrorFlag = CautionFlag = WarningFlag = false;
-    txtTcase[1]->setEnabled(false);
-    lblRsUnits->clear();
+    txtTcase_[1]->setEnabled(false);
+    lblRsUnits_->clear();
     auto text = [](double v) { return QString::fromStdString(CStr(v)); };
-    txtVdd->setText(text(3));
-    txtIdTarget->setText(text(20));
-    txtVdsTarget->setText(text(2));
+    txtVdd_->setText(text(3));
+    txtIdTarget_->setText(text(20));
+    txtVdsTarget_->setText(text(2));
     const double vp[3] = {-0.65, -0.5, -0.35}, idss[3] = {58, 65, 72}, tc[3] = {-25, 25, 65};
-    for (int i = 0; i < 3; ++i) txtVp[i]->setText(text(vp[i]));
-    txtVpSpec->setText(text(10));
-    txtVpTempco->setText(text(0));
-    for (int i = 0; i < 3; ++i) txtIdss[i]->setText(text(idss[i]));
-    txtIdssTempco->setText(text(-0.13));
-    txtTheta->setText(text(300));
-    for (int i = 0; i < 3; ++i) txtTcase[i]->setText(text(tc[i]));
-    VpSpecIsCurrent = false;
-    cmdVpSpecToggle->setText(QStringLiteral("% Idss"));
-    txtVpSpec->setToolTip(QStringLiteral("% Idss at which V'p is specified"));
-    RdIncluded = true;
-    imgRd->show();
-    SetRdIncluded(RdIncluded);
+    for (int i = 0; i < 3; ++i) txtVp_[i]->setText(text(vp[i]));
+    txtVpSpec_->setText(text(10));
+    txtVpTempco_->setText(text(0));
+    for (int i = 0; i < 3; ++i) txtIdss_[i]->setText(text(idss[i]));
+    txtIdssTempco_->setText(text(-0.13));
+    txtTheta_->setText(text(300));
+    for (int i = 0; i < 3; ++i) txtTcase_[i]->setText(text(tc[i]));
+    VpSpecIsCurrent_ = false;
+    cmdVpSpecToggle_->setText(QStringLiteral("% Idss"));
+    txtVpSpec_->setToolTip(QStringLiteral("% Idss at which V'p is specified"));
+    RdIncluded_ = true;
+    imgRd_->show();
+    SetRdIncluded(RdIncluded_);
     for (int p : {StatusPanel, ErrorPanel, WarningPanel}) emptyStatusPanel(p);
 }
 
 void frmFETbias::SetRdIncluded(bool& included) {
-    mnuParametersRd->setText(included ? QStringLiteral("Remove &Rd") : QStringLiteral("Add &Rd"));
-    imgRd->setVisible(included);
-    imgShort->setVisible(!included);
-    for (QLabel* l : {lblRd, lblRdEqual, lblRdEqualSub, lblRdUnits}) l->setVisible(included);
-    if (!included) lblRd->clear();
-    imgBracket->setVisible(included);
-    txtVdsTarget->setVisible(included);
-    lblVdsTgt->setVisible(included);
+    mnuParametersRd_->setText(included ? QStringLiteral("Remove &Rd") : QStringLiteral("Add &Rd"));
+    imgRd_->setVisible(included);
+    imgShort_->setVisible(!included);
+    for (QLabel* l : {lblRd_, lblRdEqual_, lblRdEqualSub_, lblRdUnits_}) l->setVisible(included);
+    if (!included) lblRd_->clear();
+    imgBracket_->setVisible(included);
+    txtVdsTarget_->setVisible(included);
+    lblVdsTgt_->setVisible(included);
     if (auto* unit = client()->findChild<QLabel*>(QStringLiteral("lblVdsTarget"))) unit->setVisible(included);
-    lblVdsAct1->setText(QStringLiteral("V (calc)"));
-    lblVdsAct1->move(lblVdsAct1->x(), twips(included ? kVdsUnitTopWithRd : kVdsUnitTopWithoutRd));
-    lblVdsCalc->clear();
-    lblVdsCalc->move(lblVdsCalc->x(), twips(included ? kVdsCalcTopWithRd : kVdsCalcTopWithoutRd));
+    lblVdsAct1_->setText(QStringLiteral("V (calc)"));
+    lblVdsAct1_->move(lblVdsAct1_->x(), twips(included ? kVdsUnitTopWithRd : kVdsUnitTopWithoutRd));
+    lblVdsCalc_->clear();
+    lblVdsCalc_->move(lblVdsCalc_->x(), twips(included ? kVdsCalcTopWithRd : kVdsCalcTopWithoutRd));
 }
 
 void frmFETbias::ToggleVpSpec(bool& isCurrent) {
     isCurrent = !isCurrent;
     if (isCurrent) {
-        cmdVpSpecToggle->setText(QStringLiteral("mA"));
-        txtVpSpec->setToolTip(QStringLiteral("Id at which V'p is specified"));
+        cmdVpSpecToggle_->setText(QStringLiteral("mA"));
+        txtVpSpec_->setToolTip(QStringLiteral("Id at which V'p is specified"));
     } else {
-        cmdVpSpecToggle->setText(QStringLiteral("% Idss"));
-        txtVpSpec->setToolTip(QStringLiteral("% Idss at which V'p is specified"));
+        cmdVpSpecToggle_->setText(QStringLiteral("% Idss"));
+        txtVpSpec_->setToolTip(QStringLiteral("% Idss at which V'p is specified"));
     }
 }
 
 void frmFETbias::CalculateBias() {
-    ErrorFlag = false;
-    ErrorText.clear();
     ErrorDetail.clear();
-    MathErrorShown = false;
-    CautionFlag = false;
-    CautionText.clear();
-    WarningFlag = false;
-    WarningText.clear();
-    for (int col = 1; col <= 3; ++col) outlines_->clear(3, col);
+    for (int col = 1; col <= 3; ++col) borders_->clear(3, col);
+    std::string inputError;
+    if (!runChecks(inputError)) return;
+    for (int p : {StatusPanel, WarningPanel, ErrorPanel}) emptyStatusPanel(p);
+    FetBiasInputs in;
+    try {
+        in = readInputs(inputError);
+    } catch (const RuntimeError&) {
+        showVerdicts(MathErrorVerdicts());
+        return;
+    }
+    in.rdIncluded = RdIncluded_;
+    in.standardValues = ShowStandardValues;
+    in.tolerance = ToleranceOption;
+    in.tjMaxTrip = TjMaxTrip;
+    in.tjLimitText = shell::TjMaxTripText().toStdString();
+    in.inputErrorText = inputError;
+    in.errorDetail = ErrorDetail;
+    const FetBiasRun r = RunFetBias(in);
+    showResults(r);
+    showVerdicts(r.verdicts);
+}
 
-    // While the boxes are checked and read, a box that cannot give a number
-    // where another box's bound needs it is recorded for the red lamp, and
-    // that check is skipped.
-    auto recordTypeMismatch = [this] {
-        ErrorFlag = true;
-        ErrorText = "Error B6/0-" + std::to_string(rterr::TypeMismatch) + "  " + rterr::describe(rterr::TypeMismatch);
-    };
+bool frmFETbias::runChecks(std::string& inputError) {
+    // A box that cannot give a number where another box's bound needs it is
+    // recorded for the red lamp, and that check is skipped.
     auto bound = [&](const QLineEdit* box) {
         const auto v = boxNumber(box);
-        if (!v) recordTypeMismatch();
+        if (!v) inputError = typeMismatchText();
         return v;
     };
-    auto check = [&](QLineEdit* box, std::optional<double> min, std::optional<double> max, bool zeroOK,
-                     const char* unit) {
+    auto check = [](QLineEdit* box, std::optional<double> min, std::optional<double> max, bool zeroOK,
+                    const char* unit) {
         if (!CheckInput(box->text(), box, false)) return false;
         if (!min || !max) return true;
         return CheckRange(box->text(), *min, *max, zeroOK, QString::fromLatin1(unit), box);
@@ -340,128 +372,83 @@ void frmFETbias::CalculateBias() {
     auto minus = [](std::optional<double> v, double d) { return v ? std::optional<double>(*v - d) : std::nullopt; };
     auto times = [](std::optional<double> v, double k) { return v ? std::optional<double>(*v * k) : std::nullopt; };
 
-    if (!check(txtVdd, 0.0, 1000.0, false, "V")) return;
     // Without Rd the Vds target is hidden: it is neither checked nor read.
-    if (RdIncluded && !check(txtVdsTarget, 0.0, minus(bound(txtVdd), 0.001), false, "V")) return;
-    if (!check(txtVp[0], -100.0, bound(txtVp[1]), false, "")) return;
-    if (!check(txtVp[1], bound(txtVp[0]), bound(txtVp[2]), false, "")) return;
-    if (!check(txtVp[2], bound(txtVp[1]), 0.0, false, "")) return;
-    if (!check(txtVpSpec, 0.0, 1000.0, true, "")) return;
-    if (!check(txtVpTempco, -1000.0, 1000.0, true, "V")) return;
-    if (!check(txtIdss[0], 0.0, 10000.0, false, "")) return;
-    if (!check(txtIdss[1], bound(txtIdss[0]), bound(txtIdss[2]), false, "")) return;
-    if (!check(txtIdss[2], bound(txtIdss[1]), 10000.0, false, "")) return;
-    if (!check(txtIdssTempco, -10000.0, 10000.0, true, "")) return;
-    if (!check(txtIdTarget, 0.0, times(bound(txtIdss[1]), 0.9999), false, "")) return;
-    if (!check(txtTheta, 0.0, 5000.0, true, "")) return;
-    if (!check(txtTcase[0], -273.0, bound(txtTcase[1]), true, "")) return;
-    if (!check(txtTcase[2], bound(txtTcase[1]), 200.0, false, "")) return;
+    return check(txtVdd_, 0.0, 1000.0, false, "V") &&
+           (!RdIncluded_ || check(txtVdsTarget_, 0.0, minus(bound(txtVdd_), 0.001), false, "V")) &&
+           check(txtVp_[0], -100.0, bound(txtVp_[1]), false, "") &&
+           check(txtVp_[1], bound(txtVp_[0]), bound(txtVp_[2]), false, "") &&
+           check(txtVp_[2], bound(txtVp_[1]), 0.0, false, "") && check(txtVpSpec_, 0.0, 1000.0, true, "") &&
+           check(txtVpTempco_, -1000.0, 1000.0, true, "V") && check(txtIdss_[0], 0.0, 10000.0, false, "") &&
+           check(txtIdss_[1], bound(txtIdss_[0]), bound(txtIdss_[2]), false, "") &&
+           check(txtIdss_[2], bound(txtIdss_[1]), 10000.0, false, "") &&
+           check(txtIdssTempco_, -10000.0, 10000.0, true, "") &&
+           check(txtIdTarget_, 0.0, times(bound(txtIdss_[1]), 0.9999), false, "") &&
+           check(txtTheta_, 0.0, 5000.0, true, "") && check(txtTcase_[0], -273.0, bound(txtTcase_[1]), true, "") &&
+           check(txtTcase_[2], bound(txtTcase_[1]), 200.0, false, "");
+}
 
-    for (int p : {StatusPanel, WarningPanel, ErrorPanel}) emptyStatusPanel(p);
-
-    // Reading, in single precision; a box that holds no number keeps its value.
+FetBiasInputs frmFETbias::readInputs(std::string& inputError) {
+    // Single precision; a box that holds no number keeps its last value.
     auto read = [&](const QLineEdit* box, float& into) {
         const auto v = boxNumber(box);
         if (!v) {
-            recordTypeMismatch();
+            inputError = typeMismatchText();
             return;
         }
         into = static_cast<float>(*v);
     };
+    FetBiasInputs& in = lastRead_;
     for (int i = 0; i < 3; ++i) {
-        read(txtVp[i], VpPrime[i]);
-        read(txtIdss[i], IdssTyped[i]);
-        read(txtTcase[i], TcaseTyped[i]);
+        read(txtVp_[i], in.vpPrime[i]);
+        read(txtIdss_[i], in.idssMa[i]);
     }
-    read(txtVpSpec, VpSpec);
-    read(txtVpTempco, VpTempco);
-    read(txtIdssTempco, IdssTempco);
-    read(txtTheta, Theta);
-    read(txtVdd, Vdd);
-    if (RdIncluded) read(txtVdsTarget, VdsTarget);
-    read(txtIdTarget, IdTarget);
-
-    FetBiasInputs in;
-    in.vdd = Vdd;
-    in.vdsTarget = VdsTarget;
-    in.idTargetMa = IdTarget;
-    in.vpPrime = VpPrime;
-    in.vpSpec = VpSpec;
-    in.vpSpecIsCurrent = VpSpecIsCurrent;
-    in.vpTempcoMv = VpTempco;
-    in.idssMa = IdssTyped;
-    in.idssTempcoPct = IdssTempco;
-    in.theta = Theta;
-    // The case temperatures are read again from their boxes as doubles; a box
-    // that holds no number here fails the conversion.
-    for (int i = 0; i < 3; ++i) {
-        const auto t = boxNumber(txtTcase[i]);
-        if (!t) {
-            mathError();
-            return;
-        }
-        in.tcaseC[i] = *t;
-    }
-    in.rdIncluded = RdIncluded;
-    in.standardValues = ShowStandardValues;
-    in.tolerance = ToleranceOption;
-    in.tjMaxTrip = TjMaxTrip;
-    in.tjLimitText = shell::TjMaxTripText().toStdString();
-    in.inputErrorText = ErrorFlag ? ErrorText : std::string();
-    in.errorDetail = ErrorDetail;
-    const FetBiasResult r = DesignFetBias(in);
-
-    const int tol = ToleranceOption;
-    // A resistor: exact to one decimal in "Ohms", or its standard value; a
-    // negative one is not a resistor and leaves its row empty.
-    auto showResistor = [&](float designed, float used, QLabel* value, QLabel* units) {
-        if (designed < 0) {
-            value->clear();
-            units->clear();
-        } else if (ShowStandardValues) {
-            value->setText(qs(CStr(StdEngValue(designed, "Ohm", tol, false))));
-            units->setText(qs(StdEngUnits(designed, "Ohm", tol, false)));
-        } else {
-            value->setText(qs(Format(used, "0.0")));
-            units->setText(QStringLiteral("Ohms"));
-        }
-    };
-    if (r.rsDesigned) showResistor(*r.rsDesigned, r.rs, lblRs, lblRsUnits);
-    if (r.vgs) txtVgs->setText(qs(Format(*r.vgs, "0.000")));
-    if (r.vds) {
-        if (r.rdCase == RdCase::SupplyNotPositive || r.rdCase == RdCase::SupplyBelowTarget) {
-            lblRd->setText(QStringLiteral("0.0"));
-            lblRdUnits->setText(QStringLiteral("Ohms"));
-        } else if (r.rdCase == RdCase::Designed) {
-            showResistor(*r.rdDesigned, r.rd, lblRd, lblRdUnits);
-        }
-        lblVdsCalc->setText(qs(Format(*r.vds, "0.00")));
-    }
-    if (r.spreadDone)
-        for (int d = 0; d < 3; ++d) lblVpCalc[d]->setText(qs(Format(r.vp[d][1], "0.00")));
-    if (r.columnsDone) {
-        CellGridModel* m = grdId->cells();
-        for (int t = 0; t < 3; ++t) {
-            const FetColumn& col = r.columns[t];
-            m->setText(0, t + 1, txtTcase[t]->text() + QStringLiteral(" °C"));
-            m->setText(1, t + 1, qs(Format(col.idMa, "0.0")));
-            m->setText(2, t + 1, qs(Format(col.pdMw, "0")));
-            m->setText(3, t + 1, qs(Format(col.tjC, "0")));
-            if (col.tjReached) outlines_->outline(3, t + 1, QColor(255, 0, 0));
-        }
-        lblIdCalc->setText(qs(Format(1000.0 * r.idCase[1][1][1], "0.0")));
-    }
-    CautionFlag = r.caution;
-    CautionText = r.cautionText;
-    WarningFlag = r.warning;
-    WarningText = r.warningText;
-    MathErrorShown = r.mathError;
-    showVerdicts(r.verdicts);
+    read(txtVpSpec_, in.vpSpec);
+    read(txtVpTempco_, in.vpTempcoMv);
+    read(txtIdssTempco_, in.idssTempcoPct);
+    read(txtTheta_, in.theta);
+    read(txtVdd_, in.vdd);
+    if (RdIncluded_) read(txtVdsTarget_, in.vdsTarget);
+    read(txtIdTarget_, in.idTargetMa);
+    in.vpSpecIsCurrent = VpSpecIsCurrent_;
+    // The case temperatures are read as doubles; a box that holds no number
+    // here fails the conversion.
+    for (int i = 0; i < 3; ++i) in.tcaseC[i] = rt::Required(boxNumber(txtTcase_[i]));
+    return in;
 }
 
-void frmFETbias::mathError() {
-    MathErrorShown = true;
-    showVerdicts({Verdict::warn(WarningPanel, Lamp::Red, kFetMathError)});
+void frmFETbias::showResults(const FetBiasRun& r) {
+    const bool standard = ShowStandardValues;
+    const int tol = ToleranceOption;
+    auto show = [](const ShownPart& part, QLabel* value, QLabel* units) {
+        value->setText(qs(part.value));
+        units->setText(qs(part.units));
+    };
+    if (r.rsDesigned) show(PartText(*r.rsDesigned, standard, tol, kFetResistor), lblRs_, lblRsUnits_);
+    if (r.vgs) txtVgs_->setText(qs(Format(*r.vgs, "0.000")));
+    if (r.vds) {
+        // Without room for Rd it is set to 0, shown exactly whatever the display.
+        if (r.rdCase == RdCase::SupplyNotPositive || r.rdCase == RdCase::SupplyBelowTarget)
+            show(PartText(0, false, tol, kFetResistor), lblRd_, lblRdUnits_);
+        else if (r.rdCase == RdCase::Designed)
+            show(PartText(*r.rdDesigned, standard, tol, kFetResistor), lblRd_, lblRdUnits_);
+        lblVdsCalc_->setText(qs(Format(*r.vds, "0.00")));
+    }
+    if (r.spreadDone)
+        for (int d = 0; d < 3; ++d) lblVpCalc_[d]->setText(qs(Format(r.vp[d][1], "0.00")));
+    if (r.columnsDone) showGrid(r);
+}
+
+void frmFETbias::showGrid(const FetBiasRun& r) {
+    CellGridModel* m = grdId_->cells();
+    for (int t = 0; t < 3; ++t) {
+        const FetColumn& col = r.columns[t];
+        m->setText(0, t + 1, txtTcase_[t]->text() + QStringLiteral(" °C"));
+        m->setText(1, t + 1, qs(Format(col.idMa, "0.0")));
+        m->setText(2, t + 1, qs(Format(col.pdMw, "0")));
+        m->setText(3, t + 1, qs(Format(col.tjC, "0")));
+        if (col.tjReached) borders_->outline(3, t + 1, QColor(255, 0, 0));
+    }
+    lblIdCalc_->setText(qs(Format(1000.0 * r.idCase[1][1][1], "0.0")));
 }
 
 }  // namespace quobix::bias

@@ -3,6 +3,11 @@
 // depletion-mode FET for a target drain current and drain-source voltage,
 // with the typical device's current, dissipation and junction temperature at
 // three case temperatures and a worst-case drain-voltage check.
+//
+// CalculateBias: the checks in the window's order, the boxes read into
+// FetBiasInputs, RunFetBias (calc/FetBias.h), the results written from the
+// run, its verdicts shown.
+#include "bias/calc/FetBias.h"
 #include "shell/CalculatorWindow.h"
 
 #include <array>
@@ -14,12 +19,12 @@ class QLineEdit;
 class QPushButton;
 
 namespace quobix {
+class CellBorders;
 class CellGrid;
-}
+}  // namespace quobix
 
 namespace quobix::bias {
 
-class CellOutlines;
 class PartPicture;
 
 class frmFETbias : public shell::CalculatorWindow {
@@ -36,40 +41,42 @@ public:
     void SetRdIncluded(bool& included);
     void ToggleVpSpec(bool& isCurrent);
 
-    bool isRdIncluded() const { return RdIncluded; }
-    bool isVpSpecCurrent() const { return VpSpecIsCurrent; }
-    CellGrid* biasGrid() const { return grdId; }
-    CellOutlines* outlines() const { return outlines_; }
+    bool isRdIncluded() const { return RdIncluded_; }
+    bool isVpSpecCurrent() const { return VpSpecIsCurrent_; }
 
 protected:
     void loadWindow() override;
     void calculate() override { CalculateBias(); }
 
 private:
+    void findControls(const PlacedControls& c);
+    void placeDrainLead();
+    void buildMenus();
+    void makeGrid();
     void setUpGrid();
-    void mathError();
+    bool runChecks(std::string& inputError);
+    FetBiasInputs readInputs(std::string& inputError);
+    void showResults(const FetBiasRun& r);
+    void showGrid(const FetBiasRun& r);
 
-    std::array<QLineEdit*, 3> txtVp{}, txtIdss{}, txtTcase{};
-    QLineEdit *txtIdTarget = nullptr, *txtVdsTarget = nullptr, *txtVdd = nullptr, *txtVpSpec = nullptr,
-              *txtVpTempco = nullptr, *txtIdssTempco = nullptr, *txtTheta = nullptr, *txtVgs = nullptr;
-    QLabel *lblRs = nullptr, *lblRsUnits = nullptr, *lblRd = nullptr, *lblRdUnits = nullptr, *lblRdEqual = nullptr,
-           *lblRdEqualSub = nullptr, *lblIdCalc = nullptr, *lblVdsCalc = nullptr, *lblVdsAct1 = nullptr,
-           *lblVdsTgt = nullptr;
-    std::array<QLabel*, 3> lblVpCalc{};
-    QPushButton* cmdVpSpecToggle = nullptr;
-    PartPicture *imgRd = nullptr, *imgShort = nullptr;
-    QWidget* imgBracket = nullptr;
-    QAction* mnuParametersRd = nullptr;
-    CellGrid* grdId = nullptr;
-    CellOutlines* outlines_ = nullptr;
+    std::array<QLineEdit*, 3> txtVp_{}, txtIdss_{}, txtTcase_{};
+    QLineEdit *txtIdTarget_ = nullptr, *txtVdsTarget_ = nullptr, *txtVdd_ = nullptr, *txtVpSpec_ = nullptr,
+              *txtVpTempco_ = nullptr, *txtIdssTempco_ = nullptr, *txtTheta_ = nullptr, *txtVgs_ = nullptr;
+    QLabel *lblRs_ = nullptr, *lblRsUnits_ = nullptr, *lblRd_ = nullptr, *lblRdUnits_ = nullptr, *lblRdEqual_ = nullptr,
+           *lblRdEqualSub_ = nullptr, *lblIdCalc_ = nullptr, *lblVdsCalc_ = nullptr, *lblVdsAct1_ = nullptr,
+           *lblVdsTgt_ = nullptr;
+    std::array<QLabel*, 3> lblVpCalc_{};
+    QPushButton* cmdVpSpecToggle_ = nullptr;
+    PartPicture *imgRd_ = nullptr, *imgShort_ = nullptr;
+    QWidget* imgBracket_ = nullptr;
+    QAction* mnuParametersRd_ = nullptr;
+    CellGrid* grdId_ = nullptr;
+    CellBorders* borders_ = nullptr;
 
-    bool ErrorFlag = false, WarningFlag = false, CautionFlag = false, MathErrorShown = false;
-    std::string ErrorText, WarningText, CautionText;
-    bool VpSpecIsCurrent = false;
-    bool RdIncluded = true;
-    // The inputs as last read (a box that could not be read keeps its value).
-    float Vdd = 0, VdsTarget = 0, IdTarget = 0, VpSpec = 0, VpTempco = 0, IdssTempco = 0, Theta = 0;
-    std::array<float, 3> VpPrime{}, IdssTyped{}, TcaseTyped{};
+    bool VpSpecIsCurrent_ = false;
+    bool RdIncluded_ = true;
+    // The inputs as last read: a box that cannot be read keeps its value.
+    FetBiasInputs lastRead_;
 };
 
 }  // namespace quobix::bias

@@ -1,18 +1,16 @@
 #include "bias/frmIBias.h"
 
-#include "bias/CellOutlines.h"
-#include "bias/RficLayout.h"
-#include "bias/calc/RficIBias.h"
+#include "bias/calc/PartDisplay.h"
 #include "core/Display.h"
 #include "core/Globals.h"
 #include "core/NumberText.h"
-#include "core/StdValues.h"
 #include "core/Units.h"
+#include "core/ui/BoxText.h"
+#include "core/ui/CellBorders.h"
 #include "core/ui/CellGrid.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
 #include "shell/Dialogs.h"
-#include "core/ui/BoxText.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -30,25 +28,18 @@ using namespace rficlayout;
 constexpr int kGridLeft = 6900, kGridTop = 4770, kGridHeight = 1685;
 constexpr int kColumnWidths[5] = {900, 1000, 1000, 1000, 500};
 
-const std::vector<Placement>& controls() {
+const RficBiasWindow::Identity kIdentity = {
+    "frmIBias",
+    "I-Biased Circuit",
+    "menHelpCurrentBiasedRFIC",
+    "Current-Biased RFICs &Help",
+    {"Current-Biased Circuit", ":/pictures/rfic-ibias.svg", 122, Ctl::Edit, "txtRFC", "Enter RFC value, or 0 if none",
+     "nH", 48, "Note: Click on Cin, Cout to toggle in/out or use Menu Alt-S"},
+};
+
+// The window's own rows, after the drawing's.
+const std::vector<Placement>& ownRows() {
     static const std::vector<Placement> table = {
-        {"lblTitle", Ctl::Label, 240, 90, 6000, 420, "Current-Biased Circuit", "", {}, Bold},
-        {"imgSchematic", Ctl::Picture, kSchematicLeft, kSchematicTop, kSchematicWidth, kSchematicHeight,
-         ":/pictures/rfic-ibias.svg"},
-        // Part values on the drawing; the choke is an input here.
-        {"lblCinEqual", Ctl::Caption, x(62), y(108), 720, 300, "Cin ="},
-        {"lblCin", Ctl::Result, x(112), y(108), 750, 300},
-        {"lblCinUnits", Ctl::Label, x(164), y(108), 390, 300, "[pF]"},
-        {"lblCoutEqual", Ctl::Caption, x(288), y(182), 720, 300, "Cout ="},
-        {"lblCout", Ctl::Result, x(338), y(182), 720, 300},
-        {"lblCoutUnits", Ctl::Label, x(388), y(182), 360, 300, "[pF]"},
-        {"lblRfcEqual", Ctl::Caption, x(271), y(122), 660, 300, "RFC = "},
-        {"txtRFC", Ctl::Edit, x(317), y(122), 750, 300, "", "Enter RFC value, or 0 if none"},
-        {"lblRfcUnits", Ctl::Label, x(369), y(122), 390, 300, "nH"},
-        {"lblCbEqual", Ctl::Caption, x(87), y(48), 645, 300, "Cb ="},
-        {"lblCbypass", Ctl::Result, x(132), y(48), 750, 300},
-        {"lblCbUnits", Ctl::Label, x(184), y(48), 390, 300, "[pF]"},
-        {"lblNote", Ctl::Label, 240, 4200, 6600, 255, "Note: Click on Cin, Cout to toggle in/out or use Menu Alt-S"},
         // Device and temperatures.
         {"", Ctl::Caption, 240, 4530, 1700, 300, "∂Vd/∂T ="},
         {"txtdVdT", Ctl::Edit, 2000, 4530, 900, 300, "", "Enter temperature sensitivity of Vd"},
@@ -109,95 +100,98 @@ const std::vector<Placement>& controls() {
 
 }  // namespace
 
-frmIBias::frmIBias(QWidget* parent) : RficBiasWindow({"menHelpCurrentBiasedRFIC", "Current-Biased RFICs &Help"}, parent) {
-    setObjectName(QStringLiteral("frmIBias"));
-    setWindowTitle(QStringLiteral("I-Biased Circuit"));
-    const PlacedControls c = place(controls());
-    placeShared(c);
-    txtVs = c.get<QLineEdit>("txtVs");
-    txtVdMax = c.get<QLineEdit>("txtVdMax");
-    txtVdTyp = c.get<QLineEdit>("txtVdTyp");
-    txtVdMin = c.get<QLineEdit>("txtVdMin");
-    txtIdTyp25 = c.get<QLineEdit>("txtIdTyp25");
-    txtdVdT = c.get<QLineEdit>("txtdVdT");
-    txtTheta = c.get<QLineEdit>("txtTheta");
-    txtRFC = c.get<QLineEdit>("txtRFC");
-    txtTempLow = c.get<QLineEdit>("txtTempLow");
-    txtTempHigh = c.get<QLineEdit>("txtTempHigh");
-    lblTemp25 = c.get<QLabel>("lblTemp25");
-    lblRbias = c.get<QLabel>("lblRbias");
-    lblRbiasUnits = c.get<QLabel>("lblRbiasUnits");
-    lblBiasLoss = c.get<QLabel>("lblBiasLoss");
-    lblPdRbias = c.get<QLabel>("lblPdRbias");
+frmIBias::frmIBias(QWidget* parent) : RficBiasWindow(kIdentity, ownRows(), parent) {
+    findControls(placed());
+    makeAnalysisGrid();
+}
 
-    auto* model = new CellGridModel(6, 5);
-    grdAnalysis = new CellGrid(model, client());
-    grdAnalysis->setObjectName(QStringLiteral("grdAnalysis"));
-    grdAnalysis->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdAnalysis->setFocusFrameSolid(false);
-    grdAnalysis->horizontalHeader()->hide();
-    grdAnalysis->verticalHeader()->hide();
-    outlines_ = new CellOutlines(grdAnalysis);
+void frmIBias::findControls(const PlacedControls& c) {
+    txtVs_ = c.get<QLineEdit>("txtVs");
+    txtVdMax_ = c.get<QLineEdit>("txtVdMax");
+    txtVdTyp_ = c.get<QLineEdit>("txtVdTyp");
+    txtVdMin_ = c.get<QLineEdit>("txtVdMin");
+    txtIdTyp25_ = c.get<QLineEdit>("txtIdTyp25");
+    txtdVdT_ = c.get<QLineEdit>("txtdVdT");
+    txtTheta_ = c.get<QLineEdit>("txtTheta");
+    txtRFC_ = c.get<QLineEdit>("txtRFC");
+    txtTempLow_ = c.get<QLineEdit>("txtTempLow");
+    txtTempHigh_ = c.get<QLineEdit>("txtTempHigh");
+    lblTemp25_ = c.get<QLabel>("lblTemp25");
+    lblRbias_ = c.get<QLabel>("lblRbias");
+    lblRbiasUnits_ = c.get<QLabel>("lblRbiasUnits");
+    lblBiasLoss_ = c.get<QLabel>("lblBiasLoss");
+    lblPdRbias_ = c.get<QLabel>("lblPdRbias");
+}
+
+void frmIBias::makeAnalysisGrid() {
+    grdAnalysis_ = new CellGrid(new CellGridModel(6, 5), client());
+    grdAnalysis_->setObjectName(QStringLiteral("grdAnalysis"));
+    grdAnalysis_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdAnalysis_->setFocusFrameSolid(false);
+    grdAnalysis_->horizontalHeader()->hide();
+    grdAnalysis_->verticalHeader()->hide();
+    borders_ = new CellBorders(grdAnalysis_);
 }
 
 void frmIBias::setUpAnalysisGrid() {
-    CellGridModel* m = grdAnalysis->cells();
+    CellGridModel* m = grdAnalysis_->cells();
     m->setFixed(1, 1);
     const char* labels[6] = {"Tcase =", "Tj = ", "Pd = ", "Id max = ", "Id typ = ", "Id min = "};
     const char* units[6] = {"", "°C", "mW", "mA", "mA", "mA"};
     int width = 0;
     for (int col = 0; col < 5; ++col) {
-        grdAnalysis->setColumnWidth(col, twips(kColumnWidths[col]));
+        grdAnalysis_->setColumnWidth(col, twips(kColumnWidths[col]));
         width += kColumnWidths[col];
     }
     for (int row = 0; row < 6; ++row) {
         m->setText(row, 0, QString::fromUtf8(labels[row]));
         m->setText(row, 4, QString::fromUtf8(units[row]));
-        grdAnalysis->setRowHeight(row, twips(kGridHeight - 60) / 6);
+        grdAnalysis_->setRowHeight(row, twips(kGridHeight - 60) / 6);
     }
     m->setAlignment(0, 1, 5, 3, Qt::AlignCenter);
     m->setAlignment(0, 0, 5, 0, Qt::AlignRight | Qt::AlignVCenter);
-    grdAnalysis->setGeometry(twips(kGridLeft), twips(kGridTop), twips(width + 100), twips(kGridHeight));
+    grdAnalysis_->setGeometry(twips(kGridLeft), twips(kGridTop), twips(width + 100), twips(kGridHeight));
 }
 
 void frmIBias::loadWindow() {
     setUpAnalysisGrid();
-    optLoss[0]->setChecked(true);
     loadShared();
-    for (QLabel* l : {lblCbUnits, lblCoutUnits, lblCinUnits}) l->clear();
-    RfcUnits = lblRfcUnits->text().trimmed().toStdString();
+    for (QLabel* l : {lblCbUnits_, lblCoutUnits_, lblCinUnits_}) l->clear();
     const QString sep = QString::fromStdString(DecimalSeparator);
     auto decimal = [&](const char* t) { return QString::fromLatin1(t).replace('.', sep); };
-    txtFreqLow->setText(QStringLiteral("450"));
-    txtZ0->setText(QStringLiteral("50"));
-    txtTheta->setText(QStringLiteral("125"));
-    txtdVdT->setText(QStringLiteral("-8"));
-    txtVdMax->setText(decimal("6.6"));
-    txtVdTyp->setText(decimal("5.5"));
-    txtVdMin->setText(decimal("4.4"));
-    txtRFC->setText(QStringLiteral("350"));
-    txtVs->setText(QStringLiteral("12"));
-    txtTempLow->setText(QStringLiteral("-25"));
-    lblTemp25->setText(QStringLiteral("25"));
-    txtTempHigh->setText(QStringLiteral("85"));
-    txtIdTyp25->setText(QStringLiteral("60"));
-    bool cin = true, cout = true;
-    SetCinIncluded(cin);
-    SetCoutIncluded(cout);
+    txtFreqLow_->setText(QStringLiteral("450"));
+    txtZ0_->setText(QStringLiteral("50"));
+    txtTheta_->setText(QStringLiteral("125"));
+    txtdVdT_->setText(QStringLiteral("-8"));
+    txtVdMax_->setText(decimal("6.6"));
+    txtVdTyp_->setText(decimal("5.5"));
+    txtVdMin_->setText(decimal("4.4"));
+    txtRFC_->setText(QStringLiteral("350"));
+    txtVs_->setText(QStringLiteral("12"));
+    txtTempLow_->setText(QStringLiteral("-25"));
+    lblTemp25_->setText(QStringLiteral("25"));
+    txtTempHigh_->setText(QStringLiteral("85"));
+    txtIdTyp25_->setText(QStringLiteral("60"));
+    includeBothCapacitors();
 }
 
 void frmIBias::removeOutlines() {
     for (int col = 1; col <= 3; ++col)
-        for (int row : {1, 3, 4, 5}) outlines_->clear(row, col);
+        for (int row : {1, 3, 4, 5}) borders_->clear(row, col);
 }
 
 void frmIBias::CalculateBias() {
     emptyStatusPanel(1);
     emptyStatusPanel(2);
-    ErrorFlag = WarningFlag = CautionFlag = false;
-    TjFlag25 = TjFlagLow = TjFlagHigh = false;
     removeOutlines();
+    if (!runChecks()) return;
+    const IBiasRun r = RunIBias(readInputs());
+    showParts(r);
+    showTable(r);
+    showVerdicts(r.verdicts);
+}
 
+bool frmIBias::runChecks() {
     // Each box: present and numeric, then its range. A bound taken from another
     // box that holds no number skips the range check; that box's own check
     // reports it in its turn.
@@ -208,39 +202,35 @@ void frmIBias::CalculateBias() {
         if (!min || !max) return true;
         return CheckRange(box->text(), *min, *max, zeroOK, QString::fromLatin1(unit), box);
     };
-    const auto vs = bound(txtVs);
-    if (!check(txtFreqLow, 0.0, 1e300, false, "Hz")) return;
-    if (!check(txtRFC, 0.0, 1e300, true, "H")) return;
-    if (!check(txtTheta, 0.0, 1e300, true, "nodim")) return;
-    if (!check(txtdVdT, -1e300, 1e300, true, "nodim")) return;
-    if (!check(txtVdTyp, 0.0, vs ? std::optional<double>(0.95 * *vs) : std::nullopt, true, "V")) return;
-    if (!check(txtVs, bound(txtVdMax), 1e300, true, "V")) return;
-    if (!check(txtVdMax, bound(txtVdTyp), bound(txtVs), false, "V")) return;
-    if (!check(txtVdMin, 0.0, bound(txtVdTyp), true, "V")) return;
-    if (!check(txtTempLow, -273.0, 25.0, true, "nodim")) return;
-    if (!check(txtTempHigh, 25.0, 1e300, false, "nodim")) return;
-    if (!check(txtIdTyp25, 0.0, 1e300, false, "mA")) return;
-    if (!check(txtZ0, 0.0, 1e300, false, "Ohm")) return;
+    const auto vs = bound(txtVs_);
+    return check(txtFreqLow_, 0.0, 1e300, false, "Hz") && check(txtRFC_, 0.0, 1e300, true, "H") &&
+           check(txtTheta_, 0.0, 1e300, true, "nodim") && check(txtdVdT_, -1e300, 1e300, true, "nodim") &&
+           check(txtVdTyp_, 0.0, vs ? std::optional<double>(0.95 * *vs) : std::nullopt, true, "V") &&
+           check(txtVs_, bound(txtVdMax_), 1e300, true, "V") &&
+           check(txtVdMax_, bound(txtVdTyp_), bound(txtVs_), false, "V") &&
+           check(txtVdMin_, 0.0, bound(txtVdTyp_), true, "V") && check(txtTempLow_, -273.0, 25.0, true, "nodim") &&
+           check(txtTempHigh_, 25.0, 1e300, false, "nodim") && check(txtIdTyp25_, 0.0, 1e300, false, "mA") &&
+           check(txtZ0_, 0.0, 1e300, false, "Ohm");
+}
 
+IBiasInputs frmIBias::readInputs() {
     IBiasInputs in;
-    FreqLowValue = boxNumber(txtFreqLow).value_or(0.0);
-    Z0Value = boxNumber(txtZ0).value_or(0.0);
-    RfcUnits = lblRfcUnits->text().trimmed().toStdString();
-    in.rfcValue = boxNumber(txtRFC).value_or(0.0);
-    in.rfcUnits = RfcUnits;
-    in.theta = boxNumber(txtTheta).value_or(0.0);
-    in.dVdT = boxNumber(txtdVdT).value_or(0.0) / 1000;
-    in.vdTyp = boxNumber(txtVdTyp).value_or(0.0);
-    in.vdMin = boxNumber(txtVdMin).value_or(0.0);
-    in.vdMax = boxNumber(txtVdMax).value_or(0.0);
-    in.vs = boxNumber(txtVs).value_or(0.0);
-    in.tempLow = boxNumber(txtTempLow).value_or(0.0);
-    in.tempHigh = boxNumber(txtTempHigh).value_or(0.0);
-    in.idA = ConvertUnits(boxNumber(txtIdTyp25).value_or(0.0), "mA", true);
-    in.z0 = Z0Value;
+    const double freqLow = boxNumber(txtFreqLow_).value_or(0.0);
+    in.z0 = boxNumber(txtZ0_).value_or(0.0);
+    // The choke's unit is the one its label shows (it follows the display).
+    in.rfcUnits = lblRfcUnits_->text().trimmed().toStdString();
+    in.rfcValue = boxNumber(txtRFC_).value_or(0.0);
+    in.theta = boxNumber(txtTheta_).value_or(0.0);
+    in.dVdT = boxNumber(txtdVdT_).value_or(0.0) / 1000;
+    in.vdTyp = boxNumber(txtVdTyp_).value_or(0.0);
+    in.vdMin = boxNumber(txtVdMin_).value_or(0.0);
+    in.vdMax = boxNumber(txtVdMax_).value_or(0.0);
+    in.vs = boxNumber(txtVs_).value_or(0.0);
+    in.tempLow = boxNumber(txtTempLow_).value_or(0.0);
+    in.tempHigh = boxNumber(txtTempHigh_).value_or(0.0);
+    in.idA = ConvertUnits(boxNumber(txtIdTyp25_).value_or(0.0), "mA", true);
     in.lossDb = selectedLoss();
-    FreqLowSI = ConvertUnits(FreqLowValue, freqUnits(), true);
-    in.fHz = FreqLowSI;
+    in.fHz = ConvertUnits(freqLow, freqUnits(), true);
     in.cinIncluded = isCinIncluded();
     in.coutIncluded = isCoutIncluded();
     in.standardValues = ShowStandardValues;
@@ -248,37 +238,32 @@ void frmIBias::CalculateBias() {
     in.bypassCapRatio = BypassCapRatio;
     in.tjMaxTrip = TjMaxTrip;
     in.tjLimitText = shell::TjMaxTripText().toStdString();
-    const IBiasResult r = DesignIBias(in);
+    return in;
+}
 
-    const int tol = ToleranceOption;
+void frmIBias::showParts(const IBiasRun& r) {
     if (r.rbiasOhm) {
-        if (ShowStandardValues) {
-            txtRFC->setText(qs(CStr(StdEngValue(r.rfcH, "H", tol, false))));
-            lblRfcUnits->setText(qs(StdEngUnits(r.rfcH, "H", tol, false)));
-            lblRbias->setText(qs(CStr(StdEngValue(*r.rbiasOhm, "Ohm", tol, false))));
-            lblRbiasUnits->setText(qs(StdEngUnits(*r.rbiasOhm, "Ohm", tol, false)));
-            lblCin->setText(qs(CStr(StdEngValue(r.ccF, "F", tol, false))));
-            lblCinUnits->setText(qs(StdEngUnits(r.ccF, "F", tol, false)));
-            lblCbypass->setText(qs(CStr(StdEngValue(r.cbF, "F", tol, false))));
-            lblCbUnits->setText(qs(StdEngUnits(r.cbF, "F", tol, false)));
-        } else {
-            txtRFC->setText(qs(FormatValue(EngValue(r.rfcH, "H", false), " 0.00")));
-            lblRfcUnits->setText(qs(EngUnits(r.rfcH, "H", false)));
-            lblRbias->setText(qs(FormatValue(EngValue(*r.rbiasOhm, "Ohm", false), " 0.00")));
-            lblRbiasUnits->setText(qs(EngUnits(*r.rbiasOhm, "Ohm", false)));
-            lblCin->setText(qs(FormatValue(EngValue(r.ccF, "F", false), "  0.00")));
-            lblCinUnits->setText(qs(EngUnits(r.ccF, "F", false)));
-            lblCbypass->setText(qs(FormatValue(EngValue(r.cbF, "F", false), "  0.0")));
-            lblCbUnits->setText(qs(EngUnits(r.cbF, "F", false)));
-        }
+        const bool standard = ShowStandardValues;
+        const int tol = ToleranceOption;
+        const ShownPart rfc = PartText(r.rfcH, standard, tol, RficPart("H", " 0.00"));
+        txtRFC_->setText(qs(rfc.value));
+        lblRfcUnits_->setText(qs(rfc.units));
+        const ShownPart rbias = PartText(*r.rbiasOhm, standard, tol, RficPart("Ohm", " 0.00"));
+        lblRbias_->setText(qs(rbias.value));
+        lblRbiasUnits_->setText(qs(rbias.units));
+        const ShownPart cin = PartText(r.ccF, standard, tol, RficPart("F", "  0.00"));
+        lblCin_->setText(qs(cin.value));
+        lblCinUnits_->setText(qs(cin.units));
+        const ShownPart cb = PartText(r.cbF, standard, tol, RficPart("F", "  0.0"));
+        lblCbypass_->setText(qs(cb.value));
+        lblCbUnits_->setText(qs(cb.units));
     }
-    if (r.biasLossDb) lblBiasLoss->setText(qs(FormatValue(*r.biasLossDb, "  0.00")));
-    if (r.coutCopied) {
-        lblCout->setText(lblCin->text());
-        lblCoutUnits->setText(lblCinUnits->text());
-    }
+    if (r.biasLossDb) lblBiasLoss_->setText(qs(FormatValue(*r.biasLossDb, "  0.00")));
+    if (r.coutCopied) copyCinToCout();
+}
 
-    CellGridModel* m = grdAnalysis->cells();
+void frmIBias::showTable(const IBiasRun& r) {
+    CellGridModel* m = grdAnalysis_->cells();
     for (int c = 0; c < 3; ++c) {
         if (!r.columns[c]) continue;
         const IBiasColumn& col = *r.columns[c];
@@ -287,28 +272,24 @@ void frmIBias::CalculateBias() {
         m->setText(1, gc, qs(FormatValue(col.tjC, kTjCellPattern)));
         m->setText(2, gc, qs(FormatValue(col.pdMw, kPdCellPattern)));
     }
-    if (r.pdRbiasMw) {
-        lblPdRbias->setText(qs(FormatValue(*r.pdRbiasMw, " 0.0")));
-        m->setText(0, 1, txtTempLow->text() + QStringLiteral(" °C"));
-        m->setText(0, 2, lblTemp25->text() + QStringLiteral(" °C"));
-        m->setText(0, 3, txtTempHigh->text() + QStringLiteral(" °C"));
-        outlines_->outline(4, 2, QColor(0, 0, 255));
-        for (int col = 0; col < 5; ++col) outlines_->side(3, col, CellOutlines::Top, Qt::black);
-        for (int c = 0; c < 3; ++c)
-            for (int row = 0; row < 3; ++row)
-                if (r.columns[c]->idZero[row]) outlines_->outline(3 + row, c + 1, QColor(0, 255, 255));
-        TjFlagLow = r.columns[0]->tjOver;
-        TjFlag25 = r.columns[1]->tjOver;
-        TjFlagHigh = r.columns[2]->tjOver;
-        if (TjFlag25) outlines_->outline(1, 2, QColor(255, 0, 0));
-        if (TjFlagLow) outlines_->outline(1, 1, QColor(255, 0, 0));
-        if (TjFlagHigh) outlines_->outline(1, 3, QColor(255, 0, 0));
-    }
-    WarningFlag = r.warning;
-    CautionFlag = r.caution;
-    for (const Verdict& v : r.verdicts)
-        if (v.lamp == Lamp::Red) ErrorFlag = true;
-    showVerdicts(r.verdicts);
+    if (!r.pdRbiasMw) return;
+    lblPdRbias_->setText(qs(FormatValue(*r.pdRbiasMw, " 0.0")));
+    m->setText(0, 1, txtTempLow_->text() + QStringLiteral(" °C"));
+    m->setText(0, 2, lblTemp25_->text() + QStringLiteral(" °C"));
+    m->setText(0, 3, txtTempHigh_->text() + QStringLiteral(" °C"));
+    markTable(r);
+}
+
+void frmIBias::markTable(const IBiasRun& r) {
+    // The design point in blue, the rule above the currents, zero currents in
+    // cyan, hot junctions in red (25 degC, lowest, highest).
+    borders_->outline(4, 2, QColor(0, 0, 255));
+    for (int col = 0; col < 5; ++col) borders_->side(3, col, CellBorders::Top, Qt::black);
+    for (int c = 0; c < 3; ++c)
+        for (int row = 0; row < 3; ++row)
+            if (r.columns[c]->idZero[row]) borders_->outline(3 + row, c + 1, QColor(0, 255, 255));
+    for (int c : {1, 0, 2})
+        if (r.columns[c]->tjOver) borders_->outline(1, c + 1, QColor(255, 0, 0));
 }
 
 }  // namespace quobix::bias

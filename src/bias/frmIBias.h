@@ -3,20 +3,22 @@
 // capacitors, the loss of the network, and the current, dissipation and
 // junction-temperature table over the device-voltage spread and three case
 // temperatures.
+//
+// CalculateBias: the checks in the window's order, the boxes read into
+// IBiasInputs, RunIBias (calc/RficIBias.h), the parts, the loss and the table
+// written from the run, its verdicts shown.
 #include "bias/RficBiasWindow.h"
-
-#include <string>
+#include "bias/calc/RficIBias.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace quobix {
+class CellBorders;
 class CellGrid;
-}
+}  // namespace quobix
 
 namespace quobix::bias {
-
-class CellOutlines;
 
 class frmIBias : public RficBiasWindow {
     Q_OBJECT
@@ -25,27 +27,27 @@ public:
 
     void CalculateBias() override;
 
-    CellGrid* analysisGrid() const { return grdAnalysis; }
-    CellOutlines* outlines() const { return outlines_; }
-
 protected:
     void loadWindow() override;
 
 private:
+    void findControls(const PlacedControls& c);
+    void makeAnalysisGrid();
     void setUpAnalysisGrid();
     void removeOutlines();
+    bool runChecks();
+    IBiasInputs readInputs();
+    void showParts(const IBiasRun& r);
+    void showTable(const IBiasRun& r);
+    void markTable(const IBiasRun& r);
 
-    QLineEdit *txtVs = nullptr, *txtVdMax = nullptr, *txtVdTyp = nullptr, *txtVdMin = nullptr, *txtIdTyp25 = nullptr,
-              *txtdVdT = nullptr, *txtTheta = nullptr, *txtRFC = nullptr, *txtTempLow = nullptr, *txtTempHigh = nullptr;
-    QLabel *lblTemp25 = nullptr, *lblRbias = nullptr, *lblRbiasUnits = nullptr, *lblBiasLoss = nullptr,
-           *lblPdRbias = nullptr;
-    CellGrid* grdAnalysis = nullptr;
-    CellOutlines* outlines_ = nullptr;
-
-    double FreqLowValue = 0, FreqLowSI = 0, Z0Value = 0;
-    std::string RfcUnits = "nH";
-    bool WarningFlag = false, CautionFlag = false;
-    bool TjFlag25 = false, TjFlagLow = false, TjFlagHigh = false;
+    QLineEdit *txtVs_ = nullptr, *txtVdMax_ = nullptr, *txtVdTyp_ = nullptr, *txtVdMin_ = nullptr,
+              *txtIdTyp25_ = nullptr, *txtdVdT_ = nullptr, *txtTheta_ = nullptr, *txtRFC_ = nullptr,
+              *txtTempLow_ = nullptr, *txtTempHigh_ = nullptr;
+    QLabel *lblTemp25_ = nullptr, *lblRbias_ = nullptr, *lblRbiasUnits_ = nullptr, *lblBiasLoss_ = nullptr,
+           *lblPdRbias_ = nullptr;
+    CellGrid* grdAnalysis_ = nullptr;
+    CellBorders* borders_ = nullptr;
 };
 
 }  // namespace quobix::bias

@@ -1,16 +1,14 @@
 #include "bias/frmVBias.h"
 
-#include "bias/RficLayout.h"
-#include "bias/calc/RficVBias.h"
+#include "bias/calc/PartDisplay.h"
 #include "core/Display.h"
 #include "core/Globals.h"
 #include "core/NumberText.h"
-#include "core/StdValues.h"
 #include "core/Units.h"
 #include "core/Validation.h"
+#include "core/ui/BoxText.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/MultiColumnCombo.h"
-#include "core/ui/BoxText.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -23,25 +21,18 @@ namespace {
 
 using namespace rficlayout;
 
-const std::vector<Placement>& controls() {
+const RficBiasWindow::Identity kIdentity = {
+    "frmVBias",
+    "Voltage-Biased RFIC",
+    "menHelpOn",
+    "Voltage-Biased RFIC &Help",
+    {"Voltage-Biased Circuit", ":/pictures/rfic-vbias.svg", 110, Ctl::Result, "lblRFC", "", "[nH]", 70,
+     "Note: Click on Cin, Cout to toggle in-out or use Menu Alt-S"},
+};
+
+// The window's own rows, after the drawing's.
+const std::vector<Placement>& ownRows() {
     static const std::vector<Placement> table = {
-        {"lblTitle", Ctl::Label, 240, 90, 6000, 420, "Voltage-Biased Circuit", "", {}, Bold},
-        {"imgSchematic", Ctl::Picture, kSchematicLeft, kSchematicTop, kSchematicWidth, kSchematicHeight,
-         ":/pictures/rfic-vbias.svg"},
-        // Part values on the drawing.
-        {"lblCinEqual", Ctl::Caption, x(62), y(108), 720, 300, "Cin ="},
-        {"lblCin", Ctl::Result, x(112), y(108), 750, 300},
-        {"lblCinUnits", Ctl::Label, x(164), y(108), 390, 300, "[pF]"},
-        {"lblCoutEqual", Ctl::Caption, x(288), y(182), 720, 300, "Cout ="},
-        {"lblCout", Ctl::Result, x(338), y(182), 720, 300},
-        {"lblCoutUnits", Ctl::Label, x(388), y(182), 360, 300, "[pF]"},
-        {"lblRfcEqual", Ctl::Caption, x(271), y(110), 660, 300, "RFC = "},
-        {"lblRFC", Ctl::Result, x(317), y(110), 750, 300},
-        {"lblRfcUnits", Ctl::Label, x(369), y(110), 390, 300, "[nH]"},
-        {"lblCbEqual", Ctl::Caption, x(87), y(70), 645, 300, "Cb ="},
-        {"lblCbypass", Ctl::Result, x(132), y(70), 750, 300},
-        {"lblCbUnits", Ctl::Label, x(184), y(70), 390, 300, "[pF]"},
-        {"lblNote", Ctl::Label, 240, 4200, 6600, 255, "Note: Click on Cin, Cout to toggle in-out or use Menu Alt-S"},
         // Results in two bands.
         {"lblBand1", Ctl::Label, 3300, 4500, 1300, 255, "Band 1 (F1)", "", {}, AlignCenter | Bold},
         {"lblBand2", Ctl::Label, 4700, 4500, 1300, 255, "Band 2 (F2)", "", {}, AlignCenter | Bold},
@@ -99,135 +90,118 @@ const std::vector<Placement>& controls() {
 
 }  // namespace
 
-frmVBias::frmVBias(QWidget* parent) : RficBiasWindow({"menHelpOn", "Voltage-Biased RFIC &Help"}, parent) {
-    setObjectName(QStringLiteral("frmVBias"));
-    setWindowTitle(QStringLiteral("Voltage-Biased RFIC"));
-    const PlacedControls c = place(controls());
-    placeShared(c);
-    txtFreqHigh = c.get<QLineEdit>("txtFreqHigh");
-    txtStageGain = c.get<QLineEdit>("txtStageGain");
-    lblF1FreqUnits = c.get<QLabel>("lblF1FreqUnits");
-    lblF2FreqUnits = c.get<QLabel>("lblF2FreqUnits");
-    lblRFC = c.get<QLabel>("lblRFC");
-    lblF1CapLoss = c.get<QLabel>("lblF1CapLoss");
-    lblF2CapLoss = c.get<QLabel>("lblF2CapLoss");
-    lblF1rfcLoss = c.get<QLabel>("lblF1rfcLoss");
-    lblF2rfcLoss = c.get<QLabel>("lblF2rfcLoss");
-    lblF1TotalLoss = c.get<QLabel>("lblF1TotalLoss");
-    lblF2TotalLoss = c.get<QLabel>("lblF2TotalLoss");
-    lblF1OverallGain = c.get<QLabel>("lblF1OverallGain");
-    lblF2OverallGain = c.get<QLabel>("lblF2OverallGain");
-    lblF3dB = c.get<QLabel>("lblF3dB");
-    lbl3dBUnits = c.get<QLabel>("lbl3dBUnits");
+frmVBias::frmVBias(QWidget* parent) : RficBiasWindow(kIdentity, ownRows(), parent) { findControls(placed()); }
+
+void frmVBias::findControls(const PlacedControls& c) {
+    txtFreqHigh_ = c.get<QLineEdit>("txtFreqHigh");
+    txtStageGain_ = c.get<QLineEdit>("txtStageGain");
+    lblF1FreqUnits_ = c.get<QLabel>("lblF1FreqUnits");
+    lblF2FreqUnits_ = c.get<QLabel>("lblF2FreqUnits");
+    lblRFC_ = c.get<QLabel>("lblRFC");
+    band1_ = {c.get<QLabel>("lblF1CapLoss"), c.get<QLabel>("lblF1rfcLoss"), c.get<QLabel>("lblF1TotalLoss"),
+              c.get<QLabel>("lblF1OverallGain")};
+    band2_ = {c.get<QLabel>("lblF2CapLoss"), c.get<QLabel>("lblF2rfcLoss"), c.get<QLabel>("lblF2TotalLoss"),
+              c.get<QLabel>("lblF2OverallGain")};
+    lblF3dB_ = c.get<QLabel>("lblF3dB");
+    lbl3dBUnits_ = c.get<QLabel>("lbl3dBUnits");
 }
 
 void frmVBias::loadWindow() {
-    optLoss[0]->setChecked(true);
     loadShared();
-    for (QLabel* l : {lbl3dBUnits, lblRfcUnits, lblCbUnits, lblCoutUnits, lblCinUnits}) l->clear();
-    txtFreqLow->setText(QStringLiteral("834"));
-    txtFreqHigh->setText(QStringLiteral("1910"));
-    txtZ0->setText(QStringLiteral("50"));
-    txtStageGain->setText(QStringLiteral("17"));
-    bool cin = true, cout = true;
-    SetCinIncluded(cin);
-    SetCoutIncluded(cout);
+    for (QLabel* l : {lbl3dBUnits_, lblRfcUnits_, lblCbUnits_, lblCoutUnits_, lblCinUnits_}) l->clear();
+    txtFreqLow_->setText(QStringLiteral("834"));
+    txtFreqHigh_->setText(QStringLiteral("1910"));
+    txtZ0_->setText(QStringLiteral("50"));
+    txtStageGain_->setText(QStringLiteral("17"));
+    includeBothCapacitors();
 }
 
 void frmVBias::freqUnitsShown() {
-    if (!lblF1FreqUnits) return;
-    lblF1FreqUnits->setText(cbofpFreqUnits->shownText());
-    lblF2FreqUnits->setText(cbofpFreqUnits->shownText());
+    if (!lblF1FreqUnits_) return;
+    lblF1FreqUnits_->setText(cbofpFreqUnits_->shownText());
+    lblF2FreqUnits_->setText(cbofpFreqUnits_->shownText());
 }
 
 void frmVBias::CalculateBias() {
     emptyStatusPanel(1);
     emptyStatusPanel(2);
-    ErrorFlag = false;
-
-    if (!CheckInput(txtFreqLow->text(), txtFreqLow, false)) return;
-    if (!CheckRange(txtFreqLow->text(), 0, 1e300, false, QString::fromStdString(freqUnits()), txtFreqLow)) return;
     // F2 is optional: a blank box means a single band.
-    const bool secondBand = !IsBlankText(txtFreqHigh->text().toStdString());
-    if (!CheckInput(txtFreqHigh->text(), txtFreqHigh, true)) return;
-    if (secondBand) {
-        const double f1 = boxNumber(txtFreqLow).value_or(0.0);
-        if (!CheckRange(txtFreqHigh->text(), f1, 1e300, false, QString::fromStdString(freqUnits()), txtFreqHigh))
-            return;
+    const bool secondBand = !IsBlankText(txtFreqHigh_->text().toStdString());
+    if (!runChecks(secondBand)) return;
+    const VBiasRun r = RunVBias(readInputs(secondBand));
+    showParts(r);
+    showBand(r, r.band1, band1_);
+    if (r.coutCopied) copyCinToCout();
+    if (!secondBand && r.band1.gainDb) {
+        for (QLabel* l : {band2_.capLoss, band2_.chokeLoss, band2_.totalLoss, band2_.gain}) l->clear();
+    } else {
+        showBand(r, r.band2, band2_);
     }
-    if (!CheckInput(txtZ0->text(), txtZ0, false)) return;
-    if (!CheckRange(txtZ0->text(), 0, 1e300, false, QStringLiteral("Ohm"), txtZ0)) return;
-    if (!CheckInput(txtStageGain->text(), txtStageGain, false)) return;
-    if (!CheckRange(txtStageGain->text(), -10000, 10000, true, QStringLiteral("dB"), txtStageGain)) return;
+    if (r.f3dBHz) {
+        lblF3dB_->setText(qs(FormatValue(EngValue(*r.f3dBHz, "Hz", false), "  0.00")));
+        lbl3dBUnits_->setText(qs(EngUnits(*r.f3dBHz, "Hz", false)));
+    }
+    showVerdicts(r.verdicts);
+}
 
-    FreqLowValue = boxNumber(txtFreqLow).value_or(0.0);
-    if (secondBand) FreqHighValue = boxNumber(txtFreqHigh).value_or(0.0);
-    Z0Value = boxNumber(txtZ0).value_or(0.0);
-    StageGainValue = boxNumber(txtStageGain).value_or(0.0);
+bool frmVBias::runChecks(bool secondBand) {
+    const QString units = QString::fromStdString(freqUnits());
+    if (!CheckInput(txtFreqLow_->text(), txtFreqLow_, false)) return false;
+    if (!CheckRange(txtFreqLow_->text(), 0, 1e300, false, units, txtFreqLow_)) return false;
+    if (!CheckInput(txtFreqHigh_->text(), txtFreqHigh_, true)) return false;
+    if (secondBand) {
+        const double f1 = boxNumber(txtFreqLow_).value_or(0.0);
+        if (!CheckRange(txtFreqHigh_->text(), f1, 1e300, false, units, txtFreqHigh_)) return false;
+    }
+    if (!CheckInput(txtZ0_->text(), txtZ0_, false)) return false;
+    if (!CheckRange(txtZ0_->text(), 0, 1e300, false, QStringLiteral("Ohm"), txtZ0_)) return false;
+    if (!CheckInput(txtStageGain_->text(), txtStageGain_, false)) return false;
+    return CheckRange(txtStageGain_->text(), -10000, 10000, true, QStringLiteral("dB"), txtStageGain_);
+}
 
+VBiasInputs frmVBias::readInputs(bool secondBand) {
+    const double freqLow = boxNumber(txtFreqLow_).value_or(0.0);
+    const double freqHigh = secondBand ? boxNumber(txtFreqHigh_).value_or(0.0) : 0.0;
     VBiasInputs in;
+    in.z0 = boxNumber(txtZ0_).value_or(0.0);
+    in.stageGainDb = boxNumber(txtStageGain_).value_or(0.0);
     in.lossDb = selectedLoss();
-    FreqLowSI = ConvertUnits(FreqLowValue, freqUnits(), true);
-    in.f1Hz = FreqLowSI;
-    if (secondBand) {
-        FreqHighSI = ConvertUnits(FreqHighValue, freqUnits(), true);
-        in.f2Hz = FreqHighSI;
-    }
-    in.z0 = Z0Value;
-    in.stageGainDb = StageGainValue;
+    in.f1Hz = ConvertUnits(freqLow, freqUnits(), true);
+    if (secondBand) in.f2Hz = ConvertUnits(freqHigh, freqUnits(), true);
     in.cinIncluded = isCinIncluded();
     in.coutIncluded = isCoutIncluded();
     in.standardValues = ShowStandardValues;
     in.tolerance = ToleranceOption;
     in.bypassCapRatio = BypassCapRatio;
-    const VBiasResult r = DesignVBias(in);
+    return in;
+}
 
-    if (r.ccF) {
-        if (ShowStandardValues) {
-            lblCin->setText(qs(CStr(StdEngValue(*r.ccF, "F", ToleranceOption, false))));
-            lblCinUnits->setText(qs(StdEngUnits(*r.ccF, "F", ToleranceOption, false)));
-            lblRFC->setText(qs(CStr(StdEngValue(*r.lH, "H", ToleranceOption, false))));
-            lblRfcUnits->setText(qs(StdEngUnits(*r.lH, "H", ToleranceOption, false)));
-            lblCbypass->setText(qs(CStr(StdEngValue(*r.cbF, "F", ToleranceOption, false))));
-            lblCbUnits->setText(qs(StdEngUnits(*r.cbF, "F", ToleranceOption, false)));
-        } else {
-            lblCin->setText(qs(FormatValue(EngValue(*r.ccF, "F", false), "  0.00")));
-            lblCinUnits->setText(qs(EngUnits(*r.ccF, "F", false)));
-            lblRFC->setText(qs(FormatValue(EngValue(*r.lH, "H", false), "  0.00")));
-            lblRfcUnits->setText(qs(EngUnits(*r.lH, "H", false)));
-            lblCbypass->setText(qs(FormatValue(EngValue(*r.cbF, "F", false), "  0.0")));
-            lblCbUnits->setText(qs(EngUnits(*r.cbF, "F", false)));
-        }
+void frmVBias::showParts(const VBiasRun& r) {
+    if (!r.ccF) return;
+    const bool standard = ShowStandardValues;
+    const int tol = ToleranceOption;
+    const ShownPart cin = PartText(*r.ccF, standard, tol, RficPart("F", "  0.00"));
+    lblCin_->setText(qs(cin.value));
+    lblCinUnits_->setText(qs(cin.units));
+    const ShownPart rfc = PartText(*r.lH, standard, tol, RficPart("H", "  0.00"));
+    lblRFC_->setText(qs(rfc.value));
+    lblRfcUnits_->setText(qs(rfc.units));
+    const ShownPart cb = PartText(*r.cbF, standard, tol, RficPart("F", "  0.0"));
+    lblCbypass_->setText(qs(cb.value));
+    lblCbUnits_->setText(qs(cb.units));
+}
+
+void frmVBias::showBand(const VBiasRun& r, const VBiasBand& band, const Band& labels) {
+    // The capacitor loss is empty when no capacitor is in, with exact values.
+    if (band.capLossDb) {
+        if (r.capacitorsIncluded == 0 && !ShowStandardValues)
+            labels.capLoss->clear();
+        else
+            labels.capLoss->setText(qs(FormatValue(*band.capLossDb, "  0.00")));
     }
-    // A band's capacitor loss: empty when no capacitor is in, with exact values.
-    auto showBand = [&](const VBiasBand& band, QLabel* cap, QLabel* choke, QLabel* total, QLabel* gain) {
-        if (band.capLossDb) {
-            if (r.capacitorsIncluded == 0 && !ShowStandardValues)
-                cap->clear();
-            else
-                cap->setText(qs(FormatValue(*band.capLossDb, "  0.00")));
-        }
-        if (band.chokeLossDb) choke->setText(qs(FormatValue(*band.chokeLossDb, "  0.00")));
-        if (band.totalLossDb) total->setText(qs(FormatValue(*band.totalLossDb, "  0.00")));
-        if (band.gainDb) gain->setText(qs(FormatValue(*band.gainDb, "  0.00")));
-    };
-    showBand(r.band1, lblF1CapLoss, lblF1rfcLoss, lblF1TotalLoss, lblF1OverallGain);
-    if (r.coutCopied) {
-        lblCout->setText(lblCin->text());
-        lblCoutUnits->setText(lblCinUnits->text());
-    }
-    if (!secondBand && r.band1.gainDb) {
-        for (QLabel* l : {lblF2CapLoss, lblF2rfcLoss, lblF2TotalLoss, lblF2OverallGain}) l->clear();
-    } else {
-        showBand(r.band2, lblF2CapLoss, lblF2rfcLoss, lblF2TotalLoss, lblF2OverallGain);
-    }
-    if (r.f3dBHz) {
-        lblF3dB->setText(qs(FormatValue(EngValue(*r.f3dBHz, "Hz", false), "  0.00")));
-        lbl3dBUnits->setText(qs(EngUnits(*r.f3dBHz, "Hz", false)));
-    }
-    for (const Verdict& v : r.verdicts)
-        if (v.lamp == Lamp::Red) ErrorFlag = true;
-    showVerdicts(r.verdicts);
+    if (band.chokeLossDb) labels.chokeLoss->setText(qs(FormatValue(*band.chokeLossDb, "  0.00")));
+    if (band.totalLossDb) labels.totalLoss->setText(qs(FormatValue(*band.totalLossDb, "  0.00")));
+    if (band.gainDb) labels.gain->setText(qs(FormatValue(*band.gainDb, "  0.00")));
 }
 
 }  // namespace quobix::bias

@@ -1,7 +1,12 @@
 #pragma once
 // The voltage-biased RFIC window: coupling capacitors, RF choke and bypass
 // capacitor for a loss budget at F1, with losses and gain in two bands.
+//
+// CalculateBias: the checks in the window's order, the boxes read into
+// VBiasInputs, RunVBias (calc/RficVBias.h), the parts and both bands written
+// from the run, its verdicts shown.
 #include "bias/RficBiasWindow.h"
+#include "bias/calc/RficVBias.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,13 +25,20 @@ protected:
     void freqUnitsShown() override;
 
 private:
-    QLineEdit *txtFreqHigh = nullptr, *txtStageGain = nullptr;
-    QLabel *lblF1FreqUnits = nullptr, *lblF2FreqUnits = nullptr;
-    QLabel* lblRFC = nullptr;
-    QLabel *lblF1CapLoss, *lblF2CapLoss, *lblF1rfcLoss, *lblF2rfcLoss, *lblF1TotalLoss, *lblF2TotalLoss;
-    QLabel *lblF1OverallGain, *lblF2OverallGain, *lblF3dB, *lbl3dBUnits;
+    struct Band {
+        QLabel *capLoss, *chokeLoss, *totalLoss, *gain;
+    };
+    void findControls(const PlacedControls& c);
+    bool runChecks(bool secondBand);
+    VBiasInputs readInputs(bool secondBand);
+    void showParts(const VBiasRun& r);
+    void showBand(const VBiasRun& r, const VBiasBand& band, const Band& labels);
 
-    double FreqLowValue = 0, FreqLowSI = 0, FreqHighValue = 0, FreqHighSI = 0, Z0Value = 0, StageGainValue = 0;
+    QLineEdit *txtFreqHigh_ = nullptr, *txtStageGain_ = nullptr;
+    QLabel *lblF1FreqUnits_ = nullptr, *lblF2FreqUnits_ = nullptr;
+    QLabel* lblRFC_ = nullptr;
+    Band band1_{}, band2_{};
+    QLabel *lblF3dB_ = nullptr, *lbl3dBUnits_ = nullptr;
 };
 
 }  // namespace quobix::bias

@@ -4,9 +4,9 @@
 #include "QtTestSupport.h"
 #include "WindowFixture.h"
 
-#include "bias/CellOutlines.h"
 #include "bias/RegisterWindows.h"
 #include "core/Globals.h"
+#include "core/ui/CellBorders.h"
 #include "core/ui/CellGrid.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/MultiColumnCombo.h"
@@ -63,9 +63,9 @@ inline QString cell(QWidget* w, const char* grid, int row, int column) {
     auto* g = child<CellGrid>(w, grid);
     return g ? g->cells()->text(row, column) : QStringLiteral("<no grid>");
 }
-inline quobix::bias::CellOutlines* outlines(QWidget* w, const char* grid) {
+inline quobix::CellBorders* outlines(QWidget* w, const char* grid) {
     auto* g = child<CellGrid>(w, grid);
-    return g ? qobject_cast<quobix::bias::CellOutlines*>(g->itemDelegate()) : nullptr;
+    return g ? qobject_cast<quobix::CellBorders*>(g->itemDelegate()) : nullptr;
 }
 
 // Left-clicks a picture of the circuit as the mouse does.

@@ -116,7 +116,7 @@ TEST_F(BjtSpread, WorkedExamplesOfTheFiveNetworks) {
         }
         EXPECT_EQ(s.icc, c.icc) << where;
         EXPECT_EQ(r.verdicts, kGreen) << where;
-        EXPECT_FALSE(r.mathError);
+        EXPECT_FALSE(r.status.MathErrorShown);
     }
 }
 
@@ -209,7 +209,7 @@ TEST_F(BjtSpread, NonPositiveResistorStopsBeforeAnyAnalysis) {
         EXPECT_EQ(r.shown.at(0).units, "Ohms");
         EXPECT_EQ(r.shown.at(1).value, standard ? "39" : "40.");
         EXPECT_TRUE(r.analysisCleared);
-        EXPECT_TRUE(r.mathError);
+        EXPECT_TRUE(r.status.MathErrorShown);
         EXPECT_FALSE(r.factorsShown);
         EXPECT_FALSE(r.icSpread[0][0]);
         EXPECT_FALSE(r.tjMax);
@@ -218,7 +218,7 @@ TEST_F(BjtSpread, NonPositiveResistorStopsBeforeAnyAnalysis) {
     // Vce equal to Vbe: RB = 0 in the collector-feedback network.
     const BjtRun zero = run(2, false, [](BjtTypedInputs& t) { t.vce = 0.78; });
     EXPECT_EQ(zero.shown.at(0).value, "0.");
-    EXPECT_TRUE(zero.mathError);
+    EXPECT_TRUE(zero.status.MathErrorShown);
 }
 
 TEST_F(BjtSpread, CalculationStageFailuresKeepWhatWasComputed) {
@@ -227,20 +227,20 @@ TEST_F(BjtSpread, CalculationStageFailuresKeepWhatWasComputed) {
         t.icboMicroamps = 1000;
         t.hfe = {1, 4, 150};
     });
-    EXPECT_TRUE(b1.mathError);
+    EXPECT_TRUE(b1.status.MathErrorShown);
     EXPECT_TRUE(b1.shown.empty());
     // Voltage feedback designs and shows its resistors, then its factors fail.
     const BjtRun b4 = run(4, false, [](BjtTypedInputs& t) {
         t.icboMicroamps = 1000;
         t.hfe = {1, 4, 150};
     });
-    EXPECT_TRUE(b4.mathError);
+    EXPECT_TRUE(b4.status.MathErrorShown);
     EXPECT_EQ(b4.shown.size(), 3u);
     EXPECT_FALSE(b4.factors);
     EXPECT_EQ(b4.verdicts, (Verdicts{Verdict::warn(3, Lamp::Red, kBjtMathError)}));
     // Icbo factor 0 with the −25 °C row below 298 K: 0 to a negative power.
     const BjtRun f0 = run(1, false, [](BjtTypedInputs& t) { t.icboFactor = 0; });
-    EXPECT_TRUE(f0.mathError);
+    EXPECT_TRUE(f0.status.MathErrorShown);
     EXPECT_FALSE(f0.icSpread[0][0]);
     EXPECT_TRUE(f0.factors);
     EXPECT_FALSE(f0.tjMax);
@@ -250,7 +250,7 @@ TEST_F(BjtSpread, CalculationStageFailuresKeepWhatWasComputed) {
         t.tcase[0] = 25;
         t.theta = 0;
     });
-    EXPECT_FALSE(warm.mathError);
+    EXPECT_FALSE(warm.status.MathErrorShown);
     EXPECT_EQ(shown(warm).deltas.at(0), "-0.008");  // −1e-7 A · 81 at 65 °C
 }
 
@@ -274,7 +274,7 @@ TEST_F(BjtSpread, ZeroShownCornerCellIsAMathError) {
     const BjtRun r = RunBjtBias(net, ToSi(t), settings);
     ASSERT_TRUE(r.icSpread[0][0]);
     EXPECT_EQ(ShownMilliamps(*r.icSpread[0][0]), 0);
-    EXPECT_TRUE(r.mathError);
+    EXPECT_TRUE(r.status.MathErrorShown);
     EXPECT_TRUE(r.factorsShown);
     EXPECT_TRUE(r.tjMax);
     EXPECT_FALSE(r.icMaxMinRatio);
@@ -289,7 +289,7 @@ TEST_F(BjtSpread, FailedCellEvaluationShowsTheRedLampAtTheEnd) {
         t.theta = 0;
         t.tcase = {25, 25, 25};
     });
-    ASSERT_FALSE(r.mathError);
+    ASSERT_FALSE(r.status.MathErrorShown);
     ASSERT_FALSE(r.verdicts.empty());
     EXPECT_EQ(r.verdicts.back(), (Verdict{2, Lamp::Red, "Error B1/1-11  Division by zero   ", "laser.wav"}));
 }

@@ -20,7 +20,7 @@ FetBiasInputs defaults() { return {}; }
 std::string fmt(double v, const char* p) { return Format(v, p); }
 
 TEST(FetBias, DefaultsExact) {
-    const FetBiasResult r = DesignFetBias(defaults());
+    const FetBiasRun r = RunFetBias(defaults());
     EXPECT_NEAR(r.vp[1][1], -0.731238, 1e-6);
     ASSERT_TRUE(r.rsDesigned);
     EXPECT_NEAR(r.rs, 16.281, 0.0005);
@@ -50,7 +50,7 @@ TEST(FetBias, DefaultsExact) {
 TEST(FetBias, DefaultsWithE24) {
     FetBiasInputs in = defaults();
     in.standardValues = true;
-    const FetBiasResult r = DesignFetBias(in);
+    const FetBiasRun r = RunFetBias(in);
     EXPECT_EQ(r.rs, 16.0f);
     EXPECT_NEAR(*r.idDesign, 0.020215, 0.0000005);
     EXPECT_EQ(fmt(*r.vgs, "0.000"), "-0.323");
@@ -65,7 +65,7 @@ TEST(FetBias, WorstCaseLooksAtEveryCase) {
     // leaves 3 - 0.4075 - 108.72 * 0.02503 = -0.129 V.
     FetBiasInputs in = defaults();
     in.vdsTarget = 0.5f;
-    const FetBiasResult r = DesignFetBias(in);
+    const FetBiasRun r = RunFetBias(in);
     EXPECT_GT(r.vdsCase[2][2][2], 0.9f);
     EXPECT_NEAR(r.vdsCase[0][2][0], -0.129, 0.0005);
     EXPECT_EQ(r.worstVds, r.vdsCase[0][2][0]);
@@ -76,14 +76,14 @@ TEST(FetBias, RdRemoved) {
     FetBiasInputs in = defaults();
     in.rdIncluded = false;
     in.vdsTarget = 1e30f;  // never read without Rd
-    const FetBiasResult r = DesignFetBias(in);
+    const FetBiasRun r = RunFetBias(in);
     EXPECT_EQ(r.rdCase, RdCase::Removed);
     EXPECT_EQ(r.rd, 0.0f);
     EXPECT_EQ(fmt(*r.vds, "0.00"), "2.67");
     EXPECT_EQ(r.verdicts, (Verdicts{{1, Lamp::Grn, "Normal", ""}}));
     in.vdd = 0.2f;
-    const FetBiasResult low = DesignFetBias(in);
-    EXPECT_EQ(low.cautionText, kVdsLowNoRd);
+    const FetBiasRun low = RunFetBias(in);
+    EXPECT_EQ(low.status.CautionText, kVdsLowNoRd);
 }
 
 TEST(FetBias, SupplyCases) {
@@ -96,16 +96,16 @@ TEST(FetBias, SupplyCases) {
         FetBiasInputs in = defaults();
         in.vdd = c.vdd;
         in.vdsTarget = c.target;
-        const FetBiasResult r = DesignFetBias(in);
+        const FetBiasRun r = RunFetBias(in);
         EXPECT_EQ(r.rdCase, c.rdCase);
         EXPECT_EQ(r.rd, 0.0f);
         EXPECT_EQ(fmt(*r.vds, "0.00"), c.vds);
-        EXPECT_EQ(r.caution, c.caution);
+        EXPECT_EQ(r.status.CautionFlag, c.caution);
         if (c.caution) {
-            EXPECT_EQ(r.cautionText, c.text);
+            EXPECT_EQ(r.status.CautionText, c.text);
         }
         if (c.warning) {
-            EXPECT_TRUE(r.warningText == c.text || r.warningText == kWorstCaseVds);
+            EXPECT_TRUE(r.status.WarningText == c.text || r.status.WarningText == kWorstCaseVds);
         }
     }
 }
@@ -113,7 +113,7 @@ TEST(FetBias, SupplyCases) {
 TEST(FetBias, HotJunction) {
     FetBiasInputs in = defaults();
     in.theta = 2500;
-    const FetBiasResult r = DesignFetBias(in);
+    const FetBiasRun r = RunFetBias(in);
     EXPECT_EQ(fmt(r.columns[0].tjC, "0"), "76");
     EXPECT_EQ(fmt(r.columns[1].tjC, "0"), "125");
     EXPECT_EQ(fmt(r.columns[2].tjC, "0"), "164");
@@ -130,24 +130,24 @@ TEST(FetBias, CautionAndWarningTogether) {
     in.tjMaxTrip = 60;
     in.tjLimitText = "60";
     in.vdsTarget = 0.5f;
-    const FetBiasResult r = DesignFetBias(in);
+    const FetBiasRun r = RunFetBias(in);
     EXPECT_EQ(r.verdicts, (Verdicts{{1, Lamp::Yel, "Caution: Tj > 60 °C. ", "ding.wav"},
                                     {3, Lamp::Org, kWorstCaseVds, "ding.wav"}}));
 }
 
 TEST(FetBias, LimitEqualityCountsUnroundedTjDecides) {
     FetBiasInputs in = defaults();
-    const FetBiasResult base = DesignFetBias(in);
+    const FetBiasRun base = RunFetBias(in);
     in.tjMaxTrip = base.columns[2].tjC;  // exactly reached
-    EXPECT_TRUE(DesignFetBias(in).columns[2].tjReached);
+    EXPECT_TRUE(RunFetBias(in).columns[2].tjReached);
     in.tjMaxTrip = std::nextafter(base.columns[2].tjC, 1e9);
-    EXPECT_FALSE(DesignFetBias(in).columns[2].tjReached);
+    EXPECT_FALSE(RunFetBias(in).columns[2].tjReached);
 }
 
 TEST(FetBias, ZeroThetaShowsCaseTemperatures) {
     FetBiasInputs in = defaults();
     in.theta = 0;
-    const FetBiasResult r = DesignFetBias(in);
+    const FetBiasRun r = RunFetBias(in);
     EXPECT_EQ(fmt(r.columns[0].tjC, "0"), "-25");
     EXPECT_EQ(fmt(r.columns[1].tjC, "0"), "25");
     EXPECT_EQ(fmt(r.columns[2].tjC, "0"), "65");
@@ -156,24 +156,24 @@ TEST(FetBias, ZeroThetaShowsCaseTemperatures) {
 TEST(FetBias, VpTempcoAndSpecPoint) {
     FetBiasInputs in = defaults();
     in.vpTempcoMv = 2;
-    const FetBiasResult r = DesignFetBias(in);
+    const FetBiasRun r = RunFetBias(in);
     for (int d = 0; d < 3; ++d) EXPECT_NEAR(r.vp[d][2] - r.vp[d][1], 0.08, 1e-5) << d;
     in = defaults();
     in.vpSpec = 0;
-    const FetBiasResult atZero = DesignFetBias(in);
+    const FetBiasRun atZero = RunFetBias(in);
     EXPECT_FLOAT_EQ(atZero.vp[1][1], -0.5f);
     in.vpSpecIsCurrent = true;
-    EXPECT_FLOAT_EQ(DesignFetBias(in).vp[1][1], -0.5f);
+    EXPECT_FLOAT_EQ(RunFetBias(in).vp[1][1], -0.5f);
     // 10 mA at Idss 65 mA: Vp = -0.5 / (1 - sqrt(10 / 65)).
     in.vpSpec = 10;
-    EXPECT_NEAR(DesignFetBias(in).vp[1][1], -0.5 / (1 - std::sqrt(10.0 / 65.0)), 1e-6);
+    EXPECT_NEAR(RunFetBias(in).vp[1][1], -0.5 / (1 - std::sqrt(10.0 / 65.0)), 1e-6);
 }
 
 TEST(FetBias, SpecPointAtIdssIsTheMathError) {
     FetBiasInputs in = defaults();
     in.vpSpec = 100;
-    const FetBiasResult r = DesignFetBias(in);
-    EXPECT_TRUE(r.mathError);
+    const FetBiasRun r = RunFetBias(in);
+    EXPECT_TRUE(r.status.MathErrorShown);
     EXPECT_EQ(r.verdicts, (Verdicts{{3, Lamp::Red, kFetMathError, "ding.wav"}}));
 }
 
@@ -181,11 +181,11 @@ TEST(FetBias, SpecPointAboveIdss) {
     // 150 %: Vp = -0.5 / (1 - sqrt(1.5)) = +2.225 V, Rs < 0 and Vgs > 0.
     FetBiasInputs in = defaults();
     in.vpSpec = 150;
-    const FetBiasResult r = DesignFetBias(in);
+    const FetBiasRun r = RunFetBias(in);
     EXPECT_NEAR(r.vp[1][1], 2.225, 0.0005);
     EXPECT_NEAR(*r.rsDesigned, -49.5, 0.05);
     EXPECT_GT(*r.vgs, 0);
-    EXPECT_EQ(r.cautionText.rfind(kVgsPositive, 0), 0u);
+    EXPECT_EQ(r.status.CautionText.rfind(kVgsPositive, 0), 0u);
 }
 
 TEST(FetBias, SpreadFailureKeepsTheDesign) {
@@ -193,8 +193,8 @@ TEST(FetBias, SpreadFailureKeepsTheDesign) {
     // below 4 Rs Idss = 4.2 V the self-bias square root has a negative argument.
     FetBiasInputs in = defaults();
     in.vpTempcoMv = 43;
-    const FetBiasResult r = DesignFetBias(in);
-    EXPECT_TRUE(r.mathError);
+    const FetBiasRun r = RunFetBias(in);
+    EXPECT_TRUE(r.status.MathErrorShown);
     EXPECT_TRUE(r.vds.has_value());
     EXPECT_FALSE(r.columnsDone);
 }
@@ -203,8 +203,43 @@ TEST(FetBias, InputErrorShowsRedAtTheEnd) {
     FetBiasInputs in = defaults();
     in.inputErrorText = "Error B6/0-13  Type mismatch";
     in.errorDetail = "";
-    const FetBiasResult r = DesignFetBias(in);
+    const FetBiasRun r = RunFetBias(in);
     EXPECT_EQ(r.verdicts, (Verdicts{{2, Lamp::Red, "Error B6/0-13  Type mismatch   ", "laser.wav"}}));
+}
+
+TEST(FetBias, VerdictListsOverEveryPendingLamp) {
+    // Which lamps a run leaves pending, in the order the status routine shows
+    // them: caution (panel 1), warning (panel 3), the recorded input error
+    // (panel 2); a failed run shows its math error alone.
+    const Verdict error{2, Lamp::Red, "Error B6/0-13  Type mismatch   ", "laser.wav"};
+    const Verdict caution{1, Lamp::Yel, "Caution: Tj > 60 °C. ", "ding.wav"};
+    const Verdict warning{3, Lamp::Org, kWorstCaseVds, "ding.wav"};
+    const Verdict math{3, Lamp::Red, kFetMathError, "ding.wav"};
+    struct Case {
+        bool inputError, hot, lowTarget, failing;
+        Verdicts expected;
+    };
+    const Case cases[] = {
+        {false, false, false, false, {{1, Lamp::Grn, "Normal", ""}}},
+        {true, false, false, false, {error}},
+        {false, true, false, false, {caution}},
+        {false, false, true, false, {warning}},
+        {true, true, true, false, {caution, warning, error}},
+        {true, true, true, true, {math}},
+    };
+    for (const Case& c : cases) {
+        FetBiasInputs in = defaults();
+        if (c.inputError) in.inputErrorText = "Error B6/0-13  Type mismatch";
+        if (c.hot) {
+            in.tjMaxTrip = 60;  // the 65 degC junction reaches 68 degC
+            in.tjLimitText = "60";
+        }
+        if (c.lowTarget) in.vdsTarget = 0.5f;
+        if (c.failing) in.vpSpec = 100;  // Vp = V'p / 0
+        const FetBiasRun r = RunFetBias(in);
+        EXPECT_EQ(r.verdicts, c.expected) << c.inputError << c.hot << c.lowTarget << c.failing;
+        EXPECT_EQ(r.status.MathErrorShown, c.failing);
+    }
 }
 
 }  // namespace

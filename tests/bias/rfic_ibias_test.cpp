@@ -35,7 +35,7 @@ IBiasInputs defaults() {
 std::string fmt(double v, const char* p) { return Format(v, p); }
 
 TEST(RficIBias, DefaultsExact) {
-    const IBiasResult r = DesignIBias(defaults());
+    const IBiasRun r = RunIBias(defaults());
     ASSERT_TRUE(r.rbiasOhm);
     EXPECT_NEAR(*r.rbiasOhm, 108.3333333, 1e-6);     // 6.5 V / 60 mA
     EXPECT_NEAR(r.ccF, 23.1737e-12, 0.0005e-12);     // 1 / (2 pi 450 MHz 15.2621 ohm)
@@ -50,7 +50,7 @@ TEST(RficIBias, DefaultsExact) {
 TEST(RficIBias, DefaultsWithE24AndItsTable) {
     IBiasInputs in = defaults();
     in.standardValues = true;
-    const IBiasResult r = DesignIBias(in);
+    const IBiasRun r = RunIBias(in);
     EXPECT_DOUBLE_EQ(r.rbiasUsedOhm, 110);
     EXPECT_NEAR(r.rfcUsedH, 360e-9, 1e-18);
     EXPECT_DOUBLE_EQ(r.ccUsedF, 24e-12);
@@ -78,9 +78,9 @@ TEST(RficIBias, DefaultsWithE24AndItsTable) {
 TEST(RficIBias, SecondExactRunReadsTheRewrittenChokeBack) {
     // The window rewrites the choke as " 350.00" "nH"; reading it back gives the same design.
     IBiasInputs in = defaults();
-    const IBiasResult a = DesignIBias(in);
+    const IBiasRun a = RunIBias(in);
     in.rfcValue = 350.00;
-    const IBiasResult b = DesignIBias(in);
+    const IBiasRun b = RunIBias(in);
     EXPECT_EQ(*a.biasLossDb, *b.biasLossDb);
 }
 
@@ -88,7 +88,7 @@ TEST(RficIBias, HotJunctionIsACaution) {
     IBiasInputs in = defaults();
     in.standardValues = true;
     in.theta = 200;
-    const IBiasResult r = DesignIBias(in);
+    const IBiasRun r = RunIBias(in);
     EXPECT_EQ(fmt(r.columns[0]->tjC, "0.0"), "36.0");
     EXPECT_EQ(fmt(r.columns[1]->tjC, "0.0"), "90.0");
     EXPECT_EQ(fmt(r.columns[2]->tjC, "0.0"), "155.6");
@@ -103,17 +103,17 @@ TEST(RficIBias, ShownLimitIsNoCaution) {
     IBiasInputs in = defaults();
     in.standardValues = true;
     in.theta = 65.0 / 0.3528;
-    EXPECT_EQ(fmt(DesignIBias(in).columns[2]->tjC, " 0.0"), " 150.0");
-    EXPECT_FALSE(DesignIBias(in).caution);
+    EXPECT_EQ(fmt(RunIBias(in).columns[2]->tjC, " 0.0"), " 150.0");
+    EXPECT_FALSE(RunIBias(in).status.CautionFlag);
     in.theta = 65.1 / 0.3528;
-    EXPECT_TRUE(DesignIBias(in).caution);
+    EXPECT_TRUE(RunIBias(in).status.CautionFlag);
 }
 
 TEST(RficIBias, ZeroCurrentAndHotJunctionTogether) {
     IBiasInputs in = defaults();
     in.standardValues = true;
     in.dVdT = -0.120;
-    const IBiasResult r = DesignIBias(in);
+    const IBiasRun r = RunIBias(in);
     // Vr = 12 - 6.6 - 50 * 0.12 = -0.6 V -> -5.45 mA, shown as 0.0.
     EXPECT_TRUE(r.columns[0]->idZero[2]);
     EXPECT_EQ(r.columns[0]->idMa[2], 0.0);
@@ -125,15 +125,15 @@ TEST(RficIBias, ZeroCurrentAndHotJunctionTogether) {
 TEST(RficIBias, SupplyEqualToVdMaxStarvesTheSmallestCurrent) {
     IBiasInputs in = defaults();
     in.vs = 6.6;
-    const IBiasResult r = DesignIBias(in);
+    const IBiasRun r = RunIBias(in);
     EXPECT_TRUE(r.columns[1]->idZero[2]);
-    EXPECT_TRUE(r.warning);
+    EXPECT_TRUE(r.status.WarningFlag);
 }
 
 TEST(RficIBias, ZeroThetaGivesCaseTemperatures) {
     IBiasInputs in = defaults();
     in.theta = 0;
-    const IBiasResult r = DesignIBias(in);
+    const IBiasRun r = RunIBias(in);
     EXPECT_EQ(r.columns[0]->tjC, -25);
     EXPECT_EQ(r.columns[1]->tjC, 25);
     EXPECT_EQ(r.columns[2]->tjC, 85);
@@ -142,7 +142,7 @@ TEST(RficIBias, ZeroThetaGivesCaseTemperatures) {
 TEST(RficIBias, ExcludedCapacitorAddsNoLoss) {
     IBiasInputs in = defaults();
     in.cinIncluded = false;
-    const IBiasResult r = DesignIBias(in);
+    const IBiasRun r = RunIBias(in);
     EXPECT_EQ(*r.lossCinDb, 0.0);
     EXPECT_NEAR(*r.biasLossDb, 0.1264, 0.0001);
     EXPECT_GT(r.ccF, 0);
@@ -152,7 +152,7 @@ TEST(RficIBias, NoChokeIsAPureResistorBranch) {
     IBiasInputs in = defaults();
     in.rfcValue = 0;
     in.cinIncluded = in.coutIncluded = false;
-    const IBiasResult r = DesignIBias(in);
+    const IBiasRun r = RunIBias(in);
     // 20 log10(1 + 50 / 216.67) = 1.8035 dB.
     EXPECT_NEAR(*r.biasLossDb, 1.80353, 0.00001);
 }
@@ -161,7 +161,7 @@ TEST(RficIBias, OverflowIsTheMathError) {
     IBiasInputs in = defaults();
     in.vs = 1e200;
     in.vdMax = 6.6;
-    const IBiasResult r = DesignIBias(in);
+    const IBiasRun r = RunIBias(in);
     EXPECT_EQ(r.verdicts, (Verdicts{{2, Lamp::Red, kRficMathError, "ding.wav"}}));
 }
 

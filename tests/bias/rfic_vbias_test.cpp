@@ -31,7 +31,7 @@ VBiasInputs defaults() {
 std::string f2(const std::optional<double>& v) { return v ? Format(*v, "  0.00") : "<none>"; }
 
 TEST(RficVBias, DefaultsExact) {
-    const VBiasResult r = DesignVBias(defaults());
+    const VBiasRun r = RunVBias(defaults());
     // Hand values: Xs = 100 sqrt(10^0.01 - 1) = 15.2621 ohm,
     // Cc = 1 / (2 pi 834 MHz 15.2621) = 12.504 pF; Xp = 25 / 0.152621 = 163.80 ohm,
     // L = 163.80 / (2 pi 834 MHz) = 31.259 nH; Cb = 200 / (2 pi 834 MHz 50) = 763.33 pF.
@@ -58,13 +58,13 @@ TEST(RficVBias, EachElementLosesTheChosenAmountAtF1) {
     for (std::size_t i = 0; i < kLossTable.size(); ++i) {
         VBiasInputs in = defaults();
         in.lossDb = kLossTable[i];
-        const VBiasResult r = DesignVBias(in);
+        const VBiasRun r = RunVBias(in);
         EXPECT_NEAR(*r.band1.capLossDb, 2.0 * kLossTable[i], 1e-9) << i;
         EXPECT_NEAR(*r.band1.chokeLossDb, kLossTable[i], 1e-9) << i;
     }
     VBiasInputs in = defaults();
     in.lossDb = kLossTable[2];
-    const VBiasResult r = DesignVBias(in);
+    const VBiasRun r = RunVBias(in);
     EXPECT_EQ(f2(r.band1.capLossDb), "  1.00");
     EXPECT_EQ(f2(r.band1.chokeLossDb), "  0.50");
 }
@@ -73,7 +73,7 @@ TEST(RficVBias, DefaultsWithE24) {
     VBiasInputs in = defaults();
     in.standardValues = true;
     in.tolerance = 5;
-    const VBiasResult r = DesignVBias(in);
+    const VBiasRun r = RunVBias(in);
     EXPECT_DOUBLE_EQ(r.ccUsedF, 13e-12);
     EXPECT_DOUBLE_EQ(r.lUsedH, 30e-9);
     EXPECT_EQ(f2(r.band1.capLossDb), "  0.19");
@@ -94,13 +94,13 @@ TEST(RficVBias, ShareOfThreeDecibels) {
         VBiasInputs in = defaults();
         in.cinIncluded = c.cin;
         in.coutIncluded = c.cout;
-        const VBiasResult r = DesignVBias(in);
+        const VBiasRun r = RunVBias(in);
         EXPECT_EQ(Format(*r.f3dBHz / 1e6, "0.00"), Format(c.f3MHz, "0.00")) << c.cin << c.cout;
         EXPECT_EQ(r.capacitorsIncluded, int(c.cin) + int(c.cout));
     }
     VBiasInputs in = defaults();
     in.cinIncluded = in.coutIncluded = false;
-    const VBiasResult r = DesignVBias(in);
+    const VBiasRun r = RunVBias(in);
     EXPECT_EQ(*r.band1.capLossDb, 0.0);
     EXPECT_EQ(*r.band1.totalLossDb, *r.band1.chokeLossDb);
 }
@@ -108,7 +108,7 @@ TEST(RficVBias, ShareOfThreeDecibels) {
 TEST(RficVBias, BlankSecondFrequencyLeavesBandTwoOut) {
     VBiasInputs in = defaults();
     in.f2Hz.reset();
-    const VBiasResult r = DesignVBias(in);
+    const VBiasRun r = RunVBias(in);
     EXPECT_FALSE(r.band2.capLossDb || r.band2.chokeLossDb || r.band2.totalLossDb || r.band2.gainDb);
     EXPECT_EQ(f2(r.band1.gainDb), "  16.70");
     EXPECT_TRUE(r.f3dBHz);
@@ -118,26 +118,26 @@ TEST(RficVBias, BlankSecondFrequencyLeavesBandTwoOut) {
 TEST(RficVBias, EqualFrequenciesGiveEqualBands) {
     VBiasInputs in = defaults();
     in.f2Hz = in.f1Hz;
-    const VBiasResult r = DesignVBias(in);
+    const VBiasRun r = RunVBias(in);
     EXPECT_EQ(*r.band1.totalLossDb, *r.band2.totalLossDb);
     EXPECT_EQ(*r.band1.gainDb, *r.band2.gainDb);
 }
 
 TEST(RficVBias, BypassRatioScalesCbOnly) {
     VBiasInputs in = defaults();
-    const VBiasResult a = DesignVBias(in);
+    const VBiasRun a = RunVBias(in);
     in.bypassCapRatio = 1000;
-    const VBiasResult b = DesignVBias(in);
+    const VBiasRun b = RunVBias(in);
     EXPECT_NEAR(*b.cbF / *a.cbF, 5.0, 1e-12);
     EXPECT_EQ(*a.band1.gainDb, *b.band1.gainDb);
 }
 
 TEST(RficVBias, UnitThousandScalesParts) {
     VBiasInputs in = defaults();
-    const VBiasResult mhz = DesignVBias(in);
+    const VBiasRun mhz = RunVBias(in);
     in.f1Hz *= 1000;
     in.f2Hz = *in.f2Hz * 1000;
-    const VBiasResult ghz = DesignVBias(in);
+    const VBiasRun ghz = RunVBias(in);
     EXPECT_NEAR(*mhz.ccF / *ghz.ccF, 1000, 1e-9);
     EXPECT_NEAR(*mhz.lH / *ghz.lH, 1000, 1e-9);
     EXPECT_NEAR(*ghz.f3dBHz / *mhz.f3dBHz, 1000, 1e-9);

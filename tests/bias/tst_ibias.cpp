@@ -17,7 +17,7 @@ class TstIBias : public QObject, public BiasWindowFixture {
         for (int row = 0; row < 6; ++row) texts << cell(window, "grdAnalysis", row, c);
         return texts;
     }
-    quobix::bias::CellOutlines* marks() const { return outlines(window, "grdAnalysis"); }
+    quobix::CellBorders* marks() const { return outlines(window, "grdAnalysis"); }
 
 private slots:
     void initTestCase() { quobix::test::useQtTestFailures(); }
@@ -62,8 +62,8 @@ private slots:
         QCOMPARE(column(3), (QStringList{"85 °C", " 129.1", " 352.8", "  73.5", "  63.5", "  53.5"}));
         QVERIFY(marks()->isOutlined(4, 2, QColor(0, 0, 255)));
         for (int c = 0; c < 5; ++c) {
-            QCOMPARE(marks()->line(3, c, quobix::bias::CellOutlines::Top).colour, QColor(Qt::black));
-            QCOMPARE(marks()->line(3, c, quobix::bias::CellOutlines::Bottom).width, 0);
+            QCOMPARE(marks()->line(3, c, quobix::CellBorders::Top).colour, QColor(Qt::black));
+            QCOMPARE(marks()->line(3, c, quobix::CellBorders::Bottom).width, 0);
         }
         QCOMPARE(panelText(window, 1), QString("Normal "));
         QCOMPARE(panelLamp(window, 1), Lamp::Grn);

@@ -8,9 +8,9 @@ namespace quobix::bias {
 BjtDesign BjtBaseBias::design(const BjtInputs& in) const {
     const double h = in.hfe[1];
     BjtDesign d;
-    d.ib = Dv(in.icDesign - (1 + h) * in.icbo, h);
-    const double rb = Dv(1, 40 * d.ib);
-    const double vbeP = in.vbe - d.ib * rb;
+    d.ib = DesignBaseCurrent(in, h);
+    const BaseOperatingPoint base = BaseAt(in, d.ib);
+    const double rb = base.rb, vbeP = base.vbeP;
     // The leakage term of the numerator is h·Icbo·rb: the design drops one
     // Icbo·rb, which leaves the built current rb·Icbo / (RB + rb) high.
     const double numerator = h * in.vcc - vbeP * h + in.icbo * h * rb - rb * in.icDesign;
@@ -23,18 +23,17 @@ BjtDesign BjtBaseBias::design(const BjtInputs& in) const {
 double BjtBaseBias::CollectorCurrentForHfe(const BjtInputs& in, double k, const std::vector<float>& r,
                                            CurrentFailures& failures) const {
     const double rB = r.at(0);
-    double ibk = 0, rbk = 0, result = 0;
+    double result = 0;
     CurrentSteps step(failures);
-    step([&] { ibk = Dv(in.icDesign - (1 + k) * in.icbo, k); });
-    step([&] { rbk = Dv(1, 40 * ibk); });
-    step([&] { result = Ok(Dv(k * (in.vcc - (in.vbe - rbk * ibk)), rB + rbk) + (1 + k) * in.icbo); });
+    const BaseOperatingPoint b = BaseSteps(in, k, step);
+    step([&] { result = Ok(Dv(k * (in.vcc - b.vbeP), rB + b.rb) + (1 + k) * in.icbo); });
     return result;
 }
 
 StabilityFactors BjtBaseBias::stabilityFactors(const BjtInputs& in, const BjtDesign& d) const {
     const double h = in.hfe[1];
-    const double rb = Dv(1, 40 * d.ib);
-    const double vbeP = in.vbe - d.ib * rb;
+    const BaseOperatingPoint base = BaseAt(in, d.ib);
+    const double rb = base.rb, vbeP = base.vbeP;
     const double rB = d.resistors.at(0);
     StabilityFactors s;
     s.sIcbo = 1 + h;
@@ -45,8 +44,7 @@ StabilityFactors BjtBaseBias::stabilityFactors(const BjtInputs& in, const BjtDes
 
 double BjtBaseBias::supplyCurrentMa(const BjtInputs& in, const BjtDesign& d, double typicalCellMa) const {
     // Collector current plus the current through RB.
-    const double rb = Dv(1, 40 * d.ib);
-    const double vbeP = in.vbe - d.ib * rb;
+    const double vbeP = BaseAt(in, d.ib).vbeP;
     return Ok(typicalCellMa + Dv(in.vcc - vbeP, d.resistors.at(0)) * 1000);
 }
 

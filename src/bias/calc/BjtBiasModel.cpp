@@ -24,6 +24,16 @@ BjtInputs ToSi(const BjtTypedInputs& t) {
     return in;
 }
 
+double DesignBaseCurrent(const BjtInputs& in, double hfe) { return rt::Div(in.icDesign - (1 + hfe) * in.icbo, hfe); }
+
+BaseOperatingPoint BaseAt(const BjtInputs& in, double ib) {
+    BaseOperatingPoint b;
+    b.ib = ib;
+    b.rb = rt::Div(1, 40 * ib);
+    b.vbeP = rt::checked(in.vbe - b.rb * ib);
+    return b;
+}
+
 std::unique_ptr<BjtTopology> MakeBjtTopology(int number) {
     switch (number) {
     case 1: return std::make_unique<BjtBaseBias>();

@@ -2,17 +2,24 @@
 // The bipolar bias networks: inputs, a designed network, and the interface a
 // topology gives the shared analysis.
 //
-// Transistor model used by every network (large-signal Ebers-Moll in its
-// forward-active simplification with leakage; Gray, Hurst, Lewis and Meyer,
-// "Analysis and Design of Analog Integrated Circuits", ch. 1):
+// Transistor model used by every network: the forward-active large-signal
+// model with collector-base leakage (Gray, Hurst, Lewis and Meyer, "Analysis
+// and Design of Analog Integrated Circuits", 4th ed., 2001, ch. 1, the
+// large-signal model in the forward-active region; Millman and Halkias,
+// "Integrated Electronics", 1972, ch. 9, Ic = beta·Ib + (1 + beta)·Icbo):
 //   Ic = hFE·Ib + (1 + hFE)·Icbo,
 //   Vbe = Vbe(typed) − 0.025 V + rb·Ib, rb = kT/q / Ib with kT/q taken as 25 mV,
 // so that at the design current the base-emitter voltage is the typed Vbe.
+// Valid in the forward-active region only: Ib > 0, Vce above saturation
+// (a few tenths of a volt), hFE independent of Ic. Nothing here checks
+// saturation; a zero or negative current is reported by the analysis.
+//
 // Each network's collector current for a given hFE is the node solution of its
-// circuit with this model; its three stability factors S_Icbo, S_Vbe, S_hFE are
-// the partial derivatives of that current at the typical hFE with rb held at
-// its design value (Millman and Halkias, "Integrated Electronics", 1972,
-// ch. 9, the stability factors S, S' and S'').
+// circuit with this model (Kirchhoff's laws, solved in closed form); its three
+// stability factors S_Icbo, S_Vbe, S_hFE are the partial derivatives of that
+// current at the typical hFE with rb held at its design value (Millman and
+// Halkias, ch. 9, the stability factors S, S' and S''). They describe small
+// drifts; a large drift is better found by evaluating the current again.
 #include "core/RuntimeError.h"
 
 #include <array>
@@ -49,8 +56,9 @@ struct BjtInputs {
     double vrb2Mult = 0, irb2Mult = 0;
 };
 
-// mA and uA to amperes, degrees C to kelvin by adding 273 (the program's
-// reference 25 degrees C is then 298 K).
+// mA and uA to amperes, degrees C to kelvin by adding 273 rather than 273.15
+// (the analysis's reference 25 degrees C is then 298 K; the 0.15 K offset
+// cancels in every temperature difference it forms).
 BjtInputs ToSi(const BjtTypedInputs& typed);
 
 struct BjtDesign {
@@ -72,6 +80,26 @@ struct CurrentFailures {
     int count = 0;
     std::optional<RuntimeError> last;
 };
+
+// The base of the transistor at an operating point, with the model above:
+//   Ib = (Ic − (1 + hFE)·Icbo) / hFE,  rb = 1 / (40·Ib),  Vbe' = Vbe − rb·Ib.
+// Every network starts its design, its collector current and its stability
+// factors from these three.
+struct BaseOperatingPoint {
+    double ib = 0;    // base current, A
+    double rb = 0;    // dynamic base resistance, ohm
+    double vbeP = 0;  // Vbe', V
+};
+
+// Ib = (Ic − (1 + hFE)·Icbo) / hFE at the design collector current: the model
+// above solved for Ib. Positive while Ic > (1 + hFE)·Icbo; throws
+// RuntimeError for hFE of 0.
+double DesignBaseCurrent(const BjtInputs& in, double hfe);
+// rb = 1 / (40·Ib) (kT/q = 25 mV, its value near 17 degrees C; 25.7 mV at
+// 25 degrees C) and
+// Vbe' = Vbe − rb·Ib of base current ib. Meaningful for ib > 0; throws
+// RuntimeError for ib of 0.
+BaseOperatingPoint BaseAt(const BjtInputs& in, double ib);
 
 // A bias network as the shared window and analysis use it.
 class BjtTopology {

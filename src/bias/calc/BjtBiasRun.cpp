@@ -21,83 +21,75 @@ std::string BjtErrorText(int window, int stage, const RuntimeError& e) {
 
 namespace {
 
-struct Pending {
-    bool error = false, warning = false, caution = false;
-    std::string errorText, warningText, cautionText;
-};
+// The designed resistors as shown; the rest of the run uses the shown values.
+void showDesign(const BjtSettings& settings, BjtRun& run) {
+    for (float r : run.design.resistors) {
+        run.shown.push_back(ShowResistor(r, settings.showStandardValues, settings.toleranceOption));
+        if (!(r > 0)) run.analysisCleared = true;
+    }
+    // A failed design is no circuit to analyse.
+    if (run.analysisCleared) throw RuntimeError(rterr::InvalidCall, rterr::describe(rterr::InvalidCall));
+    for (std::size_t i = 0; i < run.shown.size(); ++i) run.design.resistors[i] = run.shown[i].ohms;
+}
 
-// The lamps in the order the status bar shows them: caution, warning, error;
-// green only when none is pending.
-Verdicts statusVerdicts(const Pending& p, const std::string& errorDetail) {
-    Verdicts v;
-    if (!p.error && !p.caution && !p.warning) v.push_back(Verdict::normal(1));
-    if (p.caution) v.push_back(Verdict::warn(1, Lamp::Yel, p.cautionText));
-    if (p.warning) v.push_back(Verdict::warn(3, Lamp::Org, p.warningText));
-    if (p.error) v.push_back({2, Lamp::Red, p.errorText + "   " + errorDetail, kLaser});
-    return v;
+// The 3 x 3 cells over case temperature and hFE (see the header), the drift
+// contributions at typical hFE, the highest junction temperature and its caution.
+void spread(const BjtTopology& topology, const BjtInputs& in, const StabilityFactors& s, const BjtSettings& settings,
+            CurrentFailures& failures, BjtRun& run) {
+    BiasStatus& status = run.status;
+    double tjMax = 0;
+    for (int t = 0; t < 3; ++t) {
+        for (int k = 0; k < 3; ++k) {
+            const double hfeNow = in.hfe[k];
+            const double tjDesign = Ok(in.theta * in.icDesign * in.vce + in.tcaseKelvin[t]);
+            const double dIcbo = Ok(in.icbo * rt::Pow(in.icboFactor, (tjDesign - 298) / 10) - in.icbo);
+            const double dVbe = Ok((tjDesign - 298) * in.vbeTempCo / 1000);
+            const double dHfe = Ok(in.hfeTempCo / 100 * (tjDesign - 298) * hfeNow);
+            const double ic = topology.CollectorCurrentForHfe(in, hfeNow, run.design.resistors, failures);
+            const double cell = Ok(ic + dIcbo * s.sIcbo + dVbe * s.sVbe + dHfe * s.sHfe);
+            run.icSpread[t][k] = cell;
+            // Once a cell is out of regulation the warning stands, whatever
+            // the later cells give.
+            if (!(cell > 0)) {
+                status.WarningFlag = true;
+                status.WarningText = kBjtOutOfRegulation;
+            }
+            if (k == 1) {
+                const double a = Ok(dIcbo * s.sIcbo), b = Ok(dVbe * s.sVbe), c = Ok(dHfe * s.sHfe);
+                run.deltaIc = std::array<double, 4>{a, b, c, Ok(a + b + c)};
+            }
+            const double tj = Ok(in.tcaseKelvin[t] - 273 + in.theta * cell * in.vce);
+            if (tj > tjMax) tjMax = tj;
+        }
+    }
+    if (tjMax >= settings.tjMaxTrip) {
+        status.CautionFlag = true;
+        status.CautionText += "Caution: Tj > " + settings.tjMaxTripText() + " °C. ";
+    }
+    run.factorsShown = true;
+    run.tjMax = tjMax;
 }
 
 }  // namespace
 
 BjtRun RunBjtBias(const BjtTopology& topology, const BjtInputs& in, const BjtSettings& settings) {
     BjtRun run;
-    Pending pending;
+    BiasStatus& status = run.status;
     if (!settings.checkStageError.empty()) {
-        pending.error = true;
-        pending.errorText = settings.checkStageError;
+        status.ErrorFlag = true;
+        status.ErrorText = settings.checkStageError;
     }
     CurrentFailures failures;
     StepRunner step(StepPolicy::StopAtFirst);
     StabilityFactors s;
 
     step([&] { run.design = topology.design(in); });
-    step([&] {
-        for (float r : run.design.resistors) {
-            run.shown.push_back(ShowResistor(r, settings.showStandardValues, settings.toleranceOption));
-            if (!(r > 0)) run.analysisCleared = true;
-        }
-        // A failed design is no circuit to analyse.
-        if (run.analysisCleared) throw RuntimeError(rterr::InvalidCall, rterr::describe(rterr::InvalidCall));
-        for (std::size_t i = 0; i < run.shown.size(); ++i) run.design.resistors[i] = run.shown[i].ohms;
-    });
+    step([&] { showDesign(settings, run); });
     step([&] {
         s = topology.stabilityFactors(in, run.design);
         run.factors = s;
     });
-    step([&] {
-        double tjMax = 0;
-        for (int t = 0; t < 3; ++t) {
-            for (int k = 0; k < 3; ++k) {
-                const double hfeNow = in.hfe[k];
-                const double tjDesign = Ok(in.theta * in.icDesign * in.vce + in.tcaseKelvin[t]);
-                const double dIcbo = Ok(in.icbo * rt::Pow(in.icboFactor, (tjDesign - 298) / 10) - in.icbo);
-                const double dVbe = Ok((tjDesign - 298) * in.vbeTempCo / 1000);
-                const double dHfe = Ok(in.hfeTempCo / 100 * (tjDesign - 298) * hfeNow);
-                const double ic =
-                    topology.CollectorCurrentForHfe(in, hfeNow, run.design.resistors, failures);
-                const double cell = Ok(ic + dIcbo * s.sIcbo + dVbe * s.sVbe + dHfe * s.sHfe);
-                run.icSpread[t][k] = cell;
-                // Once a cell is out of regulation the warning stands, whatever
-                // the later cells give.
-                if (!(cell > 0)) {
-                    pending.warning = true;
-                    pending.warningText = kBjtOutOfRegulation;
-                }
-                if (k == 1) {
-                    const double a = Ok(dIcbo * s.sIcbo), b = Ok(dVbe * s.sVbe), c = Ok(dHfe * s.sHfe);
-                    run.deltaIc = std::array<double, 4>{a, b, c, Ok(a + b + c)};
-                }
-                const double tj = Ok(in.tcaseKelvin[t] - 273 + in.theta * cell * in.vce);
-                if (tj > tjMax) tjMax = tj;
-            }
-        }
-        if (tjMax >= settings.tjMaxTrip) {
-            pending.caution = true;
-            pending.cautionText += "Caution: Tj > " + settings.tjMaxTripText() + " °C. ";
-        }
-        run.factorsShown = true;
-        run.tjMax = tjMax;
-    });
+    step([&] { spread(topology, in, s, settings, failures, run); });
     step([&] {
         run.icMaxMinRatio = Dv(ShownMilliamps(*run.icSpread[2][2]), ShownMilliamps(*run.icSpread[0][0]));
         run.supplyMa = topology.supplyCurrentMa(in, run.design, ShownMilliamps(*run.icSpread[1][1]));
@@ -105,15 +97,11 @@ BjtRun RunBjtBias(const BjtTopology& topology, const BjtInputs& in, const BjtSet
     });
 
     if (failures.last) {
-        pending.error = true;
-        pending.errorText = BjtErrorText(topology.number(), 1, *failures.last);
+        status.ErrorFlag = true;
+        status.ErrorText = BjtErrorText(topology.number(), 1, *failures.last);
     }
-    if (step.failed()) {
-        run.mathError = true;
-        run.verdicts.push_back(Verdict::warn(3, Lamp::Red, kBjtMathError));
-        return run;
-    }
-    run.verdicts = statusVerdicts(pending, settings.errorDetail);
+    status.MathErrorShown = step.failed();
+    run.verdicts = ShowStatus(status, settings.errorDetail);
     return run;
 }
 

@@ -12,17 +12,24 @@
 //   dhFE  = TchFE / 100 · (Tj − 298) · hFE(k)  (% per K)
 //   Ic    = Ic(hFE(k)) + dIcbo·S_Icbo + dVbe·S_Vbe + dhFE·S_hFE,
 // the first-order Taylor step of the built network's current. The factors are
-// those of the typical hFE for every cell. Accurate while the drifts are small
-// against the operating point; a large step can give a zero or negative
-// current, which the status bar reports as out of regulation.
+// those of the typical hFE for every cell. Icbo of silicon roughly doubles
+// every 10 K (F = 2, Millman and Halkias, ch. 9) and Vbe falls by about
+// 2 to 2.5 mV/K; both coefficients are the user's. The junction of each cell
+// runs at Tj = Tcase + theta·Ic(cell)·Vce (thermal resistance junction to
+// case, Vce held at its design value); the highest is Tj max. Accurate while
+// the drifts are small against the operating point and the transistor stays
+// forward active; a large step can give a zero or negative current, which
+// the status bar reports as out of regulation. The drift step uses the
+// design-point dissipation and does not iterate the junction temperature.
 //
 // Failures: a failure inside a collector-current evaluation goes on with 0
 // and is reported at the end ("Error Bn/1-"); any other failure ends the
 // calculation with the math-error verdict, keeping what was computed before
 // it. A designed resistor of zero or below ends it the same way, before any
 // analysis.
+#include "bias/calc/BiasStatus.h"
 #include "bias/calc/BjtBiasModel.h"
-#include "bias/calc/BjtResistorDisplay.h"
+#include "bias/calc/PartDisplay.h"
 #include "core/Verdict.h"
 
 #include <array>
@@ -33,9 +40,8 @@
 
 namespace quobix::bias {
 
-inline constexpr const char* kBjtMathError = "Unexpected math error (016) ";
+inline constexpr const char* kBjtMathError = kBiasMathError;
 inline constexpr const char* kBjtOutOfRegulation = "Out of regulation condition, negative or zero Ic  ";
-inline constexpr const char* kLaser = "laser.wav";
 
 struct BjtSettings {
     bool showStandardValues = true;
@@ -62,7 +68,7 @@ struct BjtRun {
     std::optional<double> icMaxMinRatio; // from the cells as shown
     std::optional<double> supplyMa;      // mA
     bool extrasShown = false;            // the divider read-outs are written
-    bool mathError = false;
+    BiasStatus status;                   // the pending lamps; MathErrorShown on a failure
     Verdicts verdicts;
 };
 

@@ -8,7 +8,7 @@ namespace quobix::bias {
 BjtDesign BjtCollectorFeedback::design(const BjtInputs& in) const {
     const double h = in.hfe[1];
     BjtDesign d;
-    d.ib = Dv(in.icDesign - (1 + h) * in.icbo, h);
+    d.ib = DesignBaseCurrent(in, h);
     const float rB = Sng(Dv(in.vce - in.vbe, d.ib));
     const float rC = Sng(Dv(in.vcc - in.vce, d.ib + in.icDesign));
     d.resistors = {rB, rC};
@@ -20,24 +20,23 @@ BjtDesign BjtCollectorFeedback::design(const BjtInputs& in) const {
 double BjtCollectorFeedback::CollectorCurrentForHfe(const BjtInputs& in, double g, const std::vector<float>& r,
                                                     CurrentFailures& failures) const {
     const double rB = r.at(0), rC = r.at(1);
-    double ib0 = 0, rb = 0, a = 0, result = 0;
+    double a = 0, result = 0;
     CurrentSteps step(failures);
-    step([&] { ib0 = Dv(in.icDesign - (1 + g) * in.icbo, g); });
-    step([&] { rb = Dv(1, 40 * ib0); });
-    step([&] { a = Ok(in.vcc - (in.vbe - rb * ib0)); });
-    step([&] {
-        result = Ok(Dv(g * a + (1 + g) * in.icbo * (rb + rB + rC), rb + rB + (1 + g) * rC));
-    });
+    const BaseOperatingPoint base = BaseSteps(in, g, step);
+    const double rb = base.rb, vbeP = base.vbeP;
+    step([&] { a = Ok(in.vcc - vbeP); });
+    step([&] { result = Ok(Dv(g * a + (1 + g) * in.icbo * (rb + rB + rC), rb + rB + (1 + g) * rC)); });
     return result;
 }
 
 StabilityFactors BjtCollectorFeedback::stabilityFactors(const BjtInputs& in, const BjtDesign& d) const {
     const double h = in.hfe[1];
     const double rB = d.resistors.at(0), rC = d.resistors.at(1);
-    const double rb = Dv(1, 40 * d.ib);
+    const BaseOperatingPoint base = BaseAt(in, d.ib);
+    const double rb = base.rb, vbeP = base.vbeP;
     const double rt = rb + rB + rC;
     const double den = rb + rB + (1 + h) * rC;
-    const double a = in.vcc - (in.vbe - rb * d.ib);
+    const double a = in.vcc - vbeP;
     const double n = h * a + (1 + h) * in.icbo * rt;
     StabilityFactors s;
     s.sIcbo = Ok(Dv((1 + h) * rt, den));

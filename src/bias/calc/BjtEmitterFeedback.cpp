@@ -18,7 +18,7 @@ BjtDesign BjtEmitterFeedback::design(const BjtInputs& in) const {
     const double h = in.hfe[1];
     BjtDesign d;
     d.irb2 = in.irb2Mult * in.icDesign;
-    d.ib = Dv(in.icDesign - (1 + h) * in.icbo, h);
+    d.ib = DesignBaseCurrent(in, h);
     const float rE = Sng(Dv(in.vcc - in.vce, d.ib + in.icDesign));
     const float rB2 = Sng(Dv((d.ib + in.icDesign) * rE + in.vbe, d.irb2));
     const float rB1 = Sng(Dv(in.vcc - rB2 * d.irb2, d.ib + d.irb2));
@@ -30,11 +30,10 @@ double BjtEmitterFeedback::CollectorCurrentForHfe(const BjtInputs& in, double h,
                                                   CurrentFailures& failures) const {
     const double RE = r.at(0), RB1 = r.at(1), RB2 = r.at(2);
     const double Icbo = in.icbo, Vcc = in.vcc;
-    double ib = 0, rb = 0, vbeP = 0, N = 0, D = 0, result = 0;
+    double N = 0, D = 0, result = 0;
     CurrentSteps step(failures);
-    step([&] { ib = Dv(in.icDesign - (1 + h) * Icbo, h); });
-    step([&] { rb = Dv(1, 40 * ib); });
-    step([&] { vbeP = Ok(in.vbe - rb * ib); });
+    const BaseOperatingPoint base = BaseSteps(in, h, step);
+    const double rb = base.rb, vbeP = base.vbeP;
     step([&] {
         N = Ok(Vcc - (vbeP - Icbo * rb / h - Icbo * rb - Icbo * RE / h - Icbo * RE + vbeP * RB1 / RB2 -
                       Icbo * rb * RB1 / (h * RB2) - Icbo * rb * RB1 / RB2 - Icbo * RE * RB1 / (h * RB2) -
@@ -51,8 +50,8 @@ StabilityFactors BjtEmitterFeedback::stabilityFactors(const BjtInputs& in, const
     const double h = in.hfe[1];
     const double RE = d.resistors.at(0), RB1 = d.resistors.at(1), RB2 = d.resistors.at(2);
     const double Icbo = in.icbo, Vcc = in.vcc;
-    const double rb = Dv(1, 40 * d.ib);
-    const double vbeP = in.vbe - rb * d.ib;
+    const BaseOperatingPoint base = BaseAt(in, d.ib);
+    const double rb = base.rb, vbeP = base.vbeP;
     const double h2 = std::pow(h, 2);
     const double D =
         Ok(rb / h + RE / h + RE + RB1 * rb / (RB2 * h) + RB1 * RE / (RB2 * h) + RB1 * RE / RB2 + RB1 / h);

@@ -17,7 +17,7 @@ namespace quobix::bias {
 BjtDesign BjtVoltageFeedback::design(const BjtInputs& in) const {
     const double h = in.hfe[1];
     BjtDesign d;
-    d.ib = Dv(in.icDesign - (1 + h) * in.icbo, h);
+    d.ib = DesignBaseCurrent(in, h);
     d.irb2 = in.irb2Mult * in.icDesign;
     const float rB2 = Sng(Dv(in.vbe, d.irb2));
     const float rB1 = Sng(Dv(in.vce - rB2 * d.irb2, d.ib + d.irb2));
@@ -30,11 +30,10 @@ double BjtVoltageFeedback::CollectorCurrentForHfe(const BjtInputs& in, double g,
                                                   CurrentFailures& failures) const {
     const double RB1 = r.at(0), RB2 = r.at(1), RC = r.at(2);
     const double Icbo = in.icbo, Vcc = in.vcc;
-    double ib0 = 0, rb = 0, vbeP = 0, num = 0, den = 0, result = 0;
+    double num = 0, den = 0, result = 0;
     CurrentSteps step(failures);
-    step([&] { ib0 = Dv(in.icDesign - (1 + g) * Icbo, g); });
-    step([&] { rb = Dv(1, 40 * ib0); });
-    step([&] { vbeP = Ok(in.vbe - ib0 * rb); });
+    const BaseOperatingPoint base = BaseSteps(in, g, step);
+    const double rb = base.rb, vbeP = base.vbeP;
     step([&] {
         num = -1 * Ok(-RC * Icbo / g - RC * Icbo + RC * vbeP / RB2 - RC * rb * Icbo / (RB2 * g) -
                       RC * rb * Icbo / RB2 - RB1 * Icbo / g - RB1 * Icbo + RB1 * vbeP / RB2 -
@@ -49,8 +48,8 @@ StabilityFactors BjtVoltageFeedback::stabilityFactors(const BjtInputs& in, const
     const double h = in.hfe[1];
     const double RB1 = d.resistors.at(0), RB2 = d.resistors.at(1), RC = d.resistors.at(2);
     const double Icbo = in.icbo, Vcc = in.vcc;
-    const double rb = Dv(1, 40 * d.ib);
-    const double vbeP = in.vbe - rb * d.ib;
+    const BaseOperatingPoint base = BaseAt(in, d.ib);
+    const double rb = base.rb, vbeP = base.vbeP;
     const double h2 = std::pow(h, 2);
     const double D = Ok(RC + RC / h + RC * rb / (RB2 * h) + RB1 / h + RB1 * rb / (RB2 * h) + rb / h);
     StabilityFactors s;

@@ -12,7 +12,7 @@ BjtDesign BjtVoltageFeedbackCurrentSource::design(const BjtInputs& in) const {
     BjtDesign d;
     d.vrb2 = in.vrb2Mult * in.vce;
     d.irb2 = in.irb2Mult * in.icDesign;
-    d.ib = Dv(in.icDesign - (1 + h) * in.icbo, h);
+    d.ib = DesignBaseCurrent(in, h);
     const float rB2 = Sng(Dv(d.vrb2, d.irb2));
     const float rC = Sng(Dv(in.vcc - in.vce, (in.icDesign + d.irb2) + d.ib));
     const float rB1 = Sng(Dv(in.vce - d.vrb2, d.ib + d.irb2));
@@ -27,11 +27,10 @@ double BjtVoltageFeedbackCurrentSource::CollectorCurrentForHfe(const BjtInputs& 
                                                                const std::vector<float>& r,
                                                                CurrentFailures& failures) const {
     const double rB = r.at(0), rB1 = r.at(1), rB2 = r.at(2), rC = r.at(3);
-    double ib0 = 0, rb = 0, vbeP = 0, rs = 0, den = 0, ib = 0, result = 0;
+    double rs = 0, den = 0, ib = 0, result = 0;
     CurrentSteps step(failures);
-    step([&] { ib0 = Dv(in.icDesign - (1 + g) * in.icbo, g); });
-    step([&] { rb = Dv(1, 40 * ib0); });
-    step([&] { vbeP = Ok(in.vbe - rb * ib0); });
+    const BaseOperatingPoint base = BaseSteps(in, g, step);
+    const double rb = base.rb, vbeP = base.vbeP;
     step([&] { rs = rB1 + rB2 + rC; });
     step([&] { den = Ok((rB + rb) * rs + rB2 * (rB1 + (1 + g) * rC)); });
     step([&] { ib = Ok(Dv(rB2 * in.vcc - vbeP * rs - rB2 * rC * (1 + g) * in.icbo, den)); });
@@ -42,8 +41,8 @@ double BjtVoltageFeedbackCurrentSource::CollectorCurrentForHfe(const BjtInputs& 
 StabilityFactors BjtVoltageFeedbackCurrentSource::stabilityFactors(const BjtInputs& in, const BjtDesign& d) const {
     const double h = in.hfe[1];
     const double rB = d.resistors.at(0), rB1 = d.resistors.at(1), rB2 = d.resistors.at(2), rC = d.resistors.at(3);
-    const double rb = Dv(1, 40 * d.ib);
-    const double vbeP = in.vbe - rb * d.ib;
+    const BaseOperatingPoint base = BaseAt(in, d.ib);
+    const double rb = base.rb, vbeP = base.vbeP;
     const double rs = rB1 + rB2 + rC;
     const double den = Ok((rB + rb) * rs + rB2 * (rB1 + (1 + h) * rC));
     const double nb = Ok(rB2 * in.vcc - vbeP * rs - rB2 * rC * (1 + h) * in.icbo);

@@ -1,8 +1,7 @@
 #include "bias/calc/FetBias.h"
 
+#include "bias/calc/PartDisplay.h"
 #include "core/RuntimeError.h"
-#include "core/StdValues.h"
-#include "core/Units.h"
 
 #include <cmath>
 
@@ -13,10 +12,7 @@ namespace {
 constexpr double kKelvin = 273.15;
 
 // A resistor as the window shows it with standard values, read back in ohms.
-float standardOhms(float value, int tolerance) {
-    return rt::CSng(ConvertUnits(StdEngValue(value, "Ohm", tolerance, false),
-                                 StdEngUnits(value, "Ohm", tolerance, false), true));
-}
+float standardOhms(float value, int tolerance) { return rt::CSng(StandardReadBack(value, "Ohm", tolerance)); }
 
 // The smaller root of the self-bias quadratic (see the header), in amperes.
 double selfBiasCurrent(float vp, float idss, float rs) {
@@ -29,20 +25,22 @@ double selfBiasCurrent(float vp, float idss, float rs) {
     return rt::Mul(scale, rt::Sub(linear, rt::Pow(radicand, 0.5)));
 }
 
-void design(const FetBiasInputs& in, FetBiasResult& r) {
-    const float vpTempco = rt::CSng(in.vpTempcoMv / 1000.0);
-    const float idTarget = rt::CSng(in.idTargetMa / 1000.0);
-    const float idssTempco = rt::CSng(in.idssTempcoPct / 100.0);
+std::array<float, 3> caseKelvin(const FetBiasInputs& in) {
     std::array<float, 3> tK{};
-    for (std::size_t i = 0; i < 3; ++i) {
-        r.idss[i][1] = rt::CSng(in.idssMa[i] / 1000.0);
-        tK[i] = rt::CSng(rt::Add(in.tcaseC[i], kKelvin));
-    }
-    // Idss over temperature, then Vp over device and temperature.
+    for (std::size_t i = 0; i < 3; ++i) tK[i] = rt::CSng(rt::Add(in.tcaseC[i], kKelvin));
+    return tK;
+}
+
+// Idss over device and temperature, then Vp over device and temperature.
+void deviceModel(const FetBiasInputs& in, const std::array<float, 3>& tK, FetBiasRun& r) {
+    const float vpTempco = rt::CSng(in.vpTempcoMv / 1000.0);
+    const float idssTempco = rt::CSng(in.idssTempcoPct / 100.0);
+    for (std::size_t i = 0; i < 3; ++i) r.idss[i][1] = rt::CSng(in.idssMa[i] / 1000.0);
     for (std::size_t j = 0; j < 3; ++j)
         for (std::size_t i = 0; i < 3; ++i) {
             const double base = r.idss[i][1];
-            r.idss[i][j] = rt::CSng(rt::Add(rt::Mul(rt::Mul(base, idssTempco), static_cast<double>(tK[j]) - tK[1]), base));
+            r.idss[i][j] =
+                rt::CSng(rt::Add(rt::Mul(rt::Mul(base, idssTempco), static_cast<double>(tK[j]) - tK[1]), base));
         }
     const float spec = rt::CSng(in.vpSpec / (in.vpSpecIsCurrent ? 1000.0 : 100.0));
     for (std::size_t j = 0; j < 3; ++j)
@@ -52,54 +50,60 @@ void design(const FetBiasInputs& in, FetBiasResult& r) {
                                       rt::Mul(static_cast<double>(tK[j]) - tK[1], vpTempco));
             r.vp[i][j] = rt::CSng(vp);
         }
+}
 
-    // Source resistor at the typical device and nominal temperature.
+// Rs for the typical device at the nominal temperature; then the current the
+// (rounded) resistor really gives, and Vgs. Returns that current.
+double designSource(const FetBiasInputs& in, FetBiasRun& r) {
+    const float idTarget = rt::CSng(in.idTargetMa / 1000.0);
     const float vp11 = r.vp[1][1];
     const float idss11 = r.idss[1][1];
-    const float rs = rt::CSng(rt::Div(rt::Mul(-static_cast<double>(vp11), rt::Sub(1.0, rt::Pow(rt::Div(idTarget, idss11), 0.5))),
-                                      idTarget));
+    const float rs = rt::CSng(
+        rt::Div(rt::Mul(-static_cast<double>(vp11), rt::Sub(1.0, rt::Pow(rt::Div(idTarget, idss11), 0.5))), idTarget));
     r.rsDesigned = rs;
     r.rs = rs;
     if (rs >= 0) {
         if (in.standardValues) r.rs = standardOhms(rs, in.tolerance);
     } else {
-        r.caution = true;
-        r.cautionText = kRsNegative;
+        r.status.CautionFlag = true;
+        r.status.CautionText = kRsNegative;
     }
-
-    // The current the (rounded) resistor really gives, and Vgs.
     const double id = selfBiasCurrent(vp11, idss11, r.rs);
     r.idDesign = id;
     const float vgs = rt::CSng(rt::Mul(-id, r.rs));
     r.vgs = vgs;
     if (vgs > 0) {
-        r.caution = true;
-        r.cautionText = kVgsPositive;
+        r.status.CautionFlag = true;
+        r.status.CautionText = kVgsPositive;
     }
+    return id;
+}
 
-    // Drain resistor and Vds.
-    const double sum = rt::Add(in.vdd, vgs);
+// Rd for the target Vds at the design current, or none; and Vds.
+void designDrain(const FetBiasInputs& in, double id, FetBiasRun& r) {
+    BiasStatus& s = r.status;
+    const double sum = rt::Add(in.vdd, *r.vgs);
     const float sumSingle = rt::CSng(sum);
     if (!in.rdIncluded) {
         r.rdCase = RdCase::Removed;
         r.rd = 0;
         r.vds = rt::CSng(sum);
         if (*r.vds <= 0) {
-            r.caution = true;
-            r.cautionText = kVdsLowNoRd;
+            s.CautionFlag = true;
+            s.CautionText = kVdsLowNoRd;
         }
     } else if (sumSingle <= 0) {
         r.rdCase = RdCase::SupplyNotPositive;
         r.rd = 0;
         r.vds = rt::CSng(sum);
-        r.warning = true;
-        r.warningText = kVdsLowRdZero;
+        s.WarningFlag = true;
+        s.WarningText = kVdsLowRdZero;
     } else if (sumSingle < in.vdsTarget) {
         r.rdCase = RdCase::SupplyBelowTarget;
         r.rd = 0;
         r.vds = rt::CSng(sum);
-        r.caution = true;
-        r.cautionText = kVddBelowTarget;
+        s.CautionFlag = true;
+        s.CautionText = kVddBelowTarget;
     } else {
         r.rdCase = RdCase::Designed;
         const float rd = rt::CSng(rt::Div(rt::Sub(sum, in.vdsTarget), id));
@@ -108,14 +112,16 @@ void design(const FetBiasInputs& in, FetBiasResult& r) {
         if (rd >= 0) {
             if (in.standardValues) r.rd = standardOhms(rd, in.tolerance);
         } else {
-            r.warning = true;
-            r.warningText = kRdNegative;
+            s.WarningFlag = true;
+            s.WarningText = kRdNegative;
         }
         r.vds = rt::CSng(rt::Sub(sum, rt::Mul(r.rd, id)));
     }
+}
 
-    // Spread over case temperature, Idss and V'p; the last case is the corner
-    // (high temperature, maximum Idss, maximum V'p).
+// The 27 cases over case temperature, Idss and V'p; the last one is the corner
+// (high temperature, maximum Idss, maximum V'p).
+void spread(const FetBiasInputs& in, FetBiasRun& r) {
     float worst = 0;
     bool first = true;
     for (std::size_t t = 0; t < 3; ++t)
@@ -131,8 +137,11 @@ void design(const FetBiasInputs& in, FetBiasResult& r) {
             }
     r.worstVds = worst;
     r.spreadDone = true;
+}
 
-    // The typical device at each case temperature.
+// The typical device at each case temperature, the junction-temperature
+// caution, and the worst-case Vds warning.
+void typicalColumns(const FetBiasInputs& in, const std::array<float, 3>& tK, FetBiasRun& r) {
     bool anyTj = false;
     for (std::size_t t = 0; t < 3; ++t) {
         FetColumn& c = r.columns[t];
@@ -146,35 +155,34 @@ void design(const FetBiasInputs& in, FetBiasResult& r) {
     }
     r.columnsDone = true;
     if (anyTj) {
-        r.caution = true;
-        r.cautionText += "Caution: Tj > " + in.tjLimitText + " °C. ";
+        r.status.CautionFlag = true;
+        r.status.CautionText += "Caution: Tj > " + in.tjLimitText + " °C. ";
     }
     // Every case, not only the corner, must keep a non-negative Vds.
-    if (worst < 0) {
-        r.warning = true;
-        r.warningText = kWorstCaseVds;
+    if (r.worstVds < 0) {
+        r.status.WarningFlag = true;
+        r.status.WarningText = kWorstCaseVds;
     }
 }
 
 }  // namespace
 
-FetBiasResult DesignFetBias(const FetBiasInputs& in) {
-    FetBiasResult r;
+FetBiasRun RunFetBias(const FetBiasInputs& in) {
+    FetBiasRun r;
     if (!in.inputErrorText.empty()) {
-        r.error = true;
-        r.errorText = in.inputErrorText;
+        r.status.ErrorFlag = true;
+        r.status.ErrorText = in.inputErrorText;
     }
     try {
-        design(in, r);
+        const std::array<float, 3> tK = caseKelvin(in);
+        deviceModel(in, tK, r);
+        designDrain(in, designSource(in, r), r);
+        spread(in, r);
+        typicalColumns(in, tK, r);
     } catch (const RuntimeError&) {
-        r.mathError = true;
-        r.verdicts.push_back(Verdict::warn(3, Lamp::Red, kFetMathError));
-        return r;
+        r.status.MathErrorShown = true;
     }
-    if (!r.error && !r.caution && !r.warning) r.verdicts.push_back(Verdict::normal(1));
-    if (r.caution) r.verdicts.push_back(Verdict::warn(1, Lamp::Yel, r.cautionText));
-    if (r.warning) r.verdicts.push_back(Verdict::warn(3, Lamp::Org, r.warningText));
-    if (r.error) r.verdicts.push_back({2, Lamp::Red, r.errorText + "   " + in.errorDetail, "laser.wav"});
+    r.verdicts = ShowStatus(r.status, in.errorDetail);
     return r;
 }
 

@@ -3,7 +3,10 @@
 // source to ground, optional Rd in the drain lead).
 //
 // Device model: the square law Id = Idss (1 - Vgs / Vp)^2 (Shockley; Sedra and
-// Smith, "Microelectronic Circuits", JFET chapter). A data sheet gives V'p, the
+// Smith, "Microelectronic Circuits", 5th ed., 2004, the section on the
+// junction field-effect transistor; the self-bias network with a source
+// resistor is the usual GaAs FET bias of Gonzalez, "Microwave Transistor
+// Amplifiers", 2nd ed., 1997, the section on DC bias networks). A data sheet gives V'p, the
 // gate voltage at a specified drain current (a fraction f of Idss, or a current
 // Is), from which
 //   Vp = V'p / (1 - sqrt(f))      or   Vp = V'p / (1 - sqrt(Is / Idss)),
@@ -21,8 +24,13 @@
 // The spread runs over 27 cases (three case temperatures, three Idss, three
 // V'p); the junction temperature is not fed back into Idss and Vp. The device
 // quantities are kept in single precision, the drain currents in double.
-// The square law holds in saturation only (Vds above Vgs - Vp); the window
-// reports a drain-source voltage below zero but does not check saturation.
+// Validity: the square law holds in saturation only (Vds above Vgs - Vp) and
+// for Vp < Vgs <= 0; it describes a JFET to first order and a short-gate GaAs
+// MESFET or HEMT only roughly (their law lies between linear and square), so
+// the currents of the spread are estimates. The window reports a drain-source
+// voltage below zero but does not check saturation. The junction temperature
+// is the steady-state thermal-resistance model (Tj = Tcase + theta_jc P).
+#include "bias/calc/BiasStatus.h"
 #include "core/Verdict.h"
 
 #include <array>
@@ -31,7 +39,7 @@
 
 namespace quobix::bias {
 
-inline constexpr const char* kFetMathError = "Unexpected math error (016) ";
+inline constexpr const char* kFetMathError = kBiasMathError;
 inline constexpr const char* kRsNegative = "Error: Rs negative value - ";
 inline constexpr const char* kVgsPositive = " Data error: Vgs > 0 ";
 inline constexpr const char* kVdsLowNoRd = " Vds is zero or negative - Vdd too low ";
@@ -70,7 +78,7 @@ struct FetColumn {
     bool tjReached = false;             // Tj at or above the limit
 };
 
-struct FetBiasResult {
+struct FetBiasRun {
     // Device model, [device][temperature], SI units.
     std::array<std::array<float, 3>, 3> idss{}, vp{};
     // Design (present once reached).
@@ -89,12 +97,13 @@ struct FetBiasResult {
     std::array<FetColumn, 3> columns{};
     bool columnsDone = false;
     float worstVds = 0;                 // the lowest Vds of the 27 cases
-    bool mathError = false;
-    bool caution = false, warning = false, error = false;
-    std::string cautionText, warningText, errorText;
+    BiasStatus status;                  // the pending lamps; MathErrorShown on a failure
     Verdicts verdicts;
 };
 
-FetBiasResult DesignFetBias(const FetBiasInputs& in);
+// The design, the spread and the verdicts. A failure of any step (Rs of 0, a
+// negative square-root argument in the spread ...) ends the run with the
+// math error, keeping what was computed before it.
+FetBiasRun RunFetBias(const FetBiasInputs& in);
 
 }  // namespace quobix::bias

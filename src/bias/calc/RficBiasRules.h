@@ -9,10 +9,13 @@
 //   shunt choke        Xp = Z0 / (2 sqrt(10^(L/10) - 1)), L = Xp / (2 pi F1)
 // from |S21|^2 = 1 / (1 + (X / 2Z0)^2) for a series reactance and
 // 1 / (1 + (Z0 / 2X)^2) for a shunt reactance between equal terminations
-// (Pozar, "Microwave Engineering", 4th ed., 2012, table 4.1 with eq. 4.68;
-// any two-port text gives the same ABCD result).
+// (Pozar, "Microwave Engineering", 4th ed., 2012, section 4.4: the ABCD
+// matrices of a series and of a shunt impedance in table 4.1, turned into
+// S21 with table 4.2; any two-port text gives the same result).
 // The bypass capacitor has the reactance Z0 / ratio at F1 (ratio Z0 : Xc of
-// the program's settings, 50 to 5000): Cb = ratio / (2 pi F1 Z0).
+// the program's settings, 50 to 5000): Cb = ratio / (2 pi F1 Z0). This is a
+// design rule, not a loss formula: a reactance that small against Z0 is an
+// RF short at F1 and above, until the capacitor's own series resonance.
 //
 // A shunt branch Z = R + jX across the line loses
 //   IL = 20 log10 |1 + Z0 / 2Z| = 10 log10[(1 + Z0 R / D)^2 + (Z0 X / D)^2],

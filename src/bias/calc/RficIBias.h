@@ -13,13 +13,18 @@
 // the device dissipates Pd = Vd Vr / Rbias (the 25 degC voltage times the
 // current at T) and the resistor Vr^2 / Rbias. The junction sits at
 //   Tj = T + theta_jc Pd,max
-// (the thermal-resistance model of any device handbook, e.g. Sedra and Smith,
-// "Microelectronic Circuits", section on power dissipation and heat sinks).
+// (the steady-state thermal-resistance model, Tj = Tc + theta_jc P; e.g.
+// Sedra and Smith, "Microelectronic Circuits", 5th ed., 2004, the chapter on
+// output stages and power amplifiers, on power transistors and heat sinks).
 // The junction temperature is not fed back into Vd: valid while dVd/dT is
-// small over the rise from case to junction.
+// small over the rise from case to junction. The device is taken to hold Vd
+// whatever the current (a Darlington-style RFIC amplifier, whose terminal
+// voltage changes little with its current); a current of zero or less
+// means the supply no longer reaches the device voltage.
 //
 // A current that shows 0.0 mA or less is an out-of-regulation warning; a
 // junction temperature shown above the limit is a caution.
+#include "bias/calc/BiasStatus.h"
 #include "core/Verdict.h"
 
 #include <array>
@@ -65,7 +70,7 @@ struct IBiasColumn {
     bool tjOver = false;
 };
 
-struct IBiasResult {
+struct IBiasRun {
     // Present once the design step has run.
     std::optional<double> rbiasOhm;      // as designed
     double rfcH = 0;                     // the choke as typed, in henries
@@ -77,10 +82,12 @@ struct IBiasResult {
     // Columns: [0] lowest temperature, [1] 25 degC, [2] highest temperature.
     std::array<std::optional<IBiasColumn>, 3> columns;
     std::optional<double> pdRbiasMw;
-    bool warning = false, caution = false;
+    BiasStatus status;  // ErrorFlag: the math-error path ran
     Verdicts verdicts;
 };
 
-IBiasResult DesignIBias(const IBiasInputs& in);
+// The design, the thermal table and the verdicts. A failure of any step ends
+// the run on the math error, keeping what was computed before it.
+IBiasRun RunIBias(const IBiasInputs& in);
 
 }  // namespace quobix::bias

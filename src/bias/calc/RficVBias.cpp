@@ -10,7 +10,7 @@ namespace quobix::bias {
 namespace {
 
 // Losses of one band with the sized parts.
-void evaluateBand(const VBiasInputs& in, const VBiasResult& r, double f, VBiasBand& band) {
+void evaluateBand(const VBiasInputs& in, const VBiasRun& r, double f, VBiasBand& band) {
     double cin = 0, cout = 0;
     if (in.cinIncluded) cin = ReactanceLossDB(CalcXC(f, r.ccUsedF), in.z0);
     if (in.coutIncluded) cout = ReactanceLossDB(CalcXC(f, r.ccUsedF), in.z0);
@@ -23,8 +23,8 @@ void evaluateBand(const VBiasInputs& in, const VBiasResult& r, double f, VBiasBa
 
 }  // namespace
 
-VBiasResult DesignVBias(const VBiasInputs& in) {
-    VBiasResult r;
+VBiasRun RunVBias(const VBiasInputs& in) {
+    VBiasRun r;
     r.capacitorsIncluded = (in.cinIncluded ? 1 : 0) + (in.coutIncluded ? 1 : 0);
     const double loss = in.lossDb;
     try {
@@ -46,10 +46,9 @@ VBiasResult DesignVBias(const VBiasInputs& in) {
         const double share = rt::Div(3.0, r.capacitorsIncluded + 1);
         r.f3dBHz = FreqFromXL(r.lUsedH, ShuntXForLoss(share, in.z0));
     } catch (const RuntimeError&) {
-        r.verdicts.push_back(Verdict::warn(2, Lamp::Red, kRficMathError));
-        return r;
+        r.status.ErrorFlag = true;
     }
-    r.verdicts.push_back({1, Lamp::Grn, "Normal ", {}});
+    r.verdicts = ShowRficStatus(r.status);
     return r;
 }
 

@@ -13,9 +13,13 @@
 // n included capacitors: the choke alone loses 3 / (n + 1) dB at
 //   f3 = Xp(3 / (n + 1)) / (2 pi L).
 // The capacitors still lose something at f3, so f3 is an estimate from the
-// choke's share, not the exact corner of the cascade.
+// choke's share, not the exact corner of the cascade. The loss formulas are
+// those of RficBiasRules.h (Pozar, 4th ed., section 4.4): lumped, lossless
+// parts between equal resistive terminations, each element counted alone
+// (their interaction is neglected, which holds while each loss is small).
 //
 // With standard values the rounded Cc and L enter every loss and f3.
+#include "bias/calc/BiasStatus.h"
 #include "core/Verdict.h"
 
 #include <optional>
@@ -43,7 +47,7 @@ struct VBiasBand {
     std::optional<double> gainDb;       // stage gain less the total loss
 };
 
-struct VBiasResult {
+struct VBiasRun {
     // Part values as designed (before rounding); present once sized.
     std::optional<double> ccF, lH, cbF;
     // The values every later figure uses (the rounded ones with standard values).
@@ -52,9 +56,12 @@ struct VBiasResult {
     VBiasBand band1, band2;
     bool coutCopied = false;            // the Cout result row follows Cin
     std::optional<double> f3dBHz;
+    BiasStatus status;                  // ErrorFlag: the math-error path ran
     Verdicts verdicts;                  // green "Normal " or the red math error
 };
 
-VBiasResult DesignVBias(const VBiasInputs& in);
+// The design, both bands, the -3 dB frequency and the verdicts. A failure of
+// any step ends the run on the math error, keeping what was computed before it.
+VBiasRun RunVBias(const VBiasInputs& in);
 
 }  // namespace quobix::bias

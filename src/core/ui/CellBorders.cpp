@@ -1,37 +1,37 @@
-#include "bias/CellOutlines.h"
+#include "core/ui/CellBorders.h"
 
 #include "core/ui/CellGrid.h"
 
 #include <QPainter>
 
-namespace quobix::bias {
+namespace quobix {
 
-CellOutlines::CellOutlines(CellGrid* grid) : QStyledItemDelegate(grid), grid_(grid), cells_(grid->itemDelegate()) {
+CellBorders::CellBorders(CellGrid* grid) : QStyledItemDelegate(grid), grid_(grid), cells_(grid->itemDelegate()) {
     grid->setItemDelegate(this);
 }
 
-void CellOutlines::outline(int row, int column, const QColor& colour, int width) {
+void CellBorders::outline(int row, int column, const QColor& colour, int width) {
     Sides& s = lines_[{row, column}];
     for (Line& l : s.side) l = {colour, width};
     changed();
 }
 
-void CellOutlines::side(int row, int column, Side which, const QColor& colour, int width) {
+void CellBorders::side(int row, int column, Side which, const QColor& colour, int width) {
     lines_[{row, column}].side[which] = {colour, width};
     changed();
 }
 
-void CellOutlines::clear(int row, int column) {
+void CellBorders::clear(int row, int column) {
     lines_.remove({row, column});
     changed();
 }
 
-CellOutlines::Line CellOutlines::line(int row, int column, Side which) const {
+CellBorders::Line CellBorders::line(int row, int column, Side which) const {
     const auto it = lines_.constFind({row, column});
     return it == lines_.cend() ? Line{} : it->side[which];
 }
 
-bool CellOutlines::isOutlined(int row, int column, const QColor& colour) const {
+bool CellBorders::isOutlined(int row, int column, const QColor& colour) const {
     for (Side s : {Left, Top, Right, Bottom}) {
         const Line l = line(row, column, s);
         if (l.width <= 0 || l.colour != colour) return false;
@@ -39,7 +39,7 @@ bool CellOutlines::isOutlined(int row, int column, const QColor& colour) const {
     return true;
 }
 
-void CellOutlines::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void CellBorders::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     if (cells_) cells_->paint(painter, option, index);
     const auto it = lines_.constFind({index.row(), index.column()});
     if (it == lines_.cend()) return;
@@ -61,10 +61,10 @@ void CellOutlines::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     painter->restore();
 }
 
-QSize CellOutlines::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+QSize CellBorders::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     return cells_ ? cells_->sizeHint(option, index) : QStyledItemDelegate::sizeHint(option, index);
 }
 
-void CellOutlines::changed() { grid_->viewport()->update(); }
+void CellBorders::changed() { grid_->viewport()->update(); }
 
-}  // namespace quobix::bias
+}  // namespace quobix

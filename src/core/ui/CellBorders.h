@@ -1,25 +1,25 @@
 #pragma once
-// Borders around single cells of a CellGrid, drawn over the grid's own cell
+// Borders on single cells of a CellGrid, drawn over the grid's own cell
 // painting: each side of a cell can carry a line of its own colour and width
-// (the design point, zero currents, hot junctions, the line between the
-// dissipation and the current rows). Install once per grid:
+// (a design point, a zero current, a hot junction, a rule between two rows, a
+// white edge on a grey total). Install once per grid:
 //
-//   auto* outlines = new CellOutlines(grid);
-//   outlines->outline(4, 2, Qt::blue);            // all four sides, one pixel
-//   outlines->side(3, 0, CellOutlines::Top, Qt::black);
-//   outlines->clear(1, 1);
+//   auto* borders = new CellBorders(grid);
+//   borders->outline(4, 2, Qt::blue);            // all four sides, one pixel
+//   borders->side(3, 0, CellBorders::Top, Qt::black);
+//   borders->clear(1, 1);
+//
+// Blocks of cells framed as one are CellGrid::addFrame.
 #include <QColor>
 #include <QHash>
 #include <QPair>
 #include <QStyledItemDelegate>
 
 namespace quobix {
+
 class CellGrid;
-}
 
-namespace quobix::bias {
-
-class CellOutlines : public QStyledItemDelegate {
+class CellBorders : public QStyledItemDelegate {
     Q_OBJECT
 public:
     enum Side { Left = 0, Top = 1, Right = 2, Bottom = 3 };
@@ -29,7 +29,7 @@ public:
     };
 
     // Takes over painting from the grid's delegate, which still paints the cells.
-    explicit CellOutlines(CellGrid* grid);
+    explicit CellBorders(CellGrid* grid);
 
     void outline(int row, int column, const QColor& colour, int width = 1);
     void side(int row, int column, Side side, const QColor& colour, int width = 1);
@@ -53,4 +53,4 @@ private:
     QHash<QPair<int, int>, Sides> lines_;
 };
 
-}  // namespace quobix::bias
+}  // namespace quobix
