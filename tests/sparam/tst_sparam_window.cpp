@@ -8,6 +8,7 @@
 #include "shell/StatusInfoBar.h"
 #include "sparam/DisplayRoutines.h"
 #include "sparam/calc/AnalysisModel.h"
+#include "sparam/calc/DisplayRequest.h"
 #include "sparam/frmInfo.h"
 #include "sparam/frmSparam.h"
 
@@ -47,19 +48,18 @@ struct Call {
 struct Log {
     std::vector<Call> calls;
     int dataChanges = 0;  // told to each routine
-    // Run by a routine after it cleared the status (to report a failure).
-    std::function<void(DisplayKind, PendingStatus&)> report;
+    // What a routine reports for the status bar (a failure, a caution).
+    std::function<Verdicts(DisplayKind)> report;
 };
 
 class RecordingDisplay : public DisplayRoutine {
 public:
     RecordingDisplay(DisplayKind kind, std::shared_ptr<Log> log) : kind_(kind), log_(std::move(log)) {}
     QWidget* createArea(QWidget* parent) override { return new QWidget(parent); }
-    void run(AnalysisModel& model, int& traceCount) override {
-        model.status().clear();
+    Verdicts run(AnalysisModel& model, int& traceCount) override {
         model.markSkippedDataSets();
         log_->calls.push_back({kind_, model.selection().SelectedParamKeys, traceCount});
-        if (log_->report) log_->report(kind_, model.status());
+        return log_->report ? log_->report(kind_) : Verdicts{};
     }
     void dataChanged() override { ++log_->dataChanges; }
 
@@ -308,10 +308,7 @@ private slots:
     void statusPanels() {
         load("vkl208q.s2p", 1);
         clickNode(2, "1key S11");
-        log->report = [](DisplayKind, PendingStatus& s) {
-            s.ErrorFlag = true;
-            s.ErrorText = "Broken";
-        };
+        log->report = [](DisplayKind) { return Verdicts{DisplayFailure("Broken")}; };
         calculate();
         QVERIFY(panelShown(3));
         QCOMPARE(panelText(3), QString("Broken   "));
@@ -331,10 +328,7 @@ private slots:
         QCOMPARE(child<QRadioButton>(window, "optFreq(1)")->text(), QString("Single"));
         QVERIFY(!box("txtStop")->isEnabled());
         clickNode(4, "2key CnNoise Circles");
-        log->report = [](DisplayKind, PendingStatus& s) {
-            s.CautionFlag = true;
-            s.CautionText = "Unstable";
-        };
+        log->report = [](DisplayKind) { return Verdicts{DisplayCaution("Unstable")}; };
         platform->sounds.played.clear();
         calculate();
         QCOMPARE(platform->sounds.played, (std::vector<std::string>{"ding.wav"}));
