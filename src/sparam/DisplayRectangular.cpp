@@ -1,8 +1,8 @@
 // The rectangular display routine: PlotRectangular fills the chart model,
 // peRectPlot draws it.
+#include "core/platform/MessageBox.h"
 #include "sparam/DisplayRoutines.h"
 #include "sparam/RectPlotChart.h"
-#include "core/platform/MessageBox.h"
 #include "sparam/calc/AnalysisModel.h"
 #include "sparam/calc/DisplayRequest.h"
 #include "sparam/calc/PlotRectangular.h"

@@ -220,7 +220,8 @@ void frmSparam::showLoadedSet(int k) {
     for (int i = 1; i <= MaxDataSets; ++i)
         if (auto* n = node(TreeText, dataFileKey(i))) {
             if (d.DataSets(i).Loaded)
-                n->setText(0, QStringLiteral("File #%1:  %2").arg(i).arg(QString::fromStdString(d.DataSets(i).FileName)));
+                n->setText(0,
+                           QStringLiteral("File #%1:  %2").arg(i).arg(QString::fromStdString(d.DataSets(i).FileName)));
             setTicked(n, false);
             n->setDisabled(!d.DataSets(i).Loaded);
         }

@@ -24,13 +24,19 @@ namespace quobix::sparam {
 namespace {
 
 // The examples' tool identifiers, in example order.
-const char* const kExampleIds[6] = {"ID_LoadExample1:PHEMT",         "ID_LoadExample2",
-                                    "ID_LoadExample3",               "ID_Example4:StabilityAnalysis",
-                                    "ID_Example5:RFICatthreebiases", "ID_Example6:ViewSnPfilecontents"};
+const char* const kExampleIds[6] = {"ID_LoadExample1:PHEMT",
+                                    "ID_LoadExample2",
+                                    "ID_LoadExample3",
+                                    "ID_Example4:StabilityAnalysis",
+                                    "ID_Example5:RFICatthreebiases",
+                                    "ID_Example6:ViewSnPfilecontents"};
 
-const char* const kExampleCaptions[6] = {"Example &1: E-pHEMT",          "Example &2: GaAs RFIC Amplifier",
-                                         "Example &3: Differential Z",    "Example &4: Stability Analysis",
-                                         "Example &5: RFIC at three biases", "Example &6: View SnP file contents"};
+const char* const kExampleCaptions[6] = {"Example &1: E-pHEMT",
+                                         "Example &2: GaAs RFIC Amplifier",
+                                         "Example &3: Differential Z",
+                                         "Example &4: Stability Analysis",
+                                         "Example &5: RFIC at three biases",
+                                         "Example &6: View SnP file contents"};
 
 // A tool of a menu: identifier, caption and whether it can be chosen.
 struct ToolEntry {
@@ -213,12 +219,18 @@ void frmSparam::ToolActivated(const QString& toolId) {
 }
 
 bool frmSparam::runFileOrHelpTool(const std::string& id) {
-    if (id == "id_OpenDataFile1") GetSnpFile(1);
-    else if (id == "ID_OpenDataFile2") GetSnpFile(2);
-    else if (id == "ID_OpenDataFile3") GetSnpFile(3);
-    else if (id == "ID_MainMenu") LeaveSparamWindow();
-    else if (id == "ID_EXIT") shell::ExitProgram();
-    else if (id == "id_Print") showPrintWorkAround();
+    if (id == "id_OpenDataFile1")
+        GetSnpFile(1);
+    else if (id == "ID_OpenDataFile2")
+        GetSnpFile(2);
+    else if (id == "ID_OpenDataFile3")
+        GetSnpFile(3);
+    else if (id == "ID_MainMenu")
+        LeaveSparamWindow();
+    else if (id == "ID_EXIT")
+        shell::ExitProgram();
+    else if (id == "id_Print")
+        showPrintWorkAround();
     else {
         for (const HelpTool& h : kHelpTopics)
             if (id == h.id) {
@@ -250,7 +262,8 @@ bool frmSparam::runPlotOption(const std::string& id) {
         if (firstVisibleChart(&kind)) displays_[kind].setPlottingMethod(kind == DisplayKind::Rectangular ? 8 : 2);
     } else if (id == "ID_LinearFreq(RectangularPlot)" || id == "ID_LogFreq(RectangularPlot)") {
         // The axis changes only while the rectangular plot is shown.
-        if (!displayArea(DisplayKind::Rectangular)->isHidden()) c.FreqAxisScale = id == "ID_LogFreq(RectangularPlot)" ? 2 : 0;
+        if (!displayArea(DisplayKind::Rectangular)->isHidden())
+            c.FreqAxisScale = id == "ID_LogFreq(RectangularPlot)" ? 2 : 0;
         CalculateDisplay();
     } else if (id == "ID_LabelFrequency(Smith)" || id == "ID_NoLabels") {
         c.LabelFrequencies = id == "ID_LabelFrequency(Smith)";
@@ -294,10 +307,14 @@ void frmSparam::ComboEdited(const QString& toolId) {
                 platform::MsgBox(MaxCirclesMessage, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
                                  platform::kProgramTitle);
         };
-        if (id == "ID_NumberGainCircles") count(cs.NumGainCircles);
-        else if (id == "ID_GainCircleSpacing") cs.GainCircleSpacing = CircleSpacing(text);
-        else if (id == "ID_NumberNoiseCircles") count(cs.NumNoiseCircles);
-        else if (id == "ID_NoiseCircleSpacing") cs.NoiseCircleSpacing = CircleSpacing(text);
+        if (id == "ID_NumberGainCircles")
+            count(cs.NumGainCircles);
+        else if (id == "ID_GainCircleSpacing")
+            cs.GainCircleSpacing = CircleSpacing(text);
+        else if (id == "ID_NumberNoiseCircles")
+            count(cs.NumNoiseCircles);
+        else if (id == "ID_NoiseCircleSpacing")
+            cs.NoiseCircleSpacing = CircleSpacing(text);
     } catch (const std::exception& e) {
         showRuntimeError("Error SP22 - ", e);
     }
@@ -307,7 +324,8 @@ void frmSparam::ComboEdited(const QString& toolId) {
 // Keys and buttons
 
 QWidget* frmSparam::firstVisibleChart(DisplayKind* kind) const {
-    for (DisplayKind k : {DisplayKind::Rectangular, DisplayKind::Smith, DisplayKind::SmithCircles, DisplayKind::Polar}) {
+    for (DisplayKind k :
+         {DisplayKind::Rectangular, DisplayKind::Smith, DisplayKind::SmithCircles, DisplayKind::Polar}) {
         QWidget* a = areas_[static_cast<std::size_t>(k)];
         if (!a->isHidden()) {
             *kind = k;

@@ -29,6 +29,7 @@ struct WorkedExample {
     std::string text;
 };
 
+// clang-format off
 const std::vector<WorkedExample>& examples() {
     static const std::vector<WorkedExample> kExamples = {
         {"1800", "2000", "20", {"vkl208q.s2p"}, 3, {{2, "2key SnGamma Opt"}},
@@ -70,6 +71,7 @@ const std::vector<WorkedExample>& examples() {
     };
     return kExamples;
 }
+// clang-format on
 
 }  // namespace
 

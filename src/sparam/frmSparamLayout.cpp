@@ -41,8 +41,12 @@ const FrequencyRow kFrequencyRows[3] = {
     {"lblStart", "Start:", "txtStart"}, {"lblStop", "Stop:", "txtStop"}, {"lblStep", "Step:", "txtStep"}};
 
 // optDisplay(0..6); the last stands for no choice and is never shown.
-const char* const kDisplayCaptions[7] = {"View S-parameter file", "Tabular Listing", "Rectangular Plot",
-                                         "Smith Chart",           "Polar Plot",      "Smith Chart:  Gain / Noise Circles",
+const char* const kDisplayCaptions[7] = {"View S-parameter file",
+                                         "Tabular Listing",
+                                         "Rectangular Plot",
+                                         "Smith Chart",
+                                         "Polar Plot",
+                                         "Smith Chart:  Gain / Noise Circles",
                                          "temp"};
 
 // The cursor read-outs above the charts, left to right.

@@ -30,8 +30,8 @@ protected:
         StoreDataSet(data_, k, std::move(*r.Data), title, "/data");
     }
     void run(double start, double stop, double step) {
-        EXPECT_TRUE(shown(InterpolateDataSets(
-            data_, {FrequencyMode::StartStop, false, std::to_string(start), std::to_string(stop), std::to_string(step)})));
+        EXPECT_TRUE(shown(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, std::to_string(start),
+                                                      std::to_string(stop), std::to_string(step)})));
     }
     // Shows a returned box through the seam, as the window does, and gives
     // whether the run completed.

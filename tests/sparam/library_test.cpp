@@ -78,7 +78,8 @@ TEST(Library, TransistorDataArePlausible) {
     test::TestPlatform platform;
     SparamData data;
     const char* rfic[] = {"krn618q2_10ma.s2p", "krn618q2_20ma.s2p", "krn618q2_40ma.s2p"};
-    for (int k = 1; k <= 3; ++k) ASSERT_EQ(ReadSnpFile(data, rfic[k - 1], k, Library + "/" + rfic[k - 1]).outcome, SnpLoadOutcome::Loaded);
+    for (int k = 1; k <= 3; ++k)
+        ASSERT_EQ(ReadSnpFile(data, rfic[k - 1], k, Library + "/" + rfic[k - 1]).outcome, SnpLoadOutcome::Loaded);
     ASSERT_TRUE(InterpolateDataSets(data, {FrequencyMode::StartStop, false, "1000", "6000", "100"}));
     // More bias current, more gain; noise figures and Gamma-opt are physical.
     for (int f = 0; f < data.LastFreqIndex; ++f) {

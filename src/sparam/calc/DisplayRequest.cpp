@@ -97,7 +97,8 @@ Verdicts StatusVerdicts(const Verdicts& reported) {
     Verdicts shown;
     if (reported.empty()) shown.push_back(Verdict::normal());
     for (int panel = 1; panel <= 3; ++panel) {
-        const auto on = std::find_if(reported.rbegin(), reported.rend(), [&](const Verdict& v) { return v.panel == panel; });
+        const auto on =
+            std::find_if(reported.rbegin(), reported.rend(), [&](const Verdict& v) { return v.panel == panel; });
         if (on != reported.rend())
             shown.push_back(*on);
         else if (panel > 1 || !reported.empty())

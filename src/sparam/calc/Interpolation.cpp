@@ -75,7 +75,7 @@ namespace {
 // A box with the OK button and the program's title.
 platform::MessageRequest box(std::string text, platform::MsgIcon icon = platform::MsgIcon::None,
                              std::string title = platform::kProgramTitle) {
-    return {std::move(text), platform::MsgButtons::OK, icon, std::move(title)};
+    return {std::move(text), platform::MsgButtons::OK, icon, std::move(title), std::nullopt};
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ std::optional<platform::MessageRequest> PlotRectangular(int SubsetCount, Analysi
         // Reported as an error of the run: the box, then a red lamp with the
         // same text when Calculate shows the status.
         return platform::MessageRequest{PlotFailureText(e.number, e.description), platform::MsgButtons::OK,
-                                        platform::MsgIcon::None, platform::kProgramTitle};
+                                        platform::MsgIcon::None, platform::kProgramTitle, std::nullopt};
     }
 }
 

@@ -42,6 +42,7 @@ inline constexpr int SkipNotPlotted = 999;
 std::string PlotFailureText(int number, const std::string& description);
 
 // The failure's box when the plot ended through its failure path.
-std::optional<platform::MessageRequest> PlotRectangular(int SubsetCount, AnalysisModel& model, const RectPlotFrame& frame, ChartModel& chart);
+std::optional<platform::MessageRequest> PlotRectangular(int SubsetCount, AnalysisModel& model,
+                                                        const RectPlotFrame& frame, ChartModel& chart);
 
 }  // namespace quobix::sparam

@@ -181,9 +181,7 @@ struct CirclesRun {
 
     SmithChartModel& model() { return r.model; }
 
-    void record(const RuntimeError& e) {
-        r.errorText = failureText("Error SP06 -", e);
-    }
+    void record(const RuntimeError& e) { r.errorText = failureText("Error SP06 -", e); }
     void message(int k, const char* text) {
         ChartAnnotation a;
         a.message = true;
@@ -222,8 +220,9 @@ struct CirclesRun {
         if (!caution.empty() && caution[0] == 'D')
             caution += ", " + std::string(" ") + std::to_string(k) + side;
         else
-            caution = std::string(input ? "Data sets unconditionally stable:   " : "Data sets unconditionally stable:  ") +
-                      " " + std::to_string(k) + side;
+            caution =
+                std::string(input ? "Data sets unconditionally stable:   " : "Data sets unconditionally stable:  ") +
+                " " + std::to_string(k) + side;
     }
 
     // Reads the circles frequency's figures; a failure is recorded and the

@@ -47,8 +47,8 @@ struct ChartInput {
 struct ChartResult {
     SmithChartModel model;
     // What the window's status says after the routine; empty for nothing.
-    std::string errorText;    // "Error SP04 - 9  Subscript out of range" ...
-    std::string cautionText;  // "Data sets unconditionally stable: ..."
+    std::string errorText;     // "Error SP04 - 9  Subscript out of range" ...
+    std::string cautionText;   // "Data sets unconditionally stable: ..."
     int subsetCount = 0;       // subsets reserved (circles: written back)
     std::array<int, 4> skipMarks{};  // index 1..3: 999 or the running number
 };

@@ -71,7 +71,7 @@ bool readWholeFile(const std::string& path, FileText& text, TouchstoneError& err
 }
 
 platform::MessageRequest boxOf(const TouchstoneError& error) {
-    return {error.BoxText(), platform::MsgButtons::OK, error.BoxIcon(), error.BoxTitle()};
+    return {error.BoxText(), platform::MsgButtons::OK, error.BoxIcon(), error.BoxTitle(), std::nullopt};
 }
 
 SnpLoadResult fail(SparamData& data, int k, const TouchstoneError& error) {
@@ -81,14 +81,11 @@ SnpLoadResult fail(SparamData& data, int k, const TouchstoneError& error) {
 
 }  // namespace
 
-SnpLoadResult ReadSnpFile(SparamData& data, const std::string& FileTitle, int DataSet,
-                           const std::string& FilePath) {
+SnpLoadResult ReadSnpFile(SparamData& data, const std::string& FileTitle, int DataSet, const std::string& FilePath) {
     const int k = DataSet;
     if (k < 1 || k > MaxDataSets) {
         const TouchstoneError range = unexpected(rterr::SubscriptRange, rterr::describe(rterr::SubscriptRange));
-        return {SnpLoadOutcome::Failed,
-                platform::MessageRequest{range.BoxText(), platform::MsgButtons::OK, platform::MsgIcon::None,
-                                         platform::kProgramTitle}};
+        return {SnpLoadOutcome::Failed, boxOf(range)};
     }
 
     TouchstoneError error;

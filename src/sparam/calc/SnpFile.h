@@ -35,8 +35,7 @@ SnpLoadResult GetSnpFile(SparamData& data, int DataSet);
 
 // Reads the file at FilePath (the full path the user chose; FileTitle is its
 // name without folder) into data set k.
-SnpLoadResult ReadSnpFile(SparamData& data, const std::string& FileTitle, int DataSet,
-                           const std::string& FilePath);
+SnpLoadResult ReadSnpFile(SparamData& data, const std::string& FileTitle, int DataSet, const std::string& FilePath);
 
 // Stores a parsed file in data set k as a successful load does: the record,
 // its raw arrays, DataChanged and LastDirectory.
