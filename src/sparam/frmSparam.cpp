@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
 #include "core/platform/MessageBox.h"
+#include "core/platform/Services.h"
 #include "shell/StatusInfoBar.h"
 #include "sparam/SparamWindowShared.h"
 #include "sparam/calc/ParameterTrees.h"
@@ -191,7 +192,10 @@ void frmSparam::showBox(const platform::MessageRequest& box) {
 // ---------------------------------------------------------------------------
 // Data sets
 
-void frmSparam::GetSnpFile(int dataSet) { afterLoad(dataSet, sparam::GetSnpFile(model_.data(), dataSet)); }
+void frmSparam::GetSnpFile(int dataSet) {
+    const std::optional<std::string> path = platform::fileChooser().chooseOpenFile(SnpFileChoice(model_.data()));
+    afterLoad(dataSet, ReadChosenSnpFile(model_.data(), dataSet, path));
+}
 
 void frmSparam::loadLibraryFile(const std::string& name, int k) {
     const std::string folder = libraryFolder();

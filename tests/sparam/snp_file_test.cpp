@@ -72,22 +72,22 @@ TEST_F(SnpFileTest, TheChooserOpensInTheLastFolderAndItsFullPathIsRead) {
     write("work/amp.s2p", "# GHZ S MA R 75\n1 0 0 0 0 0 0 0 0\n");
     const fs::path before = fs::current_path();
     fs::current_path(dir_ / "work");
-    platform_.files.answers.push_back(chosen);
-    const SnpLoadOutcome outcome = shown(GetSnpFile(data_, 1));
+    const platform::FileChoiceRequest request = SnpFileChoice(data_);
+    const SnpLoadOutcome outcome = shown(ReadChosenSnpFile(data_, 1, chosen));
     fs::current_path(before);
 
     ASSERT_EQ(outcome, SnpLoadOutcome::Loaded);
-    ASSERT_EQ(platform_.files.requests.size(), 1u);
-    EXPECT_EQ(platform_.files.requests[0].title, "Open S1P or S2P files");
-    EXPECT_EQ(platform_.files.requests[0].filter, "S-Parameter Files (*.s1p *.s2p)");
-    EXPECT_EQ(platform_.files.requests[0].initialDir, dir_.string());
+    EXPECT_EQ(request.title, "Open S1P or S2P files");
+    EXPECT_EQ(request.filter, "S-Parameter Files (*.s1p *.s2p)");
+    EXPECT_EQ(request.initialDir, dir_.string());
     EXPECT_EQ(data_.DataSets(1).RefImpedance, 50.0f);
     EXPECT_EQ(data_.DataSets(1).FileName, "amp.s2p");
 }
 
 TEST_F(SnpFileTest, CancellingTheChooserChangesNothing) {
     data_.DataChanged = false;
-    EXPECT_EQ(shown(GetSnpFile(data_, 1)), SnpLoadOutcome::Cancelled);
+    EXPECT_EQ(shown(ReadChosenSnpFile(data_, 1, std::nullopt)), SnpLoadOutcome::Cancelled);
+    EXPECT_EQ(shown(ReadChosenSnpFile(data_, 1, std::string())), SnpLoadOutcome::Cancelled);
     EXPECT_FALSE(data_.DataSets(1).LoadAttempted);
     EXPECT_FALSE(data_.DataChanged);
 }

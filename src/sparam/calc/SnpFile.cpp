@@ -1,7 +1,6 @@
 #include "sparam/calc/SnpFile.h"
 
 #include "core/RuntimeError.h"
-#include "core/platform/Services.h"
 #include "sparam/calc/TouchstoneReader.h"
 
 #include <filesystem>
@@ -127,14 +126,12 @@ void StoreDataSet(SparamData& data, int k, TouchstoneData&& t, const std::string
     data.LastDirectory = r.Directory;
 }
 
-SnpLoadResult GetSnpFile(SparamData& data, int DataSet) {
-    platform::FileChoiceRequest request;
-    request.title = "Open S1P or S2P files";
-    request.filter = "S-Parameter Files (*.s1p *.s2p)";
-    request.initialDir = data.LastDirectory;
-    const std::optional<std::string> path = platform::fileChooser().chooseOpenFile(request);
+platform::FileChoiceRequest SnpFileChoice(const SparamData& data) {
+    return {"Open S1P or S2P files", "S-Parameter Files (*.s1p *.s2p)", data.LastDirectory};
+}
+
+SnpLoadResult ReadChosenSnpFile(SparamData& data, int DataSet, const std::optional<std::string>& path) {
     if (!path || path->empty()) return {SnpLoadOutcome::Cancelled, std::nullopt};
-    // Always the full path the user chose, never a same-named file elsewhere.
     return ReadSnpFile(data, fs::path(*path).filename().string(), DataSet, *path);
 }
 

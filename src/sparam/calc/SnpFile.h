@@ -1,6 +1,7 @@
 #pragma once
-// Loading a Touchstone file into one of the three data sets: the file chooser
-// (GetSnpFile) and the file side of the reader (ReadSnpFile). A failure comes
+// Loading a Touchstone file into one of the three data sets: the request for
+// the file chooser (SnpFileChoice), the chosen file (ReadChosenSnpFile) and
+// the file side of the reader (ReadSnpFile). A failure comes
 // back with its box, which the caller (the S-parameter window) shows before it
 // updates its own controls from the returned outcome:
 //
@@ -14,6 +15,7 @@
 //               disables the data set's box and hides its Text-tree node.
 //   Cancelled - the user cancelled the chooser; nothing changed.
 #include "core/platform/MessageBox.h"
+#include "core/platform/Services.h"
 #include "sparam/calc/SnpDataSet.h"
 #include "sparam/calc/TouchstoneReader.h"
 
@@ -29,9 +31,14 @@ struct SnpLoadResult {
     std::optional<platform::MessageRequest> box;  // why a load failed
 };
 
-// Shows the file chooser ("Open S1P or S2P files", starting in LastDirectory)
-// for data set k (1..MaxDataSets) and reads the chosen file.
-SnpLoadResult GetSnpFile(SparamData& data, int DataSet);
+// What the window's file chooser asks: "Open S1P or S2P files", starting in
+// LastDirectory.
+platform::FileChoiceRequest SnpFileChoice(const SparamData& data);
+
+// Reads the file the user chose for data set k (1..MaxDataSets): always the
+// full path chosen, never a same-named file elsewhere. No choice (cancelled,
+// or an empty path) changes nothing.
+SnpLoadResult ReadChosenSnpFile(SparamData& data, int DataSet, const std::optional<std::string>& path);
 
 // Reads the file at FilePath (the full path the user chose; FileTitle is its
 // name without folder) into data set k.
