@@ -203,10 +203,12 @@ void frmSparam::loadLibraryFile(const std::string& name, int k) {
 }
 
 void frmSparam::afterLoad(int k, const SnpLoadResult& result) {
-    if (result.box) showBox(*result.box);  // why the load failed, before the controls change
     if (result.outcome == SnpLoadOutcome::Cancelled) return;
+    // The listing reads the data sets live: it lets go of them before a box
+    // can let it repaint over a data set that the failed load has emptied.
     for (auto& routine : displays_.routines)
         if (routine) routine->dataChanged();
+    if (result.box) showBox(*result.box);  // why the load failed, before the controls change
     if (result.outcome == SnpLoadOutcome::Loaded)
         showLoadedSet(k);
     else

@@ -1,7 +1,7 @@
 // The Smith, polar and circles display routines driven as the S-parameter
 // window drives them: run() on an analysis model, the chart's contents, the
-// pending status, the error box, the written-back circle count and the cursor
-// read-out boxes.
+// status verdicts they return, the error box, the written-back circle count
+// and the cursor read-out boxes.
 #include "TestPlatform.h"
 #include "sparam/DisplayRoutines.h"
 #include "sparam/SmithPolarChart.h"
