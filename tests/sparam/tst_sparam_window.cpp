@@ -48,6 +48,7 @@ struct Call {
 struct Log {
     std::vector<Call> calls;
     int dataChanges = 0;  // told to each routine
+    std::function<void()> onDataChanged;
     // What a routine reports for the status bar (a failure, a caution).
     std::function<Verdicts(DisplayKind)> report;
 };
@@ -61,7 +62,10 @@ public:
         log_->calls.push_back({kind_, model.selection().SelectedParamKeys, traceCount});
         return log_->report ? log_->report(kind_) : Verdicts{};
     }
-    void dataChanged() override { ++log_->dataChanges; }
+    void dataChanged() override {
+        ++log_->dataChanges;
+        if (log_->onDataChanged) log_->onDataChanged();
+    }
 
 private:
     DisplayKind kind_;
@@ -284,7 +288,13 @@ private slots:
         QCOMPARE(log->dataChanges, DisplayKindCount);  // every display told of the load
         platform->messages.allowAny();
         platform->files.answers.push_back(bad.toStdString());
+        // The displays let go of the emptied set before its box can repaint them.
+        int boxesWhenTold = -1;
+        log->onDataChanged = [&] { boxesWhenTold = platform->messages.count(); };
         tool("id_OpenDataFile1")->trigger();
+        log->onDataChanged = nullptr;
+        QCOMPARE(boxesWhenTold, 0);
+        QCOMPARE(platform->messages.count(), 1);
         QVERIFY(!dataSet(1)->isChecked());
         QVERIFY(!dataSet(1)->isEnabled());
         QCOMPARE(child<QLabel>(window, "lblChkDataSets(1)")->text(), QString("[no file loaded]"));
