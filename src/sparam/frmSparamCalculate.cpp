@@ -4,7 +4,6 @@
 // routine and shows the status it reports.
 #include "core/ui/BoxText.h"
 #include "core/ui/InputCheck.h"
-#include "sparam/SparamWindowShared.h"
 #include "sparam/calc/CalculateRules.h"
 #include "sparam/calc/Interpolation.h"
 #include "sparam/calc/ParameterTrees.h"

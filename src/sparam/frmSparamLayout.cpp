@@ -2,14 +2,13 @@
 // then the data sets, frequencies, display type and buttons on the left, the
 // parameter trees in the middle and the display area on the right. The body
 // follows the window's size through layouts.
+#include "core/RuntimeError.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
 #include "shell/StatusInfoBar.h"
 #include "sparam/SparamWindowShared.h"
 #include "sparam/calc/ParameterTrees.h"
 #include "sparam/frmSparam.h"
-
-#include "core/RuntimeError.h"
 
 #include <QCheckBox>
 #include <QFrame>
