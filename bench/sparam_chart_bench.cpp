@@ -66,7 +66,7 @@ void PlotRectangularFill(benchmark::State& state) {
     const int traces = MaxDataSets * model->selection().NumSelectedParams;
     for (auto _ : state) {
         ChartModel chart;
-        const bool ok = PlotRectangular(traces, *model, kFrame, chart);
+        const bool ok = !PlotRectangular(traces, *model, kFrame, chart).has_value();
         benchmark::DoNotOptimize(ok);
         if (!ok) state.SkipWithError("the plot failed");
     }

@@ -131,7 +131,7 @@ void parse(benchmark::State& state, const char* format) {
 double loadOnce(const std::string& path) {
     SparamData data;  // no box can show: the default message service is silent
     const auto t0 = std::chrono::steady_clock::now();
-    const SnpLoadOutcome outcome = ReadSnpFile(data, "bench.s2p", 1, path);
+    const SnpLoadOutcome outcome = ReadSnpFile(data, "bench.s2p", 1, path).outcome;
     const auto t1 = std::chrono::steady_clock::now();
     if (outcome != SnpLoadOutcome::Loaded) return -1.0;
     return std::chrono::duration<double, std::milli>(t1 - t0).count();

@@ -1,6 +1,6 @@
 #pragma once
 // An empty display area for a display type whose routine is not built in:
-// run() only clears the pending status and marks the data sets.
+// run() only marks the data sets and reports nothing.
 #include "sparam/DisplayRoutines.h"
 #include "sparam/calc/AnalysisModel.h"
 
@@ -15,9 +15,9 @@ public:
         f->setAutoFillBackground(true);
         return f;
     }
-    void run(AnalysisModel& model, int& /*traceCount*/) override {
-        model.status().clear();
+    Verdicts run(AnalysisModel& model, int& /*traceCount*/) override {
         model.markSkippedDataSets();
+        return {};
     }
 };
 

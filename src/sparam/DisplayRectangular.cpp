@@ -1,8 +1,10 @@
 // The rectangular display routine: PlotRectangular fills the chart model,
 // peRectPlot draws it.
+#include "core/platform/MessageBox.h"
 #include "sparam/DisplayRoutines.h"
 #include "sparam/RectPlotChart.h"
 #include "sparam/calc/AnalysisModel.h"
+#include "sparam/calc/DisplayRequest.h"
 #include "sparam/calc/PlotRectangular.h"
 
 #include <QPointer>
@@ -18,7 +20,7 @@ public:
         return chart_;
     }
 
-    void run(AnalysisModel& model, int& traceCount) override {
+    Verdicts run(AnalysisModel& model, int& traceCount) override {
         RectPlotFrame frame;
         if (QWidget* pic = chart_ ? chart_->parentWidget() : nullptr) {
             frame.PicGraphWidth = pic->width() * 15;
@@ -27,9 +29,13 @@ public:
             frame.WindowBackColor = Rgb(bg.red(), bg.green(), bg.blue());
         }
         ChartModel chart;
-        PlotRectangular(traceCount, model, frame, chart);
+        const std::optional<platform::MessageRequest> failure = PlotRectangular(traceCount, model, frame, chart);
+        // A failure: its box first, then the red lamp with the same text.
+        if (failure) platform::MsgBox(failure->text, failure->buttons, failure->icon, failure->title);
         // What was written is shown, also after a failure.
         if (chart_) chart_->showModel(chart);
+        if (failure) return {DisplayFailure(failure->text)};
+        return {};
     }
 
     void undoZoom() override {

@@ -13,10 +13,9 @@
 // the request, collected model.selection() and interpolated the data. A
 // routine:
 //   - reads model.view(), model.selection(), model.chart(), model.circles();
-//   - clears model.status() when it starts (model.status().clear()) and
-//     reports its failures through it (ErrorFlag/ErrorText, CautionFlag/
-//     CautionText, AbortFlag to suppress the status) or through a message box
-//     of platform::MsgBox;
+//   - returns what it has to say for the status bar as verdicts
+//     (DisplayFailure, DisplayCaution of calc/DisplayRequest.h; none when all
+//     went well), and may show a box of its own through platform::MsgBox;
 //   - writes only its own area and the data sets' SkipMark
 //     (model.markSkippedDataSets());
 //   - never shows the status itself: Calculate shows it once, after run().
@@ -27,6 +26,8 @@
 // source file (DisplayTabular.cpp, DisplayRectangular.cpp,
 // DisplaySmithPolar.cpp) so the listing and the charts can replace theirs
 // without touching the window. Tests pass a recording double to frmSparam.
+#include "core/Verdict.h"
+
 #include <array>
 #include <memory>
 
@@ -57,8 +58,8 @@ public:
     virtual QWidget* createArea(QWidget* parent) = 0;
 
     // Draws or lists model.selection().SelectedParamKeys for the data sets
-    // taking part.
-    virtual void run(AnalysisModel& model, int& traceCount) = 0;
+    // taking part; returns the status verdicts of the run.
+    virtual Verdicts run(AnalysisModel& model, int& traceCount) = 0;
 
     // Chart actions; a listing ignores them.
     virtual void undoZoom() {}                          // Esc, "Undo Zoom"

@@ -7,6 +7,7 @@
 #include "sparam/DisplayRoutines.h"
 #include "sparam/SmithPolarChart.h"
 #include "sparam/calc/AnalysisModel.h"
+#include "sparam/calc/DisplayRequest.h"
 #include "sparam/calc/SmithMath.h"
 #include "sparam/calc/SmithRoutines.h"
 
@@ -104,9 +105,7 @@ public:
         return chart_;
     }
 
-    void run(AnalysisModel& model, int& traceCount) override {
-        PendingStatus& st = model.status();
-        st.clear();
+    Verdicts run(AnalysisModel& model, int& traceCount) override {
         model.markSkippedDataSets();
         ChartResult result;
         try {
@@ -121,22 +120,19 @@ public:
                      : kind_ == DisplayKind::Polar ? plotPolar(in)
                                                    : plotSmithCircles(in);
         } catch (const RuntimeError& e) {
-            result.status.error = true;
-            result.status.errorText = std::string(prefix()) + std::to_string(e.number) + "  " + e.description;
+            result.errorText = std::string(prefix()) + std::to_string(e.number) + "  " + e.description;
         }
         if (chart_) chart_->setModel(result.model);
         if (kind_ == DisplayKind::SmithCircles) traceCount = result.subsetCount;
-        if (result.status.error) {
-            st.ErrorFlag = true;
-            st.ErrorText = result.status.errorText;
+        Verdicts reported;
+        if (!result.cautionText.empty()) reported.push_back(DisplayCaution(result.cautionText));
+        if (!result.errorText.empty()) {
+            reported.push_back(DisplayFailure(result.errorText));
             // The Smith and polar charts stop at their failure and say so in a
             // box; the circles chart only records it and draws on.
-            if (kind_ != DisplayKind::SmithCircles) platform::MsgBox(result.status.errorText);
+            if (kind_ != DisplayKind::SmithCircles) platform::MsgBox(result.errorText);
         }
-        if (result.status.caution) {
-            st.CautionFlag = true;
-            st.CautionText = result.status.cautionText;
-        }
+        return reported;
     }
 
     void undoZoom() override {

@@ -22,9 +22,9 @@ public:
         return grid_;
     }
 
-    void run(AnalysisModel& model, int& /*traceCount*/) override {
-        model.status().clear();
-        if (!grid_) return;
+    // A failed set-up shows its box; the status then reads Normal.
+    Verdicts run(AnalysisModel& model, int& /*traceCount*/) override {
+        if (!grid_) return {};
         try {
             ShowTabular(model);
         } catch (const RuntimeError& e) {
@@ -32,6 +32,7 @@ public:
         } catch (const std::bad_alloc&) {
             fail(7, rterr::describe(7));
         }
+        return {};
     }
 
     // The listing reads the data sets as it scrolls: after a load its layout

@@ -3,10 +3,21 @@
 // six parameter trees (one per display type), the frequency entry, a tool bar
 // with the file, example, plot-option and help commands, and Calculate, which
 // checks the request and hands it to the display routine of the visible tree.
+//
+// The window's code is split by job:
+//   frmSparam.cpp           construction, load, chart colours, data-set loads
+//   frmSparamLayout.cpp     the controls and their layout
+//   frmSparamCommands.cpp   tool bar, menus, circle settings, keys, buttons
+//   frmSparamCalculate.cpp  Calculate and the status bar
+//   frmSparamTrees.cpp      parameter trees, display type, frequency entry
+//   frmSparamExamples.cpp   the worked examples
+#include "core/Verdict.h"
+#include "core/platform/MessageBox.h"
 #include "shell/CalculatorWindow.h"
 #include "sparam/DisplayRoutines.h"
 #include "sparam/calc/AnalysisFrequencies.h"
 #include "sparam/calc/AnalysisModel.h"
+#include "sparam/calc/DisplayRequest.h"
 #include "sparam/calc/SnpFile.h"
 
 #include <array>
@@ -16,14 +27,17 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 
 namespace quobix::sparam {
 
@@ -43,13 +57,18 @@ public:
 
     // Commands.
     void CalculateDisplay();
-    void ShowStatus();
+    // The status bar after a display run or a change of display type, from
+    // what the run reported (nothing: "Normal").
+    void ShowStatus(const Verdicts& reported = {});
     void chkDataSets_Click(int index);
     void ShowParameterTree(const std::string& displayType);
     void EnableTreeNodes();
+    // A click on a tree node: ticks or clears a leaf; in the Text tree shows the file.
     void SSTree_Click(int index, QTreeWidgetItem* node);
     static int GetIndentation(const QTreeWidgetItem* node);
+    // The hidden "Test" button: loads two library files and ticks a listing of S-parameters.
     void Command2_Click();
+    // The "Clear" button: clears the ticks of the visible tree.
     void Command3_Click();
     void optDisplay_Click(int index);
     void optFreq_Click(int index);
@@ -65,7 +84,7 @@ public:
 
     // Tree helpers (by tree index and key).
     QTreeWidgetItem* node(int tree, const std::string& key) const;
-    QTreeWidget* tree(int index) const { return SSTree_[static_cast<std::size_t>(index)]; }
+    QTreeWidget* tree(int index) const { return trees_[static_cast<std::size_t>(index)]; }
     static std::string keyOf(const QTreeWidgetItem* node);
     static std::string captionOf(const QTreeWidgetItem* node);
     static bool isTicked(const QTreeWidgetItem* node);
@@ -80,22 +99,61 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Layout (frmSparamLayout.cpp).
     void build();
-    void loadSteps();
-    void placeBody();
-    void buildToolBar();
+    void buildDataSetFrame(QWidget* body, QVBoxLayout* column);
+    void buildFrequencyFrame(QWidget* body, QVBoxLayout* column);
+    void buildDisplayFrame(QWidget* body, QVBoxLayout* column);
+    void buildCommandButtons(QWidget* body, QVBoxLayout* column);
+    void buildTreeArea(QWidget* body, QHBoxLayout* row);
+    void buildGraphArea(QWidget* body, QHBoxLayout* row);
+    void buildReadOuts(QVBoxLayout* graphColumn);
+    void buildDisplayAreas(QVBoxLayout* graphColumn);
     void buildTree(int index);
+    void placeBody();
+
+    // Tool bar and menus (frmSparamCommands.cpp).
+    void buildToolBar();
+    QAction* makeTool(QWidget* owner, const char* id, const char* text, bool available = true);
+    void buildFileMenu(QMenu* file);
+    void buildExamplesMenu(QMenu* examples);
+    void buildPlotOptionsMenu(QMenu* options);
+    void buildHelpMenu(QMenu* help);
+    void buildCircleBand();
+    void addCircleCombo(const char* id, const char* text, const char* tip, const QStringList& items);
+    bool runFileOrHelpTool(const std::string& id);
+    bool runPlotOption(const std::string& id);
+    void showPrintWorkAround();
+    QWidget* firstVisibleChart(DisplayKind* kind) const;
+
+    // Calculate (frmSparamCalculate.cpp).
+    DisplayChoices readChoices() const;
+    bool checkFrequencyBoxes();
+    void makePointsOdd();
+    void takeCounts(const DisplayRequest& request);
+    void hidePlaceholder();
+    void clearDisplayTypeChoice();
+    void runDisplay(const DisplayRun& run);
+    bool interpolate();
+    void showStripes();
+    int visibleTree() const;
+    FrequencyMode frequencyMode() const;
+
+    // Load and the rest (frmSparam.cpp).
+    void loadSteps();
+    void readCircleSettings();
     void SetChartColors(bool whiteBackground);
     void applyChartColors(bool whiteBackground);
     void SetFrequencyEntry(const std::string& name);
     void setMainMenusForSparam(bool loading);
-    void afterLoad(int k, SnpLoadOutcome outcome);
+    void afterLoad(int k, const SnpLoadResult& result);
+    void showLoadedSet(int k);
+    void showEmptySet(int k);
     void updateSelectionFlags();
-    int visibleTree() const;
-    FrequencyMode frequencyMode() const;
-    QWidget* firstVisibleChart(DisplayKind* kind) const;
+    void clearAllTicks();
     void showRuntimeError(const char* code, const std::exception& e);
     void setFrequencyBoxes(const char* start, const char* stop, const char* step);
+    static void showBox(const platform::MessageRequest& box);
 
     AnalysisModel model_;
     DisplayRoutines displays_;
@@ -104,7 +162,7 @@ private:
     QGroupBox* fraDataSets_ = nullptr;
     std::array<QCheckBox*, 4> chkDataSets_{};
     std::array<QLabel*, 4> lblChkDataSets_{};
-    std::array<QFrame*, 3> Line1_{};
+    std::array<QFrame*, 3> stripes_{};  // Line1(0..2): the colour of each data set taking part
     QGroupBox* fraFreq_ = nullptr;
     std::array<QRadioButton*, 3> optFreq_{};
     QLineEdit* txtStart_ = nullptr;
@@ -116,7 +174,7 @@ private:
     QGroupBox* fraDisplay_ = nullptr;
     std::array<QRadioButton*, 7> optDisplay_{};
     QWidget* picTree_ = nullptr;
-    std::array<QTreeWidget*, 6> SSTree_{};
+    std::array<QTreeWidget*, 6> trees_{};  // SSTree(0..5), one per display type
     QFrame* picGraph_ = nullptr;
     QPlainTextEdit* rtbFileViewer_ = nullptr;
     QLabel* picSplash_ = nullptr;
@@ -126,10 +184,9 @@ private:
     QLineEdit* txtZ_ = nullptr;
     QLineEdit* txtY_ = nullptr;
     QPushButton* cmdCalc_ = nullptr;
-    QPushButton* Command3_ = nullptr;
-    QPushButton* Command2_ = nullptr;
+    QPushButton* clearButton_ = nullptr;  // Command3
+    QPushButton* testButton_ = nullptr;   // Command2
     QToolBar* toolBar_ = nullptr;
-    bool loading_ = false;
 };
 
 }  // namespace quobix::sparam

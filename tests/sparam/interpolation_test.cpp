@@ -30,8 +30,14 @@ protected:
         StoreDataSet(data_, k, std::move(*r.Data), title, "/data");
     }
     void run(double start, double stop, double step) {
-        EXPECT_TRUE(InterpolateDataSets(
-            data_, {FrequencyMode::StartStop, false, std::to_string(start), std::to_string(stop), std::to_string(step)}));
+        EXPECT_TRUE(shown(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, std::to_string(start),
+                                                      std::to_string(stop), std::to_string(step)})));
+    }
+    // Shows a returned box through the seam, as the window does, and gives
+    // whether the run completed.
+    bool shown(const InterpolationOutcome& r) {
+        if (r.box) platform::MsgBox(r.box->text, r.box->buttons, r.box->icon, r.box->title);
+        return r.completed;
     }
     // S11 of data set 1 at analysis index f.
     Complex s11(int f) const { return data_.SData(1)(f, 1, 1); }
@@ -185,14 +191,14 @@ TEST_F(InterpolationTest, DataSetsWithoutNoiseOrWithoutAFileAreLeftAlone) {
 TEST_F(InterpolationTest, ARunThatCannotBuildItsListShowsSp08AndKeepsDataChanged) {
     load(1, "# MHZ S RI R 50\n1000 0.2 0\n2000 0.4 0\n");
     platform_.messages.expect();
-    EXPECT_FALSE(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, "1000", "2000", "0"}));
+    EXPECT_FALSE(shown(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, "1000", "2000", "0"})));
     EXPECT_EQ(platform_.messages.last().text, "Error SP08 - 5  The frequency step is zero");
     EXPECT_EQ(platform_.messages.last().title, "Quobix");
     EXPECT_EQ(platform_.messages.last().icon, platform::MsgIcon::None);
     EXPECT_TRUE(data_.DataChanged);
 
     platform_.messages.expect();
-    EXPECT_FALSE(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, "0", "40000", "1"}));
+    EXPECT_FALSE(shown(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, "0", "40000", "1"})));
     EXPECT_EQ(platform_.messages.last().text, "Error SP08 - 6  More than 32767 analysis frequencies");
 }
 
@@ -200,7 +206,7 @@ TEST_F(InterpolationTest, ADataSetOfUnknownFormatEndsTheRunWithItsOwnText) {
     load(1, "# MHZ S RI R 50\n1000 0.2 0\n2000 0.4 0\n");
     data_.DataSets(1).Format = "ri";  // the reader never stores this
     platform_.messages.expect();
-    EXPECT_FALSE(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, "1000", "2000", "500"}));
+    EXPECT_FALSE(shown(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, "1000", "2000", "500"})));
     ASSERT_EQ(platform_.messages.count(), 1);
     EXPECT_EQ(platform_.messages.last().text, "Undeterminate error in S data");
     EXPECT_EQ(platform_.messages.last().title, "Quobix");
@@ -215,7 +221,7 @@ TEST_F(InterpolationTest, FrequenciesOneKilohertzApartNearTenGigahertzStayDistin
     // 10000.001 MHz, so 10000.0005 MHz lies halfway: 0.15.
     load(1, "# HZ S RI R 50\n10000000000 0.1 0\n10000001000 0.2 0\n10000002000 0.3 0\n", "x.s1p");
     ASSERT_EQ(data_.DataSets(1).LastSIndex, 2);
-    EXPECT_TRUE(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, "10000", "10000.002", "0.0005"}));
+    EXPECT_TRUE(shown(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, "10000", "10000.002", "0.0005"})));
     ASSERT_EQ(data_.LastFreqIndex, 5);  // 10000, 10000.0005, ..., 10000.002
     EXPECT_DOUBLE_EQ(data_.AnalysisFreqs(1), 10000.0005);  // 10000 + 1 x 0.0005, to 4 ulp
     const double re[] = {0.1, 0.15, 0.2, 0.25, 0.3};
@@ -228,7 +234,7 @@ TEST_F(InterpolationTest, ZeroWidthIntervalsAreReportedOnceAndNeverDivided) {
     // slots there, so twelve interpolations meet the zero-width interval.
     load(1, "# GHZ S MA R 50\n1 0 0 0 0 0 0 0 0\n9 0 0 0 0 0 0 0 0\n3 1.0 0.5 10 0.2\n3 2.0 0.6 20 0.4\n", "lna.s2p");
     platform_.messages.expect();
-    EXPECT_TRUE(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, "3000", "3000", "1"}));
+    EXPECT_TRUE(shown(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, "3000", "3000", "1"})));
     ASSERT_EQ(platform_.messages.count(), 1);
     EXPECT_EQ(platform_.messages.last().title, "Error:  SP10 11");
     EXPECT_EQ(platform_.messages.last().text, "Division by zero");

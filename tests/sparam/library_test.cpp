@@ -38,7 +38,7 @@ TEST(Library, EveryExampleFileLoadsAsATwoPortCoveringItsExample) {
     test::TestPlatform platform;
     for (const ExampleFile& f : Files) {
         SparamData data;
-        ASSERT_EQ(ReadSnpFile(data, f.name, 1, Library + "/" + f.name), SnpLoadOutcome::Loaded) << f.name;
+        ASSERT_EQ(ReadSnpFile(data, f.name, 1, Library + "/" + f.name).outcome, SnpLoadOutcome::Loaded) << f.name;
         const SnpDataSet& r = data.DataSets(1);
         EXPECT_EQ(r.NumPorts, 2) << f.name;
         EXPECT_EQ(r.RefImpedance, 50.0f) << f.name;
@@ -58,8 +58,8 @@ TEST(Library, TheBalancedLoadsShowTheirDifferentialImpedance) {
     // of the two loads, within the six printed decimals (0.05 ohm).
     test::TestPlatform platform;
     SparamData data;
-    ASSERT_EQ(ReadSnpFile(data, "Bal Load 1.s2p", 1, Library + "/Bal Load 1.s2p"), SnpLoadOutcome::Loaded);
-    ASSERT_EQ(ReadSnpFile(data, "Bal Load 2.s2p", 2, Library + "/Bal Load 2.s2p"), SnpLoadOutcome::Loaded);
+    ASSERT_EQ(ReadSnpFile(data, "Bal Load 1.s2p", 1, Library + "/Bal Load 1.s2p").outcome, SnpLoadOutcome::Loaded);
+    ASSERT_EQ(ReadSnpFile(data, "Bal Load 2.s2p", 2, Library + "/Bal Load 2.s2p").outcome, SnpLoadOutcome::Loaded);
     ASSERT_TRUE(InterpolateDataSets(data, {FrequencyMode::StartStop, false, "800", "1200", "20"}));
     const int at1GHz = 10;
     ASSERT_EQ(data.AnalysisFreqs(at1GHz), 1000.0f);
@@ -78,7 +78,8 @@ TEST(Library, TransistorDataArePlausible) {
     test::TestPlatform platform;
     SparamData data;
     const char* rfic[] = {"krn618q2_10ma.s2p", "krn618q2_20ma.s2p", "krn618q2_40ma.s2p"};
-    for (int k = 1; k <= 3; ++k) ASSERT_EQ(ReadSnpFile(data, rfic[k - 1], k, Library + "/" + rfic[k - 1]), SnpLoadOutcome::Loaded);
+    for (int k = 1; k <= 3; ++k)
+        ASSERT_EQ(ReadSnpFile(data, rfic[k - 1], k, Library + "/" + rfic[k - 1]).outcome, SnpLoadOutcome::Loaded);
     ASSERT_TRUE(InterpolateDataSets(data, {FrequencyMode::StartStop, false, "1000", "6000", "100"}));
     // More bias current, more gain; noise figures and Gamma-opt are physical.
     for (int f = 0; f < data.LastFreqIndex; ++f) {

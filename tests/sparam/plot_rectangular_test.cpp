@@ -66,17 +66,18 @@ protected:
             data.GammaOptData(k)(j) = gammaOpt;
         }
     }
-    // Plots the keys; the outcome is the pending status the routine leaves.
-    PendingStatus plot(std::vector<std::string> keys) {
+    // Plots the keys; the outcome is the failure's box, which is shown
+    // through the seam as the window shows it.
+    std::optional<platform::MessageRequest> plot(std::vector<std::string> keys) {
         Selection& sel = model.selection();
         sel.NumSelectedParams = static_cast<int>(keys.size());
         sel.SelectedParamKeys = keys;
         sel.SelectedParamKeys.emplace_back();
         sel.NumSelectedDataSets = 0;
         for (int k = 1; k <= MaxDataSets; ++k) sel.NumSelectedDataSets += sel.Ticked[static_cast<std::size_t>(k)];
-        const bool ok = PlotRectangular(sel.NumSelectedDataSets * sel.NumSelectedParams, model, frame, chart);
-        EXPECT_EQ(ok, !model.status().ErrorFlag);
-        return model.status();
+        const auto failure = PlotRectangular(sel.NumSelectedDataSets * sel.NumSelectedParams, model, frame, chart);
+        if (failure) platform::MsgBox(failure->text, failure->buttons, failure->icon, failure->title);
+        return failure;
     }
     std::vector<std::string> labels(int s) const {
         std::vector<std::string> out;
@@ -94,7 +95,7 @@ protected:
 TEST_F(RectPlot, OneDataSetOneKey) {
     freqs({1000, 2000});
     twoPort(1, {SetPoint{}, SetPoint{}});
-    EXPECT_FALSE(plot({"2key Gt"}).ErrorFlag);
+    EXPECT_FALSE(plot({"2key Gt"}).has_value());
     EXPECT_EQ(chart.Subsets(), 1);
     EXPECT_EQ(chart.Points(), 2);
     EXPECT_EQ(chart.SubsetsToLegend(), (std::vector<int>{0}));
@@ -152,7 +153,7 @@ TEST_F(RectPlot, GroupDelayOfALinearPhase) {
     std::vector<SetPoint> pts(4);
     for (int j = 0; j < 4; ++j) pts[static_cast<std::size_t>(j)].s21 = polar(1, -36.0 * j);
     twoPort(1, pts);
-    EXPECT_FALSE(plot({"2key DGroup Delay 21"}).ErrorFlag);
+    EXPECT_FALSE(plot({"2key DGroup Delay 21"}).has_value());
     EXPECT_EQ(chart.SubsetLabel(0), "Gp Dly 21");
     EXPECT_EQ(chart.YAxisLabel, "Group Delay (s)");
     EXPECT_TRUE(chart.IsNullPoint(0, 0));
@@ -169,7 +170,7 @@ TEST_F(RectPlot, GroupDelayAtASingleFrequencyIsNull) {
     freqs({1000, 1000});
     data.SingleFrequency = true;
     twoPort(1, {SetPoint{}, SetPoint{}});
-    EXPECT_FALSE(plot({"2key DGroup Delay 21", "2key DGroup Delay 12"}).ErrorFlag);
+    EXPECT_FALSE(plot({"2key DGroup Delay 21", "2key DGroup Delay 12"}).has_value());
     EXPECT_EQ(platform.messages.count(), 0);
     for (int s = 0; s < 2; ++s)
         for (int j = 0; j < 2; ++j) EXPECT_TRUE(chart.IsNullPoint(s, j));
@@ -188,7 +189,7 @@ TEST_F(RectPlot, PhaseLinearityDeviationsAndOneReferenceLine) {
     }
     twoPort(1, pts);
     model.chart().RectPlottingMethod = plotmethod::Points;
-    EXPECT_FALSE(plot({"2key LS21 Phase Linearity", "2key LS12 Phase Linearity"}).ErrorFlag);
+    EXPECT_FALSE(plot({"2key LS21 Phase Linearity", "2key LS12 Phase Linearity"}).has_value());
     EXPECT_NEAR(chart.YData(0, 0), -1.0 / 3.0, 1e-5);
     EXPECT_NEAR(chart.YData(0, 1), 2.0 / 3.0, 1e-5);
     EXPECT_EQ(labels(0), (std::vector<std::string>{"-0.33", "0.67", "-0.33"}));
@@ -206,8 +207,8 @@ TEST_F(RectPlot, PhaseLinearityDeviationsAndOneReferenceLine) {
 TEST_F(RectPlot, VswrOfANearAndATotalReflection) {
     freqs({1000, 2000});
     onePort(1, {Complex{0.999, 0}, Complex{1, 0}});
-    const PendingStatus out = plot({"1key VSWR In"});
-    EXPECT_FALSE(out.ErrorFlag);
+    const auto out = plot({"1key VSWR In"});
+    EXPECT_FALSE(out.has_value());
     EXPECT_EQ(platform.messages.count(), 0);
     EXPECT_EQ(labels(0), (std::vector<std::string>{"1000.00", "1000.00"}));
     EXPECT_EQ(chart.TACell(0, 0).text, "Note: Out of bounds VSWR's not plotted; VSWR > 1000 plotted as 1000");
@@ -238,7 +239,7 @@ TEST_F(RectPlot, MagAndInfiniteK) {
     b.s12 = {0, 0};
     twoPort(1, {a, a});
     twoPort(2, {a, b});
-    EXPECT_FALSE(plot({"2key GMAG"}).ErrorFlag);
+    EXPECT_FALSE(plot({"2key GMAG"}).has_value());
     EXPECT_NEAR(chart.YData(0, 0), 0.0, 1e-5);
     EXPECT_EQ(chart.DataPointLabel(0, 0), "0.0");
     plot({"2key K"});
@@ -295,9 +296,9 @@ TEST_F(RectPlot, AOnePortSetInATwoPortBlockTakesTheFailurePath) {
     onePort(1, {Complex{0.5, 0}, Complex{0.5, 0}});
     twoPort(2, {SetPoint{}, SetPoint{}});
     platform.messages.expect(platform::MsgResult::OK, "Error SP03 - 9  Subscript out of range");
-    const PendingStatus out = plot({"1key GMM Gain In", "2key GMM Gain Out"});
-    EXPECT_TRUE(out.ErrorFlag);
-    EXPECT_EQ(out.ErrorText, "Error SP03 - 9  Subscript out of range");
+    const auto out = plot({"1key GMM Gain In", "2key GMM Gain Out"});
+    EXPECT_TRUE(out.has_value());
+    EXPECT_EQ(out->text, "Error SP03 - 9  Subscript out of range");
     EXPECT_EQ(platform.messages.last().title, platform::kProgramTitle);
     EXPECT_EQ(platform.messages.last().icon, platform::MsgIcon::None);
     EXPECT_TRUE(chart.SubsetWritten(0));  // the first key's traces stay
@@ -311,7 +312,7 @@ TEST_F(RectPlot, AZeroMuDenominatorTakesTheFailurePath) {
     z.s11 = z.s21 = z.s12 = z.s22 = {0, 0};
     twoPort(1, {z});
     platform.messages.expect(platform::MsgResult::OK, "Error SP03 - 11");
-    EXPECT_EQ(plot({"2key KMu1"}).ErrorText, "Error SP03 - 11  Division by zero");
+    EXPECT_EQ(plot({"2key KMu1"})->text, "Error SP03 - 11  Division by zero");
 }
 
 }  // namespace

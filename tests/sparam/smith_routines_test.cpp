@@ -48,7 +48,7 @@ TEST(PlotSmith, DiffZTable) {
     };
     for (const Case& c : cases) {
         const ChartResult r = plotSmith(input(c.s, {"2key S2P-to-Differential Port"}));
-        ASSERT_FALSE(r.status.error);
+        ASSERT_TRUE(r.errorText.empty());
         ASSERT_EQ(r.model.subsets.size(), 1u);
         const ChartPoint& p = r.model.subsets[0].points.at(0);
         EXPECT_EQ(p.kind, PointKind::Value);
@@ -82,7 +82,7 @@ TEST(PlotSmith, SubsetsFollowKeysThenDataSets) {
 TEST(PlotSmith, OpenCircuitIsDrawnOnTheRimAndGapsStayExplicit) {
     // S11 = 1: z infinite, drawn at G = 1 with no error.
     ChartResult r = plotSmith(input({{1, 0}, {0, 0}, {0, 0}, {0, 0}}, {"1key S11", "2key SGamma ms"}));
-    EXPECT_FALSE(r.status.error);
+    EXPECT_TRUE(r.errorText.empty());
     EXPECT_EQ(r.model.subsets[0].points[0].kind, PointKind::Value);
     EXPECT_TRUE(r.model.subsets[0].points[0].infinite);
     // Unilateral: Gms points are written gaps with no label.
@@ -102,10 +102,10 @@ TEST(PlotSmith, GammaOptSkipsSetsWithoutNoiseAndOnePortFailsWithRedLamp) {
     in = input(Stable, {"2key S22"});
     in.sets[0].ports = 1;
     r = plotSmith(in);
-    EXPECT_TRUE(r.status.error);
-    EXPECT_EQ(r.status.errorText, "Error SP04 - 9  Subscript out of range");
+    EXPECT_FALSE(r.errorText.empty());
+    EXPECT_EQ(r.errorText, "Error SP04 - 9  Subscript out of range");
     in.keys = {"2key S21"};
-    EXPECT_EQ(plotPolar(in).status.errorText, "Error SP05 - 9  Subscript out of range");
+    EXPECT_EQ(plotPolar(in).errorText, "Error SP05 - 9  Subscript out of range");
 }
 
 TEST(PlotPolar, MagnitudeAxisFollowsTransmissionOrLargeData) {
@@ -135,8 +135,8 @@ TEST(PlotPolar, ShortAndMatchAreDrawnPoints) {
 
 TEST(PlotSmithCircles, StabilityDrawnWithLabelsAndNoCaution) {
     const ChartResult r = plotSmithCircles(input(Unstable, {"2key CStability Circle In", "2key CStability Circle Out"}));
-    EXPECT_FALSE(r.status.caution);
-    EXPECT_FALSE(r.status.error);
+    EXPECT_TRUE(r.cautionText.empty());
+    EXPECT_TRUE(r.errorText.empty());
     ASSERT_EQ(r.model.subsets.size(), 2u);
     EXPECT_EQ(r.model.subsets[0].lineType, 0);
     EXPECT_EQ(r.model.subsets[1].lineType, 6);
@@ -153,8 +153,8 @@ TEST(PlotSmithCircles, StabilityDrawnWithLabelsAndNoCaution) {
 
 TEST(PlotSmithCircles, UnconditionallyStableCautionBothSides) {
     const ChartResult r = plotSmithCircles(input(Stable, {"2key CStability Circle In", "2key CStability Circle Out"}));
-    EXPECT_TRUE(r.status.caution);
-    EXPECT_EQ(r.status.cautionText, "Data sets unconditionally stable:    1 : Input  ,  1 : Output  ");
+    EXPECT_FALSE(r.cautionText.empty());
+    EXPECT_EQ(r.cautionText, "Data sets unconditionally stable:    1 : Input  ,  1 : Output  ");
     EXPECT_TRUE(r.model.subsets.empty());
 }
 
@@ -195,7 +195,7 @@ TEST(PlotSmithCircles, NoiseCirclesAndMarker) {
     in.sets[0].rn = {0.2f};
     // Data set 2 has no noise data: not defined, with its own note.
     const ChartResult r = plotSmithCircles(in);
-    EXPECT_FALSE(r.status.error);
+    EXPECT_TRUE(r.errorText.empty());
     EXPECT_EQ(r.subsetCount, 2 * 1 * 3);
     ASSERT_EQ(r.model.subsets.size(), 3u);
     ASSERT_EQ(r.model.annotations.size(), 2u);
@@ -214,8 +214,8 @@ TEST(PlotSmithCircles, FailureIsRecordedAndTheNextDataSetStillDrawn) {
     const TwoPortS zero{{0.5, 0}, {1, 0}, {0.5, 0}, {0, 0}};
     in.sets[0].s = {zero, zero, zero};
     const ChartResult r = plotSmithCircles(in);
-    EXPECT_TRUE(r.status.error);
-    EXPECT_EQ(r.status.errorText, "Error SP06 -11  Division by zero");
+    EXPECT_FALSE(r.errorText.empty());
+    EXPECT_EQ(r.errorText, "Error SP06 -11  Division by zero");
     ASSERT_EQ(r.model.subsets.size(), 1u);
     EXPECT_EQ(r.model.subsets[0].color, Green);
     EXPECT_NEAR(r.model.annotations.at(0).y, 0.15, 1e-12);

@@ -29,6 +29,13 @@ protected:
         return p.string();
     }
 
+    // Shows a returned box through the seam, as the window does, and gives
+    // the outcome.
+    SnpLoadOutcome shown(const SnpLoadResult& r) {
+        if (r.box) platform::MsgBox(r.box->text, r.box->buttons, r.box->icon, r.box->title);
+        return r.outcome;
+    }
+
     fs::path dir_;
     test::TestPlatform platform_;
     SparamData data_;
@@ -41,7 +48,7 @@ const char* const Amp = "# GHZ S MA R 50\n1 0.5 -30 4 150 0.05 60 0.4 -40\n2 0.4
 TEST_F(SnpFileTest, ALoadFillsTheDataSetAndMarksTheDataChanged) {
     data_.DataChanged = false;
     const std::string path = write("amp.s2p", Amp);
-    ASSERT_EQ(ReadSnpFile(data_, "amp.s2p", 2, path), SnpLoadOutcome::Loaded);
+    ASSERT_EQ(shown(ReadSnpFile(data_, "amp.s2p", 2, path)), SnpLoadOutcome::Loaded);
     const SnpDataSet& r = data_.DataSets(2);
     EXPECT_TRUE(r.Loaded);
     EXPECT_TRUE(r.LoadAttempted);
@@ -65,33 +72,33 @@ TEST_F(SnpFileTest, TheChooserOpensInTheLastFolderAndItsFullPathIsRead) {
     write("work/amp.s2p", "# GHZ S MA R 75\n1 0 0 0 0 0 0 0 0\n");
     const fs::path before = fs::current_path();
     fs::current_path(dir_ / "work");
-    platform_.files.answers.push_back(chosen);
-    const SnpLoadOutcome outcome = GetSnpFile(data_, 1);
+    const platform::FileChoiceRequest request = SnpFileChoice(data_);
+    const SnpLoadOutcome outcome = shown(ReadChosenSnpFile(data_, 1, chosen));
     fs::current_path(before);
 
     ASSERT_EQ(outcome, SnpLoadOutcome::Loaded);
-    ASSERT_EQ(platform_.files.requests.size(), 1u);
-    EXPECT_EQ(platform_.files.requests[0].title, "Open S1P or S2P files");
-    EXPECT_EQ(platform_.files.requests[0].filter, "S-Parameter Files (*.s1p *.s2p)");
-    EXPECT_EQ(platform_.files.requests[0].initialDir, dir_.string());
+    EXPECT_EQ(request.title, "Open S1P or S2P files");
+    EXPECT_EQ(request.filter, "S-Parameter Files (*.s1p *.s2p)");
+    EXPECT_EQ(request.initialDir, dir_.string());
     EXPECT_EQ(data_.DataSets(1).RefImpedance, 50.0f);
     EXPECT_EQ(data_.DataSets(1).FileName, "amp.s2p");
 }
 
 TEST_F(SnpFileTest, CancellingTheChooserChangesNothing) {
     data_.DataChanged = false;
-    EXPECT_EQ(GetSnpFile(data_, 1), SnpLoadOutcome::Cancelled);
+    EXPECT_EQ(shown(ReadChosenSnpFile(data_, 1, std::nullopt)), SnpLoadOutcome::Cancelled);
+    EXPECT_EQ(shown(ReadChosenSnpFile(data_, 1, std::string())), SnpLoadOutcome::Cancelled);
     EXPECT_FALSE(data_.DataSets(1).LoadAttempted);
     EXPECT_FALSE(data_.DataChanged);
 }
 
 TEST_F(SnpFileTest, AFailedLoadShowsOneBoxAndLeavesTheDataSetEmpty) {
-    ASSERT_EQ(ReadSnpFile(data_, "amp.s2p", 3, write("amp.s2p", Amp)), SnpLoadOutcome::Loaded);
-    ASSERT_EQ(ReadSnpFile(data_, "amp.s2p", 1, write("amp.s2p", Amp)), SnpLoadOutcome::Loaded);
+    ASSERT_EQ(shown(ReadSnpFile(data_, "amp.s2p", 3, write("amp.s2p", Amp))), SnpLoadOutcome::Loaded);
+    ASSERT_EQ(shown(ReadSnpFile(data_, "amp.s2p", 1, write("amp.s2p", Amp))), SnpLoadOutcome::Loaded);
     data_.DataChanged = false;
 
     platform_.messages.expect();
-    EXPECT_EQ(ReadSnpFile(data_, "bad.s2p", 3, write("bad.s2p", "# GHZ Y MA R 50\n")), SnpLoadOutcome::Failed);
+    EXPECT_EQ(shown(ReadSnpFile(data_, "bad.s2p", 3, write("bad.s2p", "# GHZ Y MA R 50\n"))), SnpLoadOutcome::Failed);
     ASSERT_EQ(platform_.messages.count(), 1);
     EXPECT_EQ(platform_.messages.last().text, "File load error:  S-parameter format only - this is a Y-parameter file type");
     EXPECT_EQ(platform_.messages.last().title, "SnP File Error");
@@ -126,7 +133,7 @@ TEST_F(SnpFileTest, UnreadableMissingAndOversizedFilesAreRefusedWithABox) {
     };
     for (const Case& c : cases) {
         platform_.messages.expect();
-        EXPECT_EQ(ReadSnpFile(data_, c.title, 1, c.path), SnpLoadOutcome::Failed);
+        EXPECT_EQ(shown(ReadSnpFile(data_, c.title, 1, c.path)), SnpLoadOutcome::Failed);
         EXPECT_EQ(platform_.messages.last().text, c.box);
         EXPECT_FALSE(data_.DataSets(1).Loaded);
     }

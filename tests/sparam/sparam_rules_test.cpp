@@ -49,7 +49,9 @@ TEST(ParameterTrees, TabularHasExactlySixOnePortLeaves) {
     EXPECT_EQ(onePort, (std::vector<std::string>{"1key GMM Gain In", "1key RL In", "1key VSWR In", "1key A11",
                                                  "1key R11", "1key P11"}));
     for (const auto& n : TreeNodes(TreeSmithCircles))
-        if (NodeLevel(n) == 3) EXPECT_TRUE(KeyNeedsTwoPort(n.key));
+        if (NodeLevel(n) == 3) {
+            EXPECT_TRUE(KeyNeedsTwoPort(n.key));
+        }
 }
 
 TEST(ParameterTrees, DisplayTypeNames) {

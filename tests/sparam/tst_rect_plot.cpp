@@ -183,10 +183,11 @@ private slots:
         QCOMPARE(chart->objectName(), QStringLiteral("peRectPlot"));
         platform.messages.expect(platform::MsgResult::OK, "Error SP03 - 9  Subscript out of range");
         int traces = 2;
-        routine->run(model, traces);
+        const Verdicts reported = routine->run(model, traces);
         QVERIFY(platform.messages.allExpectedShown());
-        QVERIFY(model.status().ErrorFlag);
-        QCOMPARE(QString::fromStdString(model.status().ErrorText), QStringLiteral("Error SP03 - 9  Subscript out of range"));
+        QCOMPARE(reported.size(), std::size_t(1));
+        QVERIFY(reported[0].lamp == Lamp::Red);
+        QCOMPARE(QString::fromStdString(reported[0].text), QStringLiteral("Error SP03 - 9  Subscript out of range   "));
         QCOMPARE(chart->model().Width, 700 * 15 - 100);
         QVERIFY(chart->graphOf(0) != nullptr);  // the VSWR trace drawn before the failure
         QCOMPARE(chart->model().DataPointLabel(0, 1), std::string("1000.00"));

@@ -1,7 +1,7 @@
 // The Smith, polar and circles display routines driven as the S-parameter
 // window drives them: run() on an analysis model, the chart's contents, the
-// pending status, the error box, the written-back circle count and the cursor
-// read-out boxes.
+// status verdicts they return, the error box, the written-back circle count
+// and the cursor read-out boxes.
 #include "TestPlatform.h"
 #include "sparam/DisplayRoutines.h"
 #include "sparam/SmithPolarChart.h"
@@ -86,10 +86,8 @@ void TstSmithPolarDisplay::smithTracesAndGreenStatus() {
     AnalysisModel m;
     fill(m, 50.0f);
     select(m, {"1key S11", "2key SnGamma Opt"});
-    m.status().ErrorFlag = true;  // cleared by the routine
     int count = 2;
-    routine->run(m, count);
-    QVERIFY(!m.status().anyPending());
+    QVERIFY(routine->run(m, count).empty());
     QCOMPARE(area->model().subsets.size(), std::size_t(2));
     QCOMPARE(area->model().subsets[0].points.size(), std::size_t(2));
     QCOMPARE(area->model().subsets[0].points[1].label, std::string(" 2100"));
@@ -109,10 +107,11 @@ void TstSmithPolarDisplay::smithFailureShowsBoxAndRedLamp() {
     fill(m, 50.0f, 1);  // one port, but a two-port key reaches the routine
     select(m, {"2key S22"});
     int count = 1;
-    routine->run(m, count);
+    const Verdicts reported = routine->run(m, count);
     QVERIFY(platform.messages.allExpectedShown());
-    QVERIFY(m.status().ErrorFlag);
-    QCOMPARE(m.status().ErrorText, std::string("Error SP04 - 9  Subscript out of range"));
+    QCOMPARE(reported.size(), std::size_t(1));
+    QVERIFY(reported[0].lamp == Lamp::Red);
+    QCOMPARE(reported[0].text, std::string("Error SP04 - 9  Subscript out of range   "));
 }
 
 void TstSmithPolarDisplay::circlesWriteBackCountAndStatus() {
@@ -125,10 +124,9 @@ void TstSmithPolarDisplay::circlesWriteBackCountAndStatus() {
     m.circles().NumNoiseCircles = 3;
     select(m, {"2key CStability Circle In", "2key CnNoise Circles"});
     int count = 2;
-    routine->run(m, count);
+    const Verdicts reported = routine->run(m, count);
     QCOMPARE(count, 1 * 2 * (1 + 3));
-    QVERIFY(!m.status().ErrorFlag);
-    QVERIFY(!m.status().CautionFlag);
+    QVERIFY(reported.empty());  // neither a failure nor a caution
     QCOMPARE(area->model().subsets.size(), std::size_t(4));
     QCOMPARE(area->model().annotations.at(0).text, std::string("Input Stable"));
     QCOMPARE(area->model().annotations.at(1).text, std::string("NFmin 1= 0.50"));

@@ -8,6 +8,7 @@
 #include "shell/StatusInfoBar.h"
 #include "sparam/DisplayRoutines.h"
 #include "sparam/calc/AnalysisModel.h"
+#include "sparam/calc/DisplayRequest.h"
 #include "sparam/frmInfo.h"
 #include "sparam/frmSparam.h"
 
@@ -47,21 +48,24 @@ struct Call {
 struct Log {
     std::vector<Call> calls;
     int dataChanges = 0;  // told to each routine
-    // Run by a routine after it cleared the status (to report a failure).
-    std::function<void(DisplayKind, PendingStatus&)> report;
+    std::function<void()> onDataChanged;
+    // What a routine reports for the status bar (a failure, a caution).
+    std::function<Verdicts(DisplayKind)> report;
 };
 
 class RecordingDisplay : public DisplayRoutine {
 public:
     RecordingDisplay(DisplayKind kind, std::shared_ptr<Log> log) : kind_(kind), log_(std::move(log)) {}
     QWidget* createArea(QWidget* parent) override { return new QWidget(parent); }
-    void run(AnalysisModel& model, int& traceCount) override {
-        model.status().clear();
+    Verdicts run(AnalysisModel& model, int& traceCount) override {
         model.markSkippedDataSets();
         log_->calls.push_back({kind_, model.selection().SelectedParamKeys, traceCount});
-        if (log_->report) log_->report(kind_, model.status());
+        return log_->report ? log_->report(kind_) : Verdicts{};
     }
-    void dataChanged() override { ++log_->dataChanges; }
+    void dataChanged() override {
+        ++log_->dataChanges;
+        if (log_->onDataChanged) log_->onDataChanged();
+    }
 
 private:
     DisplayKind kind_;
@@ -284,7 +288,13 @@ private slots:
         QCOMPARE(log->dataChanges, DisplayKindCount);  // every display told of the load
         platform->messages.allowAny();
         platform->files.answers.push_back(bad.toStdString());
+        // The displays let go of the emptied set before its box can repaint them.
+        int boxesWhenTold = -1;
+        log->onDataChanged = [&] { boxesWhenTold = platform->messages.count(); };
         tool("id_OpenDataFile1")->trigger();
+        log->onDataChanged = nullptr;
+        QCOMPARE(boxesWhenTold, 0);
+        QCOMPARE(platform->messages.count(), 1);
         QVERIFY(!dataSet(1)->isChecked());
         QVERIFY(!dataSet(1)->isEnabled());
         QCOMPARE(child<QLabel>(window, "lblChkDataSets(1)")->text(), QString("[no file loaded]"));
@@ -308,10 +318,7 @@ private slots:
     void statusPanels() {
         load("vkl208q.s2p", 1);
         clickNode(2, "1key S11");
-        log->report = [](DisplayKind, PendingStatus& s) {
-            s.ErrorFlag = true;
-            s.ErrorText = "Broken";
-        };
+        log->report = [](DisplayKind) { return Verdicts{DisplayFailure("Broken")}; };
         calculate();
         QVERIFY(panelShown(3));
         QCOMPARE(panelText(3), QString("Broken   "));
@@ -331,10 +338,7 @@ private slots:
         QCOMPARE(child<QRadioButton>(window, "optFreq(1)")->text(), QString("Single"));
         QVERIFY(!box("txtStop")->isEnabled());
         clickNode(4, "2key CnNoise Circles");
-        log->report = [](DisplayKind, PendingStatus& s) {
-            s.CautionFlag = true;
-            s.CautionText = "Unstable";
-        };
+        log->report = [](DisplayKind) { return Verdicts{DisplayCaution("Unstable")}; };
         platform->sounds.played.clear();
         calculate();
         QCOMPARE(platform->sounds.played, (std::vector<std::string>{"ding.wav"}));

@@ -57,10 +57,11 @@ class TstTabular : public QObject {
         keys.emplace_back();
         s.SelectedParamKeys = std::move(keys);
     }
-    void run() {
+    Verdicts run() {
         int traces = model_->selection().NumSelectedDataSets * model_->selection().NumSelectedParams;
-        routine_->run(*model_, traces);
+        const Verdicts reported = routine_->run(*model_, traces);
         QApplication::processEvents();
+        return reported;
     }
     TabularModel* cells() const { return grid_->listing(); }
     QString text(int row, int column) const { return cells()->text(row, column); }
@@ -124,9 +125,7 @@ private slots:
         load(1, kAmplifier, "vkl208q.s2p");
         interpolate("1000", "6000", "200");
         select({"2key GMSG"});
-        model_->status().ErrorFlag = true;  // a pending status from before
-        run();
-        QVERIFY(!model_->status().ErrorFlag);
+        QVERIFY(run().empty());  // nothing to report: the status reads Normal
         QCOMPARE(cells()->totalRows(), 28);
         QCOMPARE(cells()->columnCount(), 2);
         QCOMPARE(text(0, 0), QString("Freq"));

@@ -1,11 +1,10 @@
 #pragma once
 // The state of one S-parameter analysis window, in plain C++: the data sets
 // and their interpolated arrays, the selection Calculate has collected, the
-// chart options and colours, the circle settings, and the one pending status
-// that the status bar shows after a display has run. The window owns one
+// chart options and colours and the circle settings. The window owns one
 // AnalysisModel for as long as it is open; the listing and the charts read it
-// (through view() for the numbers) and write only its pending status and the
-// data sets' SkipMark.
+// (through view() for the numbers) and write only the data sets' SkipMark;
+// what a display run says for the status bar it returns as verdicts.
 #include "sparam/calc/SnpDataSet.h"
 #include "sparam/calc/SparamView.h"
 
@@ -29,24 +28,6 @@ constexpr int BlueOf(BgrColor c) { return static_cast<int>((c >> 16) & 0xFF); }
 inline constexpr BgrColor DataSetBlue = 0xFF0000;     // data set 1
 inline constexpr BgrColor DataSetRed = 0x0000FF;      // data set 2
 inline constexpr BgrColor DataSetMagenta = 0xFF00FF;  // data set 3
-
-// The window's pending status: emptied when Calculate starts, when a display
-// type is chosen and when a display routine starts; shown by ShowStatus.
-struct PendingStatus {
-    bool ErrorFlag = false;
-    bool SecondErrorFlag = false;
-    bool AbortFlag = false;     // a display routine gave up: no status shown afterwards
-    bool WarningFlag = false;
-    bool CautionFlag = false;
-    std::string ErrorText;
-    std::string WarningText;
-    std::string CautionText;
-    std::string ErrorDetail;    // text of the last math error, appended to the red text
-
-    void clear() { *this = PendingStatus{}; }
-    bool anyPending() const { return ErrorFlag || SecondErrorFlag || WarningFlag || CautionFlag; }
-    bool errorPending() const { return ErrorFlag || SecondErrorFlag; }
-};
 
 // What Calculate collected for the display routine that runs.
 struct Selection {
@@ -110,8 +91,6 @@ public:
     const ChartOptions& chart() const { return chart_; }
     CircleSettings& circles() { return circles_; }
     const CircleSettings& circles() const { return circles_; }
-    PendingStatus& status() { return status_; }
-    const PendingStatus& status() const { return status_; }
 
     bool dataChanged() const { return data_.DataChanged; }
     void setDataChanged(bool changed) { data_.DataChanged = changed; }
@@ -130,7 +109,6 @@ private:
     Selection selection_;
     ChartOptions chart_;
     CircleSettings circles_;
-    PendingStatus status_;
 };
 
 }  // namespace quobix::sparam

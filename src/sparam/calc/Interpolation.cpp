@@ -1,7 +1,6 @@
 #include "sparam/calc/Interpolation.h"
 
 #include "core/RuntimeError.h"
-#include "core/platform/MessageBox.h"
 #include "sparam/calc/InterpolationRun.h"
 
 #include <new>
@@ -71,7 +70,17 @@ float InterpolateLinear(double X1, float Y1, double X2, float Y2, double X, bool
     return rt::CSng(r);
 }
 
-bool InterpolateDataSets(SparamData& data, const FrequencyBoxes& boxes) {
+namespace {
+
+// A box with the OK button and the program's title.
+platform::MessageRequest box(std::string text, platform::MsgIcon icon = platform::MsgIcon::None,
+                             std::string title = platform::kProgramTitle) {
+    return {std::move(text), platform::MsgButtons::OK, icon, std::move(title), std::nullopt};
+}
+
+}  // namespace
+
+InterpolationOutcome InterpolateDataSets(SparamData& data, const FrequencyBoxes& boxes) {
     InterpolationRun run(data);
     try {
         if (std::optional<AnalysisList> list = BuildAnalysisFreqs(ReadFrequencyBoxes(boxes))) {
@@ -93,18 +102,14 @@ bool InterpolateDataSets(SparamData& data, const FrequencyBoxes& boxes) {
             if (ds.HasNoise) run.NoiseStep(k);
         }
     } catch (const RuntimeError& e) {
-        platform::MsgBox("Error SP08 - " + std::to_string(e.number) + "  " + e.description);
-        return false;
+        return {false, box("Error SP08 - " + std::to_string(e.number) + "  " + e.description)};
     } catch (const std::bad_alloc&) {
-        platform::MsgBox("Error SP08 - 7  Out of memory");
-        return false;
+        return {false, box("Error SP08 - 7  Out of memory")};
     } catch (const UndeterminateData& e) {
-        platform::MsgBox(e.text);
-        return false;
+        return {false, box(e.text)};
     }
     data.DataChanged = false;
-    run.ShowReport();
-    return true;
+    return {true, run.Report()};
 }
 
 void InterpolationRun::bracket(const CheckedArray<double>& table, int n, double x) {
@@ -118,16 +123,14 @@ float InterpolationRun::linear(double x1, float y1, double x2, float y2, double 
     return steps_.lastFailure()->number == rterr::DivisionByZero ? y1 : 0.0f;
 }
 
-void InterpolationRun::ShowReport() {
-    const std::optional<RuntimeError>& e = steps_.firstFailure();
-    if (!e) return;
+std::optional<platform::MessageRequest> InterpolationRun::Report() {
+    const std::optional<RuntimeError> e = steps_.firstFailure();
+    if (!e) return std::nullopt;
     const std::string number = std::to_string(e->number);
-    if (steps_.firstTag() == BracketStep)
-        platform::MsgBox("Error SP09 - " + number + "  " + e->description);
-    else
-        platform::MsgBox(e->description, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
-                         "Error:  SP10 " + number);
+    const bool bracketing = steps_.firstTag() == BracketStep;
     steps_ = StepRunner(StepPolicy::KeepFirst);
+    if (bracketing) return box("Error SP09 - " + number + "  " + e->description);
+    return box(e->description, platform::MsgIcon::Exclamation, "Error:  SP10 " + number);
 }
 
 }  // namespace quobix::sparam

@@ -13,16 +13,19 @@
 //   Gamma-opt as linear magnitude and angle along the shorter arc, in every
 //   number format; held at the end values outside the noise block's range.
 //
-// Failures: the first failure that ends the run shows "Error SP08 - <number>
+// Failures: the first failure that ends the run reports "Error SP08 - <number>
 // <description>" and leaves DataChanged set, so the next Calculate tries
 // again. Failures of single points (a zero-width frequency interval, a result
 // beyond single precision) are reported once per run ("Error:  SP10 ..." or
-// "Error SP09 - ..."), and the run goes on; a run shows at most one box. A
-// data set whose number format is none of RI, MA, DB ends the run with
-// "Undeterminate error in S data".
+// "Error SP09 - ..."), and the run goes on. A data set whose number format is
+// none of RI, MA, DB ends the run with "Undeterminate error in S data". A run
+// reports at most one box, which it returns for the window to show.
+#include "core/platform/MessageBox.h"
 #include "sparam/calc/AnalysisFrequencies.h"
 #include "sparam/calc/CheckedArray.h"
 #include "sparam/calc/SnpDataSet.h"
+
+#include <optional>
 
 namespace quobix::sparam {
 
@@ -41,8 +44,16 @@ void BracketValueX(const CheckedArray<double>& InArray, int N, double ValueX, in
 // Overflow (6) for a result beyond single precision.
 float InterpolateLinear(double X1, float Y1, double X2, float Y2, double X, bool Extrapolate);
 
+// What one run says: whether it reached its normal end (DataChanged then
+// cleared), and its one box, if it has one to show.
+struct InterpolationOutcome {
+    bool completed = false;
+    std::optional<platform::MessageRequest> box;
+
+    explicit operator bool() const { return completed; }
+};
+
 // Rebuilds AnalysisFreqs and interpolates every loaded data set onto it.
-// True at its normal end (DataChanged then cleared).
-bool InterpolateDataSets(SparamData& data, const FrequencyBoxes& boxes);
+InterpolationOutcome InterpolateDataSets(SparamData& data, const FrequencyBoxes& boxes);
 
 }  // namespace quobix::sparam

@@ -32,8 +32,8 @@ public:
     void SParameterStep(int k);
     // Noise parameters of data set k (only when it has a noise block).
     void NoiseStep(int k);
-    // Shows the first point failure of the run, if there was one.
-    void ShowReport();
+    // The box of the first point failure of the run, if there was one.
+    std::optional<platform::MessageRequest> Report();
 
 private:
     // Tags of the two point steps; the run's one box is built from the first

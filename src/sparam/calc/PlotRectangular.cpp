@@ -13,8 +13,8 @@ std::string PlotFailureText(int number, const std::string& description) {
     return "Error SP03 - " + std::to_string(number) + "  " + description;
 }
 
-bool PlotRectangular(int SubsetCount, AnalysisModel& model, const RectPlotFrame& frame, ChartModel& chart) {
-    model.status().clear();
+std::optional<platform::MessageRequest> PlotRectangular(int SubsetCount, AnalysisModel& model,
+                                                        const RectPlotFrame& frame, ChartModel& chart) {
     try {
         RectPlotRun run(model, frame, chart);
         run.setUp(SubsetCount);
@@ -26,15 +26,12 @@ bool PlotRectangular(int SubsetCount, AnalysisModel& model, const RectPlotFrame&
             run.runKey(key);
             run.nextKey();
         }
-        return true;
+        return std::nullopt;
     } catch (const RuntimeError& e) {
         // Reported as an error of the run: the box, then a red lamp with the
         // same text when Calculate shows the status.
-        const std::string text = PlotFailureText(e.number, e.description);
-        platform::MsgBox(text, platform::MsgButtons::OK, platform::MsgIcon::None);
-        model.status().ErrorFlag = true;
-        model.status().ErrorText = text;
-        return false;
+        return platform::MessageRequest{PlotFailureText(e.number, e.description), platform::MsgButtons::OK,
+                                        platform::MsgIcon::None, platform::kProgramTitle, std::nullopt};
     }
 }
 

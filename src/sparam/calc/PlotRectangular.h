@@ -7,21 +7,23 @@
 //
 // Use (the rectangular display routine, for Calculate):
 //   ChartModel chart;
-//   PlotRectangular(traceCount, model, RectPlotFrame{picW, picH, backColour}, chart);
+//   const auto failure = PlotRectangular(traceCount, model, RectPlotFrame{picW, picH, backColour}, chart);
 //   peRectPlot->showModel(chart);
-// The routine empties model.status() at its start, marks the data sets
-// (SkipMark), reads the numbers through model.view(), the keys and ticks
-// through model.selection() and the options through model.chart().
+// The routine marks the data sets (SkipMark), reads the numbers through
+// model.view(), the keys and ticks through model.selection() and the options
+// through model.chart().
 //
 // A failure (a run-time error of the checked arithmetic, a read of an
 // S-parameter a one-port data set does not have, of noise arrays that do not
-// exist, a subset index past SubsetCount) ends the plot with the box
-// "Error SP03 - <number>  <description>" and the same text as ErrorText with
-// ErrorFlag set, so the status lamp turns red; the model keeps what was
-// written up to the failing point.
+// exist, a subset index past SubsetCount) ends the plot and returns its box,
+// "Error SP03 - <number>  <description>"; the window shows it and then the
+// red lamp with the same text. The model keeps what was written up to the
+// failing point.
+#include "core/platform/MessageBox.h"
 #include "sparam/calc/AnalysisModel.h"
 #include "sparam/calc/ChartModel.h"
 
+#include <optional>
 #include <string>
 
 namespace quobix::sparam {
@@ -39,7 +41,8 @@ inline constexpr int SkipNotPlotted = 999;
 // The message of a failed plot.
 std::string PlotFailureText(int number, const std::string& description);
 
-// Returns false when the plot ended through its failure path.
-bool PlotRectangular(int SubsetCount, AnalysisModel& model, const RectPlotFrame& frame, ChartModel& chart);
+// The failure's box when the plot ended through its failure path.
+std::optional<platform::MessageRequest> PlotRectangular(int SubsetCount, AnalysisModel& model,
+                                                        const RectPlotFrame& frame, ChartModel& chart);
 
 }  // namespace quobix::sparam

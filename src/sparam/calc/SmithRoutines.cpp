@@ -166,8 +166,7 @@ ChartResult plotTraces(const ChartInput& in, ChartMode mode, const char* prefix)
             }
         }
     } catch (const RuntimeError& e) {
-        r.status.error = true;
-        r.status.errorText = failureText(prefix, e);
+        r.errorText = failureText(prefix, e);
     }
     if (mode == ChartMode::Polar) m.magnitudeFromData = transmissionPlotted || m.maxMagnitude() > 1.0;
     return r;
@@ -182,10 +181,7 @@ struct CirclesRun {
 
     SmithChartModel& model() { return r.model; }
 
-    void record(const RuntimeError& e) {
-        r.status.error = true;
-        r.status.errorText = failureText("Error SP06 -", e);
-    }
+    void record(const RuntimeError& e) { r.errorText = failureText("Error SP06 -", e); }
     void message(int k, const char* text) {
         ChartAnnotation a;
         a.message = true;
@@ -219,14 +215,14 @@ struct CirclesRun {
         model().annotations.push_back(a);
     }
     void caution(int k, bool input) {
-        ChartStatus& st = r.status;
+        std::string& caution = r.cautionText;
         const std::string side = input ? " : Input  " : " : Output  ";
-        if (!st.cautionText.empty() && st.cautionText[0] == 'D')
-            st.cautionText += ", " + std::string(" ") + std::to_string(k) + side;
+        if (!caution.empty() && caution[0] == 'D')
+            caution += ", " + std::string(" ") + std::to_string(k) + side;
         else
-            st.cautionText = std::string(input ? "Data sets unconditionally stable:   " : "Data sets unconditionally stable:  ") +
-                             " " + std::to_string(k) + side;
-        st.caution = true;
+            caution =
+                std::string(input ? "Data sets unconditionally stable:   " : "Data sets unconditionally stable:  ") +
+                " " + std::to_string(k) + side;
     }
 
     // Reads the circles frequency's figures; a failure is recorded and the

@@ -44,17 +44,11 @@ struct ChartInput {
     char decimalPoint = '.';
 };
 
-// The pending status of the window after a routine.
-struct ChartStatus {
-    bool error = false;
-    std::string errorText;   // "Error SP04 - 9  Subscript out of range" ...
-    bool caution = false;
-    std::string cautionText;
-};
-
 struct ChartResult {
     SmithChartModel model;
-    ChartStatus status;
+    // What the window's status says after the routine; empty for nothing.
+    std::string errorText;     // "Error SP04 - 9  Subscript out of range" ...
+    std::string cautionText;   // "Data sets unconditionally stable: ..."
     int subsetCount = 0;       // subsets reserved (circles: written back)
     std::array<int, 4> skipMarks{};  // index 1..3: 999 or the running number
 };

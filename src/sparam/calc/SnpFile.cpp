@@ -1,8 +1,6 @@
 #include "sparam/calc/SnpFile.h"
 
 #include "core/RuntimeError.h"
-#include "core/platform/MessageBox.h"
-#include "core/platform/Services.h"
 #include "sparam/calc/TouchstoneReader.h"
 
 #include <filesystem>
@@ -71,20 +69,22 @@ bool readWholeFile(const std::string& path, FileText& text, TouchstoneError& err
     return true;
 }
 
-SnpLoadOutcome fail(SparamData& data, int k, const TouchstoneError& error) {
-    platform::MsgBox(error.BoxText(), platform::MsgButtons::OK, error.BoxIcon(), error.BoxTitle());
+platform::MessageRequest boxOf(const TouchstoneError& error) {
+    return {error.BoxText(), platform::MsgButtons::OK, error.BoxIcon(), error.BoxTitle(), std::nullopt};
+}
+
+SnpLoadResult fail(SparamData& data, int k, const TouchstoneError& error) {
     ClearDataSet(data, k);
-    return SnpLoadOutcome::Failed;
+    return {SnpLoadOutcome::Failed, boxOf(error)};
 }
 
 }  // namespace
 
-SnpLoadOutcome ReadSnpFile(SparamData& data, const std::string& FileTitle, int DataSet,
-                           const std::string& FilePath) {
+SnpLoadResult ReadSnpFile(SparamData& data, const std::string& FileTitle, int DataSet, const std::string& FilePath) {
     const int k = DataSet;
     if (k < 1 || k > MaxDataSets) {
-        platform::MsgBox(unexpected(rterr::SubscriptRange, rterr::describe(rterr::SubscriptRange)).BoxText());
-        return SnpLoadOutcome::Failed;
+        const TouchstoneError range = unexpected(rterr::SubscriptRange, rterr::describe(rterr::SubscriptRange));
+        return {SnpLoadOutcome::Failed, boxOf(range)};
     }
 
     TouchstoneError error;
@@ -100,7 +100,7 @@ SnpLoadOutcome ReadSnpFile(SparamData& data, const std::string& FileTitle, int D
     if (!result.Ok()) return fail(data, k, result.Error);
 
     StoreDataSet(data, k, std::move(*result.Data), FileTitle, fs::path(FilePath).parent_path().string());
-    return SnpLoadOutcome::Loaded;
+    return {SnpLoadOutcome::Loaded, std::nullopt};
 }
 
 void StoreDataSet(SparamData& data, int k, TouchstoneData&& t, const std::string& fileTitle,
@@ -126,14 +126,12 @@ void StoreDataSet(SparamData& data, int k, TouchstoneData&& t, const std::string
     data.LastDirectory = r.Directory;
 }
 
-SnpLoadOutcome GetSnpFile(SparamData& data, int DataSet) {
-    platform::FileChoiceRequest request;
-    request.title = "Open S1P or S2P files";
-    request.filter = "S-Parameter Files (*.s1p *.s2p)";
-    request.initialDir = data.LastDirectory;
-    const std::optional<std::string> path = platform::fileChooser().chooseOpenFile(request);
-    if (!path || path->empty()) return SnpLoadOutcome::Cancelled;
-    // Always the full path the user chose, never a same-named file elsewhere.
+platform::FileChoiceRequest SnpFileChoice(const SparamData& data) {
+    return {"Open S1P or S2P files", "S-Parameter Files (*.s1p *.s2p)", data.LastDirectory};
+}
+
+SnpLoadResult ReadChosenSnpFile(SparamData& data, int DataSet, const std::optional<std::string>& path) {
+    if (!path || path->empty()) return {SnpLoadOutcome::Cancelled, std::nullopt};
     return ReadSnpFile(data, fs::path(*path).filename().string(), DataSet, *path);
 }
 

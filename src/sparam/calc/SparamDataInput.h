@@ -8,7 +8,10 @@
 //   data.LastDirectory = programFolder + "/library";
 //
 // "Open Data File #k" (k = 1..3):
-//   switch (GetSnpFile(data, k)) {
+//   path := the file chooser's answer to SnpFileChoice(data);
+//   const SnpLoadResult r = ReadChosenSnpFile(data, k, path);
+//   if (r.box) show it (why the load failed);
+//   switch (r.outcome) {
 //   case SnpLoadOutcome::Loaded:    // label k := DataSets(k).FileName; box k enabled and ticked;
 //                                   // frame caption; Text-tree nodes of loaded sets renamed
 //                                   // "File #i:  <name>", unticked, shown; viewer emptied
@@ -19,18 +22,18 @@
 // A worked example loading a library file by its bare name, as typed into the
 // chooser (found only while LastDirectory is still the library folder):
 //   ReadSnpFile(data, name, k, data.LastDirectory + "/" + name);
-//   then the same control updates as for GetSnpFile's outcome.
+//   then the same box and control updates as for a chosen file.
 //
 // A frequency box edited or the frequency mode changed:  data.DataChanged = true;
 //
 // Calculate, after the window's own checks of the boxes:
-//   if (data.DataChanged)
-//       InterpolateDataSets(data, FrequencyBoxes{mode, circlesDisplayChosen,
-//                                                txtStart, txtStop, txtStep});
-//   // the outcome needs no handling: failures have shown their one box
-//   // ("Error SP08 - ...", "Undeterminate error in S data", or a point
-//   // failure "Error:  SP10 ..."/"Error SP09 - ...") and, when the run
-//   // ended early, left DataChanged set
+//   if (data.DataChanged) {
+//       const InterpolationOutcome r = InterpolateDataSets(data, FrequencyBoxes{mode, circlesDisplayChosen,
+//                                                                               txtStart, txtStop, txtStep});
+//       if (r.box) show it;          // "Error SP08 - ...", "Undeterminate error in S data", or
+//                                    // a point failure "Error:  SP10 ..."/"Error SP09 - ..."
+//       if (!r.completed) stop;      // DataChanged stays set for the next Calculate
+//   }
 //
 // Listing and charts read, for data sets k with Loaded (and ticked):
 //   data.AnalysisFreqs(f), f = 0..LastFreqIndex - 1 (LastFreqIndex is a spare
