@@ -266,8 +266,8 @@ void frmIP3::setResult(QLineEdit* box) {
 }
 
 void frmIP3::loadWindow() {
-    ErrorFlag = false;
-    CautionFlag = false;
+    ErrorFlag_ = false;
+    CautionFlag_ = false;
     option("optCalculate", 1)->setChecked(true);
     option("optIP3ref", 1)->setChecked(true);
     option("optSignalRef", 0)->setChecked(true);
@@ -382,105 +382,6 @@ bool frmIP3::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return CalculatorWindow::eventFilter(watched, event);
-}
-
-void frmIP3::CalcIntermods() {
-    ErrorFlag = false;
-    ErrorText.clear();
-    ErrorDetail.clear();
-    CautionFlag = false;
-    CautionText.clear();
-    emptyStatusPanel(1);
-    emptyStatusPanel(3);
-    emptyStatusPanel(2);
-
-    // Each statement may fail; a box that holds no number (type mismatch) is
-    // passed over silently, any other failure is the red verdict.
-    auto attempt = [this](auto&& statement) {
-        try {
-            statement();
-        } catch (const RuntimeError& e) {
-            // A type mismatch never clears an error found earlier in the run.
-            if (e.number == rterr::TypeMismatch) return;
-            ErrorFlag = true;
-            ErrorText = "Error IP2-" + std::to_string(e.number) + "  " + e.description;
-        }
-    };
-
-    auto selected = [this](const char* group, bool& flag) {
-        if (option(group, 0)->isChecked())
-            flag = true;
-        else if (option(group, 1)->isChecked())
-            flag = false;
-    };
-    selected("optIP3ref", IP3RefInput);
-    selected("optSignalRef", SigRefInput);
-    selected("optIMRef", IMRefInput);
-
-    auto check = [](QLineEdit* box) {
-        return CheckInput(box->text(), box, false) && CheckRange(box->text(), -300, 300, true, "dBm", box);
-    };
-    if (!check(txtGain_)) return;
-    for (QLineEdit* box : {OIP3_.box, IIP3_.box, IM1in_.box, IM1out_.box, Psig1In_.box, Psig1Out_.box}) {
-        if (box->isHidden() || !box->isEnabled() || !isInputBox(box)) continue;
-        if (!check(box)) return;
-    }
-
-    QLineEdit* const sigBox = SigRefInput ? Psig1In_.box : Psig1Out_.box;
-    QLineEdit* const imBox = IMRefInput ? IM1in_.box : IM1out_.box;
-    QLineEdit* const ipBox = IP3RefInput ? IIP3_.box : OIP3_.box;
-    auto solve = [&](IntermodTarget target, QLineEdit* resultBox) {
-        attempt([&] {
-            IntermodCase c{target, IP3RefInput, SigRefInput, IMRefInput};
-            c.G = rt::Required(boxNumber(txtGain_));
-            if (target != IntermodTarget::PsigLevel) c.P = rt::Required(boxNumber(sigBox));
-            if (target != IntermodTarget::IMLevel) c.IM = rt::Required(boxNumber(imBox));
-            if (target != IntermodTarget::IP3) c.IP = rt::Required(boxNumber(ipBox));
-            resultBox->setText(text(IntermodResult(c)));
-        });
-    };
-    if (option("optCalculate", 0)->isChecked())
-        solve(IntermodTarget::IP3, ipBox);
-    else if (option("optCalculate", 1)->isChecked())
-        solve(IntermodTarget::IMLevel, imBox);
-    else if (option("optCalculate", 2)->isChecked())
-        solve(IntermodTarget::PsigLevel, sigBox);
-
-    // Read-outs at the graph's reference: a box on that side is copied as
-    // typed, one on the other side is moved across the gain.
-    const bool graphIn = option("optGraphRef", 0)->isChecked();
-    const bool graphOut = option("optGraphRef", 1)->isChecked();
-    auto readOut = [&](QLineEdit* inBox, QLineEdit* outBox, QLineEdit* target) {
-        attempt([&] {
-            if (!inBox->isHidden()) {
-                if (graphIn)
-                    target->setText(inBox->text());
-                else if (graphOut)
-                    target->setText(text(rt::Add(rt::Required(boxNumber(inBox)), rt::Required(boxNumber(txtGain_)))));
-            } else if (!outBox->isHidden()) {
-                if (graphOut)
-                    target->setText(outBox->text());
-                else if (graphIn)
-                    target->setText(text(rt::Sub(rt::Required(boxNumber(outBox)), rt::Required(boxNumber(txtGain_)))));
-            }
-        });
-    };
-    readOut(IIP3_.box, OIP3_.box, txtGraphIP3_);
-    readOut(IM1in_.box, IM1out_.box, txtGraphIM1dBm_);
-    readOut(Psig1In_.box, Psig1Out_.box, txtGraphPsig1_);
-    attempt([&] { txtGraphIM1dBC_->setText(text(rt::Sub(rt::Required(boxNumber(txtGraphIM1dBm_)), rt::Required(boxNumber(txtGraphPsig1_))))); });
-
-    // A read-out that holds no number skips its caution.
-    attempt([&] {
-        CautionText = IntermodCaution(rt::Required(boxNumber(txtGraphIP3_)), rt::Required(boxNumber(txtGraphPsig1_)), rt::Required(boxNumber(txtGraphIM1dBC_)));
-        CautionFlag = !CautionText.empty();
-    });
-    ShowStatus();
-}
-
-void frmIP3::ShowStatus() {
-    showVerdicts(IntermodVerdicts(CautionFlag ? CautionText : std::string(), ErrorFlag ? ErrorText : std::string(),
-                                  ErrorDetail));
 }
 
 }  // namespace quobix::system

@@ -46,6 +46,14 @@ protected:
     void calculate() override;
 
 private:
+    // Building, in the order the constructor runs them.
+    void bindControls();
+    void sizeButtonsAndTitle();
+    void buildResultList();
+    void buildChartView();
+    void connectButtons();
+    void buildCalculateMenu();
+
     // Input boxes in the order of the checks.
     bool checkInputs();
     DetectorInputs readInputs() const;
