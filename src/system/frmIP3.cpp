@@ -3,11 +3,12 @@
 #include "core/Globals.h"
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
+#include "core/ui/Background.h"
+#include "core/ui/BoxText.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
 #include "system/GuideLine.h"
 #include "system/calc/Intermod.h"
-#include "core/ui/BoxText.h"
 
 #include <QAction>
 #include <QEvent>
@@ -167,10 +168,7 @@ frmIP3::frmIP3(QWidget* parent) : CalculatorWindow({.statusPanels = 3}, parent) 
 
     auto* title = c.get<QLabel>("lblTitle");
     title->setFont(QFont(QStringLiteral("Arial"), 18));
-    title->setAutoFillBackground(true);
-    QPalette tp = title->palette();
-    tp.setColor(QPalette::Window, QColor(255, 255, 192));
-    title->setPalette(tp);
+    fillBackground(title, QColor(255, 255, 192));
     QWidget* graphRef = c.get<QWidget>("Frame5");
     QFont small = graphRef->font();
     small.setPointSizeF(small.pointSizeF() - 1);

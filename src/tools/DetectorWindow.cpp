@@ -399,14 +399,20 @@ void DetectorWindow::plotCommand(bool voltage) {
     cmdPlotGamma_->setVisible(false);
     cmdReturnFromPlot_->setVisible(true);
     cmdReturnFromPlot_->setFocus();
+    const DetectorPlotModel m = drawPlot(voltage);
+    chartVout_->raise();
+    showVerdicts(ShowStatus(m.flags));
+}
+
+// The output voltage or the sensitivity of the last sweep on the chart.
+DetectorPlotModel DetectorWindow::drawPlot(bool voltage) {
     const std::optional<double> start = boxNumber(txtPinStart_), stop = boxNumber(txtPinStop_);
     const DetectorPlotModel m = voltage ? PlotVout(id_.kind, start, stop, sweep_.points)
                                         : PlotSensitivity(start, stop, sweep_.points);
     placeChart(voltage);
     chartVout_->showModel(m);
     chartVout_->setVisible(true);
-    chartVout_->raise();
-    showVerdicts(ShowStatus(m.flags));
+    return m;
 }
 
 void DetectorWindow::setToggleCaption(const char* caption) {
@@ -421,12 +427,7 @@ void DetectorWindow::togglePlot() {
     const bool toVoltage = cmdPlotToggle_->text() == QLatin1String(kVoutCaption);
     showVerdicts(DetectorBusy());
     setToggleCaption(toVoltage ? kGammaCaption : kVoutCaption);
-    const std::optional<double> start = boxNumber(txtPinStart_), stop = boxNumber(txtPinStop_);
-    const DetectorPlotModel m = toVoltage ? PlotVout(id_.kind, start, stop, sweep_.points)
-                                          : PlotSensitivity(start, stop, sweep_.points);
-    placeChart(toVoltage);
-    chartVout_->showModel(m);
-    chartVout_->setVisible(true);
+    const DetectorPlotModel m = drawPlot(toVoltage);
     cmdReturnFromPlot_->setFocus();
     showVerdicts(ShowStatus(m.flags));
 }

@@ -63,6 +63,7 @@ private:
     void setToggleCaption(const char* caption);
     void closePlot();
     void placeChart(bool voltage);
+    DetectorPlotModel drawPlot(bool voltage);
 
     DetectorIdentity id_;
     PlacedControls c_;
