@@ -97,7 +97,7 @@ private:
     QAction* mnuCalculateD2_;
     QLabel* lblTitle_;
     QLabel* lblD1D2Ratio_;
-    SvgPicture* Image1_;
+    SvgPicture* Image1_;  // the cross-section picture of the line
 
     // The last CalcZ0, for its labels and verdicts.
     GeometryZ0 analysis_;

@@ -56,7 +56,7 @@ protected:
     QLabel* lblZ0_;
     QLabel* lblKeff_;
     QLabel* lblRatio_;
-    SvgPicture* Image1_;
+    SvgPicture* Image1_;  // the cross-section picture of the line
     QFrame* resultsPanel_;
 
 private:

@@ -109,6 +109,7 @@ const std::vector<Placement> kControls = {
     {"lblGraphIM2dBC", Ctl::Caption, 9780, kLevelIM + 200, 420, 285, "IM 2 =", "", {}, Hidden},
     {"txtGraphIM2dBC", Ctl::Edit, 10210, kLevelIM + 200, 520, 285, "", "", {}, Hidden},
     {"lblDBcIM2", Ctl::Label, 10750, kLevelIM + 200, 450, 285, "dBC", "", {}, Hidden},
+    // Frame5: the choice of the graph's reference, input or output.
     {"Frame5", Ctl::Group, 9760, 4680, 1420, 800, "Graph Reference "},
     {"optGraphRef(0)", Ctl::Option, 90, 260, 1200, 240, "Input", "", {}, 0, "Frame5"},
     {"optGraphRef(1)", Ctl::Option, 90, 520, 1200, 240, "Output", "", {}, 0, "Frame5"},
