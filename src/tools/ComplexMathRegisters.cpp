@@ -27,11 +27,14 @@ void frmComplexMath::RefreshRegisters() {
     Refreshing_ = false;
 }
 
+// Register x's real (part 0) or imaginary (part 1) box.
+QLineEdit* frmComplexMath::xBox(int part) const { return part == 0 ? txtRegisterRe_[0] : txtRegisterIm_[0]; }
+
 double frmComplexMath::zoFromText() const { return boxNumber(txtZo_).value_or(0.0); }
 
 void frmComplexMath::xTextChanged(int part) {
     if (Refreshing_) return;
-    QLineEdit* b = part == 0 ? txtRegisterRe_[0] : txtRegisterIm_[0];
+    QLineEdit* b = xBox(part);
     const auto v = boxNumber(b);
     if (!v) return;  // not (yet) a number: x keeps its last value
     if (part == 0)
@@ -41,7 +44,7 @@ void frmComplexMath::xTextChanged(int part) {
 }
 
 void frmComplexMath::checkXBox(int part) {
-    QLineEdit* b = part == 0 ? txtRegisterRe_[0] : txtRegisterIm_[0];
+    QLineEdit* b = xBox(part);
     if (b->text().trimmed().isEmpty()) b->setText(QStringLiteral("0"));
     if (!boxNumber(b))
         queueMessage(part == 0 ? "Entry for Real(x) must be numeric" : "Entry for Imag(x) must be numeric");
@@ -71,7 +74,7 @@ void frmComplexMath::queueMessage(const std::string& text) {
 
 bool frmComplexMath::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box && (box == txtRegisterRe_[0] || box == txtRegisterIm_[0] || box == txtZo_)) {
+    if (box && (box == xBox(0) || box == xBox(1) || box == txtZo_)) {
         if (event->type() == QEvent::FocusIn) {
             // A click places the cursor after the focus arrives: select after it.
             if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
@@ -88,7 +91,7 @@ bool frmComplexMath::eventFilter(QObject* watched, QEvent* event) {
                 if (box == txtZo_)
                     checkZo();
                 else
-                    checkXBox(box == txtRegisterRe_[0] ? 0 : 1);
+                    checkXBox(box == xBox(0) ? 0 : 1);
             }
         }
     }

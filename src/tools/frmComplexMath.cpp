@@ -116,10 +116,8 @@ void frmComplexMath::buildDecimalsUpDown() {
 // Editing of x: every change is read, leaving the box checks it. Focus changes
 // of x and Zo reach eventFilter through the frame's application-wide filter.
 void frmComplexMath::connectEditing() {
-    for (int part = 0; part < 2; ++part) {
-        QLineEdit* b = part == 0 ? txtRegisterRe_[0] : txtRegisterIm_[0];
-        connect(b, &QLineEdit::textChanged, this, [this, part] { xTextChanged(part); });
-    }
+    for (int part = 0; part < 2; ++part)
+        connect(xBox(part), &QLineEdit::textChanged, this, [this, part] { xTextChanged(part); });
     connect(txtZo_, &QLineEdit::textChanged, this, [this] { zoTextChanged(); });
 }
 

@@ -69,6 +69,7 @@ private:
     void clearAll();
 
     // Register x and Zo as typed.
+    QLineEdit* xBox(int part) const;
     void xTextChanged(int part);
     void checkXBox(int part);
     void zoTextChanged();
