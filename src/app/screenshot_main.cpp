@@ -27,6 +27,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 using namespace quobix;
 
@@ -45,6 +46,94 @@ const shell::ListBarEntry* findItem(const QString& name) {
     return nullptr;
 }
 
+// The main window at the size QUOBIX_SCREENSHOT_SIZE=WxH asks for (the whole
+// virtual screen stands for a maximised window, as no window manager runs).
+void applySizeFromEnvironment(shell::frmQuobixmain& main) {
+    if (const QByteArray size = qgetenv("QUOBIX_SCREENSHOT_SIZE"); !size.isEmpty()) {
+        const QList<QByteArray> wh = size.split('x');
+        if (wh.size() == 2 && wh[0].toInt() > 0 && wh[1].toInt() > 0) main.resize(wh[0].toInt(), wh[1].toInt());
+    }
+}
+
+// Runs one of the analyser's worked examples from the project's own library
+// (the tool runs from the project folder); a box left open ends the run.
+bool runAnalyserExample(shell::frmQuobixmain& main, const QString& name, const QString& detail) {
+    settle(300);
+    auto* analyser = main.findChild<sparam::frmSparam*>();
+    if (!analyser) {
+        std::fprintf(stderr, "%s: only the S-parameter window runs examples\n", qPrintable(name));
+        return false;
+    }
+    sparam::frmSparam::setLibraryFolder(QDir::current().filePath(QStringLiteral("library")).toStdString());
+    QTimer::singleShot(20000, [] {
+        std::fprintf(
+            stderr, "a box stayed open: %s\n",
+            QApplication::activeModalWidget() ? qPrintable(QApplication::activeModalWidget()->windowTitle()) : "?");
+        std::exit(1);
+    });
+    analyser->RunExample(detail.toInt());
+    return true;
+}
+
+// Opens a list-bar item's window as a click on the item does.
+bool openListBarWindow(shell::frmQuobixmain& main, const shell::ListBarEntry& entry, const QString& name,
+                       const QString& detail) {
+    if (!shell::WindowTable::instance().contains(entry.key)) {
+        std::fprintf(stderr, "%s: no window in this build\n", qPrintable(name));
+        return false;
+    }
+    main.SSListBar1()->setCurrentGroup(entry.group);
+    main.ListBarItemClick(entry.key);
+    return detail.isEmpty() || runAnalyserExample(main, name, detail);
+}
+
+// Opens a window the list bar does not name; the widget to save, or nothing
+// (with the reason printed) when there is none. The help window lives in help.
+QWidget* openShellWindow(shell::frmQuobixmain& main, const QString& name, const QString& base, const QString& detail,
+                         std::unique_ptr<shell::QtHelpService>& help) {
+    if (base.startsWith("frmBrowser") || base.startsWith("frmSPCS")) {
+        // A later page of a chain: the chain's item first, then the page.
+        const bool web = base.startsWith("frmBrowser");
+        main.ListBarItemClick(web ? QStringLiteral("KX-Web") : QStringLiteral("Semiconductors-SPCS"));
+        main.showPage(base);
+        return &main;
+    }
+    if (base == "frmCredits") {
+        main.showCredits();
+        return main.credits();
+    }
+    if (base == "frmSplash") {
+        auto* splash = new shell::frmSplash;
+        splash->setStartupText(QStringLiteral("Loading . . . ."));
+        splash->show();
+        return splash;
+    }
+    if (base == "frmPreferences") {
+        shell::ShowPreferences();
+        if (!detail.isEmpty()) shell::preferencesDialog()->tabs()->setCurrentIndex(detail.toInt());
+        return shell::preferencesDialog();
+    }
+    if (base == "frmAbout") {
+        shell::ShowAboutBox();
+        return shell::aboutBox();
+    }
+    if (base == "frmSysInfo") return shell::frmSysInfo::showInstance();
+    if (base == "frmHelp") {
+        help = std::make_unique<shell::QtHelpService>();
+        help->openTopic(detail.isEmpty() ? 1 : detail.toInt());
+        return help->window();
+    }
+    if (base == "main" && !detail.isEmpty()) {
+        main.SSListBar1()->setCurrentGroup(detail.toInt());
+        return &main;
+    }
+    if (base != "main" && base != "frmMainMenu") {
+        std::fprintf(stderr, "%s: unknown window\n", qPrintable(name));
+        return nullptr;
+    }
+    return &main;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,72 +148,18 @@ int main(int argc, char** argv) {
     shell::installHelpService();
     app::registerAllWindows();
     shell::frmQuobixmain main(shell::StartOptions{.showSplash = false});
-    // QUOBIX_SCREENSHOT_SIZE=WxH: the main window at another size (the whole
-    // virtual screen stands for a maximised window, as no window manager runs).
-    if (const QByteArray size = qgetenv("QUOBIX_SCREENSHOT_SIZE"); !size.isEmpty()) {
-        const QList<QByteArray> wh = size.split('x');
-        if (wh.size() == 2 && wh[0].toInt() > 0 && wh[1].toInt() > 0) main.resize(wh[0].toInt(), wh[1].toInt());
-    }
+    applySizeFromEnvironment(main);
     settle(300);
 
     const QString base = name.section(':', 0, 0);
     const QString detail = name.section(':', 1);
     QWidget* target = &main;
+    std::unique_ptr<shell::QtHelpService> help;
     if (const auto* entry = findItem(name.contains(':') ? base : name)) {
-        if (!shell::WindowTable::instance().contains(entry->key)) {
-            std::fprintf(stderr, "%s: no window in this build\n", qPrintable(name));
-            return 1;
-        }
-        main.SSListBar1()->setCurrentGroup(entry->group);
-        main.ListBarItemClick(entry->key);
-        if (!detail.isEmpty()) {
-            settle(300);
-            auto* analyser = main.findChild<sparam::frmSparam*>();
-            if (!analyser) {
-                std::fprintf(stderr, "%s: only the S-parameter window runs examples\n", qPrintable(name));
-                return 1;
-            }
-            // The examples from the project's own library (the tool runs
-            // from the project folder); a box left open ends the run.
-            sparam::frmSparam::setLibraryFolder(QDir::current().filePath(QStringLiteral("library")).toStdString());
-            QTimer::singleShot(20000, [] {
-                std::fprintf(stderr, "a box stayed open: %s\n",
-                             QApplication::activeModalWidget() ? qPrintable(QApplication::activeModalWidget()->windowTitle()) : "?");
-                std::exit(1);
-            });
-            analyser->RunExample(detail.toInt());
-        }
-    } else if (base.startsWith("frmBrowser") || base.startsWith("frmSPCS")) {
-        // A later page of a chain: the chain's item first, then the page.
-        const bool web = base.startsWith("frmBrowser");
-        main.ListBarItemClick(web ? QStringLiteral("KX-Web") : QStringLiteral("Semiconductors-SPCS"));
-        main.showPage(base);
-    } else if (base == "frmCredits") {
-        main.showCredits();
-        target = main.credits();
+        if (!openListBarWindow(main, *entry, name, detail)) return 1;
+    } else {
+        target = openShellWindow(main, name, base, detail, help);
         if (!target) return 1;
-    } else if (base == "frmSplash") {
-        target = new shell::frmSplash;
-        static_cast<shell::frmSplash*>(target)->setStartupText(QStringLiteral("Loading . . . ."));
-        target->show();
-    } else if (base == "frmPreferences") {
-        shell::ShowPreferences();
-        target = shell::preferencesDialog();
-        if (!detail.isEmpty()) shell::preferencesDialog()->tabs()->setCurrentIndex(detail.toInt());
-    } else if (base == "frmAbout") {
-        shell::ShowAboutBox();
-        target = shell::aboutBox();
-    } else if (base == "frmSysInfo") {
-        target = shell::frmSysInfo::showInstance();
-    } else if (base == "frmHelp") {
-        shell::QtHelpService help;
-        help.openTopic(detail.isEmpty() ? 1 : detail.toInt());
-        target = help.window();
-    } else if (base == "main" && !detail.isEmpty()) {
-        main.SSListBar1()->setCurrentGroup(detail.toInt());
-    } else if (base != "main" && base != "frmMainMenu") {
-        std::fprintf(stderr, "%s: unknown window\n", qPrintable(name));
-        return 1;
     }
     settle(1500);
     if (!target->grab().save(file)) {

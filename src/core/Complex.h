@@ -12,6 +12,14 @@
 // branch cuts from these through the compositions in Complex.cpp (logarithmic
 // forms: NIST Digital Library of Mathematical Functions, 4.23.19 for the
 // inverse sine and 4.23.26 for the inverse tangent).
+//
+// Sources of the other forms: the sine, cosine and tangent of x + iy from the
+// real functions (Abramowitz & Stegun sec. 4.3, circular functions of a
+// complex argument; CTan as (sin 2x + i sinh 2y) / (cos 2x + cosh 2y)), the
+// hyperbolic ones likewise (A&S sec. 4.5), the square root by the half-angle
+// form (A&S sec. 3.7). Valid over
+// the double range: a part whose cosh or sinh overflows (|y| above about 710)
+// is reported and read as 0.
 namespace quobix {
 
 struct Complex {

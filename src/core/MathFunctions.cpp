@@ -16,6 +16,16 @@
 namespace quobix {
 namespace {
 
+// One math procedure: its formula run as one step under the math-error
+// convention, reported under code; 0 when it fails before assigning.
+template <class Formula>
+double reported(const char* code, Formula formula) {
+    StepRunner math(StepPolicy::ReportMathError);
+    double result = 0.0;
+    math(code, [&] { formula(result); });
+    return result;
+}
+
 // One end of a logarithmic axis: a value that has no logarithm gets the fixed
 // report under domainCode and gives 0; otherwise `end` works on the mantissa and
 // exponent of x in one step reported under code.
@@ -36,20 +46,19 @@ double logAxisEnd(double x, const char* domainCode, const char* code, End end) {
 }  // namespace
 
 double RoundOutToStep(double x, double step) {
-    StepRunner math(StepPolicy::ReportMathError);
-    double result = 0.0;
     const double f = FracOfRatio(x, step);
-    math("M124", [&] {
+    return reported("M124", [&](double& result) {
         // A non-finite x has no fraction either; it must not come back as the result.
         if (f == 0.0) {
             result = rt::checked(x);
             return;
         }
         const double whole = std::floor(rt::Div(x, step));
-        if (x > 0) result = rt::Add(rt::Mul(whole, step), step);
-        else if (x < 0) result = rt::Mul(whole, step);
+        if (x > 0)
+            result = rt::Add(rt::Mul(whole, step), step);
+        else if (x < 0)
+            result = rt::Mul(whole, step);
     });
-    return result;
 }
 
 double LogAxisMax(double x, double step) {
@@ -66,16 +75,11 @@ double LogAxisMin(double x, double step) {
 }
 
 double FracOfRatio(double x, double step) {
-    StepRunner math(StepPolicy::ReportMathError);
-    double result = 0.0;
-    math("M126", [&] { result = FracPart(rt::Div(x, step)); });
-    return result;
+    return reported("M126", [&](double& result) { result = FracPart(rt::Div(x, step)); });
 }
 
 double FracPart(double x) {
-    StepRunner math(StepPolicy::ReportMathError);
-    double result = 0.0;
-    math("M127", [&] {
+    return reported("M127", [&](double& result) {
         // Decided on the 15-digit text so that 2.9999999999999996 counts as whole.
         const std::string text = CStr(rt::checked(x));
         const std::string& sep = DecimalSeparator.empty() ? std::string(".") : DecimalSeparator;
@@ -84,7 +88,6 @@ double FracPart(double x) {
         const std::string tail = "0." + text.substr(at + sep.size());
         std::from_chars(tail.data(), tail.data() + tail.size(), result);
     });
-    return result;
 }
 
 float RandomInt(float lo, float hi) {
@@ -97,18 +100,12 @@ float RandomInt(float lo, float hi) {
 }
 
 double Log10(double x) {
-    StepRunner math(StepPolicy::ReportMathError);
-    double result = 0.0;
-    math("M00", [&] { result = rt::Log(x) / std::log(10.0); });
-    return result;
+    return reported("M00", [&](double& result) { result = rt::Log(x) / std::log(10.0); });
 }
 
 double Pow10(double& x) {
-    StepRunner math(StepPolicy::ReportMathError);
     if (x > 1e300) x = 1e300;
-    double result = 0.0;
-    math("M01", [&] { result = rt::Pow(10.0, x); });
-    return result;
+    return reported("M01", [&](double& result) { result = rt::Pow(10.0, x); });
 }
 
 double Pow10(const double& x) {
@@ -117,9 +114,7 @@ double Pow10(const double& x) {
 }
 
 double Atan2(double y, double x) {
-    StepRunner math(StepPolicy::ReportMathError);
-    double result = 0.0;
-    math("M07", [&] {
+    return reported("M07", [&](double& result) {
         rt::checked(x);
         rt::checked(y);
         // Comparisons, not std::atan2: a zero y of either sign on the negative
@@ -129,14 +124,16 @@ double Atan2(double y, double x) {
         } else if (x > 0.0) {
             result = std::atan(rt::Div(y, x));
         } else if (x < 0.0) {
-            if (y > 0.0) result = std::atan(rt::Div(y, x)) + Pi;
-            else if (y < 0.0) result = std::atan(rt::Div(y, x)) - Pi;
-            else result = Pi;
+            if (y > 0.0)
+                result = std::atan(rt::Div(y, x)) + Pi;
+            else if (y < 0.0)
+                result = std::atan(rt::Div(y, x)) - Pi;
+            else
+                result = Pi;
         } else {
             result = y > 0.0 ? Pi / 2.0 : -Pi / 2.0;
         }
     });
-    return result;
 }
 
 namespace rt {
@@ -145,46 +142,29 @@ double Tanh(double x) { return Div(Sub(Exp(x), Exp(-x)), Add(Exp(x), Exp(-x))); 
 }  // namespace rt
 
 double Sinh(double x) {
-    StepRunner math(StepPolicy::ReportMathError);
-    double result = 0.0;
-    math("M14", [&] { result = rt::Sinh(x); });
-    return result;
+    return reported("M14", [&](double& result) { result = rt::Sinh(x); });
 }
 
 double Cosh(double x) {
-    StepRunner math(StepPolicy::ReportMathError);
-    double result = 0.0;
-    math("M16", [&] { result = rt::Div(rt::Add(rt::Exp(x), rt::Exp(-x)), 2.0); });
-    return result;
+    return reported("M16", [&](double& result) { result = rt::Div(rt::Add(rt::Exp(x), rt::Exp(-x)), 2.0); });
 }
 
 double Tanh(double x) {
-    StepRunner math(StepPolicy::ReportMathError);
-    double result = 0.0;
-    math("M18", [&] { result = rt::Tanh(x); });
-    return result;
+    return reported("M18", [&](double& result) { result = rt::Tanh(x); });
 }
 
 double Coth(double x) {
-    StepRunner math(StepPolicy::ReportMathError);
-    double result = 0.0;
-    math("M20", [&] {
+    return reported("M20", [&](double& result) {
         result = rt::Div(rt::Add(rt::Exp(x), rt::Exp(-x)), rt::Sub(rt::Exp(x), rt::Exp(-x)));
     });
-    return result;
 }
 
 double SafeExp(double x) {
-    StepRunner math(StepPolicy::ReportMathError);
-    double result = 0.0;
-    math("M133", [&] { result = x > 709.0 ? 1e300 : rt::Exp(x); });
-    return result;
+    return reported("M133", [&](double& result) { result = x > 709.0 ? 1e300 : rt::Exp(x); });
 }
 
 double BesselI0(double x) {
-    StepRunner math(StepPolicy::ReportMathError);
-    double result = 0.0;
-    math("M132", [&] {
+    return reported("M132", [&](double& result) {
         const double ax = std::fabs(rt::checked(x));
         if (ax < 3.75) {
             // Abramowitz & Stegun 9.8.1, |error| < 1.6E-7.
@@ -200,7 +180,6 @@ double BesselI0(double x) {
             result = p * SafeExp(ax) / std::sqrt(ax);
         }
     });
-    return result;
 }
 
 }  // namespace quobix

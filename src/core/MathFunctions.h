@@ -38,7 +38,8 @@ double Pow10(const double& x);
 // The angle of (x, y) in radians, from -pi to pi; pi on the negative real axis
 // whatever the sign of a zero y; 0 for the origin.                         M07
 double Atan2(double y, double x);
-// Hyperbolic functions from the exponential; an overflowing exponential or
+// Hyperbolic functions from the exponential (Abramowitz & Stegun 4.5.1 to
+// 4.5.3, coth as 1 / tanh); an overflowing exponential (|x| above 709.78) or
 // Coth(0) reports and gives 0.                                   M14 M16 M18 M20
 double Sinh(double x);
 double Cosh(double x);
@@ -53,7 +54,8 @@ double Coth(double x);
 // e^x, or 1E300 for x above 709.                                           M133
 double SafeExp(double x);
 // Modified Bessel function of the first kind, order 0 (Abramowitz & Stegun
-// 9.8.1 and 9.8.2); finite for every finite x.                            M132
+// 9.8.1 for |x| <= 3.75, |error| < 1.6E-7, and 9.8.2 above, relative error
+// < 1.9E-7); finite for every finite x (SafeExp caps e^|x|).              M132
 double BesselI0(double x);
 
 }  // namespace quobix

@@ -1,5 +1,12 @@
 #pragma once
 // Reactance formulas in SI units (hertz, henries, farads, ohms, siemens, dB).
+// X = 2 pi f L and |X| = 1/(2 pi f C) are the reactances of L and C. The
+// loss of a series reactance between two matched terminations follows from
+// its transmission coefficient S21 = 2 Z0 / (2 Z0 + jX), so
+// IL = 10 log10(1 + (X / 2 Z0)^2); a shunt reactance has
+// S21 = 2 jX / (2 jX + Z0) (Pozar, Microwave Engineering, 4th ed., Wiley 2012,
+// sec. 4.3 and 4.4, scattering and ABCD matrices of a series and a shunt
+// element). Ideal lumped elements: valid well below their self-resonance.
 //
 // These do not use the math-error convention: a failure (a zero in a divisor, a
 // loss of 0 dB for ShuntXForLoss, a negative loss) plays "ding.wav", shows

@@ -93,13 +93,13 @@ CoaxWireWindow::CoaxWireWindow(CoaxWireLine line, QWidget* parent)
     setWindowTitle(QString::fromLatin1(identity_.caption));
     QWidget* c = client();
 
-    lblTitle = new QLabel(QString::fromLatin1(identity_.title), c);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle_ = new QLabel(QString::fromLatin1(identity_.title), c);
+    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSize(16);
     titleFont.setBold(true);
-    lblTitle->setFont(titleFont);
-    lblTitle->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    lblTitle_->setFont(titleFont);
+    lblTitle_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
 
     auto makeBox = [c](const char* name, const char* tip) {
         auto* box = new QLineEdit(c);
@@ -108,32 +108,32 @@ CoaxWireWindow::CoaxWireWindow(CoaxWireLine line, QWidget* parent)
         return box;
     };
     outerBox_ = makeBox(identity_.outerBox, identity_.outerTip);
-    txtInnerDiam = makeBox("txtInnerDiam", identity_.innerTip);
-    txtZ0 = makeBox("txtZ0", identity_.z0Tip);
-    txtLength->setToolTip(QString::fromLatin1(identity_.lengthTip));
+    txtInnerDiam_ = makeBox("txtInnerDiam", identity_.innerTip);
+    txtZ0_ = makeBox("txtZ0", identity_.z0Tip);
+    txtLength_->setToolTip(QString::fromLatin1(identity_.lengthTip));
     // A failed ratio check marks both dimensions; editing either clears both.
-    watchInput(txtInnerDiam, {outerBox_});
-    watchInput(outerBox_, {txtInnerDiam});
-    watchInput(txtZ0);
+    watchInput(txtInnerDiam_, {outerBox_});
+    watchInput(outerBox_, {txtInnerDiam_});
+    watchInput(txtZ0_);
 
-    cmdCalculate->setToolTip(QStringLiteral("Calculates Z0 from physical dimensions"));
-    cmdCalculateD2 = new QPushButton(QString::fromLatin1(identity_.geometryButton), c);
-    cmdCalculateD2->setObjectName(QStringLiteral("cmdCalculateD2"));
-    cmdCalculateD2->setToolTip(QString::fromLatin1(identity_.geometryTip));
-    connect(cmdCalculateD2, &QPushButton::clicked, this, [this] { synthesize(); });
+    cmdCalculate_->setToolTip(QStringLiteral("Calculates Z0 from physical dimensions"));
+    cmdCalculateD2_ = new QPushButton(QString::fromLatin1(identity_.geometryButton), c);
+    cmdCalculateD2_->setObjectName(QStringLiteral("cmdCalculateD2"));
+    cmdCalculateD2_->setToolTip(QString::fromLatin1(identity_.geometryTip));
+    connect(cmdCalculateD2_, &QPushButton::clicked, this, [this] { synthesize(); });
 
-    lblD1D2Ratio = makeResultLabel(c, "lblD1D2Ratio");
-    Image1 = new SvgPicture(QStringLiteral("Image1"), QString::fromLatin1(identity_.picture), c);
+    lblD1D2Ratio_ = makeResultLabel(c, "lblD1D2Ratio");
+    Image1_ = new SvgPicture(QStringLiteral("Image1"), QString::fromLatin1(identity_.picture), c);
 
     // "Calculate &D2" (or "&H") below "Calculate &ZO"; F3 itself is the
     // window's key, the shortcut only labels the item.
     auto* calcMenu = findChild<QMenu*>(QStringLiteral("mnuCalculate"));
-    mnuCalculateD2 = new QAction(QString::fromLatin1(identity_.geometryMenu), this);
-    mnuCalculateD2->setObjectName(QStringLiteral("mnuCalculateD2"));
-    mnuCalculateD2->setShortcut(QKeySequence(Qt::Key_F3));
-    mnuCalculateD2->setShortcutContext(Qt::WidgetShortcut);
-    connect(mnuCalculateD2, &QAction::triggered, this, [this] { synthesize(); });
-    if (calcMenu) calcMenu->addAction(mnuCalculateD2);
+    mnuCalculateD2_ = new QAction(QString::fromLatin1(identity_.geometryMenu), this);
+    mnuCalculateD2_->setObjectName(QStringLiteral("mnuCalculateD2"));
+    mnuCalculateD2_->setShortcut(QKeySequence(Qt::Key_F3));
+    mnuCalculateD2_->setShortcutContext(Qt::WidgetShortcut);
+    connect(mnuCalculateD2_, &QAction::triggered, this, [this] { synthesize(); });
+    if (calcMenu) calcMenu->addAction(mnuCalculateD2_);
 
     addHelpItem(QString::fromLatin1(identity_.helpItemName), QString::fromLatin1(identity_.helpItemText));
     layout();
@@ -141,8 +141,8 @@ CoaxWireWindow::CoaxWireWindow(CoaxWireLine line, QWidget* parent)
 
 void CoaxWireWindow::layout() {
     QWidget* c = client();
-    lblTitle->setGeometry(twips(300), twips(240), twips(5400), twips(540));
-    Image1->setGeometry(twips(300), twips(840), twips(5400), twips(2550));
+    lblTitle_->setGeometry(twips(300), twips(240), twips(5400), twips(540));
+    Image1_->setGeometry(twips(300), twips(840), twips(5400), twips(2550));
 
     // Inputs: the geometry, the dielectric, the frequency and the length unit.
     panel(c, "fraInputs", 180, kInputTop - 150, 5460, 7 * kRowStep + 210);
@@ -153,45 +153,45 @@ void CoaxWireWindow::layout() {
         y += kRowStep;
     };
     row(QString::fromLatin1(identity_.outerCaption), outerBox_);
-    row(QString::fromLatin1(identity_.innerCaption), txtInnerDiam);
-    row(QStringLiteral("L ="), txtLength);
-    row(QStringLiteral("Dielectric:"), cbofpDielectric, 3450);
-    row(QStringLiteral("&epsilon;<sub>r</sub> ="), txtEr);
+    row(QString::fromLatin1(identity_.innerCaption), txtInnerDiam_);
+    row(QStringLiteral("L ="), txtLength_);
+    row(QStringLiteral("Dielectric:"), cbofpDielectric_, 3450);
+    row(QStringLiteral("&epsilon;<sub>r</sub> ="), txtEr_);
     caption(c, QStringLiteral("Frequency:"), kCaptionX, y, kCaptionW);
-    txtFreq->setGeometry(twips(kBoxX), twips(y), twips(kBoxW), twips(kBoxH));
-    cbofpFreqUnits->setGeometry(twips(kBoxX + kBoxW + 90), twips(y), twips(1140), twips(kBoxH));
+    txtFreq_->setGeometry(twips(kBoxX), twips(y), twips(kBoxW), twips(kBoxH));
+    cbofpFreqUnits_->setGeometry(twips(kBoxX + kBoxW + 90), twips(y), twips(1140), twips(kBoxH));
     y += kRowStep;
-    row(QStringLiteral("Length Units:"), cbofpLengthUnits);
+    row(QStringLiteral("Length Units:"), cbofpLengthUnits_);
 
     // Commands.
-    QFont bold = cmdCalculate->font();
+    QFont bold = cmdCalculate_->font();
     bold.setBold(true);
-    cmdCalculate->setGeometry(twips(kRightX), twips(900), twips(2500), twips(420));
-    cmdCalculateD2->setGeometry(twips(kRightX + 2720), twips(900), twips(2500), twips(420));
-    cmdCalculate->setFont(bold);
-    cmdCalculateD2->setFont(bold);
+    cmdCalculate_->setGeometry(twips(kRightX), twips(900), twips(2500), twips(420));
+    cmdCalculateD2_->setGeometry(twips(kRightX + 2720), twips(900), twips(2500), twips(420));
+    cmdCalculate_->setFont(bold);
+    cmdCalculateD2_->setFont(bold);
 
     // Results.
     panel(c, "fraResults", kRightX, kResultTop - 150, kRightW, 6 * kRowStep + 240);
     layOutResultRows(c, kResultTop, kRowStep,
                      {
-                         {QStringLiteral("Z0 ="), txtZ0, QStringLiteral("\u03A9")},
-                         {QStringLiteral("Elect Length ="), lblFractLambda, QStringLiteral("\u03BB")},
-                         {QStringLiteral("Elect Length ="), lblElectLength, QString()},
-                         {QStringLiteral("1.0 Wavelength ="), lblWavelength, QString()},
-                         {QStringLiteral("Vp ="), lblPropVel, QStringLiteral("fraction of c")},
-                         {QString::fromLatin1(identity_.ratioCaption), lblD1D2Ratio, QString()},
+                         {QStringLiteral("Z0 ="), txtZ0_, QStringLiteral("\u03A9")},
+                         {QStringLiteral("Elect Length ="), lblFractLambda_, QStringLiteral("\u03BB")},
+                         {QStringLiteral("Elect Length ="), lblElectLength_, QString()},
+                         {QStringLiteral("1.0 Wavelength ="), lblWavelength_, QString()},
+                         {QStringLiteral("Vp ="), lblPropVel_, QStringLiteral("fraction of c")},
+                         {QString::fromLatin1(identity_.ratioCaption), lblD1D2Ratio_, QString()},
                      });
-    QFont z0Font = txtZ0->font();
+    QFont z0Font = txtZ0_->font();
     z0Font.setBold(true);
-    txtZ0->setFont(z0Font);
-    cbofpAngleUnits->setGeometry(twips(kResultUnitX), twips(kResultTop + 2 * kRowStep), twips(1140), twips(kBoxH));
-    lblWavelengthUnits->setGeometry(twips(kResultUnitX), twips(kResultTop + 3 * kRowStep), twips(1500), twips(kBoxH));
+    txtZ0_->setFont(z0Font);
+    cbofpAngleUnits_->setGeometry(twips(kResultUnitX), twips(kResultTop + 2 * kRowStep), twips(1140), twips(kBoxH));
+    lblWavelengthUnits_->setGeometry(twips(kResultUnitX), twips(kResultTop + 3 * kRowStep), twips(1500), twips(kBoxH));
 }
 
 void CoaxWireWindow::loadGeometryDefaults() {
     outerBox_->setText(QString::fromLatin1(identity_.outerDefault));
-    txtInnerDiam->setText(QString::fromLatin1(identity_.innerDefault));
+    txtInnerDiam_->setText(QString::fromLatin1(identity_.innerDefault));
 }
 
 QString CoaxWireWindow::ratioNumerator() const {
@@ -202,17 +202,17 @@ QString CoaxWireWindow::ratioNumerator() const {
 
 bool CoaxWireWindow::checkInputs() {
     const std::string& len = LengthUnits();
-    if (!checkBox(outerBox_, 1e-300, 1e300, false, len) || !checkBox(txtInnerDiam, 1e-300, 1e300, false, len) ||
-        !checkBox(txtLength, 1e-300, 1e300, false, len) || !checkBox(txtFreq, 1e-300, 1e300, false, FreqUnits()) ||
-        !checkBox(txtEr, 1, model_.erMax, false, "none"))
+    if (!checkBox(outerBox_, 1e-300, 1e300, false, len) || !checkBox(txtInnerDiam_, 1e-300, 1e300, false, len) ||
+        !checkBox(txtLength_, 1e-300, 1e300, false, len) || !checkBox(txtFreq_, 1e-300, 1e300, false, FreqUnits()) ||
+        !checkBox(txtEr_, 1, model_.erMax, false, "none"))
         return false;
     // D2/D1 for the ratio lines; S/D (2H/D) for the wire lines.
-    const bool ok = model_.wire ? CheckRatio(ratioNumerator(), outerBox_, txtInnerDiam->text(), txtInnerDiam,
+    const bool ok = model_.wire ? CheckRatio(ratioNumerator(), outerBox_, txtInnerDiam_->text(), txtInnerDiam_,
                                              model_.ratioMin, model_.ratioMax, false)
-                                : CheckRatio(txtInnerDiam->text(), txtInnerDiam, outerBox_->text(), outerBox_,
+                                : CheckRatio(txtInnerDiam_->text(), txtInnerDiam_, outerBox_->text(), outerBox_,
                                              model_.ratioMin, model_.ratioMax, false);
     if (!ok) {
-        txtInnerDiam->setFocus();
+        txtInnerDiam_->setFocus();
         return false;
     }
     return true;
@@ -220,7 +220,8 @@ bool CoaxWireWindow::checkInputs() {
 
 LineResult CoaxWireWindow::runLineFunction() {
     lineMathError_ = false;
-    analysis_ = AnalyseGeometry(model_, boxNumber(outerBox_).value_or(0.0), boxNumber(txtInnerDiam).value_or(0.0), LengthUnits(), erNumber());
+    analysis_ = AnalyseGeometry(model_, boxNumber(outerBox_).value_or(0.0), boxNumber(txtInnerDiam_).value_or(0.0),
+                                LengthUnits(), erNumber());
     lineMathError_ = analysis_.Z0.failed();
     LineResult r;
     r.Z0 = analysis_.Z0.Value;
@@ -236,8 +237,8 @@ LineFormats CoaxWireWindow::formats() const {
 }
 
 void CoaxWireWindow::showLineResults(const LineLabels& labels, bool shown) {
-    txtZ0->setText(shown ? qs(labels.Z0) : QString());
-    lblD1D2Ratio->setText(qs(FormatRatio(analysis_.Ratio)));
+    txtZ0_->setText(shown ? qs(labels.Z0) : QString());
+    lblD1D2Ratio_->setText(qs(FormatRatio(analysis_.Ratio)));
 }
 
 Verdicts CoaxWireWindow::warnings() const {
@@ -245,19 +246,19 @@ Verdicts CoaxWireWindow::warnings() const {
 }
 
 void CoaxWireWindow::showTem(const TemTexts& texts) const {
-    lblWavelengthUnits->setText(qs(LengthUnits()));
-    lblPropVel->setText(qs(texts.PropVel));
-    lblWavelength->setText(qs(texts.Wavelength));
-    lblFractLambda->setText(qs(texts.FractLambda));
-    if (texts.HasElectLength) lblElectLength->setText(qs(texts.ElectLength));
+    lblWavelengthUnits_->setText(qs(LengthUnits()));
+    lblPropVel_->setText(qs(texts.PropVel));
+    lblWavelength_->setText(qs(texts.Wavelength));
+    lblFractLambda_->setText(qs(texts.FractLambda));
+    if (texts.HasElectLength) lblElectLength_->setText(qs(texts.ElectLength));
 }
 
 bool CoaxWireWindow::checkSynthesisInputs() {
     const std::string& len = LengthUnits();
-    QLineEdit* given = model_.wire ? txtInnerDiam : outerBox_;
-    return checkBox(given, 1e-300, 1e300, false, len) && checkBox(txtZ0, model_.z0Min, model_.z0Max, false, "none") &&
-           checkBox(txtLength, 1e-300, 1e300, false, len) &&
-           checkBox(txtFreq, 1e-300, 1e300, false, FreqUnits()) && checkBox(txtEr, 1, model_.erMax, false, "none");
+    QLineEdit* given = model_.wire ? txtInnerDiam_ : outerBox_;
+    return checkBox(given, 1e-300, 1e300, false, len) && checkBox(txtZ0_, model_.z0Min, model_.z0Max, false, "none") &&
+           checkBox(txtLength_, 1e-300, 1e300, false, len) && checkBox(txtFreq_, 1e-300, 1e300, false, FreqUnits()) &&
+           checkBox(txtEr_, 1, model_.erMax, false, "none");
 }
 
 bool CoaxWireWindow::synthesize() {
@@ -266,20 +267,20 @@ bool CoaxWireWindow::synthesize() {
     lineMathError_ = false;
     if (!checkSynthesisInputs()) return true;
 
-    const double z0 = boxNumber(txtZ0).value_or(0.0), er = erNumber();
-    QLineEdit* given = model_.wire ? txtInnerDiam : outerBox_;
-    QLineEdit* result = model_.wire ? outerBox_ : txtInnerDiam;
-    const double freq = ConvertUnits(boxNumber(txtFreq).value_or(0.0), FreqUnits(), true);
+    const double z0 = boxNumber(txtZ0_).value_or(0.0), er = erNumber();
+    QLineEdit* given = model_.wire ? txtInnerDiam_ : outerBox_;
+    QLineEdit* result = model_.wire ? outerBox_ : txtInnerDiam_;
+    const double freq = ConvertUnits(boxNumber(txtFreq_).value_or(0.0), FreqUnits(), true);
     const GeometryFromZ0 g = SynthesiseGeometry(model_, z0, boxNumber(given).value_or(0.0), LengthUnits(), er);
     lineMathError_ = g.Formula.failed();
-    const TemQuantities tem = DeriveTemLine(er, freq, boxNumber(txtLength).value_or(0.0), LengthUnits(), AngleUnits());
+    const TemQuantities tem = DeriveTemLine(er, freq, boxNumber(txtLength_).value_or(0.0), LengthUnits(), AngleUnits());
 
     result->setText(g.Dimension ? qs(FormatValue(*g.Dimension, "  0.000")) : QString());
-    lblD1D2Ratio->setText(qs(FormatRatio(g.Ratio)));
+    lblD1D2Ratio_->setText(qs(FormatRatio(g.Ratio)));
     showTem(FormatTemQuantities(tem, AngleUnits()));
-    txtZ0->setText(qs(FormatValue(z0, "  0.0")));
-    txtZ0->setFocus();
-    txtZ0->setCursorPosition(txtZ0->text().size());
+    txtZ0_->setText(qs(FormatValue(z0, "  0.0")));
+    txtZ0_->setFocus();
+    txtZ0_->setCursorPosition(txtZ0_->text().size());
 
     if (g.Formula.failed())
         showVerdicts({Verdict::warn(1, Lamp::Red, g.Formula.Failure)});

@@ -91,13 +91,13 @@ private:
     const CoaxWireModel& model_;
 
     QLineEdit* outerBox_;        // txtOuterDiam / txtOuterDimen / txtSpacing
-    QLineEdit* txtInnerDiam;
-    QLineEdit* txtZ0;
-    QPushButton* cmdCalculateD2;
-    QAction* mnuCalculateD2;
-    QLabel* lblTitle;
-    QLabel* lblD1D2Ratio;
-    SvgPicture* Image1;
+    QLineEdit* txtInnerDiam_;
+    QLineEdit* txtZ0_;
+    QPushButton* cmdCalculateD2_;
+    QAction* mnuCalculateD2_;
+    QLabel* lblTitle_;
+    QLabel* lblD1D2Ratio_;
+    SvgPicture* Image1_;  // the cross-section picture of the line
 
     // The last CalcZ0, for its labels and verdicts.
     GeometryZ0 analysis_;

@@ -40,33 +40,33 @@ LineCalcForm::LineCalcForm(const shell::FrameOptions& options, DielectricList di
     : CalculatorWindow(options, parent), dielectrics_(std::move(dielectrics)) {
     setBackground(QColor(255, 255, 192));
     QWidget* c = client();
-    cbofpFreqUnits = makeList(c, "cbofpFreqUnits");
-    cbofpLengthUnits = makeList(c, "cbofpLengthUnits");
-    cbofpAngleUnits = makeList(c, "cbofpAngleUnits");
-    cbofpDielectric = makeList(c, "cbofpDielectric");
+    cbofpFreqUnits_ = makeList(c, "cbofpFreqUnits");
+    cbofpLengthUnits_ = makeList(c, "cbofpLengthUnits");
+    cbofpAngleUnits_ = makeList(c, "cbofpAngleUnits");
+    cbofpDielectric_ = makeList(c, "cbofpDielectric");
 
-    txtEr = new QLineEdit(c);
-    txtEr->setObjectName(QStringLiteral("txtEr"));
-    txtEr->setToolTip(QStringLiteral("Enter relative dielectric constant"));
-    txtFreq = new QLineEdit(c);
-    txtFreq->setObjectName(QStringLiteral("txtFreq"));
-    txtFreq->setToolTip(QStringLiteral("Enter frequency in user-selected Frequency units"));
-    txtLength = new QLineEdit(c);
-    txtLength->setObjectName(QStringLiteral("txtLength"));
-    txtLength->setToolTip(QStringLiteral("Enter physical length of line in user-selected Length units"));
-    for (QLineEdit* box : {txtEr, txtFreq, txtLength}) watchInput(box);
+    txtEr_ = new QLineEdit(c);
+    txtEr_->setObjectName(QStringLiteral("txtEr"));
+    txtEr_->setToolTip(QStringLiteral("Enter relative dielectric constant"));
+    txtFreq_ = new QLineEdit(c);
+    txtFreq_->setObjectName(QStringLiteral("txtFreq"));
+    txtFreq_->setToolTip(QStringLiteral("Enter frequency in user-selected Frequency units"));
+    txtLength_ = new QLineEdit(c);
+    txtLength_->setObjectName(QStringLiteral("txtLength"));
+    txtLength_->setToolTip(QStringLiteral("Enter physical length of line in user-selected Length units"));
+    for (QLineEdit* box : {txtEr_, txtFreq_, txtLength_}) watchInput(box);
 
-    cmdCalculate = new QPushButton(QStringLiteral("Calculate Z0  [F4]"), c);
-    cmdCalculate->setObjectName(QStringLiteral("cmdCalculate"));
-    cmdCalculate->setToolTip(QStringLiteral("Calculate Z0 from physical parameters"));
-    connect(cmdCalculate, &QPushButton::clicked, this, [this] { CalcZ0(); });
+    cmdCalculate_ = new QPushButton(QStringLiteral("Calculate Z0  [F4]"), c);
+    cmdCalculate_->setObjectName(QStringLiteral("cmdCalculate"));
+    cmdCalculate_->setToolTip(QStringLiteral("Calculate Z0 from physical parameters"));
+    connect(cmdCalculate_, &QPushButton::clicked, this, [this] { CalcZ0(); });
 
-    lblWavelengthUnits = new QLabel(c);
-    lblWavelengthUnits->setObjectName(QStringLiteral("lblWavelengthUnits"));
-    lblPropVel = makeResultLabel(c, "lblPropVel");
-    lblWavelength = makeResultLabel(c, "lblWavelength");
-    lblFractLambda = makeResultLabel(c, "lblFractLambda");
-    lblElectLength = makeResultLabel(c, "lblElectLength");
+    lblWavelengthUnits_ = new QLabel(c);
+    lblWavelengthUnits_->setObjectName(QStringLiteral("lblWavelengthUnits"));
+    lblPropVel_ = makeResultLabel(c, "lblPropVel");
+    lblWavelength_ = makeResultLabel(c, "lblWavelength");
+    lblFractLambda_ = makeResultLabel(c, "lblFractLambda");
+    lblElectLength_ = makeResultLabel(c, "lblElectLength");
 
     buildMenus();
 
@@ -78,10 +78,10 @@ LineCalcForm::LineCalcForm(const shell::FrameOptions& options, DielectricList di
         std::vector<UnitRow> rows;
     };
     const UnitList unitLists[] = {
-        {cbofpFreqUnits, &freqUnits_, {{"GHz", "GHz"}, {"MHz", "MHz"}, {"kHz", "kHz"}, {"Hz", "Hz"}}},
-        {cbofpLengthUnits, &lengthUnits_,
+        {cbofpFreqUnits_, &freqUnits_, {{"GHz", "GHz"}, {"MHz", "MHz"}, {"kHz", "kHz"}, {"Hz", "Hz"}}},
+        {cbofpLengthUnits_, &lengthUnits_,
          {{"mils", "mil"}, {"inches", "in"}, {"meters", "m"}, {"cm", "cm"}, {"mm", "mm"}, {"um", "um"}}},
-        {cbofpAngleUnits, &angleUnits_, {{"degrees", "deg"}, {"radians", "rad"}}},
+        {cbofpAngleUnits_, &angleUnits_, {{"degrees", "deg"}, {"radians", "rad"}}},
     };
     for (const UnitList& u : unitLists) {
         MultiColumnCombo* list = u.list;
@@ -91,7 +91,7 @@ LineCalcForm::LineCalcForm(const shell::FrameOptions& options, DielectricList di
             const int row = list->selectedRow();
             if (row >= 0 && row < static_cast<int>(rows.size())) *code = rows[static_cast<std::size_t>(row)].code;
         };
-        wireChoiceList(list, this, savedListIndex_, storeCode, storeCode, [this] { cmdCalculate->setFocus(); });
+        wireChoiceList(list, this, savedListIndex_, storeCode, storeCode, [this] { cmdCalculate_->setFocus(); });
         // The rows are design-time data; the load step selects row 0.
         list->setColumnCount(1);
         list->setCaptionsVisible(false);
@@ -99,19 +99,19 @@ LineCalcForm::LineCalcForm(const shell::FrameOptions& options, DielectricList di
         for (const UnitRow& r : rows) list->addRow(QString::fromLatin1(r.shown));
     }
 
-    connect(cbofpDielectric, &MultiColumnCombo::ListDropDown, this,
-            [this] { savedListIndex_ = static_cast<std::int16_t>(cbofpDielectric->selectedRow()); });
-    connect(cbofpDielectric, &MultiColumnCombo::ListSelChange, this, &LineCalcForm::dielectricSelChange);
-    connect(cbofpDielectric, &MultiColumnCombo::ListCloseUp, this, &LineCalcForm::dielectricCloseUp);
-    connect(cbofpDielectric, &MultiColumnCombo::ListKeyPress, this, &LineCalcForm::dielectricKeyPress);
+    connect(cbofpDielectric_, &MultiColumnCombo::ListDropDown, this,
+            [this] { savedListIndex_ = static_cast<std::int16_t>(cbofpDielectric_->selectedRow()); });
+    connect(cbofpDielectric_, &MultiColumnCombo::ListSelChange, this, &LineCalcForm::dielectricSelChange);
+    connect(cbofpDielectric_, &MultiColumnCombo::ListCloseUp, this, &LineCalcForm::dielectricCloseUp);
+    connect(cbofpDielectric_, &MultiColumnCombo::ListKeyPress, this, &LineCalcForm::dielectricKeyPress);
 }
 
 void LineCalcForm::CalcZ0() {
     emptyStatusPanel(1);
     emptyStatusPanel(2);
     if (!checkInputs()) return;
-    length_ = boxNumber(txtLength).value_or(0.0);
-    freqSI_ = ConvertUnits(boxNumber(txtFreq).value_or(0.0), FreqUnits(), true);
+    length_ = boxNumber(txtLength_).value_or(0.0);
+    freqSI_ = ConvertUnits(boxNumber(txtFreq_).value_or(0.0), FreqUnits(), true);
 
     const LineResult r = runLineFunction();
     keff_ = r.Keff;
@@ -128,7 +128,7 @@ void LineCalcForm::CalcZ0() {
         DeriveLineQuantities(velocityPermittivity(), freqSI_, length_, LengthUnits(), AngleUnits());
     const LineLabels labels =
         FormatLineLabels(formats(), r.Z0, keff_, derived, AngleUnits(),
-                         [this](const std::string& text) { return fitsWidget(lblWavelength, text); });
+                         [this](const std::string& text) { return fitsWidget(lblWavelength_, text); });
     showLineResults(labels, shown);
     showDerived(labels, shown);
 
@@ -137,14 +137,14 @@ void LineCalcForm::CalcZ0() {
 }
 
 void LineCalcForm::showDerived(const LineLabels& labels, bool shown) {
-    lblWavelengthUnits->setText(QString::fromStdString(LengthUnits()));
+    lblWavelengthUnits_->setText(QString::fromStdString(LengthUnits()));
     auto show = [shown](QLabel* label, const std::string& text) {
         label->setText(shown ? QString::fromStdString(text) : QString());
     };
-    show(lblPropVel, labels.PropVel);
-    show(lblFractLambda, labels.FractLambda);
-    if (labels.HasElectLength) show(lblElectLength, labels.ElectLength);
-    show(lblWavelength, labels.Wavelength);
+    show(lblPropVel_, labels.PropVel);
+    show(lblFractLambda_, labels.FractLambda);
+    if (labels.HasElectLength) show(lblElectLength_, labels.ElectLength);
+    show(lblWavelength_, labels.Wavelength);
 }
 
 bool LineCalcForm::windowKey(int key, Qt::KeyboardModifiers) { return key == Qt::Key_F3 && synthesize(); }
@@ -157,12 +157,12 @@ bool LineCalcForm::checkBox(QLineEdit* box, double min, double max, bool zeroOK,
 
 void LineCalcForm::buildMenus() {
     QMenu* calc = addMenu(QStringLiteral("mnuCalculate"), QStringLiteral("&Calculate"));
-    mnuCalculateZo = calc->addAction(QStringLiteral("Calculate &ZO"));
-    mnuCalculateZo->setObjectName(QStringLiteral("mnuCalculateZo"));
+    mnuCalculateZo_ = calc->addAction(QStringLiteral("Calculate &ZO"));
+    mnuCalculateZo_->setObjectName(QStringLiteral("mnuCalculateZo"));
     // F4 itself is the frame's key; the shortcut only labels the item.
-    mnuCalculateZo->setShortcut(QKeySequence(Qt::Key_F4));
-    mnuCalculateZo->setShortcutContext(Qt::WidgetShortcut);
-    connect(mnuCalculateZo, &QAction::triggered, this, [this] { CalcZ0(); });
+    mnuCalculateZo_->setShortcut(QKeySequence(Qt::Key_F4));
+    mnuCalculateZo_->setShortcutContext(Qt::WidgetShortcut);
+    connect(mnuCalculateZo_, &QAction::triggered, this, [this] { CalcZ0(); });
 
     QMenu* select = addMenu(QStringLiteral("mnuSelect"), QStringLiteral("&Select Parameters"));
     struct Item {
@@ -171,10 +171,10 @@ void LineCalcForm::buildMenus() {
         MultiColumnCombo* list;
     };
     const Item items[] = {
-        {"mnuSelectDielectric", "&Dielectric", cbofpDielectric},
-        {"mnuSelectFreqUnits", "&Frequency Units", cbofpFreqUnits},
-        {"mnuSelectLengthUnits", "L&ength Units", cbofpLengthUnits},
-        {"mnuSelectAngleUnits", "&Angle Untis", cbofpAngleUnits},
+        {"mnuSelectDielectric", "&Dielectric", cbofpDielectric_},
+        {"mnuSelectFreqUnits", "&Frequency Units", cbofpFreqUnits_},
+        {"mnuSelectLengthUnits", "L&ength Units", cbofpLengthUnits_},
+        {"mnuSelectAngleUnits", "&Angle Untis", cbofpAngleUnits_},
     };
     for (const Item& item : items) {
         QAction* a = select->addAction(QString::fromLatin1(item.text));
@@ -185,13 +185,13 @@ void LineCalcForm::buildMenus() {
 }
 
 void LineCalcForm::openFromMenu(MultiColumnCombo* list) {
-    if (list == cbofpDielectric) dielectricFromMenu_ = true;
+    if (list == cbofpDielectric_) dielectricFromMenu_ = true;
     list->setFocus();
     list->setListOpen(true);
 }
 
 void LineCalcForm::buildDielectricList() {
-    MultiColumnCombo* list = cbofpDielectric;
+    MultiColumnCombo* list = cbofpDielectric_;
     const int columns = static_cast<int>(dielectrics_.columns.size());
     list->setColumnCount(columns);
     for (int c = 0; c < columns; ++c) {
@@ -207,71 +207,71 @@ void LineCalcForm::loadWindow() {
     dielectricFromMenu_ = false;
     buildDielectricList();
     loadAfterLists();
-    txtEr->setEnabled(false);
-    cbofpDielectric->setShownText(QStringLiteral("  Free Space"));
-    txtEr->setText(QStringLiteral("1"));
-    txtFreq->setText(QStringLiteral("1"));
-    txtLength->setText(QStringLiteral("1000"));
+    txtEr_->setEnabled(false);
+    cbofpDielectric_->setShownText(QStringLiteral("  Free Space"));
+    txtEr_->setText(QStringLiteral("1"));
+    txtFreq_->setText(QStringLiteral("1"));
+    txtLength_->setText(QStringLiteral("1000"));
     loadGeometryDefaults();
-    for (MultiColumnCombo* list : {cbofpFreqUnits, cbofpLengthUnits, cbofpAngleUnits}) list->setSelectedRow(0);
-    lblWavelengthUnits->setText(cbofpLengthUnits->shownText());
+    for (MultiColumnCombo* list : {cbofpFreqUnits_, cbofpLengthUnits_, cbofpAngleUnits_}) list->setSelectedRow(0);
+    lblWavelengthUnits_->setText(cbofpLengthUnits_->shownText());
 }
 
 void LineCalcForm::takeRowEr() {
-    cbofpDielectric->setCurrentColumn(1);
-    txtEr->setText(cbofpDielectric->columnText());
+    cbofpDielectric_->setCurrentColumn(1);
+    txtEr_->setText(cbofpDielectric_->columnText());
 }
 
 void LineCalcForm::startCustomEntry() {
-    cbofpDielectric->setShownText(QString::fromLatin1(kCustomShownText));
-    txtEr->setEnabled(true);
-    txtEr->setText(QString());
-    MarkInvalidInput(txtEr);
-    txtEr->setFocus();
+    cbofpDielectric_->setShownText(QString::fromLatin1(kCustomShownText));
+    txtEr_->setEnabled(true);
+    txtEr_->setText(QString());
+    MarkInvalidInput(txtEr_);
+    txtEr_->setFocus();
 }
 
 void LineCalcForm::dielectricSelChange() {
-    const int row = cbofpDielectric->selectedRow();
+    const int row = cbofpDielectric_->selectedRow();
     if (dielectricFromMenu_) {
         takeRowEr();
     } else if (row <= 0) {
         startCustomEntry();
     } else {
         takeRowEr();
-        txtEr->setEnabled(false);
+        txtEr_->setEnabled(false);
     }
 }
 
 void LineCalcForm::dielectricCloseUp() {
-    const int row = cbofpDielectric->selectedRow();
+    const int row = cbofpDielectric_->selectedRow();
     if (dielectricFromMenu_) {
         if (row <= 0)
             startCustomEntry();
         else
-            cmdCalculate->setFocus();
+            cmdCalculate_->setFocus();
         dielectricFromMenu_ = false;
     } else if (row != 0) {
-        cmdCalculate->setFocus();
+        cmdCalculate_->setFocus();
     }
 }
 
 void LineCalcForm::dielectricKeyPress(int& keyAscii) {
     if (keyAscii == 13) {
-        const int row = cbofpDielectric->selectedRow();
+        const int row = cbofpDielectric_->selectedRow();
         if (row < 0) {
-            cbofpDielectric->setSelectedRow(0);
+            cbofpDielectric_->setSelectedRow(0);
         } else if (row == 0) {
             // Row 0 has no Er to take: Enter on it starts the custom entry,
             // as choosing it does.
             startCustomEntry();
         } else {
             takeRowEr();
-            txtEr->setEnabled(false);
+            txtEr_->setEnabled(false);
         }
-        cbofpDielectric->setListOpen(false);
+        cbofpDielectric_->setListOpen(false);
     } else if (keyAscii == 27) {
-        cbofpDielectric->setSelectedRow(savedListIndex_);
-        cbofpDielectric->setListOpen(false);
+        cbofpDielectric_->setSelectedRow(savedListIndex_);
+        cbofpDielectric_->setListOpen(false);
     }
 }
 

@@ -104,7 +104,7 @@ protected:
 
     // One check of a box: present, numeric, within the limits.
     bool checkBox(QLineEdit* box, double min, double max, bool zeroOK, const std::string& unit);
-    double erNumber() const { return boxNumber(txtEr).value_or(0.0); }
+    double erNumber() const { return boxNumber(txtEr_).value_or(0.0); }
     double freqSI() const { return freqSI_; }
     double typedLength() const { return length_; }
     // Writes the derived-quantity labels (and the wavelength unit).
@@ -119,20 +119,20 @@ protected:
     void loadWindow() override;
     void calculate() override { CalcZ0(); }
 
-    MultiColumnCombo* cbofpFreqUnits;
-    MultiColumnCombo* cbofpLengthUnits;
-    MultiColumnCombo* cbofpAngleUnits;
-    MultiColumnCombo* cbofpDielectric;
-    QLineEdit* txtEr;
-    QLineEdit* txtFreq;
-    QLineEdit* txtLength;
-    QPushButton* cmdCalculate;
-    QLabel* lblWavelengthUnits;
-    QLabel* lblPropVel;
-    QLabel* lblWavelength;
-    QLabel* lblFractLambda;
-    QLabel* lblElectLength;
-    QAction* mnuCalculateZo;
+    MultiColumnCombo* cbofpFreqUnits_;
+    MultiColumnCombo* cbofpLengthUnits_;
+    MultiColumnCombo* cbofpAngleUnits_;
+    MultiColumnCombo* cbofpDielectric_;
+    QLineEdit* txtEr_;
+    QLineEdit* txtFreq_;
+    QLineEdit* txtLength_;
+    QPushButton* cmdCalculate_;
+    QLabel* lblWavelengthUnits_;
+    QLabel* lblPropVel_;
+    QLabel* lblWavelength_;
+    QLabel* lblFractLambda_;
+    QLabel* lblElectLength_;
+    QAction* mnuCalculateZo_;
 
 private:
     struct UnitRow {

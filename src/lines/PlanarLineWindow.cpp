@@ -37,24 +37,24 @@ PlanarLineWindow::PlanarLineWindow(const PlanarIdentity& identity, QWidget* pare
     setWindowTitle(QString::fromLatin1(identity.caption));
     QWidget* c = client();
 
-    lblTitle = new QLabel(QString::fromLatin1(identity.title), c);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont titleFont = lblTitle->font();
+    lblTitle_ = new QLabel(QString::fromLatin1(identity.title), c);
+    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+    QFont titleFont = lblTitle_->font();
     titleFont.setPointSize(16);
     titleFont.setBold(true);
-    lblTitle->setFont(titleFont);
-    lblTitle->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
-    lblTitle->setGeometry(twips(300), twips(240), twips(5400), twips(540));
+    lblTitle_->setFont(titleFont);
+    lblTitle_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    lblTitle_->setGeometry(twips(300), twips(240), twips(5400), twips(540));
 
-    txtWidth = makeBox("txtWidth", QStringLiteral("Enter strip width in user-selected Length units"));
-    txtHeight = makeBox("txtHeight", QStringLiteral("Enter substrate height in user-selected Length units"));
-    txtThickness = makeBox("txtThickness", QStringLiteral("Enter strip thickness in user-selected Length units"));
+    txtWidth_ = makeBox("txtWidth", QStringLiteral("Enter strip width in user-selected Length units"));
+    txtHeight_ = makeBox("txtHeight", QStringLiteral("Enter substrate height in user-selected Length units"));
+    txtThickness_ = makeBox("txtThickness", QStringLiteral("Enter strip thickness in user-selected Length units"));
     // Width and height clear each other's mark in every planar window.
-    watchInput(txtWidth, {txtHeight});
-    watchInput(txtHeight, {txtWidth});
+    watchInput(txtWidth_, {txtHeight_});
+    watchInput(txtHeight_, {txtWidth_});
 
-    Image1 = new SvgPicture(QStringLiteral("Image1"), QString::fromLatin1(identity.picture), c);
-    Image1->setGeometry(twips(kRightX), twips(420), twips(kRightW), twips(2180));
+    Image1_ = new SvgPicture(QStringLiteral("Image1"), QString::fromLatin1(identity.picture), c);
+    Image1_->setGeometry(twips(kRightX), twips(420), twips(kRightW), twips(2180));
 
     addHelpItem(QString::fromLatin1(identity.helpItemName), QString::fromLatin1(identity.helpItemText));
     // The tutorial item is kept in the Help menu but never shown.
@@ -84,11 +84,11 @@ void PlanarLineWindow::layoutInputs(const std::vector<std::pair<QString, QLineEd
 
     int y = kRowTop;
     caption(c, QStringLiteral("Frequency:"), kCaptionX, y, kCaptionW);
-    txtFreq->setGeometry(twips(kBoxX), twips(y), twips(kBoxW), twips(kBoxH));
-    cbofpFreqUnits->setGeometry(twips(kBoxX + kBoxW + 90), twips(y), twips(1140), twips(kBoxH));
+    txtFreq_->setGeometry(twips(kBoxX), twips(y), twips(kBoxW), twips(kBoxH));
+    cbofpFreqUnits_->setGeometry(twips(kBoxX + kBoxW + 90), twips(y), twips(1140), twips(kBoxH));
     y += kRowStep;
     caption(c, QStringLiteral("Length Units:"), kCaptionX, y, kCaptionW);
-    cbofpLengthUnits->setGeometry(twips(kBoxX), twips(y), twips(kBoxW), twips(kBoxH));
+    cbofpLengthUnits_->setGeometry(twips(kBoxX), twips(y), twips(kBoxW), twips(kBoxH));
     for (const auto& [text, box] : geometryRows) {
         y += kRowStep;
         caption(c, text, kCaptionX, y, kCaptionW);
@@ -96,68 +96,68 @@ void PlanarLineWindow::layoutInputs(const std::vector<std::pair<QString, QLineEd
     }
     y += kRowStep;
     caption(c, QStringLiteral("Dielectric:"), kCaptionX, y, kCaptionW);
-    cbofpDielectric->setGeometry(twips(kBoxX), twips(y), twips(3450), twips(kBoxH));
+    cbofpDielectric_->setGeometry(twips(kBoxX), twips(y), twips(3450), twips(kBoxH));
     y += kRowStep;
     caption(c, QStringLiteral("&epsilon;<sub>r</sub> ="), kCaptionX, y, kCaptionW);
-    txtEr->setGeometry(twips(kBoxX), twips(y), twips(kBoxW), twips(kBoxH));
+    txtEr_->setGeometry(twips(kBoxX), twips(y), twips(kBoxW), twips(kBoxH));
     y += kRowStep + 90;
-    cmdCalculate->setGeometry(twips(kBoxX), twips(y), twips(2000), twips(420));
-    QFont bold = cmdCalculate->font();
+    cmdCalculate_->setGeometry(twips(kBoxX), twips(y), twips(2000), twips(420));
+    QFont bold = cmdCalculate_->font();
     bold.setBold(true);
-    cmdCalculate->setFont(bold);
+    cmdCalculate_->setFont(bold);
 }
 
 void PlanarLineWindow::layoutResults(const PlanarIdentity& identity) {
     QWidget* c = client();
-    resultsPanel = new QFrame(c);
-    resultsPanel->setObjectName(QStringLiteral("fraResults"));
-    resultsPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    resultsPanel_ = new QFrame(c);
+    resultsPanel_->setObjectName(QStringLiteral("fraResults"));
+    resultsPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     const int top = 3300;
-    resultsPanel->setGeometry(twips(kRightX), twips(top - 150), twips(kRightW), twips(7 * kResultRowStep + 240));
-    resultsPanel->lower();
+    resultsPanel_->setGeometry(twips(kRightX), twips(top - 150), twips(kRightW), twips(7 * kResultRowStep + 240));
+    resultsPanel_->lower();
 
-    lblZ0 = makeResultLabel(c, "lblZ0");
-    lblKeff = makeResultLabel(c, "lblKeff");
-    lblRatio = makeResultLabel(c, identity.ratioLabel);
-    QFont bold = lblZ0->font();
+    lblZ0_ = makeResultLabel(c, "lblZ0");
+    lblKeff_ = makeResultLabel(c, "lblKeff");
+    lblRatio_ = makeResultLabel(c, identity.ratioLabel);
+    QFont bold = lblZ0_->font();
     bold.setBold(true);
-    lblZ0->setFont(bold);
+    lblZ0_->setFont(bold);
 
-    const std::vector<QLabel*> captions = layOutResultRows(
-        c, top, kResultRowStep,
-        {
-            {QStringLiteral("Z0 ="), lblZ0, QStringLiteral("\u03A9")},
-            {QStringLiteral("Elect Length ="), lblFractLambda, QStringLiteral("\u03BB")},
-            {QStringLiteral("Elect Length ="), lblElectLength, QString()},
-            {QStringLiteral("1.0 Wavelength ="), lblWavelength, QString()},
-            {QStringLiteral("Vp ="), lblPropVel, QStringLiteral("fraction of c")},
-            {QStringLiteral("&epsilon;<sub>eff</sub> ="), lblKeff, QString()},
-            {QString::fromLatin1(identity.ratioCaption), lblRatio, QString()},
-        });
+    const std::vector<QLabel*> captions =
+        layOutResultRows(c, top, kResultRowStep,
+                         {
+                             {QStringLiteral("Z0 ="), lblZ0_, QStringLiteral("\u03A9")},
+                             {QStringLiteral("Elect Length ="), lblFractLambda_, QStringLiteral("\u03BB")},
+                             {QStringLiteral("Elect Length ="), lblElectLength_, QString()},
+                             {QStringLiteral("1.0 Wavelength ="), lblWavelength_, QString()},
+                             {QStringLiteral("Vp ="), lblPropVel_, QStringLiteral("fraction of c")},
+                             {QStringLiteral("&epsilon;<sub>eff</sub> ="), lblKeff_, QString()},
+                             {QString::fromLatin1(identity.ratioCaption), lblRatio_, QString()},
+                         });
     if (identity.ratioCaptionName) captions.back()->setObjectName(QString::fromLatin1(identity.ratioCaptionName));
     const int electY = top + 2 * kResultRowStep;
-    cbofpAngleUnits->setGeometry(twips(kResultUnitX), twips(electY), twips(1140), twips(kBoxH));
-    lblWavelengthUnits->setGeometry(twips(kResultUnitX), twips(electY + kResultRowStep), twips(1500), twips(kBoxH));
+    cbofpAngleUnits_->setGeometry(twips(kResultUnitX), twips(electY), twips(1140), twips(kBoxH));
+    lblWavelengthUnits_->setGeometry(twips(kResultUnitX), twips(electY + kResultRowStep), twips(1500), twips(kBoxH));
 }
 
 bool PlanarLineWindow::checkInputs() {
     const std::string& len = LengthUnits();
-    if (!checkBox(txtWidth, 1e-300, 1e300, false, len) || !checkBox(txtHeight, 1e-300, 1e300, false, len) ||
-        !checkBox(txtThickness, 0, 1e300, true, len) || !checkBox(txtLength, 1e-300, 1e300, false, len) ||
-        !checkBox(txtFreq, 1e-300, 1e300, false, FreqUnits()) || !checkBox(txtEr, 1, 1000, false, "none"))
+    if (!checkBox(txtWidth_, 1e-300, 1e300, false, len) || !checkBox(txtHeight_, 1e-300, 1e300, false, len) ||
+        !checkBox(txtThickness_, 0, 1e300, true, len) || !checkBox(txtLength_, 1e-300, 1e300, false, len) ||
+        !checkBox(txtFreq_, 1e-300, 1e300, false, FreqUnits()) || !checkBox(txtEr_, 1, 1000, false, "none"))
         return false;
-    if (!CheckRatio(txtWidth->text(), txtWidth, txtHeight->text(), txtHeight, 0.001, 1000, true)) {
-        txtWidth->setFocus();
+    if (!CheckRatio(txtWidth_->text(), txtWidth_, txtHeight_->text(), txtHeight_, 0.001, 1000, true)) {
+        txtWidth_->setFocus();
         return false;
     }
     return true;
 }
 
 void PlanarLineWindow::showLineResults(const LineLabels& labels, bool shown) {
-    lblZ0->setText(shown ? QString::fromStdString(labels.Z0) : QString());
-    lblKeff->setText(shown ? QString::fromStdString(labels.Keff) : QString());
+    lblZ0_->setText(shown ? QString::fromStdString(labels.Z0) : QString());
+    lblKeff_->setText(shown ? QString::fromStdString(labels.Keff) : QString());
     // The ratio is of the typed geometry, so it stands even beside a refusal.
-    lblRatio->setText(QString::fromStdString(FormatRatio(ratioValue())));
+    lblRatio_->setText(QString::fromStdString(FormatRatio(ratioValue())));
 }
 
 }  // namespace quobix::lines

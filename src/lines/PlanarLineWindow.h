@@ -49,15 +49,15 @@ protected:
     // rows, dielectric, Er and the Calculate button.
     void layoutInputs(const std::vector<std::pair<QString, QLineEdit*>>& geometryRows);
 
-    QLineEdit* txtWidth;
-    QLineEdit* txtHeight;
-    QLineEdit* txtThickness;
-    QLabel* lblTitle;
-    QLabel* lblZ0;
-    QLabel* lblKeff;
-    QLabel* lblRatio;
-    SvgPicture* Image1;
-    QFrame* resultsPanel;
+    QLineEdit* txtWidth_;
+    QLineEdit* txtHeight_;
+    QLineEdit* txtThickness_;
+    QLabel* lblTitle_;
+    QLabel* lblZ0_;
+    QLabel* lblKeff_;
+    QLabel* lblRatio_;
+    SvgPicture* Image1_;  // the cross-section picture of the line
+    QFrame* resultsPanel_;
 
 private:
     void layoutResults(const PlanarIdentity& identity);

@@ -31,10 +31,10 @@ protected:
 private:
     void optGroundplaneClick(int index);
 
-    QLineEdit* txtGap;
-    QFrame* fraGroundplane;
-    QRadioButton* optGroundplane[2];
-    SvgPicture* imgCpwGnd;
+    QLineEdit* txtGap_;
+    QFrame* fraGroundplane_;
+    QRadioButton* optGroundplane_[2];
+    SvgPicture* imgCpwGnd_;
     double ke_ = 0.0;
 };
 

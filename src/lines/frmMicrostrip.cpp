@@ -18,17 +18,17 @@ const PlanarIdentity kIdentity{
 }  // namespace
 
 frmMicrostrip::frmMicrostrip(QWidget* parent) : PlanarLineWindow(kIdentity, parent) {
-    layoutInputs({{QStringLiteral("W ="), txtWidth},
-                  {QStringLiteral("H ="), txtHeight},
-                  {QStringLiteral("T ="), txtThickness},
-                  {QStringLiteral("L ="), txtLength}});
-    watchInput(txtThickness);
+    layoutInputs({{QStringLiteral("W ="), txtWidth_},
+                  {QStringLiteral("H ="), txtHeight_},
+                  {QStringLiteral("T ="), txtThickness_},
+                  {QStringLiteral("L ="), txtLength_}});
+    watchInput(txtThickness_);
 }
 
 void frmMicrostrip::loadGeometryDefaults() {
-    txtHeight->setText(QStringLiteral("6"));
-    txtWidth->setText(QStringLiteral("12"));
-    txtThickness->setText(QString::fromStdString(CStr(2.1)));
+    txtHeight_->setText(QStringLiteral("6"));
+    txtWidth_->setText(QStringLiteral("12"));
+    txtThickness_->setText(QString::fromStdString(CStr(2.1)));
 }
 
 LineResult frmMicrostrip::MicrostripZ0(double widthSI, double heightSI, double er, double freqSI) const {
@@ -36,7 +36,8 @@ LineResult frmMicrostrip::MicrostripZ0(double widthSI, double heightSI, double e
 }
 
 LineResult frmMicrostrip::runLineFunction() {
-    const double w = boxNumber(txtWidth).value_or(0.0), h = boxNumber(txtHeight).value_or(0.0), t = boxNumber(txtThickness).value_or(0.0);
+    const double w = boxNumber(txtWidth_).value_or(0.0), h = boxNumber(txtHeight_).value_or(0.0),
+                 t = boxNumber(txtThickness_).value_or(0.0);
     whRatio_ = WidthHeightRatio(w, h);
     const double heightSI = ConvertUnits(h, LengthUnits(), true);
     thicknessSI_ = ConvertUnits(t, LengthUnits(), true);

@@ -19,25 +19,25 @@ const PlanarIdentity kIdentity{
 }  // namespace
 
 frmStripline::frmStripline(QWidget* parent) : PlanarLineWindow(kIdentity, parent) {
-    txtThickness->setToolTip(QStringLiteral("Enter thickness of strip"));
-    layoutInputs({{QStringLiteral("W ="), txtWidth},
-                  {QStringLiteral("H ="), txtHeight},
-                  {QStringLiteral("T ="), txtThickness},
-                  {QStringLiteral("L ="), txtLength}});
+    txtThickness_->setToolTip(QStringLiteral("Enter thickness of strip"));
+    layoutInputs({{QStringLiteral("W ="), txtWidth_},
+                  {QStringLiteral("H ="), txtHeight_},
+                  {QStringLiteral("T ="), txtThickness_},
+                  {QStringLiteral("L ="), txtLength_}});
     // The thickness is checked against the spacing, so editing it clears both.
-    watchInput(txtThickness, {txtHeight});
+    watchInput(txtThickness_, {txtHeight_});
 }
 
 void frmStripline::loadGeometryDefaults() {
-    txtHeight->setText(QStringLiteral("7"));
-    txtWidth->setText(QStringLiteral("3"));
-    txtThickness->setText(QString::fromStdString(CStr(0.01)));
+    txtHeight_->setText(QStringLiteral("7"));
+    txtWidth_->setText(QStringLiteral("3"));
+    txtThickness_->setText(QString::fromStdString(CStr(0.01)));
 }
 
 bool frmStripline::checkInputs() {
     if (!PlanarLineWindow::checkInputs()) return false;
-    if (!CheckRatio(txtThickness->text(), txtThickness, txtHeight->text(), txtHeight, 0, 0.99, false)) {
-        txtThickness->setFocus();
+    if (!CheckRatio(txtThickness_->text(), txtThickness_, txtHeight_->text(), txtHeight_, 0, 0.99, false)) {
+        txtThickness_->setFocus();
         return false;
     }
     return true;
@@ -45,7 +45,8 @@ bool frmStripline::checkInputs() {
 
 LineResult frmStripline::runLineFunction() {
     const std::string& len = LengthUnits();
-    const double w = boxNumber(txtWidth).value_or(0.0), h = boxNumber(txtHeight).value_or(0.0), t = boxNumber(txtThickness).value_or(0.0);
+    const double w = boxNumber(txtWidth_).value_or(0.0), h = boxNumber(txtHeight_).value_or(0.0),
+                 t = boxNumber(txtThickness_).value_or(0.0);
     whRatio_ = WidthHeightRatio(w, h);
     const double heightSI = ConvertUnits(h, len, true);
     const double thicknessSI = ConvertUnits(t, len, true);

@@ -47,9 +47,9 @@ public:
     QWidget* loadedWindow(const QString& key) const;
 
     // Start-up steps, run by the timers.
-    void tmrSplash_Timer();
-    void tmrLoading_Timer();
-    void tmrSpam_Timer();
+    void tmrSplash_Timer();   // the splash's second text, then the loading wait
+    void tmrLoading_Timer();  // the main window and its menu shown, the splash closed
+    void tmrSpam_Timer();     // the active window's web banner shown, once
 
     // The list bar's events.
     void ListBarItemClick(const QString& key);

@@ -126,10 +126,10 @@ frmAmplifierEfficiency::frmAmplifierEfficiency(QWidget* parent)
     // The time-unit drop-down: names the unit of the two pulse boxes only.
     MultiColumnCombo* list = cbofpTimeUnits_;
     wireChoiceList(
-        list, this, SavedListIndex, [this] { timeUnitSelChange(); },
+        list, this, SavedListIndex_, [this] { timeUnitSelChange(); },
         [this, list] {
             const int row = list->selectedRow();
-            if (row >= 0 && row < 5) TimeUnits = kTimeUnits[row].code;
+            if (row >= 0 && row < 5) TimeUnits_ = kTimeUnits[row].code;
         },
         [c] { c.get<QPushButton>("cmdCalculate")->setFocus(); });
 
@@ -182,9 +182,9 @@ void frmAmplifierEfficiency::loadWindow() {
     txtTjn_->setPalette(tj);
     list->setSelectedRow(2);
     // The row chosen here reports like a user's choice; set the unit in any case.
-    TimeUnits = "us";
-    lblPeriodUnits_->setText(QString::fromStdString(TimeUnits));
-    lblPulseWidthUnits_->setText(QString::fromStdString(TimeUnits));
+    TimeUnits_ = "us";
+    lblPeriodUnits_->setText(QString::fromStdString(TimeUnits_));
+    lblPulseWidthUnits_->setText(QString::fromStdString(TimeUnits_));
     txtPulsePeriod_->setText(QString::fromStdString(CStr(1)));
     txtPulseWidth_->setText(QString::fromStdString(CStr(1)));
     txtPin_->setText(QString::fromStdString(CStr(4)));
@@ -200,9 +200,9 @@ void frmAmplifierEfficiency::loadWindow() {
 
 void frmAmplifierEfficiency::timeUnitSelChange() {
     const int row = cbofpTimeUnits_->selectedRow();
-    if (row >= 0 && row < 5) TimeUnits = kTimeUnits[row].code;
-    lblPeriodUnits_->setText(QString::fromStdString(TimeUnits));
-    lblPulseWidthUnits_->setText(QString::fromStdString(TimeUnits));
+    if (row >= 0 && row < 5) TimeUnits_ = kTimeUnits[row].code;
+    lblPeriodUnits_->setText(QString::fromStdString(TimeUnits_));
+    lblPulseWidthUnits_->setText(QString::fromStdString(TimeUnits_));
 }
 
 bool frmAmplifierEfficiency::checkInputs(int calcMode) {

@@ -26,7 +26,7 @@ public:
     explicit frmAmplifierEfficiency(QWidget* parent = nullptr);
 
     void CalcEfficiency();
-    const std::string& timeUnits() const { return TimeUnits; }
+    const std::string& timeUnits() const { return TimeUnits_; }
 
 protected:
     void loadWindow() override;
@@ -43,8 +43,8 @@ private:
     QLabel *lblPulseWidthUnits_, *lblPeriodUnits_;
     MultiColumnCombo* cbofpTimeUnits_;
 
-    std::string TimeUnits = "us";
-    std::int16_t SavedListIndex = 0;
+    std::string TimeUnits_ = "us";
+    std::int16_t SavedListIndex_ = 0;
 };
 
 }  // namespace quobix::system

@@ -3,11 +3,12 @@
 #include "core/Globals.h"
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
+#include "core/ui/Background.h"
+#include "core/ui/BoxText.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
 #include "system/GuideLine.h"
 #include "system/calc/Intermod.h"
-#include "core/ui/BoxText.h"
 
 #include <QAction>
 #include <QEvent>
@@ -108,6 +109,7 @@ const std::vector<Placement> kControls = {
     {"lblGraphIM2dBC", Ctl::Caption, 9780, kLevelIM + 200, 420, 285, "IM 2 =", "", {}, Hidden},
     {"txtGraphIM2dBC", Ctl::Edit, 10210, kLevelIM + 200, 520, 285, "", "", {}, Hidden},
     {"lblDBcIM2", Ctl::Label, 10750, kLevelIM + 200, 450, 285, "dBC", "", {}, Hidden},
+    // Frame5: the choice of the graph's reference, input or output.
     {"Frame5", Ctl::Group, 9760, 4680, 1420, 800, "Graph Reference "},
     {"optGraphRef(0)", Ctl::Option, 90, 260, 1200, 240, "Input", "", {}, 0, "Frame5"},
     {"optGraphRef(1)", Ctl::Option, 90, 520, 1200, 240, "Output", "", {}, 0, "Frame5"},
@@ -167,10 +169,7 @@ frmIP3::frmIP3(QWidget* parent) : CalculatorWindow({.statusPanels = 3}, parent) 
 
     auto* title = c.get<QLabel>("lblTitle");
     title->setFont(QFont(QStringLiteral("Arial"), 18));
-    title->setAutoFillBackground(true);
-    QPalette tp = title->palette();
-    tp.setColor(QPalette::Window, QColor(255, 255, 192));
-    title->setPalette(tp);
+    fillBackground(title, QColor(255, 255, 192));
     QWidget* graphRef = c.get<QWidget>("Frame5");
     QFont small = graphRef->font();
     small.setPointSizeF(small.pointSizeF() - 1);
@@ -266,8 +265,8 @@ void frmIP3::setResult(QLineEdit* box) {
 }
 
 void frmIP3::loadWindow() {
-    ErrorFlag = false;
-    CautionFlag = false;
+    ErrorFlag_ = false;
+    CautionFlag_ = false;
     option("optCalculate", 1)->setChecked(true);
     option("optIP3ref", 1)->setChecked(true);
     option("optSignalRef", 0)->setChecked(true);
@@ -382,105 +381,6 @@ bool frmIP3::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return CalculatorWindow::eventFilter(watched, event);
-}
-
-void frmIP3::CalcIntermods() {
-    ErrorFlag = false;
-    ErrorText.clear();
-    ErrorDetail.clear();
-    CautionFlag = false;
-    CautionText.clear();
-    emptyStatusPanel(1);
-    emptyStatusPanel(3);
-    emptyStatusPanel(2);
-
-    // Each statement may fail; a box that holds no number (type mismatch) is
-    // passed over silently, any other failure is the red verdict.
-    auto attempt = [this](auto&& statement) {
-        try {
-            statement();
-        } catch (const RuntimeError& e) {
-            // A type mismatch never clears an error found earlier in the run.
-            if (e.number == rterr::TypeMismatch) return;
-            ErrorFlag = true;
-            ErrorText = "Error IP2-" + std::to_string(e.number) + "  " + e.description;
-        }
-    };
-
-    auto selected = [this](const char* group, bool& flag) {
-        if (option(group, 0)->isChecked())
-            flag = true;
-        else if (option(group, 1)->isChecked())
-            flag = false;
-    };
-    selected("optIP3ref", IP3RefInput);
-    selected("optSignalRef", SigRefInput);
-    selected("optIMRef", IMRefInput);
-
-    auto check = [](QLineEdit* box) {
-        return CheckInput(box->text(), box, false) && CheckRange(box->text(), -300, 300, true, "dBm", box);
-    };
-    if (!check(txtGain_)) return;
-    for (QLineEdit* box : {OIP3_.box, IIP3_.box, IM1in_.box, IM1out_.box, Psig1In_.box, Psig1Out_.box}) {
-        if (box->isHidden() || !box->isEnabled() || !isInputBox(box)) continue;
-        if (!check(box)) return;
-    }
-
-    QLineEdit* const sigBox = SigRefInput ? Psig1In_.box : Psig1Out_.box;
-    QLineEdit* const imBox = IMRefInput ? IM1in_.box : IM1out_.box;
-    QLineEdit* const ipBox = IP3RefInput ? IIP3_.box : OIP3_.box;
-    auto solve = [&](IntermodTarget target, QLineEdit* resultBox) {
-        attempt([&] {
-            IntermodCase c{target, IP3RefInput, SigRefInput, IMRefInput};
-            c.G = rt::Required(boxNumber(txtGain_));
-            if (target != IntermodTarget::PsigLevel) c.P = rt::Required(boxNumber(sigBox));
-            if (target != IntermodTarget::IMLevel) c.IM = rt::Required(boxNumber(imBox));
-            if (target != IntermodTarget::IP3) c.IP = rt::Required(boxNumber(ipBox));
-            resultBox->setText(text(IntermodResult(c)));
-        });
-    };
-    if (option("optCalculate", 0)->isChecked())
-        solve(IntermodTarget::IP3, ipBox);
-    else if (option("optCalculate", 1)->isChecked())
-        solve(IntermodTarget::IMLevel, imBox);
-    else if (option("optCalculate", 2)->isChecked())
-        solve(IntermodTarget::PsigLevel, sigBox);
-
-    // Read-outs at the graph's reference: a box on that side is copied as
-    // typed, one on the other side is moved across the gain.
-    const bool graphIn = option("optGraphRef", 0)->isChecked();
-    const bool graphOut = option("optGraphRef", 1)->isChecked();
-    auto readOut = [&](QLineEdit* inBox, QLineEdit* outBox, QLineEdit* target) {
-        attempt([&] {
-            if (!inBox->isHidden()) {
-                if (graphIn)
-                    target->setText(inBox->text());
-                else if (graphOut)
-                    target->setText(text(rt::Add(rt::Required(boxNumber(inBox)), rt::Required(boxNumber(txtGain_)))));
-            } else if (!outBox->isHidden()) {
-                if (graphOut)
-                    target->setText(outBox->text());
-                else if (graphIn)
-                    target->setText(text(rt::Sub(rt::Required(boxNumber(outBox)), rt::Required(boxNumber(txtGain_)))));
-            }
-        });
-    };
-    readOut(IIP3_.box, OIP3_.box, txtGraphIP3_);
-    readOut(IM1in_.box, IM1out_.box, txtGraphIM1dBm_);
-    readOut(Psig1In_.box, Psig1Out_.box, txtGraphPsig1_);
-    attempt([&] { txtGraphIM1dBC_->setText(text(rt::Sub(rt::Required(boxNumber(txtGraphIM1dBm_)), rt::Required(boxNumber(txtGraphPsig1_))))); });
-
-    // A read-out that holds no number skips its caution.
-    attempt([&] {
-        CautionText = IntermodCaution(rt::Required(boxNumber(txtGraphIP3_)), rt::Required(boxNumber(txtGraphPsig1_)), rt::Required(boxNumber(txtGraphIM1dBC_)));
-        CautionFlag = !CautionText.empty();
-    });
-    ShowStatus();
-}
-
-void frmIP3::ShowStatus() {
-    showVerdicts(IntermodVerdicts(CautionFlag ? CautionText : std::string(), ErrorFlag ? ErrorText : std::string(),
-                                  ErrorDetail));
 }
 
 }  // namespace quobix::system

@@ -12,6 +12,8 @@
 #include "shell/CalculatorWindow.h"
 
 #include <array>
+#include <functional>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -49,6 +51,13 @@ private:
     void referenceClick(int group);
     void whitenLevelBoxes();
     void ShowStatus();
+
+    // The steps of CalcIntermods (IP3Calculation.cpp).
+    void attempt(const std::function<void()>& statement);
+    void readReferences();
+    bool checkShownInputs();
+    void solveSelectedTarget();
+    void fillGraphReadOuts();
     QRadioButton* option(const char* group, int index) const;
 
     Row IIP3_, OIP3_, Psig1In_, Psig1Out_, Psig2In_, Psig2Out_, IM1in_, IM1out_, IM2in_, IM2out_;
@@ -60,13 +69,13 @@ private:
     std::array<QLineEdit*, 10> levelBoxes_{};
     QWidget* graphRefRelease_ = nullptr;  // the graph-reference button the mouse was released over
 
-    bool IP3RefInput = false;
-    bool SigRefInput = false;
-    bool IMRefInput = false;
-    bool ErrorFlag = false;
-    bool CautionFlag = false;
-    std::string ErrorText;
-    std::string CautionText;
+    bool IP3RefInput_ = false;
+    bool SigRefInput_ = false;
+    bool IMRefInput_ = false;
+    bool ErrorFlag_ = false;
+    bool CautionFlag_ = false;
+    std::string ErrorText_;
+    std::string CautionText_;
 };
 
 }  // namespace quobix::system

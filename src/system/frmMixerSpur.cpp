@@ -156,8 +156,8 @@ void frmMixerSpur::loadWindow() {
     for (int i = 0; i < 4; ++i)
         fpListIF_->setColumnWidth(i, twips(kColumns[i].widthTwips));
     fpListIF_->hide();
-    ErrorFlag = false;
-    WarningFlag = false;
+    ErrorFlag_ = false;
+    WarningFlag_ = false;
     scheme(0)->setChecked(true);
     txtRFmin_->setText(QStringLiteral("600"));
     txtRFmax_->setText(QStringLiteral("1800"));
@@ -226,10 +226,10 @@ void frmMixerSpur::FindSpurs() {
     emptyStatusPanel(1);
     emptyStatusPanel(3);
     emptyStatusPanel(2);
-    CautionFlag = false;
-    ErrorFlag = false;
-    WarningFlag = false;
-    ErrorText.clear();
+    CautionFlag_ = false;
+    ErrorFlag_ = false;
+    WarningFlag_ = false;
+    ErrorText_.clear();
     ErrorDetail.clear();
     if (!checkInputs()) return;
 
@@ -247,13 +247,13 @@ void frmMixerSpur::FindSpurs() {
     txtRFharmonicM_->setText(QString::fromStdString(r.mText));
     txtLOharmonicN_->setText(QString::fromStdString(r.nText));
     if (!r.errorText.empty()) {
-        ErrorFlag = true;
-        ErrorText = r.errorText;
+        ErrorFlag_ = true;
+        ErrorText_ = r.errorText;
     }
 
     switch (r.end) {
     case SpurEnd::TooMany:
-        WarningFlag = true;
+        WarningFlag_ = true;
         ShowStatus();
         return;
     case SpurEnd::NoSpurs:
@@ -261,7 +261,7 @@ void frmMixerSpur::FindSpurs() {
         lblNumberOfSpurs_->setText(QString::fromLatin1(kNoSpursFound));
         lblNumberOfSpurs_->show();
         // A search that failed on the way says so, whatever it found.
-        if (ErrorFlag) ShowStatus();
+        if (ErrorFlag_) ShowStatus();
         return;
     case SpurEnd::Listed: break;
     }
@@ -289,16 +289,16 @@ void frmMixerSpur::FillSpurList() {
         items << item;
     }
     fpListIF_->addTopLevelItems(items);
-    if (rows.negative) CautionFlag = true;
+    if (rows.negative) CautionFlag_ = true;
     if (!rows.errorText.empty()) {
-        ErrorFlag = true;
-        ErrorText = rows.errorText;
+        ErrorFlag_ = true;
+        ErrorText_ = rows.errorText;
     }
     fpListIF_->setFocus();
 }
 
 void frmMixerSpur::ShowStatus() {
-    showVerdicts(SpurVerdicts(WarningFlag, CautionFlag, ErrorFlag ? ErrorText : std::string()));
+    showVerdicts(SpurVerdicts(WarningFlag_, CautionFlag_, ErrorFlag_ ? ErrorText_ : std::string()));
 }
 
 }  // namespace quobix::system

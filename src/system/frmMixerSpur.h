@@ -50,10 +50,10 @@ private:
     QWidget* fraMixerScheme_;
 
     SpurState state_;
-    bool ErrorFlag = false;
-    bool WarningFlag = false;
-    bool CautionFlag = false;
-    std::string ErrorText;
+    bool ErrorFlag_ = false;
+    bool WarningFlag_ = false;
+    bool CautionFlag_ = false;
+    std::string ErrorText_;
 };
 
 }  // namespace quobix::system

@@ -3,12 +3,13 @@
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
 #include "core/platform/MessageBox.h"
+#include "core/ui/Background.h"
+#include "core/ui/CellGrid.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
 #include "shell/PrintWorkaround.h"
 #include "system/CascadeCells.h"
 #include "system/CascadeLook.h"
-#include "core/ui/CellGrid.h"
 #include "system/calc/CascadeGlobals.h"
 #include "system/frmSensColor.h"
 #include "system/frmVizezOzuzPreferences.h"
@@ -72,10 +73,7 @@ void frmVizezOzuz::buildControls() {
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSizeF(15.75);
     lblTitle_->setFont(titleFont);
-    lblTitle_->setAutoFillBackground(true);
-    QPalette tp = lblTitle_->palette();
-    tp.setColor(QPalette::Window, QColor(255, 255, 192));
-    lblTitle_->setPalette(tp);
+    fillBackground(lblTitle_, QColor(255, 255, 192));
     lblTitle_->setAlignment(Qt::AlignCenter);
 
     cmdSetStages_ = button(c, "cmdSetStages", QStringLiteral("&Set Number of Stages"), 3000, 1755);

@@ -5,11 +5,12 @@
 #include "core/NumberText.h"
 #include "core/Units.h"
 #include "core/platform/MessageBox.h"
+#include "core/ui/Background.h"
+#include "core/ui/BoxText.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
 #include "shell/StatusInfoBar.h"
 #include "tools/DetectorChart.h"
-#include "core/ui/BoxText.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -123,6 +124,16 @@ DetectorWindow::DetectorWindow(const DetectorIdentity& identity, QWidget* parent
     setObjectName(QString::fromLatin1(id_.className));
     setWindowTitle(QString::fromUtf8(id_.caption));
     c_ = place(detectorLayout(id_));
+    bindControls();
+    sizeButtonsAndTitle();
+    buildResultList();
+    buildChartView();
+    connectButtons();
+    buildCalculateMenu();
+}
+
+// The placed controls the window reads and writes.
+void DetectorWindow::bindControls() {
     const auto box = [this](const char* n) { return c_.get<QLineEdit>(n); };
     txtTempC_ = box("txtTempC");
     txtIo_ = box("txtIo");
@@ -147,7 +158,10 @@ DetectorWindow::DetectorWindow(const DetectorIdentity& identity, QWidget* parent
     cmdPlotGamma_ = c_.get<QPushButton>("cmdPlotGamma");
     cmdPlotToggle_ = c_.get<QPushButton>("cmdPlotToggle");
     cmdReturnFromPlot_ = c_.get<QPushButton>("cmdReturnFromPlot");
+}
 
+// Buttons as wide as their captions need, and the title in large type.
+void DetectorWindow::sizeButtonsAndTitle() {
     // Buttons as wide as their captions need in the program's font.
     for (QPushButton* b : {cmdVo_, cmdPlotVout_, cmdPlotGamma_, cmdPlotToggle_, cmdReturnFromPlot_})
         if (b->sizeHint().width() > b->width()) b->resize(b->sizeHint().width(), b->height());
@@ -155,8 +169,10 @@ DetectorWindow::DetectorWindow(const DetectorIdentity& identity, QWidget* parent
     QFont titleFont = c_.get<QLabel>("lblTitle")->font();
     titleFont.setPointSize(14);
     c_.get<QLabel>("lblTitle")->setFont(titleFont);
+}
 
-    // The result list: three columns of equal width.
+// The result list: three columns of equal width.
+void DetectorWindow::buildResultList() {
     fpListVout_->setColumnCount(3);
     fpListVout_->setHeaderLabels({QStringLiteral("Input Power (dBm)"), QStringLiteral("Output Voltage (V)"),
                                   QStringLiteral("Sensitivity (mV/uW)")});
@@ -173,7 +189,10 @@ DetectorWindow::DetectorWindow(const DetectorIdentity& identity, QWidget* parent
     lp.setColor(QPalette::Base, id_.kind == DetectorKind::Large ? QColor(216, 255, 210) : QColor(245, 240, 255));
     lp.setColor(QPalette::Button, QColor(200, 200, 200));
     fpListVout_->setPalette(lp);
+}
 
+// The chart and the controls the view switch hides while it shows.
+void DetectorWindow::buildChartView() {
     chartVout_ = new DetectorChart(client());
     chartVout_->hide();
 
@@ -184,13 +203,18 @@ DetectorWindow::DetectorWindow(const DetectorIdentity& identity, QWidget* parent
         if (w->objectName() == QLatin1String("cmdReturnMainMenu") || c_.contains(w->objectName().toUtf8().constData()))
             calcControls_.push_back(w);
     }
+}
 
+void DetectorWindow::connectButtons() {
     connect(cmdVo_, &QPushButton::clicked, this, [this] { calculate(); });
     connect(cmdPlotVout_, &QPushButton::clicked, this, [this] { plotCommand(true); });
     connect(cmdPlotGamma_, &QPushButton::clicked, this, [this] { plotCommand(false); });
     connect(cmdPlotToggle_, &QPushButton::clicked, this, [this] { togglePlot(); });
     connect(cmdReturnFromPlot_, &QPushButton::clicked, this, [this] { closePlot(); });
+}
 
+// The Calculate menu and the window's help item.
+void DetectorWindow::buildCalculateMenu() {
     QMenu* calc = addMenu(QStringLiteral("mnuCalculate"), QStringLiteral("&Calculate"));
     QAction* vout = calc->addAction(QStringLiteral("Calculate &Output parameters"));
     vout->setObjectName(QStringLiteral("mnuCalculateVout"));
@@ -214,11 +238,8 @@ DetectorWindow::~DetectorWindow() {
 
 void DetectorWindow::loadWindow() {
     setBackground(QColor(255, 240, 240));
-    auto* frame = c_.get<QGroupBox>("fraDiodeParam");
-    frame->setAutoFillBackground(true);
-    QPalette fp = frame->palette();
-    fp.setColor(QPalette::Window, id_.kind == DetectorKind::Large ? QColor(245, 245, 245) : QColor(245, 240, 255));
-    frame->setPalette(fp);
+    fillBackground(c_.get<QGroupBox>("fraDiodeParam"),
+                   id_.kind == DetectorKind::Large ? QColor(245, 245, 245) : QColor(245, 240, 255));
 
     // The root finders report through the math-error state; while a detector
     // window is open its failures reach the status bar, not a box.
@@ -378,14 +399,20 @@ void DetectorWindow::plotCommand(bool voltage) {
     cmdPlotGamma_->setVisible(false);
     cmdReturnFromPlot_->setVisible(true);
     cmdReturnFromPlot_->setFocus();
+    const DetectorPlotModel m = drawPlot(voltage);
+    chartVout_->raise();
+    showVerdicts(ShowStatus(m.flags));
+}
+
+// The output voltage or the sensitivity of the last sweep on the chart.
+DetectorPlotModel DetectorWindow::drawPlot(bool voltage) {
     const std::optional<double> start = boxNumber(txtPinStart_), stop = boxNumber(txtPinStop_);
     const DetectorPlotModel m = voltage ? PlotVout(id_.kind, start, stop, sweep_.points)
                                         : PlotSensitivity(start, stop, sweep_.points);
     placeChart(voltage);
     chartVout_->showModel(m);
     chartVout_->setVisible(true);
-    chartVout_->raise();
-    showVerdicts(ShowStatus(m.flags));
+    return m;
 }
 
 void DetectorWindow::setToggleCaption(const char* caption) {
@@ -400,12 +427,7 @@ void DetectorWindow::togglePlot() {
     const bool toVoltage = cmdPlotToggle_->text() == QLatin1String(kVoutCaption);
     showVerdicts(DetectorBusy());
     setToggleCaption(toVoltage ? kGammaCaption : kVoutCaption);
-    const std::optional<double> start = boxNumber(txtPinStart_), stop = boxNumber(txtPinStop_);
-    const DetectorPlotModel m = toVoltage ? PlotVout(id_.kind, start, stop, sweep_.points)
-                                          : PlotSensitivity(start, stop, sweep_.points);
-    placeChart(toVoltage);
-    chartVout_->showModel(m);
-    chartVout_->setVisible(true);
+    const DetectorPlotModel m = drawPlot(toVoltage);
     cmdReturnFromPlot_->setFocus();
     showVerdicts(ShowStatus(m.flags));
 }

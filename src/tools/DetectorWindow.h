@@ -46,6 +46,14 @@ protected:
     void calculate() override;
 
 private:
+    // Building, in the order the constructor runs them.
+    void bindControls();
+    void sizeButtonsAndTitle();
+    void buildResultList();
+    void buildChartView();
+    void connectButtons();
+    void buildCalculateMenu();
+
     // Input boxes in the order of the checks.
     bool checkInputs();
     DetectorInputs readInputs() const;
@@ -55,6 +63,7 @@ private:
     void setToggleCaption(const char* caption);
     void closePlot();
     void placeChart(bool voltage);
+    DetectorPlotModel drawPlot(bool voltage);
 
     DetectorIdentity id_;
     PlacedControls c_;

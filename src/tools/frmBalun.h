@@ -29,7 +29,8 @@ private:
     void loadExample(int example);
 
     QLineEdit *txtRg_, *txtFreq_, *txtRload_, *txtXload_, *txtCparasitic_;
-    QLabel *lblRparallel_, *lblLoadLC_, *lblResonantLC_, *lblDateTime_, *Label19_;
+    QLabel *lblRparallel_, *lblLoadLC_, *lblResonantLC_, *lblDateTime_;
+    QLabel* Label19_;  // the "Notes" heading over the user's note
     QLabel *lblL1_, *lblL2_, *lblC1_, *lblC2_, *lblC3_, *lblC4_;
     QWidget *imgLoadC_, *imgLoadL_, *imgResonantC_, *imgResonantL_;
     QPlainTextEdit* txtUserNote_ = nullptr;

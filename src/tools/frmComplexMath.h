@@ -6,6 +6,10 @@
 //
 // The registers and keys live in tools/calc/ComplexStack.h, the circuits in
 // tools/calc/ComplexCircuit.h; the window shows them and reads its boxes.
+// Its controls are placed from ComplexMathLayout; the class is written in four
+// files by job: building and start-up (frmComplexMath.cpp), the key pad
+// (ComplexMathKeys.cpp), the register display and editing
+// (ComplexMathRegisters.cpp) and the circuit panel (ComplexMathCircuit.cpp).
 #include "shell/CalculatorWindow.h"
 #include "tools/calc/ComplexCircuit.h"
 #include "tools/calc/ComplexStack.h"
@@ -42,11 +46,30 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Building, in the order the constructor runs them.
+    void buildCircuitPicture();
+    void bindRegisters(const PlacedControls& c);
+    void bindSettings(const PlacedControls& c);
+    void bindCircuitPanel(const PlacedControls& c);
+    void buildDecimalsUpDown();
     void buildKeys(const PlacedControls& c);
+    void connectModelKeys(const PlacedControls& c);
+    void connectMemoryKeys(const PlacedControls& c);
+    void connectStackKeys(const PlacedControls& c);
+    void connectCircuitKeys(const PlacedControls& c);
+    void styleKeys();
+    void connectEditing();
+    void buildUnitList();
+    void adjustMenus();
+
+    // The key pad.
     void pressKey(ComplexKey key);
     void stackKey(void (ComplexStackModel::*op)());
     void clearX();
     void clearAll();
+
+    // Register x and Zo as typed.
+    QLineEdit* xBox(int part) const;
     void xTextChanged(int part);
     void checkXBox(int part);
     void zoTextChanged();
@@ -54,6 +77,7 @@ private:
     void queueMessage(const std::string& text);
     double zoFromText() const;
 
+    // The circuit panel.
     void readOut(ReadOutButton button);
     void showUndefined(const std::string& message);
     void selectCircuit();

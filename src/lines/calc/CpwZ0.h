@@ -7,7 +7,12 @@
 // Quasi-static conformal mapping for a substrate of finite height: without a
 // lower ground the substrate enters through the modulus k1 built with sinh,
 // with one through k3 built with tanh (Ghione and Naldi, Electronics Letters
-// 20 (1984) 179-181; Wen, IEEE Trans. MTT 17 (1969) 1087-1090). The strip and
+// 20 (1984) 179-181; the infinitely thick substrate is C. P. Wen, "Coplanar
+// waveguide: a surface strip transmission line suitable for nonreciprocal
+// gyromagnetic device applications", IEEE Trans. MTT 17 (1969) 1087-1090;
+// both forms as collected in R. N. Simons, Coplanar Waveguide Circuits,
+// Components, and Systems, Wiley 2001, ch. 2 (conventional CPW) and ch. 3
+// (conductor-backed CPW)). The strip and
 // gap are widened by the metal thickness (delta = 1.25 T / pi (1 + ln(4 pi W/T)))
 // and the permittivity is corrected for it (Gupta, Garg and Bahl, Microstrip
 // Lines and Slotlines, 1979, ch. 7). K(k)/K'(k) is Hilberg's closed form

@@ -22,6 +22,11 @@ struct LineDerived {
     bool failed() const { return Valid < 4; }
 };
 
+// The quasi-TEM relations (Pozar, Microwave Engineering, 4th ed., Wiley 2012,
+// sec. 3.8 for microstrip): Vp = 1 / sqrt(Keff) of the speed of light,
+// wavelength = Vp c / f, length in wavelengths = L / wavelength, electrical
+// length = 2 pi L / wavelength (360 L / wavelength in degrees). Valid while
+// the line carries a single quasi-TEM mode.
 // permittivity is Keff (or Er for the stripline); freqSI in hertz; length in
 // the user's length unit. Every field is finite.
 LineDerived DeriveLineQuantities(double permittivity, double freqSI, double length,

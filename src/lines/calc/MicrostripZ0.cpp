@@ -44,34 +44,38 @@ bool MicrostripDispersionPlausible(double factor, double er) {
     return std::fabs(factor - 1.0) <= 0.05 + 2.0 * (er - 1.0);
 }
 
-LineResult MicrostripZ0(double widthSI, double heightSI, double er, double freqSI,
-                        double thicknessSI, double previousKeff) {
-    StepRunner step(StepPolicy::CountAndContinue);
-    const Checked W = widthSI, H = heightSI, Er = er, f = freqSI, T = thicknessSI;
-    const double e = std::exp(1.0);
-    double keff = previousKeff;
+namespace {
 
-    // Widths widened for the strip thickness (Hammerstad and Jensen): dW1 in
-    // air gives u1 = (W + dW1) / H, and dWr = dW1 (1 + 1 / cosh sqrt(Er - 1)) / 2
-    // on the substrate gives ur = (W + dWr) / H.
+// Strip widths normalised to H: u, and u1 (in air) and ur (on the substrate)
+// widened for the strip thickness.
+struct Widths {
     Checked u, dW1, wide1, u1, dWr, wideR, ur;
-    step([&] { u = W / H; });
-    if (T > 0.0) {
-        step([&] {
-            dW1 = (T / Pi) * ln(1.0 + 4.0 * e / ((T / H) * pow(Coth(sqrt(6.517 * u).value()), 2.0)));
-        });
-    }
-    step([&] { wide1 = W + dW1; });
-    step([&] { u1 = wide1 / H; });
-    if (T > 0.0) {
-        step([&] { dWr = (dW1 / 2.0) * (1.0 + 1.0 / Checked(Cosh(sqrt(Er - 1.0).value()))); });
-    }
-    step([&] { wideR = W + dWr; });
-    step([&] { ur = wideR / H; });
+};
 
-    // Static effective permittivity of the widened strip ur (Hammerstad and
-    // Jensen): (Er + 1) / 2 + (Er - 1) / 2 (1 + 10 / ur)^(-a b), with a from
-    // the width and b from the substrate.
+// Widths widened for the strip thickness (Hammerstad and Jensen): dW1 in air
+// gives u1 = (W + dW1) / H, and dWr = dW1 (1 + 1 / cosh sqrt(Er - 1)) / 2 on
+// the substrate gives ur = (W + dWr) / H.
+Widths widenForThickness(StepRunner& step, Checked W, Checked H, Checked Er, Checked T) {
+    const double e = std::exp(1.0);
+    Widths w;
+    step([&] { w.u = W / H; });
+    if (T > 0.0) {
+        step([&] { w.dW1 = (T / Pi) * ln(1.0 + 4.0 * e / ((T / H) * pow(Coth(sqrt(6.517 * w.u).value()), 2.0))); });
+    }
+    step([&] { w.wide1 = W + w.dW1; });
+    step([&] { w.u1 = w.wide1 / H; });
+    if (T > 0.0) {
+        step([&] { w.dWr = (w.dW1 / 2.0) * (1.0 + 1.0 / Checked(Cosh(sqrt(Er - 1.0).value()))); });
+    }
+    step([&] { w.wideR = W + w.dWr; });
+    step([&] { w.ur = w.wideR / H; });
+    return w;
+}
+
+// Static effective permittivity of the widened strip ur (Hammerstad and
+// Jensen): (Er + 1) / 2 + (Er - 1) / 2 (1 + 10 / ur)^(-a b), with a from the
+// width and b from the substrate.
+Checked staticPermittivity(StepRunner& step, Checked ur, Checked Er) {
     Checked a, b, epsE;
     step([&] {
         a = 1.0 + (1.0 / 49.0) * ln((pow(ur, 4.0) + pow(ur / 52.0, 2.0)) / (pow(ur, 4.0) + 0.432)) +
@@ -79,19 +83,14 @@ LineResult MicrostripZ0(double widthSI, double heightSI, double er, double freqS
     });
     step([&] { b = 0.564 * pow((Er - 0.9) / (Er + 3.0), 0.053); });
     step([&] { epsE = 0.5 * (Er + 1.0) + 0.5 * (Er - 1.0) * pow(1.0 + 10.0 / ur, -a * b); });
+    return epsE;
+}
 
-    // Static impedance: the free-space impedance Z01(ur) of the widened strip
-    // divided by the square root of its static effective permittivity.
-    FreeSpaceZ fs;
-    Checked Fur, Z01ur, Z0s;
-    step([&] { fs.eta0 = pow(Checked(Mu0) / Eps0, 0.5); });
-    step([&] { Fur = fs.F(ur); });
-    step([&] { Z01ur = fs.Z01(ur, Fur); });
-    step([&] { Z0s = Z01ur / sqrt(epsE); });
-
-    // Effective permittivity at frequency f (Kirschning and Jansen): from the
-    // normalised frequency Fn = f H in GHz*mm, P = P1 P2 ((0.1844 + P3 P4) Fn)^1.5763
-    // and Keff = Er - (Er - static) / (1 + P).
+// Effective permittivity at frequency f (Kirschning and Jansen): from the
+// normalised frequency Fn = f H in GHz*mm, P = P1 P2 ((0.1844 + P3 P4) Fn)^1.5763
+// and Keff = Er - (Er - static) / (1 + P). Writes keff; returns Fn.
+Checked dispersePermittivity(StepRunner& step, Checked Er, Checked H, Checked f, Checked ur, Checked epsE,
+                             double& keff) {
     Checked Fn, P1, P2, P3, P4, P;
     step([&] { Fn = f * H / 1e6; });
     step([&] {
@@ -103,10 +102,14 @@ LineResult MicrostripZ0(double widthSI, double heightSI, double er, double freqS
     step([&] { P4 = 1.0 + 2.751 * (1.0 - exp(-pow(Er / 15.916, 8.0))); });
     step([&] { P = P1 * P2 * pow((P3 * P4 + 0.1844) * Fn, 1.5763); });
     step([&] { keff = (Er - (Er - epsE) / (1.0 + P)).value(); });
+    return Fn;
+}
 
-    // Impedance at frequency f (Jansen and Kirschning): the static impedance
-    // times (R13 / R14)^R17, R13 and R14 from the permittivity at f and the
-    // static one.
+// Impedance at frequency f (Jansen and Kirschning): the static impedance Z0s
+// times (R13 / R14)^R17, R13 and R14 from the permittivity at f and the
+// static one.
+Checked disperseZ0(StepRunner& step, Checked Er, double er, Checked ur, Checked Fn, Checked epsE, double keff,
+                   Checked Z0s) {
     Checked R1, R2, R3, R4, R5, R6, R7, R8, R9, R10, R11, R12, R13, R14, R15, R16, R17, Z0;
     step([&] { R1 = 0.03891 * pow(Er, 1.4); });
     step([&] { R2 = 0.267 * pow(ur, 7.0); });
@@ -133,16 +136,41 @@ LineResult MicrostripZ0(double widthSI, double heightSI, double er, double freqS
         if (!MicrostripDispersionPlausible(factor.value(), er)) rterr::raise(rterr::Overflow);
         Z0 = Z0s * factor;
     });
+    return Z0;
+}
+
+}  // namespace
+
+LineResult MicrostripZ0(double widthSI, double heightSI, double er, double freqSI, double thicknessSI,
+                        double previousKeff) {
+    StepRunner step(StepPolicy::CountAndContinue);
+    const Checked W = widthSI, H = heightSI, Er = er, f = freqSI, T = thicknessSI;
+    double keff = previousKeff;
+
+    const Widths w = widenForThickness(step, W, H, Er, T);
+    const Checked epsE = staticPermittivity(step, w.ur, Er);
+
+    // Static impedance: the free-space impedance Z01(ur) of the widened strip
+    // divided by the square root of its static effective permittivity.
+    FreeSpaceZ fs;
+    Checked Fur, Z01ur, Z0s;
+    step([&] { fs.eta0 = pow(Checked(Mu0) / Eps0, 0.5); });
+    step([&] { Fur = fs.F(w.ur); });
+    step([&] { Z01ur = fs.Z01(w.ur, Fur); });
+    step([&] { Z0s = Z01ur / sqrt(epsE); });
+
+    const Checked Fn = dispersePermittivity(step, Er, H, f, w.ur, epsE, keff);
+    const Checked Z0 = disperseZ0(step, Er, er, w.ur, Fn, epsE, keff, Z0s);
 
     // Thickness factor on Keff (Hammerstad and Jensen), applied after Z0 is
     // formed: Keff times (Z01(u1) / Z01(ur))^2, both over the static
     // permittivity of ur.
     Checked Fu1, Z01u1, Z1;
-    step([&] { Fu1 = fs.F(u1); });
-    step([&] { Z01u1 = fs.Z01(u1, Fu1); });
+    step([&] { Fu1 = fs.F(w.u1); });
+    step([&] { Z01u1 = fs.Z01(w.u1, Fu1); });
     step([&] { Z1 = Z01u1 / sqrt(epsE); });
-    step([&] { Fur = fs.F(ur); });
-    step([&] { Z01ur = fs.Z01(ur, Fur); });
+    step([&] { Fur = fs.F(w.ur); });
+    step([&] { Z01ur = fs.Z01(w.ur, Fur); });
     step([&] { Z0s = Z01ur / sqrt(epsE); });
     step([&] { keff = (pow(Z1 / Z0s, 2.0) * keff).value(); });
 

@@ -3,11 +3,22 @@
 // of width W and thickness T on a substrate of height H and permittivity Er,
 // at frequency f.
 //
-// Static model: Hammerstad and Jensen, "Accurate models for microstrip
-// computer-aided design", IEEE MTT-S Digest 1980, with their strip-thickness
-// correction (widths u1 and ur). Dispersion: Kirschning and Jansen,
-// Electronics Letters 18 (1982) 272-273, for the effective permittivity, and
-// Jansen and Kirschning, Archiv Elektr. Uebertr. 37 (1983) 108-112, for Z0.
+// Static model: E. Hammerstad and O. Jensen, "Accurate models for microstrip
+// computer-aided design", IEEE MTT-S Int. Microwave Symp. Digest 1980,
+// pp. 407-409: the free-space impedance Z01(u) with its function f(u), the
+// effective permittivity (Er + 1)/2 + (Er - 1)/2 (1 + 10/u)^(-a(u) b(Er)), and
+// the strip-thickness correction (widths u1 in air and ur on the substrate),
+// their adaptation of H. A. Wheeler's correction ("Transmission-line
+// properties of a strip on a dielectric sheet on a plane", IEEE Trans. MTT 25
+// (1977) 631-647). The quantities keep the paper's names; its equation
+// numbers are not repeated here.
+// Dispersion: M. Kirschning and R. H. Jansen, "Accurate model for effective
+// dielectric constant of microstrip with validity up to millimetre-wave
+// frequencies", Electronics Letters 18 (1982) 272-273, for the effective
+// permittivity (their P1 to P4), and R. H. Jansen and M. Kirschning,
+// "Arguments and an accurate model for the power-current formulation of
+// microstrip characteristic impedance", Archiv Elektr. Uebertr. 37 (1983)
+// 108-112, for Z0 (their R1 to R17).
 //
 // Departures kept on purpose:
 // - the impedance returned is that of the widened strip ur, dispersed from the

@@ -10,7 +10,13 @@
 //   r = W/(b - t) + dW/(b - t),  a = 8 / (pi r)
 //   Z0 = 30 / sqrt(Er) ln(1 + 4/(pi r) (a + sqrt(a^2 + 6.27)))
 // Wheeler quotes about 0.5 % for W/(b - t) above 0.05 and t/b below 0.25 or
-// so; the line is pure TEM, so Keff is Er at every frequency.
+// so; the line is pure TEM, so Keff is Er at every frequency. For t = 0 the
+// exact value is Cohn's conformal mapping, Z0 = 30 pi / sqrt(Er) K(k)/K(k')
+// with k = sech(pi W / 2b) (S. B. Cohn, "Characteristic impedance of the
+// shielded-strip transmission line", IRE Trans. MTT 2 (1954) 52-57), which the
+// tests use as the independent reference; Cohn, "Problems in strip
+// transmission lines", IRE Trans. MTT 3 (1955) 119-126, gives the
+// thick-strip corrections Wheeler's closed form replaces.
 #include "lines/calc/LineResult.h"
 
 namespace quobix::lines {

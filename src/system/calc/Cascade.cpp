@@ -25,20 +25,8 @@ void resetArrays(CascadeState& s, int n) {
         a->assign(static_cast<std::size_t>(n) + 1, 0.0);
 }
 
-}  // namespace
-
-void RunCascade(CascadeState& s, const CascadeInputs& in, bool ip3AtOutput, float colourLevel) {
-    s.errorFlag = false;
-    s.errorText.clear();
-    const int n = static_cast<int>(in.stages.size());
-    resetArrays(s, n);
-    s.results = {};
-    s.temperatureTint.reset();
-    if (n < 1) return;
-    // Every assignment is its own step: a failing one stores nothing and the
-    // calculation goes on; the last failure names the error.
-    StepRunner step(StepPolicy::CountAndContinue);
-
+// The stage table as typed, indexed from 1.
+void loadStages(CascadeState& s, const CascadeInputs& in, int n) {
     for (int i = 1; i <= n; ++i) {
         const StageInputs& st = in.stages[i - 1];
         s.stageNF[i] = st.nf;
@@ -47,11 +35,14 @@ void RunCascade(CascadeState& s, const CascadeInputs& in, bool ip3AtOutput, floa
         s.stageNFTempco[i] = st.nfTempco;
         s.stageGainTempco[i] = st.gainTempco;
     }
-    s.system = in.system;
-    const SystemInputs& sys = s.system;
+}
 
+// Each stage's noise figure and gain moved to the analysis temperature by
+// its temperature coefficients, and turned into ratios; an input intercept
+// point becomes an output one by the stage's gain.
+void correctStages(CascadeState& s, int n, bool ip3AtOutput, StepRunner& step) {
     double dT = 0;
-    step([&] { dT = rt::Sub(sys.analysisTemp, sys.refTemp); });
+    step([&] { dT = rt::Sub(s.system.analysisTemp, s.system.refTemp); });
     for (int i = 1; i <= n; ++i) {
         if (!ip3AtOutput) step([&] { s.stageOIP3[i] = rt::Add(s.stageOIP3[i], s.stageGain[i]); });
         step([&] { s.stageNFCorr[i] = rt::Add(s.stageNF[i], rt::Mul(s.stageNFTempco[i], dT)); });
@@ -61,16 +52,14 @@ void RunCascade(CascadeState& s, const CascadeInputs& in, bool ip3AtOutput, floa
         step([&] { s.stageGainRatio[i] = ratioFromDB(s.stageGainCorr[i]); });
         step([&] { s.cumOIP3mW[i] = ratioFromDB(s.stageOIP3[i]); });
     }
+}
 
-    step([&] { s.stagePout[1] = rt::Add(sys.inputPower, s.stageGainCorr[1]); });
-    s.cumOIP3[1] = s.stageOIP3[1];
-    s.cumNFTempco[1] = s.stageNFTempco[1];
-    s.cumGainTempco[1] = s.stageGainTempco[1];
+// Noise factor and gain of the chain from each stage to the output (Friis,
+// from the output end).
+void cascadeFromOutput(CascadeState& s, int n, StepRunner& step) {
     s.tailNFactor[n] = s.stageNFactor[n];
     s.tailOIP3mW[n] = s.cumOIP3mW[n];
     s.tailGain[n] = s.stageGainCorr[n];
-
-    // Friis from the output end.
     for (int j = n - 1; j >= 1; --j) {
         step([&] {
             s.tailNFactor[j] = rt::Add(rt::Div(s.tailNFactor[j + 1] - 1, s.stageGainRatio[j]), s.stageNFactor[j]);
@@ -78,8 +67,11 @@ void RunCascade(CascadeState& s, const CascadeInputs& in, bool ip3AtOutput, floa
         step([&] { s.tailGain[j] = rt::Add(s.tailGain[j + 1], s.stageGainCorr[j]); });
     }
     for (int j = 1; j <= n; ++j) step([&] { s.tailNF[j] = dBFromRatio(s.tailNFactor[j]); });
+}
 
-    // Signal levels and intercept point from the input end.
+// Signal levels, intercept point and summed temperature coefficients from
+// the input end.
+void cascadeFromInput(CascadeState& s, int n, StepRunner& step) {
     s.sumNFTempco = s.stageNFTempco[1];
     s.sumGainTempco = s.stageGainTempco[1];
     for (int j = 2; j <= n; ++j) {
@@ -95,11 +87,21 @@ void RunCascade(CascadeState& s, const CascadeInputs& in, bool ip3AtOutput, floa
     }
     s.cumNFTempco[n] = s.sumNFTempco;
     s.cumGainTempco[n] = s.sumGainTempco;
+}
 
-    // System results; kT is the thermal noise in 1 Hz (dBm), 60 turns MHz into Hz.
+// The thermal noise in 1 Hz (dBm) and the noise bandwidth (dB MHz) the
+// system figures are built on.
+struct NoiseTerms {
     double kT = 0, bwDB = 0;
-    step([&] { kT = rt::Div(10 * rt::Log(kBoltzmann * sys.sourceTemp * 1000), std::log(10.0)); });
-    step([&] { bwDB = dBFromRatio(sys.noiseBW); });
+};
+
+// The system's figures; 60 turns MHz into Hz.
+NoiseTerms systemFigures(CascadeState& s, int n, StepRunner& step) {
+    const SystemInputs& sys = s.system;
+    NoiseTerms t;
+    step([&] { t.kT = rt::Div(10 * rt::Log(kBoltzmann * sys.sourceTemp * 1000), std::log(10.0)); });
+    step([&] { t.bwDB = dBFromRatio(sys.noiseBW); });
+    const double kT = t.kT, bwDB = t.bwDB;
     s.sysOIP3 = s.cumOIP3[n];
     step([&] { s.sysIIP3 = rt::Sub(s.cumOIP3[n], s.tailGain[1]); });
     step([&] { s.sysMDS = rt::Add(rt::Add(kT + 60, s.tailNF[1]), bwDB); });
@@ -107,7 +109,12 @@ void RunCascade(CascadeState& s, const CascadeInputs& in, bool ip3AtOutput, floa
     step([&] { s.sysSFDR = (2.0 / 3.0) * rt::Sub(rt::Sub(s.sysIIP3 - kT - 60, s.tailNF[1]), bwDB); });
     step([&] { s.sysOutIM = rt::Sub(rt::Mul(3, s.stagePout[n]), rt::Mul(2, s.sysOIP3)); });
     step([&] { s.sysSNR = rt::Sub(sys.inputPower, s.sysMDS); });
+    return t;
+}
 
+// The named results the window shows; one that is not a finite number stays empty.
+void fillResults(CascadeState& s, int n, double kT, StepRunner& step) {
+    const SystemInputs& sys = s.system;
     SystemResults& r = s.results;
     auto result = [&](std::optional<double>& out, auto value) { step([&] { out = rt::checked(value()); }); };
     result(r.gain, [&] { return s.tailGain[1]; });
@@ -124,8 +131,36 @@ void RunCascade(CascadeState& s, const CascadeInputs& in, bool ip3AtOutput, floa
     result(r.outputIM, [&] { return s.sysOutIM; });
     result(r.outputIMdBc, [&] { return s.sysOutIM - s.stagePout[n]; });
     result(r.sfdr, [&] { return s.sysSFDR; });
+}
 
-    step([&] { s.temperatureTint = TemperatureTint(sys.analysisTemp, colourLevel); });
+}  // namespace
+
+void RunCascade(CascadeState& s, const CascadeInputs& in, bool ip3AtOutput, float colourLevel) {
+    s.errorFlag = false;
+    s.errorText.clear();
+    const int n = static_cast<int>(in.stages.size());
+    resetArrays(s, n);
+    s.results = {};
+    s.temperatureTint.reset();
+    if (n < 1) return;
+    // Every assignment is its own step: a failing one stores nothing and the
+    // calculation goes on; the last failure names the error.
+    StepRunner step(StepPolicy::CountAndContinue);
+
+    loadStages(s, in, n);
+    s.system = in.system;
+    correctStages(s, n, ip3AtOutput, step);
+
+    step([&] { s.stagePout[1] = rt::Add(s.system.inputPower, s.stageGainCorr[1]); });
+    s.cumOIP3[1] = s.stageOIP3[1];
+    s.cumNFTempco[1] = s.stageNFTempco[1];
+    s.cumGainTempco[1] = s.stageGainTempco[1];
+    cascadeFromOutput(s, n, step);
+    cascadeFromInput(s, n, step);
+    const NoiseTerms noise = systemFigures(s, n, step);
+    fillResults(s, n, noise.kT, step);
+
+    step([&] { s.temperatureTint = TemperatureTint(s.system.analysisTemp, colourLevel); });
 
     if (const auto& e = step.lastFailure()) {
         s.errorFlag = true;

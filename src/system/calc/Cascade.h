@@ -4,10 +4,19 @@
 // The grids hold logarithmic quantities (dB, dBm, dB/°C, °C, K, MHz); the
 // cascade works on noise factors, gain ratios and milliwatts:
 //   - noise: Friis from the output end, T_j = (T_(j+1) - 1) / g_j + F_j
-//     (H. T. Friis, "Noise figures of radio receivers", Proc. IRE 32, 1944);
+//     (H. T. Friis, "Noise figures of radio receivers", Proc. IRE 32 (1944)
+//     419-422, the noise figure of networks in cascade; also Pozar, Microwave
+//     Engineering, 4th ed., Wiley 2012, sec. 10.2);
 //   - intercept: output IP3 of stages 1..j, 1/C_j = 1/(g_j C_(j-1)) + 1/p_j,
-//     the usual power-addition of third-order intercepts;
-//   - MDS = kT + 10 log B + NF, SFDR = 2/3 (IIP3 - MDS).
+//     the usual cascade of third-order intercepts, which takes the products
+//     of the stages to add in phase (in voltage), the worst case; products
+//     of unrelated phase add in power and give a higher intercept (Pozar,
+//     sec. 10.3, intercept point of cascaded components);
+//   - MDS = kT + 10 log B + NF, SFDR = 2/3 (IIP3 - MDS) (Pozar, sec. 10.3,
+//     dynamic range), kT the thermal noise of a matched source in 1 Hz.
+// Valid for stages that are linear at the levels given (each well below its
+// compression), matched to one another (available gains multiply) and for
+// noise measured at the source temperature.
 //
 // Failure model. Every assignment runs as its own checked step: a step that
 // fails at run time stores nothing, records "Error NC1/0-<n>  <description>"

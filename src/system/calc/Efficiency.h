@@ -10,8 +10,11 @@
 //   Tj    = Tc + theta_jc Pdiss / 1000      junction temperature, theta in °C/W
 //
 // (S. C. Cripps, RF Power Amplifiers for Wireless Communications, 2nd ed.,
-// 2006, sec. 1.3 for eta and PAE; the thermal relation is the series thermal
-// resistance of any semiconductor-packaging text.) The RF levels are peak (or
+// Artech House 2006, ch. 1, and Pozar, Microwave Engineering, 4th ed., Wiley
+// 2012, sec. 12.5, for eta and PAE; the thermal relation is the series thermal
+// resistance of any semiconductor-packaging text, as JEDEC JESD51 defines
+// theta_jc.) Valid for steady heating: the pulse period short against the
+// thermal time constant of the junction, theta independent of temperature. The RF levels are peak (or
 // CW) levels, so only they are scaled by the duty cycle; the supplies are
 // taken as measured. The duty cycle is held in single precision.
 //

@@ -10,8 +10,11 @@
 //   P    = (2 IP3 + IM) / 3       (tone level from intercept and product level)
 //   IP3  = (3 P - IM) / 2         (intercept from tone and product levels)
 //
-// (Pozar, Microwave and RF Design of Wireless Systems, 2001, sec. 10.3,
-// eq. 10.24-10.26; Razavi, RF Microelectronics, 2nd ed., eq. 2.42.)
+// (Pozar, Microwave Engineering, 4th ed., Wiley 2012, sec. 10.3, third-order
+// intercept point; Razavi, RF Microelectronics, 2nd ed., 2011, ch. 2,
+// intermodulation.) Valid while the device is weakly nonlinear: tones well
+// below the 1 dB compression point, where the cubic term dominates the
+// products and the slopes are 1 and 3.
 // A level given at the input is moved to the output by adding G before the
 // relation is used; a result wanted at the input has G taken off again.
 //

@@ -3,7 +3,6 @@
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
 #include "core/StepRunner.h"
-#include "core/NumberText.h"
 
 #include <cmath>
 #include <optional>
@@ -23,12 +22,22 @@ std::string codedText(const char* code, const RuntimeError& e) {
 // The integer part of an order's magnitude, as a 16-bit order.
 std::int16_t order(double x) { return rt::CInt(std::trunc(std::fabs(rt::checked(x)))); }
 
-}  // namespace
+// The IF edges over m (a from the highest IF, b from the lowest) and the
+// bounds L < -n/m < U of one search. They carry over from one step to the
+// next: a step that fails leaves the value of the step before.
+struct Edges {
+    float a = 0, b = 0, L = 0, U = 0;
+};
 
-SpurSearchResult FindSpurs(const SpurInputs& in, SpurState& s) {
-    SpurSearchResult result;
-    StepRunner step(StepPolicy::CountAndContinue);
+// The spurs found: their orders from index 1, at most kMaxSpurs.
+struct Found {
+    int count = 0;
+    std::array<std::int16_t, kMaxSpurs + 1> m{}, n{};
+    bool tooMany = false;
+};
 
+// The orders and the frequency bounds as single-precision values.
+void readInputs(const SpurInputs& in, SpurState& s, SpurSearchResult& result, StepRunner& step) {
     step([&] { s.RFharmonicM = order(in.m); });
     result.mText = std::to_string(s.RFharmonicM);
     step([&] { s.LOharmonicN = order(in.n); });
@@ -43,70 +52,63 @@ SpurSearchResult FindSpurs(const SpurInputs& in, SpurState& s) {
         step([&] { s.LOmax = single(in.loMin); });
     else
         step([&] { s.LOmax = single(in.loMax); });
+}
 
+// Tries every n for one m against the bounds; false at the 401st spur.
+bool tryOrders(int m, int N, const Edges& e, Found& f) {
+    for (int n = -N; n <= N; ++n) {
+        const float r = static_cast<float>(-static_cast<double>(n) / m);
+        if (e.L < r && r < e.U) {
+            if (++f.count > kMaxSpurs) return false;
+            f.m[static_cast<std::size_t>(f.count)] = static_cast<std::int16_t>(m);
+            f.n[static_cast<std::size_t>(f.count)] = static_cast<std::int16_t>(n);
+        }
+    }
+    return true;
+}
+
+// Every pair of orders (m, n) whose ratio -n/m lies inside the bounds the
+// RF, IF and LO ranges allow for m; negative m first.
+Found searchOrders(const SpurState& s, Edges& e, StepRunner& step) {
     const int M = s.RFharmonicM;
     const int N = s.LOharmonicN;
-    int count = 0;
-    std::array<std::int16_t, kMaxSpurs + 1> foundM{}, foundN{};
-    float a = 0, b = 0, L = 0, U = 0;
-    // Tries every n for one m against the bounds; false at the 401st spur.
-    auto tryOrders = [&](int m) {
-        for (int n = -N; n <= N; ++n) {
-            const float r = static_cast<float>(-static_cast<double>(n) / m);
-            if (L < r && r < U) {
-                if (++count > kMaxSpurs) return false;
-                foundM[static_cast<std::size_t>(count)] = static_cast<std::int16_t>(m);
-                foundN[static_cast<std::size_t>(count)] = static_cast<std::int16_t>(n);
-            }
-        }
-        return true;
-    };
-
-    bool tooMany = false;
-    for (int m = -M; m <= -1 && !tooMany; ++m) {
-        step([&] { a = single(static_cast<double>(s.IFmax) / m); });
-        step([&] { b = single(static_cast<double>(s.IFmin) / m); });
-        step([&] { U = single(rt::Div(static_cast<double>(s.RFmax) - a, s.LOmin)); });
-        step([&] { L = single(rt::Div(static_cast<double>(s.RFmin) - b, s.LOmax)); });
-        tooMany = !tryOrders(m);
+    Found f;
+    for (int m = -M; m <= -1 && !f.tooMany; ++m) {
+        step([&] { e.a = single(static_cast<double>(s.IFmax) / m); });
+        step([&] { e.b = single(static_cast<double>(s.IFmin) / m); });
+        step([&] { e.U = single(rt::Div(static_cast<double>(s.RFmax) - e.a, s.LOmin)); });
+        step([&] { e.L = single(rt::Div(static_cast<double>(s.RFmin) - e.b, s.LOmax)); });
+        f.tooMany = !tryOrders(m, N, e, f);
     }
-    for (int m = 1; m <= M && !tooMany; ++m) {
-        step([&] { a = single(static_cast<double>(s.IFmax) / m); });
-        step([&] { b = single(static_cast<double>(s.IFmin) / m); });
+    for (int m = 1; m <= M && !f.tooMany; ++m) {
+        step([&] { e.a = single(static_cast<double>(s.IFmax) / m); });
+        step([&] { e.b = single(static_cast<double>(s.IFmin) / m); });
         // The least ratio: the lowest RF with the highest IF, over the LO
         // end that makes it smallest for its sign.
-        if (a > s.RFmin)
-            step([&] { L = single(rt::Div(static_cast<double>(s.RFmin) - a, s.LOmin)); });
+        if (e.a > s.RFmin)
+            step([&] { e.L = single(rt::Div(static_cast<double>(s.RFmin) - e.a, s.LOmin)); });
         else
-            step([&] { L = single(rt::Div(static_cast<double>(s.RFmin) - a, s.LOmax)); });
-        if (b > s.RFmax)
-            step([&] { U = single(rt::Div(static_cast<double>(s.RFmax) - b, s.LOmax)); });
+            step([&] { e.L = single(rt::Div(static_cast<double>(s.RFmin) - e.a, s.LOmax)); });
+        if (e.b > s.RFmax)
+            step([&] { e.U = single(rt::Div(static_cast<double>(s.RFmax) - e.b, s.LOmax)); });
         else
-            step([&] { U = single(rt::Div(static_cast<double>(s.RFmax) - b, s.LOmin)); });
-        tooMany = !tryOrders(m);
+            step([&] { e.U = single(rt::Div(static_cast<double>(s.RFmax) - e.b, s.LOmin)); });
+        f.tooMany = !tryOrders(m, N, e, f);
     }
-    if (auto e = step.lastFailure()) result.errorText = codedText("Error MS5/0-", *e);
+    return f;
+}
 
-    if (tooMany) {
-        // The spurs of the last completed search stay as they were listed.
-        result.end = SpurEnd::TooMany;
-        return result;
-    }
-    s.SpurCount = static_cast<std::int16_t>(count);
-    s.SpurM = foundM;
-    s.SpurN = foundN;
-    if (count == 0) {
-        result.end = SpurEnd::NoSpurs;
-        return result;
-    }
-
-    for (int i = 1; i <= count; ++i) {
+// The RF range over which each listed spur falls in the IF band as the LO
+// sweeps its range.
+void spurRanges(SpurState& s, Edges& e, StepRunner& step) {
+    for (int i = 1; i <= s.SpurCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const int m = s.SpurM[k];
         const int n = s.SpurN[k];
         const float r = static_cast<float>(-static_cast<double>(n) / m);
-        step([&] { a = single(static_cast<double>(s.IFmax) / m); });
-        step([&] { b = single(static_cast<double>(s.IFmin) / m); });
+        step([&] { e.a = single(static_cast<double>(s.IFmax) / m); });
+        step([&] { e.b = single(static_cast<double>(s.IFmin) / m); });
+        const float a = e.a, b = e.b;
         const double lo = s.LOmin, hi = s.LOmax;
         float& high = s.SpurRFhigh[k];
         float& low = s.SpurRFlow[k];
@@ -124,6 +126,33 @@ SpurSearchResult FindSpurs(const SpurInputs& in, SpurState& s) {
             step([&] { low = single(r * lo + a); });
         }
     }
+}
+
+}  // namespace
+
+SpurSearchResult FindSpurs(const SpurInputs& in, SpurState& s) {
+    SpurSearchResult result;
+    StepRunner step(StepPolicy::CountAndContinue);
+    readInputs(in, s, result, step);
+
+    Edges edges;
+    const Found found = searchOrders(s, edges, step);
+    if (auto e = step.lastFailure()) result.errorText = codedText("Error MS5/0-", *e);
+
+    if (found.tooMany) {
+        // The spurs of the last completed search stay as they were listed.
+        result.end = SpurEnd::TooMany;
+        return result;
+    }
+    s.SpurCount = static_cast<std::int16_t>(found.count);
+    s.SpurM = found.m;
+    s.SpurN = found.n;
+    if (found.count == 0) {
+        result.end = SpurEnd::NoSpurs;
+        return result;
+    }
+
+    spurRanges(s, edges, step);
     if (auto e = step.lastFailure()) result.errorText = codedText("Error MS5/0-", *e);
     result.end = SpurEnd::Listed;
     return result;

@@ -35,6 +35,21 @@ PlotAxis powerAxis(std::optional<double> start, std::optional<double> stop, Dete
     return x;
 }
 
+// A plot of one quantity of the points against input power; a point without
+// it leaves a gap.
+DetectorPlotModel startPlot(const char* title, std::optional<double> start, std::optional<double> stop,
+                            const std::vector<DetectorPoint>& points, std::optional<double> DetectorPoint::*quantity) {
+    MathErrorFlag = false;
+    DetectorPlotModel m;
+    m.title = title;
+    m.x = powerAxis(start, stop, m.flags);
+    for (const DetectorPoint& p : points) {
+        m.xs.push_back(p.pinDbm);
+        m.ys.push_back((p.*quantity).value_or(std::numeric_limits<double>::quiet_NaN()));
+    }
+    return m;
+}
+
 void finish(DetectorPlotModel& m) {
     m.flags.mathError = MathErrorFlag;
     if (m.flags.mathError) m.flags.errorDetail = ErrorDetail;
@@ -50,14 +65,7 @@ int MinorDivisionsFor(DetectorKind kind, int decades) {
 
 DetectorPlotModel PlotVout(DetectorKind kind, std::optional<double> start, std::optional<double> stop,
                            std::vector<DetectorPoint>& points) {
-    MathErrorFlag = false;
-    DetectorPlotModel m;
-    m.title = "Output Voltage vs. Input Power";
-    m.x = powerAxis(start, stop, m.flags);
-    for (const DetectorPoint& p : points) {
-        m.xs.push_back(p.pinDbm);
-        m.ys.push_back(p.vout.value_or(std::numeric_limits<double>::quiet_NaN()));
-    }
+    DetectorPlotModel m = startPlot("Output Voltage vs. Input Power", start, stop, points, &DetectorPoint::vout);
     m.y.title = "Output Voltage (V)";
     m.y.logarithmic = true;
     const double lift = TolerancesOf(kind).zeroPlotValue;
@@ -88,14 +96,8 @@ DetectorPlotModel PlotVout(DetectorKind kind, std::optional<double> start, std::
 
 DetectorPlotModel PlotSensitivity(std::optional<double> start, std::optional<double> stop,
                                   const std::vector<DetectorPoint>& points) {
-    MathErrorFlag = false;
-    DetectorPlotModel m;
-    m.title = "Voltage Sensitivity vs. Input Power";
-    m.x = powerAxis(start, stop, m.flags);
-    for (const DetectorPoint& p : points) {
-        m.xs.push_back(p.pinDbm);
-        m.ys.push_back(p.sensitivity.value_or(std::numeric_limits<double>::quiet_NaN()));
-    }
+    DetectorPlotModel m =
+        startPlot("Voltage Sensitivity vs. Input Power", start, stop, points, &DetectorPoint::sensitivity);
     m.y.title = "Voltage Sensitivity (mV/uW)";
     m.y.autoRange = true;
     finish(m);

@@ -1,0 +1,101 @@
+// The complex-number calculator's registers on screen: the fourteen boxes
+// written from the model, register x and Zo read as they are typed and
+// checked when the focus leaves them.
+#include "tools/frmComplexMath.h"
+
+#include "core/NumberText.h"
+#include "core/platform/MessageBox.h"
+#include "core/ui/BoxText.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+namespace quobix::tools {
+
+using platform::MsgBox;
+
+void frmComplexMath::RefreshRegisters() {
+    model_.setNumDecimals(txtDecimalPlaces_->text().toInt());
+    Refreshing_ = true;
+    for (int i = 0; i < kRegisterCount; ++i) {
+        txtRegisterRe_[i]->setText(qs(RegisterText(model_.reg(i).Re, model_.NumDecimals())));
+        txtRegisterIm_[i]->setText(qs(RegisterText(model_.reg(i).Im, model_.NumDecimals())));
+    }
+    Refreshing_ = false;
+}
+
+// Register x's real (part 0) or imaginary (part 1) box.
+QLineEdit* frmComplexMath::xBox(int part) const { return part == 0 ? txtRegisterRe_[0] : txtRegisterIm_[0]; }
+
+double frmComplexMath::zoFromText() const { return boxNumber(txtZo_).value_or(0.0); }
+
+void frmComplexMath::xTextChanged(int part) {
+    if (Refreshing_) return;
+    QLineEdit* b = xBox(part);
+    const auto v = boxNumber(b);
+    if (!v) return;  // not (yet) a number: x keeps its last value
+    if (part == 0)
+        model_.setXRe(*v);
+    else
+        model_.setXIm(*v);
+}
+
+void frmComplexMath::checkXBox(int part) {
+    QLineEdit* b = xBox(part);
+    if (b->text().trimmed().isEmpty()) b->setText(QStringLiteral("0"));
+    if (!boxNumber(b))
+        queueMessage(part == 0 ? "Entry for Real(x) must be numeric" : "Entry for Imag(x) must be numeric");
+}
+
+void frmComplexMath::zoTextChanged() {
+    const auto v = boxNumber(txtZo_);
+    if (!v || *v == 0.0) return;
+    if (model_.setZo(*v)) txtYo_->setText(qs(Format(model_.YoValue().Re, "0.00000")));
+}
+
+void frmComplexMath::checkZo() {
+    if (zoFromText() == 0.0) queueMessage("Zo cannot be zero");
+}
+
+// A box's check decides when the focus leaves it; its message shows after the
+// focus has settled, one at a time, so the box a message raises cannot start
+// another check while it is up.
+void frmComplexMath::queueMessage(const std::string& text) {
+    QTimer::singleShot(0, this, [this, text] {
+        if (checking_) return;
+        checking_ = true;
+        MsgBox(text);
+        checking_ = false;
+    });
+}
+
+bool frmComplexMath::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && (box == xBox(0) || box == xBox(1) || box == txtZo_)) {
+        if (event->type() == QEvent::FocusIn) {
+            // A click places the cursor after the focus arrives: select after it.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+                QPointer<QLineEdit> g(box);
+                QTimer::singleShot(0, this, [g] {
+                    if (g) g->selectAll();
+                });
+            } else {
+                box->selectAll();
+            }
+        } else if (event->type() == QEvent::FocusOut && !checking_) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                if (box == txtZo_)
+                    checkZo();
+                else
+                    checkXBox(box == xBox(0) ? 0 : 1);
+            }
+        }
+    }
+    return CalculatorWindow::eventFilter(watched, event);
+}
+
+}  // namespace quobix::tools
