@@ -310,8 +310,8 @@ StdComplex onAsinCut(const Complex& z) {
 
 // acot z: atan(1/z) far from the origin, where 1/z is well away from the
 // logarithmic poles at +-j; nearer in, (j/2)(ln(z - j) - ln(z + j)), whose
-// differences z -+ j are exact, on the right half plane, and by oddness on the
-// left. A zero x counts as +0, which puts the cut (x = 0, |y| < 1) on the side
+// differences z -+ j are exact close to the poles, on the right half plane,
+// and by oddness on the left. A zero x counts as +0, which puts the cut (x = 0, |y| < 1) on the side
 // of real part +pi/2, as the plain form has it.
 StdComplex acotAccurate(double x, double y) {
     x = unsignedZero(x);

@@ -1,7 +1,7 @@
 // The complex calculator's function keys at arguments where plain formulas
 // lose digits or overflow inside although the result is a double: each key
-// gives its value to about 1E-15 relative, with no box, against references
-// from real functions and exact identities.
+// gives each part of its value to about 1E-15 relative, with no box, against
+// references from real functions and exact identities.
 #include "tools/calc/ComplexStack.h"
 
 #include "ProgramStateTest.h"
@@ -55,9 +55,9 @@ TEST_F(ComplexKeyAccuracy, KeysGiveTheirValueToFullPrecision) {
         const KeyOutcome out = m.press(c.key);
         EXPECT_TRUE(out.done) << c.what;
         EXPECT_FALSE(out.message) << c.what;
-        const double scale = std::hypot(c.expected.Re, c.expected.Im);
-        EXPECT_NEAR(m.x().Re, c.expected.Re, 1e-15 * scale) << c.what;
-        EXPECT_NEAR(m.x().Im, c.expected.Im, 1e-15 * scale) << c.what;
+        // Each part to its own digits: a small part is not lost beside a large one.
+        EXPECT_NEAR(m.x().Re, c.expected.Re, 1e-15 * std::fabs(c.expected.Re)) << c.what;
+        EXPECT_NEAR(m.x().Im, c.expected.Im, 1e-15 * std::fabs(c.expected.Im)) << c.what;
     }
     EXPECT_EQ(p.messages.count(), 0);
 }

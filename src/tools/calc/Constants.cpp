@@ -6,11 +6,11 @@ namespace quobix::tools {
 
 namespace {
 // CODATA 2018 (E. Tiesinga, P. J. Mohr, D. B. Newell and B. N. Taylor,
-// Rev. Mod. Phys. 93 (2021) 025010): h, e, k and N_A are exact since the 2019
+// Rev. Mod. Phys. 93 (2021) 025010). h, e, k and N_A are exact since the 2019
 // redefinition of the SI, and so are the constants made of them alone (F, R,
 // the Josephson constant, the flux quantum, Stefan-Boltzmann and the molar
-// volume at 273.15 K and 101.325 kPa), given to the precision of a double; the others
-// are the recommended values. μ0 is a measured value since 2019.
+// volume at 273.15 K and 101.325 kPa), given to the precision of a double;
+// the others are the recommended values. μ0 is a measured value since 2019.
 constexpr std::array<EngineeringConstant, 23> kTable{{
     {"Atomic mass constant", 1.66053906660E-27, "kg", "", "ma"},
     {"Avogadro constant", 6.02214076E+23, "1/mol", "", "Na"},
