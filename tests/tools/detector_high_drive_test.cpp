@@ -65,20 +65,25 @@ DetectorInputs largeSignal() {
     return in;
 }
 
-TEST_F(DetectorHighDrive, OutputIsTheModelsRootAtMinus55DegreesC) {
-    DetectorInputs large30 = largeSignal();
-    large30.tempC = -55;
-    DetectorInputs large40 = large30;
+TEST_F(DetectorHighDrive, OutputIsTheModelsRoot) {
+    DetectorInputs large30Cold = largeSignal();
+    large30Cold.tempC = -55;
+    DetectorInputs large40 = largeSignal();
     large40.pinStop = 40;
+    DetectorInputs large40Cold = large40;
+    large40Cold.tempC = -55;
     DetectorInputs small40;
-    small40.tempC = -55;
     small40.pinStop = 40;
+    DetectorInputs small40Cold = small40;
+    small40Cold.tempC = -55;
     struct Case { const char* what; DetectorInputs in; const char* pattern; const char* shown; };
     const Case cases[] = {
-        // Before: 13.793, 20.019 and 18.834 under a green lamp.
-        {"large-signal, +30 dBm", large30, "0.000", "14.941"},
-        {"small-signal, +40 dBm", small40, "0.000000", "62.780738"},
-        {"large-signal, +40 dBm", large40, "0.000", "47.490"},
+        // The last row of each sweep; in brackets what it showed before, under a green lamp.
+        {"large-signal, -55 degrees C, +30 dBm (13.793)", large30Cold, "0.000", "14.941"},
+        {"small-signal, +40 dBm (20.019)", small40, "0.000000", "62.796460"},
+        {"large-signal, +40 dBm (18.834)", large40, "0.000", "47.437"},
+        {"small-signal, -55 degrees C, +40 dBm (14.527483)", small40Cold, "0.000000", "62.780738"},
+        {"large-signal, -55 degrees C, +40 dBm (13.782)", large40Cold, "0.000", "47.490"},
     };
     for (const Case& c : cases) {
         const DetectorSweep sweep = CalcVout(c.in);
