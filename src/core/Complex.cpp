@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 
 namespace quobix {
 namespace {
+
+using StdComplex = std::complex<double>;
 
 double sq(double v) { return rt::Mul(v, v); }
 double sumOfSquares(const Complex& z) { return rt::Add(sq(z.Re), sq(z.Im)); }
@@ -147,7 +150,14 @@ Complex CInv(const Complex& z) {
     return r;
 }
 
-Complex CSqrt(const Complex& z) {
+// The plain forms of the functions below, as the program has always written
+// them: products of real sines, cosines and hyperbolic functions built from the
+// exponential, and logarithms of quotients. They stay for the cases that have
+// no finite value (a pole, or a result beyond the double range), where they
+// make the reports they have always made.
+namespace {
+
+Complex plainSqrt(const Complex& z) {
     StepRunner math(StepPolicy::ReportMathError);
     // The imaginary field holds the modulus until the third step replaces it.
     Complex r;
@@ -161,48 +171,31 @@ Complex CSqrt(const Complex& z) {
     return r;
 }
 
-Complex CExp(const Complex& z) {
-    StepRunner math(StepPolicy::ReportMathError);
-    // The imaginary field holds e^x until the last step replaces it.
-    Complex r;
-    math("M38", [&] { r.Im = rt::Exp(z.Re); });
-    const double ex = r.Im;
-    math("M38", [&] { r.Re = rt::Mul(ex, std::cos(z.Im)); });
-    math("M38", [&] { r.Im = rt::Mul(ex, std::sin(z.Im)); });
-    return r;
-}
-
-Complex CLn(const Complex& z) {
-    return twoSteps(
-        "M39", [&] { return rt::Log(rt::Sqrt(sumOfSquares(z))); },
-        [&] { return Atan2(z.Im, z.Re); });
-}
-
-Complex CSin(const Complex& z) {
+Complex plainSin(const Complex& z) {
     return twoSteps(
         "M41", [&] { return rt::Mul(std::sin(z.Re), Cosh(z.Im)); },
         [&] { return rt::Mul(std::cos(z.Re), Sinh(z.Im)); });
 }
 
-Complex CCos(const Complex& z) {
+Complex plainCos(const Complex& z) {
     return twoSteps(
         "M43", [&] { return rt::Mul(std::cos(z.Re), Cosh(z.Im)); },
         [&] { return rt::Mul(-std::sin(z.Re), Sinh(z.Im)); });
 }
 
-Complex CSinh(const Complex& z) {
+Complex plainSinh(const Complex& z) {
     return twoSteps(
         "M53", [&] { return rt::Mul(Sinh(z.Re), std::cos(z.Im)); },
         [&] { return rt::Mul(Cosh(z.Re), std::sin(z.Im)); });
 }
 
-Complex CCosh(const Complex& z) {
+Complex plainCosh(const Complex& z) {
     return twoSteps(
         "M55", [&] { return rt::Mul(Cosh(z.Re), std::cos(z.Im)); },
         [&] { return rt::Mul(Sinh(z.Re), std::sin(z.Im)); });
 }
 
-Complex CTan(const Complex& z) {
+Complex plainTan(const Complex& z) {
     StepRunner math(StepPolicy::ReportMathError);
     // {sin 2x, sinh 2y} / (cos 2x + cosh 2y); the imaginary field holds the
     // denominator until the last step replaces it.
@@ -218,7 +211,7 @@ Complex CTan(const Complex& z) {
     return r;
 }
 
-Complex CTanh(const Complex& z) {
+Complex plainTanh(const Complex& z) {
     StepRunner math(StepPolicy::ReportMathError);
     // {sinh 2x, sin 2y} / (cosh 2x + cos 2y), in the order of CTan.
     Complex r;
@@ -233,7 +226,7 @@ Complex CTanh(const Complex& z) {
     return r;
 }
 
-Complex CCot(const Complex& z) {
+Complex plainCot(const Complex& z) {
     StepRunner math(StepPolicy::ReportMathError);
     Complex cosz, sinz, r;
     math("M47", [&] { cosz.Re = rt::Mul(std::cos(z.Re), Cosh(z.Im)); });
@@ -244,7 +237,7 @@ Complex CCot(const Complex& z) {
     return r;
 }
 
-Complex CCoth(const Complex& z) {
+Complex plainCoth(const Complex& z) {
     StepRunner math(StepPolicy::ReportMathError);
     Complex coshz, sinhz, r;
     math("M59", [&] { coshz.Re = rt::Mul(Cosh(z.Re), std::cos(z.Im)); });
@@ -255,7 +248,7 @@ Complex CCoth(const Complex& z) {
     return r;
 }
 
-Complex CAsin(const Complex& z) {
+Complex plainAsin(const Complex& z) {
     StepRunner math(StepPolicy::ReportMathError);
     const char* code = "M42";
     const Complex w = oneMinusSquare(code, z);
@@ -266,7 +259,7 @@ Complex CAsin(const Complex& z) {
     return twoSteps(code, [&] { return L.Im; }, [&] { return -L.Re; });
 }
 
-Complex CAcos(const Complex& z) {
+Complex plainAcos(const Complex& z) {
     StepRunner math(StepPolicy::ReportMathError);
     const char* code = "M44";
     const Complex w = oneMinusSquare(code, z);
@@ -277,7 +270,7 @@ Complex CAcos(const Complex& z) {
     return twoSteps(code, [&] { return -L.Im; }, [&] { return L.Re; });
 }
 
-Complex CAtan(const Complex& z) {
+Complex plainAtan(const Complex& z) {
     const char* code = "M46";
     const Complex n = twoSteps(code, [&] { return -rt::checked(z.Re); }, [&] { return rt::Sub(1.0, z.Im); });
     const Complex m = twoSteps(code, [&] { return rt::checked(z.Re); }, [&] { return rt::Add(z.Im, 1.0); });
@@ -285,7 +278,7 @@ Complex CAtan(const Complex& z) {
     return twoSteps(code, [&] { return 0.5 * L.Im; }, [&] { return -0.5 * L.Re; });
 }
 
-Complex CAcot(const Complex& z) {
+Complex plainAcot(const Complex& z) {
     const char* code = "M48";
     const Complex n = twoSteps(code, [&] { return rt::Sub(-1.0, z.Im); }, [&] { return rt::checked(z.Re); });
     const Complex m = twoSteps(code, [&] { return rt::Sub(1.0, z.Im); }, [&] { return rt::checked(z.Re); });
@@ -293,12 +286,140 @@ Complex CAcot(const Complex& z) {
     return twoSteps(code, [&] { return 0.5 * L.Im; }, [&] { return -0.5 * L.Re; });
 }
 
-Complex CAtanh(const Complex& z) {
+Complex plainAtanh(const Complex& z) {
     const char* code = "M58";
     const Complex n = twoSteps(code, [&] { return rt::Add(z.Re, 1.0); }, [&] { return rt::checked(z.Im); });
     const Complex m = twoSteps(code, [&] { return rt::Sub(1.0, z.Re); }, [&] { return -rt::checked(z.Im); });
     const Complex L = lnOfQuotient(code, n, m);
     return twoSteps(code, [&] { return 0.5 * L.Re; }, [&] { return 0.5 * L.Im; });
+}
+
+StdComplex toStd(const Complex& z) { return {z.Re, z.Im}; }
+
+// A zero of either sign as +0, so that the standard functions take the side of
+// a branch cut that the plain forms take.
+double unsignedZero(double v) { return v == 0.0 ? 0.0 : v; }
+
+// On the cuts the plain forms give asin x = pi/2 - j acosh x for x > 1 (the
+// side of -0j) and -pi/2 + j acosh(-x) for x < -1 (the side of +0j); acos keeps
+// the same sides, so that acos = pi/2 - asin, with its real part in [0, pi].
+StdComplex onAsinCut(const Complex& z) {
+    if (z.Im != 0.0) return toStd(z);
+    return {z.Re, z.Re > 1.0 ? -0.0 : 0.0};
+}
+
+// acot z: atan(1/z) far from the origin, where 1/z is well away from the
+// logarithmic poles at +-j; nearer in, (j/2)(ln(z - j) - ln(z + j)), whose
+// differences z -+ j are exact close to the poles, on the right half plane,
+// and by oddness on the left. A zero x counts as +0, which puts the cut (x = 0, |y| < 1) on the side
+// of real part +pi/2, as the plain form has it.
+StdComplex acotAccurate(double x, double y) {
+    x = unsignedZero(x);
+    if (std::hypot(x, y) > 2.0) {
+        const StdComplex w = 1.0 / StdComplex(x, y);
+        return std::atan(StdComplex(unsignedZero(w.real()), w.imag()));
+    }
+    if (x < 0.0) return -acotAccurate(-x, -y);
+    const StdComplex d = std::log(StdComplex(x, y - 1.0)) - std::log(StdComplex(x, y + 1.0));
+    return {-0.5 * d.imag(), 0.5 * d.real()};
+}
+
+// The standard library's forms neither lose digits to cancellation near zero
+// ((e^x - e^-x)/2 keeps half of them at x = 1E-8) nor overflow inside when the
+// result is in range (tanh 400 is 1, though cosh 800 is beyond the doubles).
+// Their value is taken whenever it is finite; otherwise the plain form runs.
+template <class Accurate, class Plain>
+Complex accurateOr(Accurate accurate, Plain plain) {
+    const StdComplex w = accurate();
+    if (std::isfinite(w.real()) && std::isfinite(w.imag())) return {w.real(), w.imag()};
+    return plain();
+}
+
+}  // namespace
+
+Complex CSqrt(const Complex& z) {
+    // A zero y of either sign counts as not negative: the root of -4 is +2j.
+    return accurateOr([&] { return std::sqrt(StdComplex(z.Re, unsignedZero(z.Im))); }, [&] { return plainSqrt(z); });
+}
+
+Complex CExp(const Complex& z) {
+    StepRunner math(StepPolicy::ReportMathError);
+    // The imaginary field holds e^x until the last step replaces it.
+    Complex r;
+    math("M38", [&] { r.Im = rt::Exp(z.Re); });
+    const double ex = r.Im;
+    math("M38", [&] { r.Re = rt::Mul(ex, std::cos(z.Im)); });
+    math("M38", [&] { r.Im = rt::Mul(ex, std::sin(z.Im)); });
+    return r;
+}
+
+Complex CLn(const Complex& z) {
+    // ln|z| without squaring the parts, so that 1E-300 has its logarithm; the
+    // plain form reports z = 0.
+    return twoSteps(
+        "M39",
+        [&] {
+            const double lnModulus = std::log(toStd(z)).real();
+            return std::isfinite(lnModulus) ? lnModulus : rt::Log(rt::Sqrt(sumOfSquares(z)));
+        },
+        [&] { return Atan2(z.Im, z.Re); });
+}
+
+Complex CSin(const Complex& z) {
+    return accurateOr([&] { return std::sin(toStd(z)); }, [&] { return plainSin(z); });
+}
+
+Complex CCos(const Complex& z) {
+    return accurateOr([&] { return std::cos(toStd(z)); }, [&] { return plainCos(z); });
+}
+
+Complex CSinh(const Complex& z) {
+    return accurateOr([&] { return std::sinh(toStd(z)); }, [&] { return plainSinh(z); });
+}
+
+Complex CCosh(const Complex& z) {
+    return accurateOr([&] { return std::cosh(toStd(z)); }, [&] { return plainCosh(z); });
+}
+
+Complex CTan(const Complex& z) {
+    return accurateOr([&] { return std::tan(toStd(z)); }, [&] { return plainTan(z); });
+}
+
+Complex CTanh(const Complex& z) {
+    return accurateOr([&] { return std::tanh(toStd(z)); }, [&] { return plainTanh(z); });
+}
+
+// cot z = 1/tan z and coth z = 1/tanh z: near zero tan z is z to full
+// precision, and the quotient is scaled, so cot 1E-200 is 1E200.
+Complex CCot(const Complex& z) {
+    return accurateOr([&] { return 1.0 / std::tan(toStd(z)); }, [&] { return plainCot(z); });
+}
+
+Complex CCoth(const Complex& z) {
+    return accurateOr([&] { return 1.0 / std::tanh(toStd(z)); }, [&] { return plainCoth(z); });
+}
+
+Complex CAsin(const Complex& z) {
+    return accurateOr([&] { return std::asin(onAsinCut(z)); }, [&] { return plainAsin(z); });
+}
+
+Complex CAcos(const Complex& z) {
+    return accurateOr([&] { return std::acos(onAsinCut(z)); }, [&] { return plainAcos(z); });
+}
+
+// The plain form gives atan a real part of +pi/2 on both halves of its cut
+// (x = 0, |y| > 1).
+Complex CAtan(const Complex& z) {
+    return accurateOr([&] { return std::atan(StdComplex(unsignedZero(z.Re), z.Im)); }, [&] { return plainAtan(z); });
+}
+
+Complex CAcot(const Complex& z) {
+    return accurateOr([&] { return acotAccurate(z.Re, z.Im); }, [&] { return plainAcot(z); });
+}
+
+// atanh takes +pi/2 as its imaginary part on both halves of its cut.
+Complex CAtanh(const Complex& z) {
+    return accurateOr([&] { return std::atanh(StdComplex(z.Re, unsignedZero(z.Im))); }, [&] { return plainAtanh(z); });
 }
 
 }  // namespace quobix

@@ -53,7 +53,7 @@ Complex CLn(const Complex& z);                           // CLn(0): one report, 
 Complex CSin(const Complex& z);                          //                       M41
 Complex CAsin(const Complex& z);                         // -i ln(iz + sqrt(1 - z^2))   M42
 Complex CCos(const Complex& z);                          //                       M43
-Complex CAcos(const Complex& z);                         // i ln(z - i sqrt(1 - z^2))   M44
+Complex CAcos(const Complex& z);                         // pi/2 - asin z, Re in [0, pi]  M44
 Complex CTan(const Complex& z);                          //                       M45
 Complex CAtan(const Complex& z);                         // -(i/2) ln((1 + iz) / (1 - iz))  M46
 Complex CCot(const Complex& z);                          // cos z / sin z         M47

@@ -118,16 +118,17 @@ double Atan2(double y, double x) {
         rt::checked(x);
         rt::checked(y);
         // Comparisons, not std::atan2: a zero y of either sign on the negative
-        // real axis gives +pi.
+        // real axis gives +pi. A quotient beyond the double range is an angle
+        // of +-pi/2 all the same, so y/x is left to saturate.
         if (x == 0.0 && y == 0.0) {
             result = 0.0;
         } else if (x > 0.0) {
-            result = std::atan(rt::Div(y, x));
+            result = std::atan(y / x);
         } else if (x < 0.0) {
             if (y > 0.0)
-                result = std::atan(rt::Div(y, x)) + Pi;
+                result = std::atan(y / x) + Pi;
             else if (y < 0.0)
-                result = std::atan(rt::Div(y, x)) - Pi;
+                result = std::atan(y / x) - Pi;
             else
                 result = Pi;
         } else {

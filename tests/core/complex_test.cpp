@@ -145,14 +145,13 @@ TEST_F(ComplexTest, PolarToRectangularNormalisesTheCallersRecord) {
 
 TEST_F(ComplexTest, SingularPointsReportEachFailedStepAndGiveZero) {
     struct Case { const char* what; std::function<Complex()> f; std::vector<std::string> codes; };
-    const double halfPi = Pi / 2;
     const Case cases[] = {
         {"CDiv by 0", [] { return CDiv(Complex{1, 0}, Complex{0, 0}); }, {"Sys Error M35", "Sys Error M35"}},
         {"CInv of 0", [] { return CInv(Complex{0, 0}); }, {"Sys Error M35", "Sys Error M35"}},
         {"CLn of 0", [] { return CLn(Complex{0, 0}); }, {"Sys Error M39"}},
         {"CExp overflow", [] { return CExp(Complex{710, 1}); }, {"Sys Error M38"}},
-        {"CTan pole", [=] { return CTan(Complex{halfPi, 0}); }, {"Sys Error M45", "Sys Error M45"}},
-        {"CTanh pole", [=] { return CTanh(Complex{0, halfPi}); }, {"Sys Error M57", "Sys Error M57"}},
+        {"CCot pole", [] { return CCot(Complex{0, 0}); }, {"Sys Error M35", "Sys Error M35"}},
+        {"CCoth pole", [] { return CCoth(Complex{0, 0}); }, {"Sys Error M35", "Sys Error M35"}},
         {"CAtanh(1)", [] { return CAtanh(Complex{1, 0}); },
          {"Sys Error M35", "Sys Error M35", "Sys Error M39"}},
         {"CSinh overflow", [] { return CSinh(Complex{800, 0}); }, {"Sys Error M14", "Sys Error M16"}},
@@ -163,6 +162,21 @@ TEST_F(ComplexTest, SingularPointsReportEachFailedStepAndGiveZero) {
         EXPECT_EQ(c.f(), (Complex{0, 0})) << c.what;
         EXPECT_EQ(reportCodes(), c.codes) << c.what;
     }
+}
+
+// The program's pi/2 is not a pole of tan: tan(pi/2 - d) = cot d = 1/d - d/3
+// with d = pi/2 - Pi/2 = 1.6E-15, taken from pi/2 as the sum of two doubles.
+TEST_F(ComplexTest, NearPolesGiveTheirLargeValueWithoutReports) {
+    const double halfPi = Pi / 2;
+    const double d = (1.5707963267948966 - halfPi) + 6.123233995736766e-17;
+    const double expected = 1 / d - d / 3;
+    const Complex t = CTan(Complex{halfPi, 0});
+    EXPECT_NEAR(t.Re, expected, 1e-15 * expected);
+    EXPECT_EQ(t.Im, 0);
+    const Complex th = CTanh(Complex{0, halfPi});  // tanh(jy) = j tan y
+    EXPECT_EQ(th.Re, 0);
+    EXPECT_NEAR(th.Im, expected, 1e-15 * expected);
+    EXPECT_EQ(p.messages.count(), 0);
 }
 
 TEST_F(ComplexTest, SuppressedDivisionByZeroSoundsTwiceWithoutBoxes) {

@@ -38,13 +38,13 @@ private slots:
 
     void showsTheSelectedRow() {
         select("Permability of free space");
-        QCOMPARE(text("txtConstant"), QString("1.25663706143592E-06"));
+        QCOMPARE(text("txtConstant"), QString("1.25663706212E-06"));
         QCOMPARE(text("lblUnits"), QString("H/m"));
         QCOMPARE(text("lblConstantName"), QString("Permability of free space"));
-        QCOMPARE(text("lblConstantComments"), QString("defined value: 4 * Pi * 10-7"));
+        QCOMPARE(text("lblConstantComments"), QString("defined as 4 * Pi * 10-7 until 2019"));
         QVERIFY(quobix::test::child<QLabel>(window, "lblEqualSign")->isVisible());
         select("Boltzmann's constant");
-        QCOMPARE(text("txtConstant"), QString("1.380658E-23"));
+        QCOMPARE(text("txtConstant"), QString("1.380649E-23"));
         QCOMPARE(text("lblConstantComments"), QString(""));
         select("Pi");
         QCOMPARE(text("lblUnits"), QString(""));

@@ -1,8 +1,7 @@
 #pragma once
 // A reference table of physical and mathematical constants, in table order.
-// Values are those of the CODATA 1986 recommended set (E. R. Cohen and
-// B. N. Taylor, Rev. Mod. Phys. 59 (1987) 1121), with a more recent Planck
-// constant and the exact defined values of c and μ0 = 4π·10^-7 H/m.
+// Values are those of CODATA 2018, the set that follows the 2019 redefinition
+// of the SI (sources in Constants.cpp).
 #include <span>
 
 namespace quobix::tools {

@@ -39,6 +39,31 @@ Residual diodeResidual(const Coefficients& c, double v, double subtract) {
     return {rt::Sub(term, subtract), ResidualKind::Finite, {}};
 }
 
+// Bessel arguments above this leave I0 out of the double range (BesselI0 caps
+// its exponential factor there), so the driven equation is compared in
+// logarithms instead; at and below it the residual keeps its plain form.
+constexpr double kLogFormDrive = 709.0;
+
+// ln I0(z) for large z without forming I0(z): the asymptotic expansion
+// I0(z) ~ e^z/√(2πz)·Σ a_k/(8z)^k, a_k = (1·9·25···(2k − 1)²)/k!
+// (Abramowitz & Stegun 9.7.1 with ν = 0), to k = 5; beyond z = 709 the first
+// term left out is below 1E-17.
+double lnBesselI0Large(double z) {
+    const double u = 1.0 / (8.0 * z);
+    const double series = u * (1.0 + u * (4.5 + u * (37.5 + u * (459.375 + u * 7441.875))));
+    return z - 0.5 * std::log(2.0 * 3.14159265358979323846 * z) + std::log1p(series);
+}
+
+// ln((C + v/D)·e^(A·v + B)) − lnI0: the same root as the plain residual, with
+// every term in range. A factor that is not positive puts v below the root.
+Residual logResidual(const Coefficients& c, double v, double lnI0) {
+    const double factor = rt::Add(c.C, rt::Div(v, c.D));
+    if (!(factor > 0.0)) return {-DBL_MAX, ResidualKind::BelowRange, {}};
+    const double exponent = rt::Add(rt::Mul(c.A, v), c.B);
+    return {
+        rt::Sub(rt::Add(std::log(factor), rt::Mul(exponent, std::log(kDetectorE))), lnI0), ResidualKind::Finite, {}};
+}
+
 template <class Body>
 Residual guarded(Body&& body) {
     try {
@@ -59,6 +84,7 @@ Residual SignalResidual(const DetectorState& s, double pinWatts, double x) {
         const Coefficients c = coefficients(s);
         // Peak open-circuit voltage of the source, √(8·Rg·P), in units of n·Vt.
         const double drive = rt::Mul(c.K, rt::Pow(rt::Mul(rt::Mul(8.0, s.Rg), pinWatts), 0.5));
+        if (drive > kLogFormDrive) return logResidual(c, rt::Add(x, s.Vo0), lnBesselI0Large(drive));
         const double i0 = BesselI0(drive);
         return diodeResidual(c, rt::Add(x, s.Vo0), i0);
     });

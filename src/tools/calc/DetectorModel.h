@@ -17,7 +17,9 @@
 // and the output Vo(P) − Vo(0) at available power P of the root of
 //   SignalResidual(x) = (C + (x + Vo0)/D)·e^(A·(x + Vo0) + B) − I0(K·√(8·Rg·P)),
 // where √(8·Rg·P) is the peak open-circuit voltage of a source of resistance
-// Rg delivering P to a matched load.
+// Rg delivering P to a matched load. Where the Bessel argument exceeds 709, I0
+// is beyond the double range and the residual is taken in logarithms,
+// ln(left side) − ln I0, which has the same root.
 //
 // Both residuals rise monotonically wherever C + x/D > 0 and stay below −1
 // elsewhere, so each has one root. For large x the exponential leaves the
