@@ -170,8 +170,9 @@ void RectPlotChart::drawSubset(int s) {
     std::vector<float> fitX, fitY;
     for (int j = 0; j < model_.Points(); ++j) {
         const float x = model_.XData(s, j), y = model_.YData(s, j);
-        if (x == model_.NullDataValueX || (log && !(x > 0.0f))) continue;
-        const bool gap = model_.NullDataGaps && y == model_.NullDataValueY;
+        const PointKind kind = model_.Kind(s, j);
+        if (kind == PointKind::Unwritten || (log && !(x > 0.0f))) continue;
+        const bool gap = kind == PointKind::Null;
         xs.push_back(x);
         ys.push_back(gap ? kNaN : static_cast<double>(y));
         if (!gap) {

@@ -77,8 +77,8 @@ int RectPlotRun::lineStyle(int position) const {
     return opt_.SubsetLineStyles[static_cast<std::size_t>(position)];
 }
 
-TwoPortPoint RectPlotRun::twoPort(int k, int j) const {
-    return {s(k, j, 1, 1), s(k, j, 2, 1), s(k, j, 1, 2), s(k, j, 2, 2)};
+SParams RectPlotRun::twoPort(int k, int j) const {
+    return {sp(k, j, 1, 1), sp(k, j, 1, 2), sp(k, j, 2, 1), sp(k, j, 2, 2)};
 }
 
 void RectPlotRun::head(const char* label) {

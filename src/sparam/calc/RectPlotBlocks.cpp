@@ -21,15 +21,15 @@ constexpr const char* kStableLine = "Unconditionally stable (u1, u2, K)";
 void RectPlotRun::runKey(const std::string& key) {
     if (key == "2key GMAG") gainBlock("MAG", true, [&](int k, int j) { return MagPoint(twoPort(k, j)); });
     if (key == "2key GMSG") gainBlock("MSG", true, [&](int k, int j) { return MsgPoint(twoPort(k, j)); });
-    if (key == "2key Gt") gainBlock("Gt  [S21]", true, [&](int k, int j) { return GtPoint(s(k, j, 2, 1)); });
+    if (key == "2key Gt") gainBlock("Gt  [S21]", true, [&](int k, int j) { return GtPoint(sp(k, j, 2, 1)); });
     if (key == "2key Gtu") gainBlock("Gtumax", true, [&](int k, int j) { return GtumaxPoint(twoPort(k, j)); });
     if (key == "2key GU") gainBlock("U", true, [&](int k, int j) { return UPoint(twoPort(k, j)); });
-    if (key == "2key Isol") gainBlock("Isol  [S12]", true, [&](int k, int j) { return GtPoint(s(k, j, 1, 2)); });
+    if (key == "2key Isol") gainBlock("Isol  [S12]", true, [&](int k, int j) { return GtPoint(sp(k, j, 1, 2)); });
     if (key == "2key FGain Flatness") flatnessBlock();
     if (key == "1key GMM Gain In")
-        gainBlock("MM Gain In", false, [&](int k, int j) { return MismatchGainPoint(s(k, j, 1, 1)); });
+        gainBlock("MM Gain In", false, [&](int k, int j) { return MismatchGainPoint(sp(k, j, 1, 1)); });
     if (key == "2key GMM Gain Out")
-        gainBlock("MM Gain Out", false, [&](int k, int j) { return MismatchGainPoint(s(k, j, 2, 2)); });
+        gainBlock("MM Gain Out", false, [&](int k, int j) { return MismatchGainPoint(sp(k, j, 2, 2)); });
     if (key == "1key RL In") returnLossBlock("RL In", 1);
     if (key == "2key RL Out") returnLossBlock("RL Out", 2);
     if (key == "1key VSWR In") vswrBlock("VSWR In", 1, vswrInPlotted_, vswrOutPlotted_);
@@ -160,7 +160,7 @@ void RectPlotRun::noiseFigureBlock(const char* label, bool atRefImpedance) {
         const NoisePoint n = v_.noise(k - 1, j);
         const float nfMin = static_cast<float>(n.nfMinDb);
         if (!atRefImpedance) return labelled(nfMin);
-        return labelled(NfZoValue(nfMin, {n.gammaOpt.real(), n.gammaOpt.imag()}, static_cast<float>(n.rnNormalised)));
+        return labelled(NfZoValue(nfMin, n.gammaOpt, static_cast<float>(n.rnNormalised)));
     });
     c_.YAxisLabel = kNoiseAxis;
     ++legendIndex_;

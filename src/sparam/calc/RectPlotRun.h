@@ -50,8 +50,10 @@ private:
         const std::complex<double> z = v_.s(k - 1, j, row - 1, column - 1);
         return {z.real(), z.imag()};
     }
+    // The same S as a TwoPort.h value.
+    Cplx sp(int k, int j, int row, int column) const { return v_.s(k - 1, j, row - 1, column - 1); }
     void setDataSetIndex(int k) { m_.data().DataSetIndex = k; }
-    TwoPortPoint twoPort(int k, int j) const;
+    SParams twoPort(int k, int j) const;
 
     void head(const char* label);
     // The per-data-set loop of the block pattern with a value per point.

@@ -4,7 +4,6 @@
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace quobix::sparam {
@@ -14,124 +13,72 @@ namespace {
 // ln x / ln 10, checked: x <= 0 raises error 5.
 double log10c(double x) { return rt::Div(rt::Log(x), std::log(10.0)); }
 
-double sq(double x) { return rt::Mul(x, x); }
-
-// Single precision of a finite double, or nullopt beyond the single range.
-std::optional<float> toSingle(double x) {
-    if (!std::isfinite(x) || std::fabs(x) > static_cast<double>(FLT_MAX)) return std::nullopt;
-    return static_cast<float>(x);
+// A two-port figure of TwoPort.h on the chart: NaN and +-infinity (TwoPort's
+// "no value") become the null y. A value to plot in dB is 10 log10 of a
+// positive power ratio, held in single precision.
+TracePoint dbPoint(double ratio) {
+    if (!std::isfinite(ratio) || !(ratio > 0.0)) return {NullY, true};
+    return {rt::CSng(10.0 * log10c(ratio)), true};
 }
 
-// Rollett K from its numerator and denominator; nullopt for infinite.
-std::optional<float> kOf(double num, double den) {
-    if (den == 0.0) return std::nullopt;
-    return toSingle(num / den);
-}
-
-double kNumerator(const TwoPortPoint& p, const Complex& delta) {
-    return ((1.0 - sq(CAbs(p.S11))) - sq(CAbs(p.S22))) + sq(CAbs(delta));
-}
+// 20 log10 of a magnitude m > 0, held in single precision.
+TracePoint amplitudeDbPoint(double m) { return {rt::CSng(20.0 * log10c(m)), true}; }
 
 }  // namespace
 
-Complex Delta(const TwoPortPoint& p) { return CSub(CMul(p.S11, p.S22), CMul(p.S12, p.S21)); }
-
-std::optional<float> RollettK(const TwoPortPoint& p) {
-    const Complex d = Delta(p);
-    const double prod = CAbs(CMul(p.S12, p.S21));
-    return kOf(kNumerator(p, d), prod + prod);
-}
-
-float B1(const TwoPortPoint& p) {
-    const Complex d = Delta(p);
-    return rt::CSng(((1.0 + sq(CAbs(p.S11))) - sq(CAbs(p.S22))) - sq(CAbs(d)));
-}
-
-TracePoint MagPoint(const TwoPortPoint& p) {
-    const double s12 = CAbs(p.S12), s21 = CAbs(p.S21);
+TracePoint MagPoint(const SParams& s) {
+    const double s12 = Magnitude(s.s12), s21 = Magnitude(s.s21);
     if (s12 == 0.0 || s21 == 0.0) return {};
-    const std::optional<float> k = RollettK(p);
-    const float b1 = B1(p);
-    const bool kAboveOne = !k || *k > 1.0f;  // an infinite K is above 1
-    if (!(kAboveOne && b1 > 0.0f)) return {};
-    double mag = 0.0;  // an infinite K leaves no available gain to plot
-    if (k) {
-        const double kd = *k;
-        const double root = static_cast<float>(rt::Sqrt(kd * kd - 1.0));
-        mag = rt::Div(rt::Div(s21, s12), kd + root);
+    const double k = RollettK(s);  // no finite K (beyond the single range) counts as above 1
+    if (!((!std::isfinite(k) || k > 1.0) && rt::CSng(StabilityB1(s)) > 0.0f)) return {};
+    if (!std::isfinite(k)) return {NullY, true};  // an infinite K leaves no available gain to plot
+    // The root in single precision, as the trace holds it: above K = 4096 it
+    // equals K and MAG is |S21/S12| / 2K.
+    const double root = static_cast<float>(rt::Sqrt(k * k - 1.0));
+    return dbPoint(rt::Div(rt::Div(s21, s12), k + root));
+}
+
+TracePoint MsgPoint(const SParams& s) {
+    // A unilateral device (S12 = 0) shows its transducer gain |S21|^2.
+    if (Magnitude(s.s12) == 0.0) {
+        const double m = Magnitude(s.s21);
+        return m > 0.0 ? amplitudeDbPoint(m) : TracePoint{NullY, true};
     }
-    if (!(mag > 0.0)) return {NullY, true};
-    return {rt::CSng(10.0 * log10c(mag)), true};
+    return dbPoint(rt::checked(MaxStableGain(s)));  // a ratio beyond the double range: Overflow
 }
 
-TracePoint MsgPoint(const TwoPortPoint& p) {
-    const double s12 = CAbs(p.S12);
-    if (s12 == 0.0) {
-        const double m = CRectToPolarDeg(p.S21).Mag;
-        if (!(m > 0.0)) return {NullY, true};
-        return {rt::CSng(20.0 * log10c(m)), true};
-    }
-    const double s21 = CAbs(p.S21);
-    if (!(s21 > 0.0)) return {NullY, true};
-    return {rt::CSng(10.0 * log10c(rt::Div(s21, s12))), true};
+TracePoint GtPoint(Cplx s21) {
+    const double m = Magnitude(s21);
+    if (!(m > 0.0)) return {};
+    return amplitudeDbPoint(m);
 }
 
-TracePoint GtPoint(const Complex& s21) {
-    if (!(CAbs(s21) > 0.0)) return {};
-    return {rt::CSng(20.0 * log10c(CRectToPolarDeg(s21).Mag)), true};
+TracePoint GtumaxPoint(const SParams& s) { return dbPoint(MaxUnilateralGain(s)); }
+
+TracePoint UPoint(const SParams& s) { return dbPoint(UnilateralGainU(s)); }
+
+TracePoint MismatchGainPoint(Cplx s) {
+    if (!(Magnitude(s) < 1.0)) return {};
+    return dbPoint(MismatchGain(s));
 }
 
-TracePoint GtumaxPoint(const TwoPortPoint& p) {
-    const double den = (1.0 - sq(CAbs(p.S22))) * (1.0 - sq(CAbs(p.S11)));
-    if (den == 0.0) return {NullY, true};  // |S11| or |S22| exactly 1: no finite gain
-    const double q = rt::Div(sq(CAbs(p.S21)), den);
-    if (!(q > 0.0)) return {NullY, true};
-    return {rt::CSng(10.0 * log10c(q)), true};
+NotedValue KTraceValue(const SParams& s) {
+    const double k = RollettK(s);
+    if (!std::isfinite(k)) return {20.0f, NoteKInfinite};
+    return {static_cast<float>(k), nullptr};
 }
 
-TracePoint UPoint(const TwoPortPoint& p) {
-    const double s12 = CAbs(p.S12), s21 = CAbs(p.S21);
-    if (s12 == 0.0 || s21 == 0.0) return {NullY, true};
-    const std::optional<float> k = RollettK(p);
-    if (!k) return {NullY, true};  // an infinite K: U goes to 0
-    const double phi21 = CRectToPolarDeg(p.S21).AngleDeg, phi12 = CRectToPolarDeg(p.S12).AngleDeg;
-    const float c = static_cast<float>(std::cos((phi21 - phi12) * Pi / 180.0));
-    const float r = rt::CSng(rt::Div(s21, s12));
-    const double den = 2.0 * (static_cast<double>(*k) - c);
-    if (den == 0.0) return {NullY, true};  // K = c: U does not exist
-    const double u = rt::CSng(rt::Div(r - 2.0 * c + rt::Div(1.0, r), den));
-    if (!(u > 0.0)) return {NullY, true};
-    return {rt::CSng(10.0 * log10c(u)), true};
-}
+float B1TraceValue(const SParams& s) { return rt::CSng(StabilityB1(s)); }
 
-TracePoint MismatchGainPoint(const Complex& s) {
-    const double m = CAbs(s);
-    if (!(m < 1.0)) return {};
-    return {rt::CSng(10.0 * log10c(1.0 - m * m)), true};
-}
+namespace {
 
-NotedValue KTraceValue(const TwoPortPoint& p) {
-    const Complex d = Delta(p);
-    const double s12 = CAbs(p.S12), s21 = CAbs(p.S21);
-    if (s12 == 0.0 || s21 == 0.0) return {20.0f, NoteKInfinite};
-    const std::optional<float> k = kOf(kNumerator(p, d), (s12 + s12) * s21);
-    if (!k) return {20.0f, NoteKInfinite};
-    return {*k, nullptr};
-}
+// mu as the trace holds it: a zero denominator is a division by zero.
+float muTrace(const MuTerms& t) { return rt::CSng(rt::Div(t.numerator, t.denominator)); }
 
-float B1TraceValue(const TwoPortPoint& p) { return B1(p); }
+}  // namespace
 
-float Mu1Value(const TwoPortPoint& p) {
-    const Complex d = Delta(p);
-    const double den = CAbs(CMul(p.S12, p.S21)) + CAbs(CSub(p.S22, CMul(CConj(p.S11), d)));
-    return rt::CSng(rt::Div(1.0 - sq(CAbs(p.S11)), den));
-}
-
-float Mu2Value(const TwoPortPoint& p) {
-    const Complex d = Delta(p);
-    const double den = CAbs(CMul(p.S12, p.S21)) + CAbs(CSub(p.S11, CMul(CConj(p.S22), d)));
-    return rt::CSng(rt::Div(1.0 - sq(CAbs(p.S22)), den));
-}
+float Mu1Value(const SParams& s) { return muTrace(Mu1Terms(s)); }
+float Mu2Value(const SParams& s) { return muTrace(Mu2Terms(s)); }
 
 NotedValue ReturnLossValue(double m) {
     if (m > 0.0) return {rt::CSng(-20.0 * log10c(m)), nullptr};
@@ -146,18 +93,12 @@ NotedValue VswrValue(double m) {
     return {rt::CSng(v), nullptr};
 }
 
-float NfZoValue(float nfMinDb, const Complex& gammaOpt, float rn) {
-    const double a = CAbs(gammaOpt);
-    const double b = CAbs(CAdd(CReal(1.0f), gammaOpt));
-    const float x = rt::CSng(nfMinDb / 10.0);
-    const double fmin = rt::checked(std::pow(10.0, static_cast<double>(x)));
-    if (b == 0.0) return NullY;  // Gamma_opt = -1: a short-circuit optimum source
-    const double f = fmin + rt::Div(a * a * (4.0 * rn), b * b);
-    if (!(f > 0.0)) return NullY;
-    return rt::CSng(10.0 * log10c(f));
+float NfZoValue(float nfMinDb, Cplx gammaOpt, float rn) {
+    const double nf = NoiseFigureZoDb(nfMinDb, gammaOpt, rn);
+    return std::isfinite(nf) ? rt::CSng(nf) : NullY;
 }
 
-float RnOhmsValue(float rn, float z0) { return rt::CSng(static_cast<double>(rn) * z0); }
+float RnOhmsValue(float rn, float z0) { return rt::CSng(NoiseResistance(rn, z0)); }
 
 double PhaseStep(float a, float b) {
     double step = static_cast<double>(b) - a;

@@ -36,6 +36,7 @@
 //     c1 = Sxy / Sxx, c0 = mean(phi) - c1 mean(f).
 #include "core/Complex.h"
 #include "sparam/calc/ChartModel.h"
+#include "sparam/calc/TwoPort.h"
 
 #include <optional>
 #include <string>
@@ -50,11 +51,6 @@ struct TracePoint {
     bool operator==(const TracePoint&) const = default;
 };
 
-// The S-parameters of one data set at one point.
-struct TwoPortPoint {
-    Complex S11, S21, S12, S22;
-};
-
 // Data-set notes.
 inline constexpr const char* NoteRL = "Note: Out of bounds RL's not plotted";
 inline constexpr const char* NoteVswrClamped = "Note: Out of bounds VSWR's not plotted; VSWR > 1000 plotted as 1000";
@@ -67,28 +63,20 @@ struct NotedValue {
     const char* note = nullptr;
 };
 
-// --- Two-port figures.
-Complex Delta(const TwoPortPoint& p);
-// Rollett K with the denominator |S12 S21| + |S12 S21|, in single precision.
-// nullopt where K is infinite: S12 S21 is 0 or K leaves the single range.
-std::optional<float> RollettK(const TwoPortPoint& p);
-// ((1 + |S11|^2) - |S22|^2) - |Delta|^2 in single precision.
-float B1(const TwoPortPoint& p);
-
 // --- Gain traces, dB.
-TracePoint MagPoint(const TwoPortPoint& p);
-TracePoint MsgPoint(const TwoPortPoint& p);
-TracePoint GtPoint(const Complex& s21);        // also the isolation with S12
-TracePoint GtumaxPoint(const TwoPortPoint& p);
-TracePoint UPoint(const TwoPortPoint& p);
-TracePoint MismatchGainPoint(const Complex& s);  // S11 (in) or S22 (out)
+TracePoint MagPoint(const SParams& s);
+TracePoint MsgPoint(const SParams& s);
+TracePoint GtPoint(Cplx s21);  // also the isolation with S12
+TracePoint GtumaxPoint(const SParams& s);
+TracePoint UPoint(const SParams& s);
+TracePoint MismatchGainPoint(Cplx s);  // S11 (in) or S22 (out)
 
 // --- Stability traces.
 // K as the stability trace shows it: an infinite K is 20 with its note.
-NotedValue KTraceValue(const TwoPortPoint& p);
-float B1TraceValue(const TwoPortPoint& p);
-float Mu1Value(const TwoPortPoint& p);  // zero denominator: RuntimeError 11
-float Mu2Value(const TwoPortPoint& p);
+NotedValue KTraceValue(const SParams& s);
+float B1TraceValue(const SParams& s);
+float Mu1Value(const SParams& s);  // zero denominator: RuntimeError 11
+float Mu2Value(const SParams& s);
 
 // --- Match traces of a magnitude m = |S11| or |S22|.
 NotedValue ReturnLossValue(double m);
@@ -97,7 +85,7 @@ NotedValue VswrValue(double m);
 // --- Noise traces.
 // NF at a source of the reference impedance, dB; NullY where Gamma_opt = -1
 // or F is not above 0.
-float NfZoValue(float nfMinDb, const Complex& gammaOpt, float rn);
+float NfZoValue(float nfMinDb, Cplx gammaOpt, float rn);
 float RnOhmsValue(float rn, float z0);
 
 // --- Group delay.

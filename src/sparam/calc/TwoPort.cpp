@@ -55,18 +55,22 @@ double StabilityB1(const SParams& s) {
 
 namespace {
 
-// mu of Edwards and Sinsky for the port whose reflection is a, the other b.
-double mu(Cplx a, Cplx b, const SParams& s) {
-    const double n = 1.0 - sq(Magnitude(a));
-    const double d = Magnitude(s.s12 * s.s21) + Magnitude(b - std::conj(a) * Delta(s));
-    if (d == 0.0) return n > 0 ? kInf : kNaN;
-    return n / d;
+// The terms of mu for the port whose reflection is a, the other b.
+MuTerms muTerms(Cplx a, Cplx b, const SParams& s) {
+    return {1.0 - sq(Magnitude(a)), Magnitude(s.s12 * s.s21) + Magnitude(b - std::conj(a) * Delta(s))};
+}
+
+double mu(const MuTerms& t) {
+    if (t.denominator == 0.0) return t.numerator > 0 ? kInf : kNaN;
+    return t.numerator / t.denominator;
 }
 
 }  // namespace
 
-double Mu1(const SParams& s) { return mu(s.s11, s.s22, s); }
-double Mu2(const SParams& s) { return mu(s.s22, s.s11, s); }
+MuTerms Mu1Terms(const SParams& s) { return muTerms(s.s11, s.s22, s); }
+MuTerms Mu2Terms(const SParams& s) { return muTerms(s.s22, s.s11, s); }
+double Mu1(const SParams& s) { return mu(Mu1Terms(s)); }
+double Mu2(const SParams& s) { return mu(Mu2Terms(s)); }
 
 double MaxAvailableGain(const SParams& s) {
     if (Magnitude(s.s12) == 0.0) return kInf;

@@ -82,6 +82,14 @@ double StabilityB1(const SParams& s);
 // Zero denominator: +infinity when the numerator is > 0, else NaN.
 double Mu1(const SParams& s);
 double Mu2(const SParams& s);
+// The two terms of mu1 and mu2, for a caller that treats a zero denominator
+// its own way (the chart's trace takes it as a division by zero).
+struct MuTerms {
+    double numerator = 0.0;
+    double denominator = 0.0;
+};
+MuTerms Mu1Terms(const SParams& s);
+MuTerms Mu2Terms(const SParams& s);
 
 // Maximum available gain (linear), |S21/S12| / (K + sqrt(K^2 - 1)) in double
 // from the float K. |S12| = 0: +infinity; |S21| = 0, K not finite, or not
