@@ -30,7 +30,8 @@ TracePoint MagPoint(const SParams& s) {
     const double s12 = Magnitude(s.s12), s21 = Magnitude(s.s21);
     if (s12 == 0.0 || s21 == 0.0) return {};
     const double k = RollettK(s);  // no finite K (beyond the single range) counts as above 1
-    if (!((!std::isfinite(k) || k > 1.0) && rt::CSng(StabilityB1(s)) > 0.0f)) return {};
+    const float b1 = rt::CSng(StabilityB1(s));  // beyond the single range: Overflow, whatever K is
+    if (!((!std::isfinite(k) || k > 1.0) && b1 > 0.0f)) return {};
     if (!std::isfinite(k)) return {NullY, true};  // an infinite K leaves no available gain to plot
     // The root in single precision, as the trace holds it: above K = 4096 it
     // equals K and MAG is |S21/S12| / 2K.
@@ -55,7 +56,17 @@ TracePoint GtPoint(Cplx s21) {
 
 TracePoint GtumaxPoint(const SParams& s) { return dbPoint(MaxUnilateralGain(s)); }
 
-TracePoint UPoint(const SParams& s) { return dbPoint(UnilateralGainU(s)); }
+TracePoint UPoint(const SParams& s) {
+    if (Magnitude(s.s12) == 0.0 || Magnitude(s.s21) == 0.0) return {NullY, true};
+    const MasonTerms t = UnilateralGainTerms(s);
+    if (!std::isfinite(t.k)) return {NullY, true};  // an infinite K: U goes to 0
+    // The trace's arithmetic is checked: r beyond the single range is an
+    // Overflow, and r = 0 a division by zero in 1/r.
+    if (std::isinf(t.r)) rterr::raise(rterr::Overflow);
+    const double den = 2.0 * (t.k - t.c);
+    if (den == 0.0) return {NullY, true};  // K = c: U does not exist
+    return dbPoint(rt::CSng(rt::Div(t.r - 2.0 * t.c + rt::Div(1.0, t.r), den)));
+}
 
 TracePoint MismatchGainPoint(Cplx s) {
     if (!(Magnitude(s) < 1.0)) return {};
@@ -93,9 +104,17 @@ NotedValue VswrValue(double m) {
     return {rt::CSng(v), nullptr};
 }
 
+// TwoPort.h's NoiseFigureZoDb in the trace's own order of operations: the
+// product a^2 (4 rn) over h^2, and the logarithm as ln F / ln 10.
 float NfZoValue(float nfMinDb, Cplx gammaOpt, float rn) {
-    const double nf = NoiseFigureZoDb(nfMinDb, gammaOpt, rn);
-    return std::isfinite(nf) ? rt::CSng(nf) : NullY;
+    const double a = Magnitude(gammaOpt);
+    const double h = Magnitude(1.0 + gammaOpt);
+    const float x = rt::CSng(nfMinDb / 10.0);
+    const double fMin = rt::checked(std::pow(10.0, static_cast<double>(x)));
+    if (h == 0.0) return NullY;  // Gamma_opt = -1: a short-circuit optimum source
+    const double f = fMin + rt::Div(a * a * (4.0 * rn), h * h);
+    if (!(f > 0.0)) return NullY;
+    return rt::CSng(10.0 * log10c(f));
 }
 
 float RnOhmsValue(float rn, float z0) { return rt::CSng(NoiseResistance(rn, z0)); }

@@ -100,15 +100,19 @@ double MaxUnilateralGain(const SParams& s) {
     return g;
 }
 
+MasonTerms UnilateralGainTerms(const SParams& s) {
+    return {Single(Magnitude(s.s21) / Magnitude(s.s12)),
+            Single(std::cos((AngleDeg(s.s21) - AngleDeg(s.s12)) * (kPi / 180.0))), RollettK(s)};
+}
+
 double UnilateralGainU(const SParams& s) {
     const double m12 = Magnitude(s.s12);
     const double m21 = Magnitude(s.s21);
     if (m12 == 0.0) return kInf;
     if (m21 == 0.0) return kNaN;
-    const double k = RollettK(s);
-    if (!std::isfinite(k)) return kNaN;
-    const double c = Single(std::cos((AngleDeg(s.s21) - AngleDeg(s.s12)) * (kPi / 180.0)));
-    const double r = Single(m21 / m12);
+    const MasonTerms t = UnilateralGainTerms(s);
+    if (!std::isfinite(t.k)) return kNaN;
+    const double c = t.c, r = t.r, k = t.k;
     if (!std::isfinite(r) || r == 0.0) return kNaN;
     const double numerator = (r - 2.0 * c) + 1.0 / r;
     const double denominator = 2.0 * (k - c);

@@ -121,6 +121,15 @@ double MaxUnilateralGain(const SParams& s);
 // |S12| = 0: +infinity; |S21| = 0, K or r beyond float range, or U <= 0: NaN;
 // K = c: +infinity when r - 2c + 1/r > 0, else NaN.
 double UnilateralGainU(const SParams& s);
+// The float terms of U for a caller with its own treatment of the poles (the
+// chart's trace takes them as run-time errors): r = |S21| / |S12| (+infinity
+// beyond the float range, 0 below it), c and K as above. Needs S12 != 0.
+struct MasonTerms {
+    double r = 0.0;
+    double c = 0.0;
+    double k = 0.0;
+};
+MasonTerms UnilateralGainTerms(const SParams& s);
 
 // Reverse isolation |S12| (linear, a magnitude) [Pozar 2012 sec. 4.3, the
 // scattering matrix]. Any S12.
