@@ -83,7 +83,7 @@ void RectPlotReplot(benchmark::State& state) {
     auto model = makeModel();
     ChartModel chart;
     PlotRectangular(MaxDataSets * model->selection().NumSelectedParams, *model, kFrame, chart);
-    RectPlotChart view;
+    RectangularChartWidget view;
     view.resize(1000, 700);
     view.showModel(chart);
     for (auto _ : state) view.replot(QCustomPlot::rpImmediateRefresh);

@@ -14,7 +14,7 @@ namespace {
 class RectangularDisplay : public DisplayRoutine {
 public:
     QWidget* createArea(QWidget* parent) override {
-        chart_ = new RectPlotChart(parent);
+        chart_ = new RectangularChartWidget(parent);
         return chart_;
     }
 
@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    QPointer<RectPlotChart> chart_;
+    QPointer<RectangularChartWidget> chart_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// One run of PlotRectangular: the counters and flags its blocks share, the
+// The writer of one rectangular plot into its chart model (one run of
+// PlotRectangular): the counters and flags its quantity blocks share, the
 // block pattern and the shared mechanisms (data-set note, horizontal line,
 // right-hand axis). Internal to the rectangular plot.
 #include "core/Complex.h"
@@ -20,9 +21,9 @@ struct BlockPoint {
     const char* note = nullptr;
 };
 
-class RectPlotRun {
+class RectangularPlotWriter {
 public:
-    RectPlotRun(AnalysisModel& model, const RectPlotFrame& frame, ChartModel& chart)
+    RectangularPlotWriter(AnalysisModel& model, const RectPlotFrame& frame, ChartModel& chart)
         : m_(model), v_(model.view()), sel_(model.selection()), opt_(model.chart()), frame_(frame), c_(chart) {}
 
     void setUp(int subsetCount);
