@@ -172,6 +172,13 @@ private slots:
         QCOMPARE(left->indexAt(inLeft).column(), 0);
         QCOMPARE(left->indexAt(inLeft).row(), grid.indexAt(inLeft).row());
         QVERIFY(grid.indexAt(inLeft).row() > 1);
+        // A cell brought into view lands below the fixed row, also in the fixed column.
+        for (int column : {0, 5}) {
+            grid.scrollTo(m->index(3, column));
+            QCoreApplication::processEvents();
+            QCOMPARE(grid.indexAt(QPoint(grid.columnViewportPosition(column) + 3, grid.rowHeight(0) + 3)).row(), 3);
+            grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum() / 2);
+        }
     }
 
     void storedCellsHoldWhatWasPutThere() {

@@ -288,17 +288,24 @@ void CellGrid::resizeEvent(QResizeEvent* event) {
 }
 
 void CellGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    if (!index.isValid() || index.column() < frozenCount_) return;
+    if (!index.isValid()) return;
+    // A cell of the fixed columns is always in view, unless rows scroll under fixed rows.
+    if (index.column() < frozenCount_ && frozenRowCount_ == 0) return;
     QTableView::scrollTo(index, hint);
     // Keep the cell clear of the fixed columns and rows laid over the edges.
-    const int covered = columnsWidth(0, frozenCount_ - 1);
     const QRect r = visualRect(index);
-    if (frozenCount_ > 0 && r.x() < covered)
+    const int covered = columnsWidth(0, frozenCount_ - 1);
+    if (frozenCount_ > 0 && index.column() >= frozenCount_ && r.x() < covered)
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() + r.x() - covered);
+    if (frozenRowCount_ == 0 || index.row() < frozenRowCount_) return;
     int coveredH = 0;
     for (int row = 0; row < frozenRowCount_ && row < model_->rowCount(); ++row) coveredH += rowHeight(row);
-    if (index.row() >= frozenRowCount_ && r.y() < coveredH)
+    if (r.y() >= coveredH) return;
+    // Scrolled by pixels: up by the part covered; by rows: the cell's row just below the fixed ones.
+    if (verticalScrollMode() == ScrollPerPixel)
         verticalScrollBar()->setValue(verticalScrollBar()->value() + r.y() - coveredH);
+    else
+        verticalScrollBar()->setValue(std::max(0, index.row() - frozenRowCount_));
 }
 
 void CellGrid::keyboardSearch(const QString&) {}
