@@ -1,6 +1,5 @@
 #include "sparam/calc/RectTraceValues.h"
 
-#include "core/MathFunctions.h"
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
 

@@ -54,8 +54,12 @@ struct NotedValue {
     const char* note = nullptr;
 };
 
-// --- Gain traces, dB.
+// --- Gain traces, dB. A gain the point does not have is the null y; the
+// traces differ in whether that point is labelled.
+// MAG with the root sqrt(K^2 - 1) held in single precision, null (unlabelled)
+// unless K > 1 and B1 > 0.
 TracePoint MagPoint(const SParams& s);
+// MSG; with S12 = 0 the transducer gain 20 log10 |S21| instead.
 TracePoint MsgPoint(const SParams& s);
 TracePoint GtPoint(Cplx s21);  // also the isolation with S12
 TracePoint GtumaxPoint(const SParams& s);
