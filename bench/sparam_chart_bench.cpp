@@ -2,9 +2,9 @@
 // 8,191 analysis points. PlotRectangularFill measures the chart-model fill
 // (every value, label and note); RectPlotReplot one drawing of that chart by
 // peRectPlot (offscreen).
-#include "sparam/RectPlotChart.h"
+#include "sparam/RectangularChartWidget.h"
 #include "sparam/calc/AnalysisModel.h"
-#include "sparam/calc/PlotRectangular.h"
+#include "sparam/calc/RectangularPlotFill.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // The rectangular display routine: PlotRectangular fills the chart model,
 // peRectPlot draws it.
 #include "sparam/DisplayRoutines.h"
-#include "sparam/RectPlotChart.h"
+#include "sparam/RectangularChartWidget.h"
 #include "sparam/calc/AnalysisModel.h"
-#include "sparam/calc/PlotRectangular.h"
+#include "sparam/calc/RectangularPlotFill.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 // Values of the rectangular S-parameter traces at single points, pinned to
 // hand calculations (shown in the comments) and closed forms.
-#include "sparam/calc/RectTraceValues.h"
+#include "sparam/calc/RectangularTracePoints.h"
 
 #include "RuntimeErrorOf.h"
 

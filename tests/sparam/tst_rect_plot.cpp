@@ -2,9 +2,9 @@
 // gaps, unwritten subsets, legend slots, right axis, notes, lines, labels,
 // zoom undo, the full-screen view and the rectangular display routine.
 #include "sparam/DisplayRoutines.h"
-#include "sparam/RectPlotChart.h"
+#include "sparam/RectangularChartWidget.h"
 #include "sparam/calc/AnalysisModel.h"
-#include "sparam/calc/PlotRectangular.h"
+#include "sparam/calc/RectangularPlotFill.h"
 
 #include "TestPlatform.h"
 

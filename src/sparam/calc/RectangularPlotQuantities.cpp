@@ -3,7 +3,7 @@
 // legend slot), one subset per plotted data set, tail (axis title, legend
 // slot advanced, the block's flag).
 #include "core/RuntimeError.h"
-#include "sparam/calc/RectPlotRun.h"
+#include "sparam/calc/RectangularPlotWriter.h"
 
 namespace quobix::sparam {
 

@@ -5,8 +5,8 @@
 // right-hand axis). Internal to the rectangular plot.
 #include "core/Complex.h"
 #include "sparam/calc/SparamView.h"
-#include "sparam/calc/PlotRectangular.h"
-#include "sparam/calc/RectTraceValues.h"
+#include "sparam/calc/RectangularPlotFill.h"
+#include "sparam/calc/RectangularTracePoints.h"
 
 #include <complex>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "sparam/RectPlotChart.h"
+#include "sparam/RectangularChartWidget.h"
 
 #include "core/ui/FittedText.h"
-#include "sparam/calc/RectTraceValues.h"
+#include "sparam/calc/RectangularTracePoints.h"
 
 #include <QKeyEvent>
 

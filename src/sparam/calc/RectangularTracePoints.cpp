@@ -1,4 +1,4 @@
-#include "sparam/calc/RectTraceValues.h"
+#include "sparam/calc/RectangularTracePoints.h"
 
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"

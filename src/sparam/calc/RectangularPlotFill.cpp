@@ -1,11 +1,11 @@
 // The rectangular plot's frame: reset and set-up of the chart, the plotted
 // data sets, the key loop, the block pattern and the shared mechanisms.
-#include "sparam/calc/PlotRectangular.h"
+#include "sparam/calc/RectangularPlotFill.h"
 
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
 #include "core/platform/MessageBox.h"
-#include "sparam/calc/RectPlotRun.h"
+#include "sparam/calc/RectangularPlotWriter.h"
 
 namespace quobix::sparam {
 
