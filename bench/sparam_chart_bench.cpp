@@ -2,9 +2,9 @@
 // 8,191 analysis points. PlotRectangularFill measures the chart-model fill
 // (every value, label and note); RectPlotReplot one drawing of that chart by
 // peRectPlot (offscreen).
-#include "sparam/RectPlotChart.h"
+#include "sparam/RectangularChartWidget.h"
 #include "sparam/calc/AnalysisModel.h"
-#include "sparam/calc/PlotRectangular.h"
+#include "sparam/calc/RectangularPlotFill.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,7 +83,7 @@ void RectPlotReplot(benchmark::State& state) {
     auto model = makeModel();
     ChartModel chart;
     PlotRectangular(MaxDataSets * model->selection().NumSelectedParams, *model, kFrame, chart);
-    RectPlotChart view;
+    RectangularChartWidget view;
     view.resize(1000, 700);
     view.showModel(chart);
     for (auto _ : state) view.replot(QCustomPlot::rpImmediateRefresh);

@@ -82,7 +82,7 @@ void BM_ListingOneScreen(benchmark::State& state) {
     grid.show(model.get(), LayOutListing(kKeys, ListingSetsOf(view, model->selection().Ticked), points, false),
               model->chart().DataSetColors);
     while (grid.canFetchMore({})) grid.fetchMore({});
-    const int roles[] = {Qt::BackgroundRole, Qt::FontRole, Qt::ForegroundRole, Qt::DisplayRole, RightLineRole};
+    const int roles[] = {Qt::BackgroundRole, Qt::FontRole, Qt::ForegroundRole, Qt::DisplayRole, RightEdgeRole};
     const int firstRow = grid.totalRows() - 45;
     const int columns = 25;
     for (auto _ : state) {

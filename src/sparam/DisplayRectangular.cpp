@@ -2,10 +2,10 @@
 // peRectPlot draws it.
 #include "core/platform/MessageBox.h"
 #include "sparam/DisplayRoutines.h"
-#include "sparam/RectPlotChart.h"
+#include "sparam/RectangularChartWidget.h"
 #include "sparam/calc/AnalysisModel.h"
 #include "sparam/calc/DisplayRequest.h"
-#include "sparam/calc/PlotRectangular.h"
+#include "sparam/calc/RectangularPlotFill.h"
 
 #include <QPointer>
 
@@ -16,7 +16,7 @@ namespace {
 class RectangularDisplay : public DisplayRoutine {
 public:
     QWidget* createArea(QWidget* parent) override {
-        chart_ = new RectPlotChart(parent);
+        chart_ = new RectangularChartWidget(parent);
         return chart_;
     }
 
@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    QPointer<RectPlotChart> chart_;
+    QPointer<RectangularChartWidget> chart_;
 };
 
 }  // namespace

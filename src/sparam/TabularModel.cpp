@@ -45,6 +45,9 @@ const ListingGridCell& TabularModel::listingCell(int row, int column) const {
         lastShown_.background = listingShade(last_.shade);
         lastShown_.bold = last_.bold;
         lastShown_.alignment = Qt::AlignCenter;
+        if (last_.labelSet >= 1 && last_.labelSet <= MaxDataSets)
+            lastShown_.textColour = fromBgr(colours_[static_cast<std::size_t>(last_.labelSet)]);
+        if (rightLine(column)) lastShown_.rightEdge = kSeparatorWidth;
     }
     return last_;
 }
@@ -56,20 +59,12 @@ CellGridModel::Cell TabularModel::cell(int row, int column) const {
 
 QColor TabularModel::textColour(int row, int column) const {
     if (row < 0 || row >= totalRows() || column < 0 || column >= columnCount()) return Qt::black;
-    const int set = listingCell(row, column).labelSet;
-    return set >= 1 && set <= MaxDataSets ? fromBgr(colours_[static_cast<std::size_t>(set)]) : QColor(Qt::black);
+    return cell(row, column).textColour.value_or(QColor(Qt::black));
 }
 
 bool TabularModel::rightLine(int column) const {
     return column >= 0 && static_cast<std::size_t>(column) < layout_.rightLine.size() &&
            layout_.rightLine[static_cast<std::size_t>(column)];
-}
-
-QVariant TabularModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
-    if (role == Qt::ForegroundRole) return textColour(index.row(), index.column());
-    if (role == RightLineRole) return rightLine(index.column());
-    return CellGridModel::data(index, role);
 }
 
 }  // namespace quobix::sparam

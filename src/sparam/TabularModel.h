@@ -3,8 +3,8 @@
 // cells come from the listing frame (ListingLayout.h) when the view asks for
 // them. Nothing is stored per cell or per row; a run replaces the layout and
 // resets the model, so no text, colour, label colour or line of an earlier
-// run survives. Adds the label text colour (Qt::ForegroundRole) and the
-// separator line on a column's right edge (RightLineRole).
+// run survives. A cell carries its label's text colour and, in a column
+// followed by a separator, the 2-px black line on its right edge.
 #include "core/ui/CellGridModel.h"
 #include "sparam/calc/AnalysisModel.h"
 #include "sparam/calc/ListingLayout.h"
@@ -12,8 +12,6 @@
 #include <QColor>
 
 namespace quobix::sparam {
-
-inline constexpr int RightLineRole = Qt::UserRole + 20;
 
 // Pale yellow of a failed stability test, and white.
 QColor listingShade(CellShade shade);
@@ -32,11 +30,12 @@ public:
     void clearListing();
 
     const ListingLayout& layout() const { return layout_; }
-    QVariant data(const QModelIndex& index, int role) const override;
 
     // The label text colour of (row, column); black when it has none.
     QColor textColour(int row, int column) const;
     bool rightLine(int column) const;
+
+    static constexpr int kSeparatorWidth = 2;
 
 private:
     CellGridModel::Cell cell(int row, int column) const;

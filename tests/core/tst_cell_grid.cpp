@@ -145,6 +145,42 @@ private slots:
         QCOMPARE(changed[0][1].toModelIndex(), m->index(999, kColumns - 1));
     }
 
+    // With fixed rows and a fixed column, row 0 stays on top while the rows
+    // scroll and follows the columns sideways; column 0 follows the rows.
+    void fixedRowsAndColumnStayInView() {
+        CellGridModel* m = listing();
+        CellGrid grid(m);
+        grid.setObjectName(QStringLiteral("grdList"));
+        grid.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        grid.setFrozenColumns(1);
+        grid.setFrozenRows(1);
+        grid.resize(600, 400);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        auto* top = grid.findChild<QTableView*>(QStringLiteral("grdListFixedRows"));
+        auto* left = grid.findChild<QTableView*>(QStringLiteral("grdListFixed"));
+        QVERIFY(top && left && grid.findChild<QTableView*>(QStringLiteral("grdListFixedCorner")));
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum() / 2);
+        grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        QVERIFY(grid.verticalScrollBar()->value() > 0);
+        const QPoint inTop(top->width() - 20, 3);
+        QCOMPARE(top->indexAt(inTop).row(), 0);
+        QCOMPARE(top->indexAt(inTop).column(), grid.indexAt(inTop).column());
+        QVERIFY(grid.indexAt(inTop).column() > 1);
+        const QPoint inLeft(3, left->height() / 2);
+        QCOMPARE(left->indexAt(inLeft).column(), 0);
+        QCOMPARE(left->indexAt(inLeft).row(), grid.indexAt(inLeft).row());
+        QVERIFY(grid.indexAt(inLeft).row() > 1);
+        // A cell brought into view lands below the fixed row, also in the fixed column.
+        for (int column : {0, 5}) {
+            grid.scrollTo(m->index(3, column));
+            QCoreApplication::processEvents();
+            QCOMPARE(grid.indexAt(QPoint(grid.columnViewportPosition(column) + 3, grid.rowHeight(0) + 3)).row(), 3);
+            grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum() / 2);
+        }
+    }
+
     void storedCellsHoldWhatWasPutThere() {
         auto* m = new CellGridModel(3, 4);
         CellGrid grid(m);

@@ -1,7 +1,7 @@
 // The rectangular plot on small injected data sets: what it writes into the
 // chart model (subsets, legend, line types, colours, axes, notes, lines,
 // right-axis subsets) and its failure path.
-#include "sparam/calc/PlotRectangular.h"
+#include "sparam/calc/RectangularPlotFill.h"
 
 #include "TestPlatform.h"
 

@@ -1,6 +1,6 @@
 // Values of the rectangular S-parameter traces at single points, pinned to
 // hand calculations (shown in the comments) and closed forms.
-#include "sparam/calc/RectTraceValues.h"
+#include "sparam/calc/RectangularTracePoints.h"
 
 #include "RuntimeErrorOf.h"
 
@@ -13,7 +13,8 @@ using namespace quobix::sparam;
 using test::errorOf;
 
 namespace {
-TwoPortPoint tp(Complex s11, Complex s21, Complex s12, Complex s22) { return {s11, s21, s12, s22}; }
+// Arguments in the file's order S11, S21, S12, S22.
+SParams tp(Cplx s11, Cplx s21, Cplx s12, Cplx s22) { return {s11, s12, s21, s22}; }
 }  // namespace
 
 // S11 = S22 = 0, S21 = 1, S12 = 1e-4: Delta = -1e-4, K = (1 + 1e-8) / 2e-4
@@ -29,8 +30,8 @@ TEST(GainTraces, MagAboveK4096IsARealPoint) {
 // 10 log10 5 = 6.9897 dB. S11 = S22 = 0.5, S21 = 2, S12 = 0.2, all real:
 // Delta = 0.25 - 0.4 = -0.15; K = (1 - 0.25 - 0.25 + 0.0225) / 0.8 = 0.653125.
 TEST(GainTraces, MagNullWhereKBelowOneMsgStays) {
-    const TwoPortPoint p = tp({0.5, 0}, {2, 0}, {0.2, 0}, {0.5, 0});
-    EXPECT_NEAR(*RollettK(p), 0.653125f, 1e-6);
+    const SParams p = tp({0.5, 0}, {2, 0}, {0.2, 0}, {0.5, 0});
+    EXPECT_NEAR(RollettK(p), 0.653125f, 1e-6);
     EXPECT_EQ(MagPoint(p), (TracePoint{NullY, false}));
     EXPECT_NEAR(MsgPoint(p).y, 10.0, 1e-5);  // 10 log10(2 / 0.2)
 }
@@ -44,7 +45,7 @@ TEST(GainTraces, MagOfAStableDevice) {
 }
 
 TEST(GainTraces, UnilateralAndZeroTransmission) {
-    const TwoPortPoint uni = tp({0.3, 0}, {4, 0}, {0, 0}, {0.2, 0});
+    const SParams uni = tp({0.3, 0}, {4, 0}, {0, 0}, {0.2, 0});
     EXPECT_EQ(MagPoint(uni), (TracePoint{NullY, false}));
     EXPECT_EQ(UPoint(uni), (TracePoint{NullY, true}));
     EXPECT_NEAR(MsgPoint(uni).y, 20.0 * std::log10(4.0), 1e-5);
@@ -78,13 +79,13 @@ TEST(StabilityTraces, InfiniteKIsTwentyWithItsNote) {
     EXPECT_EQ(PointLabel(k.y, "##0.00"), "20.00");
     // |S12 S21| so small that K leaves the single range: infinite as well.
     EXPECT_STREQ(KTraceValue(tp({0.5, 0}, {1e-30, 0}, {1e-30, 0}, {0.5, 0})).note, NoteKInfinite);
-    EXPECT_FALSE(RollettK(tp({0.5, 0}, {1e-30, 0}, {1e-30, 0}, {0.5, 0})));
+    EXPECT_FALSE(std::isfinite(RollettK(tp({0.5, 0}, {1e-30, 0}, {1e-30, 0}, {0.5, 0}))));
 }
 
 // mu1 = (1 - |S11|^2) / (|S12 S21| + |S22 - S11* Delta|); with S12 = 0:
 // Delta = S11 S22, so mu1 = (1 - |S11|^2) / (|S22| (1 - |S11|^2)) = 1 / |S22|.
 TEST(StabilityTraces, MuAndB1) {
-    const TwoPortPoint p = tp({0.5, 0}, {2, 0}, {0, 0}, {0.4, 0});
+    const SParams p = tp({0.5, 0}, {2, 0}, {0, 0}, {0.4, 0});
     EXPECT_NEAR(Mu1Value(p), 2.5f, 1e-6);
     EXPECT_NEAR(Mu2Value(p), 1.0 / 0.5, 1e-6);
     // B1 = 1 + 0.25 - 0.16 - 0.04 = 1.05.

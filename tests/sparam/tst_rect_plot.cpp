@@ -2,9 +2,9 @@
 // gaps, unwritten subsets, legend slots, right axis, notes, lines, labels,
 // zoom undo, the full-screen view and the rectangular display routine.
 #include "sparam/DisplayRoutines.h"
-#include "sparam/RectPlotChart.h"
+#include "sparam/RectangularChartWidget.h"
 #include "sparam/calc/AnalysisModel.h"
-#include "sparam/calc/PlotRectangular.h"
+#include "sparam/calc/RectangularPlotFill.h"
 
 #include "TestPlatform.h"
 
@@ -57,7 +57,7 @@ class TestRectPlot : public QObject {
     Q_OBJECT
 private slots:
     void dataSetColoursAppearAtMappedPoints() {
-        RectPlotChart chart;
+        RectangularChartWidget chart;
         chart.resize(800, 500);
         chart.showModel(threeSets());
         const QImage img = chart.toPixmap(800, 500).toImage();
@@ -69,7 +69,7 @@ private slots:
     }
 
     void unwrittenSubsetsLegendAndLabels() {
-        RectPlotChart chart;
+        RectangularChartWidget chart;
         ChartModel m = threeSets();
         chart.showModel(m);
         QVERIFY(chart.graphOf(3) == nullptr);
@@ -84,7 +84,7 @@ private slots:
     }
 
     void rightAxisNotesAndLines() {
-        RectPlotChart chart;
+        RectangularChartWidget chart;
         ChartModel m = threeSets();
         m.addRightAxisSubset(2);
         m.RYAxisLabel = "VSWR";
@@ -126,7 +126,7 @@ private slots:
     }
 
     void logAxisAndZoomUndo() {
-        RectPlotChart chart;
+        RectangularChartWidget chart;
         chart.resize(600, 400);
         ChartModel m = threeSets();
         m.XAxisScaleControl = AxisLog;
@@ -147,7 +147,7 @@ private slots:
     }
 
     void fullScreenView() {
-        RectPlotChart chart;
+        RectangularChartWidget chart;
         chart.showModel(threeSets());
         chart.launchMaximize();
         QVERIFY(chart.fullScreenView() != nullptr);
@@ -178,7 +178,7 @@ private slots:
         pic.resize(700, 500);
         auto routine = makeRectangularDisplay();
         QWidget* area = routine->createArea(&pic);
-        auto* chart = qobject_cast<RectPlotChart*>(area);
+        auto* chart = qobject_cast<RectangularChartWidget*>(area);
         QVERIFY(chart);
         QCOMPARE(chart->objectName(), QStringLiteral("peRectPlot"));
         platform.messages.expect(platform::MsgResult::OK, "Error SP03 - 9  Subscript out of range");

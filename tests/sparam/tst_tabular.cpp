@@ -256,9 +256,9 @@ private slots:
                 "2key Gt", "2key Gtu", "2key GU", "2key K", "2key KB1", "2key KMu1", "2key KMu2"});
         run();
         QCOMPARE(cells()->totalRows(), 2903);
-        QTableView* top = overlay("grdTabularCaptions");
-        QTableView* left = overlay("grdTabularFrequencies");
-        QVERIFY(top && left && overlay("grdTabularCorner"));
+        QTableView* top = overlay("grdTabularFixedRows");
+        QTableView* left = overlay("grdTabularFixed");
+        QVERIFY(top && left && overlay("grdTabularFixedCorner"));
         grid_->verticalScrollBar()->setValue(grid_->verticalScrollBar()->maximum());
         grid_->horizontalScrollBar()->setValue(grid_->horizontalScrollBar()->maximum());
         QApplication::processEvents();

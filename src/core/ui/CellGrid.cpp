@@ -33,7 +33,7 @@ public:
         QFont f = option.font;
         if (index.data(Qt::FontRole).value<QFont>().bold()) f.setBold(true);
         p->setFont(f);
-        p->setPen(Qt::black);
+        p->setPen(index.data(Qt::ForegroundRole).value<QColor>());
         const auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
         QString text = index.data(Qt::DisplayRole).toString();
         const QRect textRect = r.adjusted(3, 0, -3, 0);
@@ -53,6 +53,8 @@ public:
             p->drawLine(r.topRight(), r.bottomRight());
             p->drawLine(r.bottomLeft(), r.bottomRight());
         }
+        if (const int edge = index.data(RightEdgeRole).toInt(); edge > 0)
+            p->fillRect(r.right() - edge + 1, r.top(), edge, r.height(), Qt::black);
         if (grid_->isFocusFrameSolid() && index == grid_->currentIndex()) {
             p->setPen(QPen(kFocusFrame, 1));
             p->drawRect(r.adjusted(1, 1, -2, -2));
@@ -94,19 +96,23 @@ void setUpPlainView(QTableView* v) {
 
 }  // namespace
 
-// The fixed leading columns, laid over the grid's left edge.
+// A fixed part laid over the grid: the leading columns (left edge), the
+// leading rows (top edge, all columns) or their corner.
 class FrozenView : public QTableView {
 public:
-    explicit FrozenView(CellGrid* grid) : QTableView(grid), grid_(grid) {}
+    FrozenView(CellGrid* grid, bool allColumns) : QTableView(grid), grid_(grid), allColumns_(allColumns) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         QTableView::paintEvent(event);
-        grid_->paintFrames(viewport(), this, grid_->frozenCount_);
+        grid_->paintFrames(viewport(), this, allColumns_ ? grid_->model_->columnCount() : grid_->frozenCount_);
     }
+    // A fixed part follows the grid's scrolling; the grid alone fetches more rows.
+    void verticalScrollbarValueChanged(int) override {}
 
 private:
     CellGrid* grid_;
+    bool allColumns_;
 };
 
 CellGrid::CellGrid(CellGridModel* model, QWidget* parent) : QTableView(parent), model_(model) {
@@ -125,6 +131,12 @@ CellGrid::CellGrid(CellGridModel* model, QWidget* parent) : QTableView(parent), 
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
         // The delegate draws the text inside a margin of a few pixels.
         model_->setColumnTextWidth(column, std::max(1, size - 6), font());
+    });
+    // The fixed parts are named after the grid, also when it is named after they were made.
+    connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
+        if (frozen_) frozen_->setObjectName(name + QStringLiteral("Fixed"));
+        if (frozenTop_) frozenTop_->setObjectName(name + QStringLiteral("FixedRows"));
+        if (frozenCorner_) frozenCorner_->setObjectName(name + QStringLiteral("FixedCorner"));
     });
 }
 
@@ -169,27 +181,41 @@ int CellGrid::rowsHeight() const {
     return h;
 }
 
+QTableView* CellGrid::makeFrozenView(const QString& suffix, bool allColumns) {
+    auto* v = new FrozenView(this, allColumns);
+    v->setObjectName(objectName() + suffix);
+    v->setModel(model_);
+    v->setSelectionModel(selectionModel());
+    setUpPlainView(v);
+    v->setItemDelegate(new CellDelegate(this));
+    v->setFrameShape(QFrame::NoFrame);
+    v->setFocusPolicy(Qt::NoFocus);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollMode(verticalScrollMode());  // the scroll values it follows mean the same
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setPalette(palette());
+    v->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    // The wheel over a fixed part scrolls the grid, which the fixed parts follow.
+    v->viewport()->installEventFilter(this);
+    return v;
+}
+
 void CellGrid::setFrozenColumns(int count) {
     frozenCount_ = count;
     if (!frozen_) {
-        frozen_ = new FrozenView(this);
-        frozen_->setObjectName(objectName() + QStringLiteral("Fixed"));
-        frozen_->setModel(model_);
-        frozen_->setSelectionModel(selectionModel());
-        setUpPlainView(frozen_);
-        frozen_->setItemDelegate(new CellDelegate(this));
-        frozen_->setFrameShape(QFrame::NoFrame);
-        frozen_->setFocusPolicy(Qt::NoFocus);
-        frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        frozen_->setPalette(palette());
+        frozen_ = makeFrozenView(QStringLiteral("Fixed"), false);
         viewport()->stackUnder(frozen_);
         connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
-            if (column < frozenCount_) frozen_->setColumnWidth(column, size);
+            for (QTableView* v : {frozen_, frozenTop_, frozenCorner_})
+                if (v) v->setColumnWidth(column, size);
             updateFrozenGeometry();
         });
-        connect(verticalHeader(), &QHeaderView::sectionResized, this,
-                [this](int row, int, int size) { frozen_->setRowHeight(row, size); });
+        connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int size) {
+            for (QTableView* v : {frozen_, frozenTop_, frozenCorner_})
+                if (v) v->setRowHeight(row, size);
+            updateFrozenGeometry();
+        });
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(), &QScrollBar::setValue);
         // After the fixed view's own header has taken in added or removed columns.
         connect(frozen_->horizontalHeader(), &QHeaderView::sectionCountChanged, this,
                 [this] { syncFrozenColumns(); });
@@ -197,20 +223,63 @@ void CellGrid::setFrozenColumns(int count) {
     syncFrozenColumns();
 }
 
-void CellGrid::syncFrozenColumns() {
-    if (!frozen_) return;
-    for (int c = 0; c < model_->columnCount(); ++c) {
-        frozen_->setColumnHidden(c, c >= frozenCount_);
-        if (c < frozenCount_) frozen_->setColumnWidth(c, columnWidth(c));
+void CellGrid::setFrozenRows(int count) {
+    frozenRowCount_ = count;
+    if (!frozenTop_) {
+        frozenTop_ = makeFrozenView(QStringLiteral("FixedRows"), true);
+        frozenTop_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, frozenTop_->horizontalScrollBar(),
+                &QScrollBar::setValue);
+        connect(frozenTop_->horizontalHeader(), &QHeaderView::sectionCountChanged, this,
+                [this] { syncFrozenColumns(); });
     }
-    for (int r = 0; r < model_->rowCount(); ++r) frozen_->setRowHeight(r, rowHeight(r));
-    frozen_->setVisible(frozenCount_ > 0);
+    if (!frozenCorner_ && frozen_) {
+        frozenCorner_ = makeFrozenView(QStringLiteral("FixedCorner"), false);
+        connect(frozenCorner_->horizontalHeader(), &QHeaderView::sectionCountChanged, this,
+                [this] { syncFrozenColumns(); });
+    }
+    syncFrozenColumns();
+}
+
+void CellGrid::syncFrozenColumns() {
+    for (QTableView* v : {frozen_, frozenTop_, frozenCorner_}) {
+        if (!v) continue;
+        const bool leading = v != frozenTop_;
+        for (int c = 0; c < model_->columnCount(); ++c) {
+            v->setColumnHidden(c, leading && c >= frozenCount_);
+            if (!leading || c < frozenCount_) v->setColumnWidth(c, columnWidth(c));
+        }
+        // Rows of their own height only: a long listing's rows all have the default one.
+        for (int r = 0; r < model_->rowCount(); ++r)
+            if (rowHeight(r) != v->rowHeight(r)) v->setRowHeight(r, rowHeight(r));
+    }
+    if (frozen_) frozen_->setVisible(frozenCount_ > 0);
+    if (frozenTop_) frozenTop_->setVisible(frozenRowCount_ > 0);
+    if (frozenCorner_) frozenCorner_->setVisible(frozenCount_ > 0 && frozenRowCount_ > 0);
     updateFrozenGeometry();
 }
 
 void CellGrid::updateFrozenGeometry() {
-    if (!frozen_) return;
-    frozen_->setGeometry(frameWidth(), frameWidth(), columnsWidth(0, frozenCount_ - 1), viewport()->height());
+    const QRect vp = viewport()->geometry();
+    const int w = columnsWidth(0, frozenCount_ - 1);
+    int h = 0;
+    for (int r = 0; r < frozenRowCount_ && r < model_->rowCount(); ++r) h += rowHeight(r);
+    h = std::min(h, vp.height());
+    if (frozen_) frozen_->setGeometry(vp.x(), vp.y(), w, vp.height());
+    if (frozenTop_) frozenTop_->setGeometry(vp.x(), vp.y(), vp.width(), h);
+    if (frozenCorner_) frozenCorner_->setGeometry(vp.x(), vp.y(), std::min(w, vp.width()), h);
+    for (QTableView* v : {frozen_, frozenTop_, frozenCorner_})
+        if (v) v->raise();
+    if (frozen_) frozen_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    if (frozenTop_) frozenTop_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
+bool CellGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && watched != viewport()) {
+        QCoreApplication::sendEvent(viewport(), event);
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void CellGrid::resizeEvent(QResizeEvent* event) {
@@ -219,12 +288,24 @@ void CellGrid::resizeEvent(QResizeEvent* event) {
 }
 
 void CellGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    if (!index.isValid() || index.column() < frozenCount_) return;
+    if (!index.isValid()) return;
+    // A cell of the fixed columns is always in view, unless rows scroll under fixed rows.
+    if (index.column() < frozenCount_ && frozenRowCount_ == 0) return;
     QTableView::scrollTo(index, hint);
-    // Keep the cell clear of the fixed columns laid over the left edge.
+    // Keep the cell clear of the fixed columns and rows laid over the edges.
+    const QRect r = visualRect(index);
     const int covered = columnsWidth(0, frozenCount_ - 1);
-    const int x = visualRect(index).x();
-    if (frozenCount_ > 0 && x < covered) horizontalScrollBar()->setValue(horizontalScrollBar()->value() + x - covered);
+    if (frozenCount_ > 0 && index.column() >= frozenCount_ && r.x() < covered)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + r.x() - covered);
+    if (frozenRowCount_ == 0 || index.row() < frozenRowCount_) return;
+    int coveredH = 0;
+    for (int row = 0; row < frozenRowCount_ && row < model_->rowCount(); ++row) coveredH += rowHeight(row);
+    if (r.y() >= coveredH) return;
+    // Scrolled by pixels: up by the part covered; by rows: the cell's row just below the fixed ones.
+    if (verticalScrollMode() == ScrollPerPixel)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + r.y() - coveredH);
+    else
+        verticalScrollBar()->setValue(std::max(0, index.row() - frozenRowCount_));
 }
 
 void CellGrid::keyboardSearch(const QString&) {}

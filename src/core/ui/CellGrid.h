@@ -3,8 +3,8 @@
 // window's engineering tables: cells painted by a delegate (background,
 // picture, text, thin cell lines), frames of given colour and width around
 // blocks of cells, a colour for the area no cell covers, a focus frame on the
-// current cell that can be switched off, leading columns that stay in place
-// while the others scroll sideways, and two events: the current cell changed,
+// current cell that can be switched off, leading columns and rows that stay
+// in place while the others scroll, and two events: the current cell changed,
 // and an edit of a cell was finished.
 #include "core/ui/CellGridModel.h"
 
@@ -32,6 +32,9 @@ public:
     bool isFocusFrameSolid() const { return focusFrame_; }
     // Leading columns kept in place while the grid scrolls sideways.
     void setFrozenColumns(int count);
+    // Leading rows kept in place while the grid scrolls up and down (call
+    // after setFrozenColumns when both are wanted).
+    void setFrozenRows(int count);
 
     void setCurrentCell(int row, int column);
     int currentRow() const { return currentIndex().row(); }
@@ -55,6 +58,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
@@ -66,6 +70,7 @@ private:
         bool inner;
     };
     void paintFrames(QWidget* surface, const QTableView* view, int columnLimit);
+    QTableView* makeFrozenView(const QString& suffix, bool allColumns);
     void updateFrozenGeometry();
     void syncFrozenColumns();
 
@@ -74,7 +79,10 @@ private:
     std::vector<Frame> frames_;
     bool focusFrame_ = true;
     int frozenCount_ = 0;
-    QTableView* frozen_ = nullptr;
+    int frozenRowCount_ = 0;
+    QTableView* frozen_ = nullptr;        // leading columns
+    QTableView* frozenTop_ = nullptr;     // leading rows
+    QTableView* frozenCorner_ = nullptr;  // where both meet
 };
 
 }  // namespace quobix

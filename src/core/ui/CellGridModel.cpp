@@ -119,6 +119,8 @@ QVariant CellGridModel::data(const QModelIndex& index, int role) const {
     }
     case PictureRole: return cellAt(r, col).picture;
     case NoLinesRole: return cellAt(r, col).noLines;
+    case Qt::ForegroundRole: return cellAt(r, col).textColour.value_or(QColor(Qt::black));
+    case RightEdgeRole: return cellAt(r, col).rightEdge;
     case FixedRole: return isFixed(r, col);
     default: return {};
     }

@@ -26,7 +26,7 @@
 namespace quobix {
 
 // Custom roles the delegate reads.
-enum CellRole { PictureRole = Qt::UserRole + 1, NoLinesRole, FixedRole };
+enum CellRole { PictureRole = Qt::UserRole + 1, NoLinesRole, FixedRole, RightEdgeRole };
 
 class CellGridModel : public QAbstractTableModel {
     Q_OBJECT
@@ -41,6 +41,8 @@ public:
         Qt::Alignment alignment;  // 0: numbers to the right, text to the left
         QString picture;          // picture resource path, "" for none
         bool noLines = false;     // grid lines painted over
+        std::optional<QColor> textColour;  // none: black
+        int rightEdge = 0;                 // width of a black line on the right edge, 0 for none
     };
     using CellSource = std::function<Cell(int row, int column)>;
 

@@ -59,9 +59,11 @@ float ChartModel::XData(int s, int j) const { return subset(s).points[point(j)].
 float ChartModel::YData(int s, int j) const { return subset(s).points[point(j)].y; }
 const std::string& ChartModel::DataPointLabel(int s, int j) const { return subset(s).labels[point(j)]; }
 
-bool ChartModel::IsNullPoint(int s, int j) const {
+PointKind ChartModel::Kind(int s, int j) const {
     const Point& p = subset(s).points[point(j)];
-    return p.x == NullDataValueX || (NullDataGaps && p.y == NullDataValueY);
+    if (p.x == NullDataValueX) return PointKind::Unwritten;
+    if (NullDataGaps && p.y == NullDataValueY) return PointKind::Null;
+    return PointKind::Value;
 }
 
 void ChartModel::setSubsetLabel(int s, std::string text) { subset(s).label = std::move(text); }

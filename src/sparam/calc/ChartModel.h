@@ -20,6 +20,7 @@
 // column raises RuntimeError 9 ("Subscript out of range"), so a display routine
 // that counts wrongly takes its failure path instead of writing past storage.
 #include "sparam/calc/AnalysisModel.h"
+#include "sparam/calc/ChartPoint.h"
 
 #include <cstdint>
 #include <set>
@@ -91,9 +92,10 @@ public:
     float XData(int s, int j) const;
     float YData(int s, int j) const;
     const std::string& DataPointLabel(int s, int j) const;
-    // A point is drawn when its x is not the null x and (with gaps) its y is
-    // not the null y.
-    bool IsNullPoint(int s, int j) const;
+    // Unwritten while its x is the null x, Null where (with gaps) its y is
+    // the null y, else Value; only Value points are drawn.
+    PointKind Kind(int s, int j) const;
+    bool IsNullPoint(int s, int j) const { return Kind(s, j) != PointKind::Value; }
 
     // --- Subsets.
     void setSubsetLabel(int s, std::string text);

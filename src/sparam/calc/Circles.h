@@ -6,26 +6,33 @@
 // with the error number and description of core/RuntimeError.h, for the
 // caller to record against its step.
 //
-// Stability circles (Gonzalez, Microwave Transistor Amplifiers, 2nd ed.,
-// eq. 3.3.7 to 3.3.10; Pozar, Microwave Engineering, 4th ed., eq. 12.15, 12.16):
+// Sources: G. Gonzalez, Microwave Transistor Amplifiers, 2nd ed., Prentice
+// Hall 1997 (Gonzalez 1997); D. M. Pozar, Microwave Engineering, 4th ed.,
+// Wiley 2012 (Pozar 2012). Sections are cited where an equation number could
+// not be checked.
+//
+// Stability circles (Gonzalez 1997 ch. 3, stability circles; Pozar 2012 sec.
+// 12.2), for |Sii|^2 != |Delta|^2 (a straight line otherwise):
 //   input  (source plane):  C = (S11 - Delta S22*)* / (|S11|^2 - |Delta|^2)
 //   output (load plane):    C = (S22 - Delta S11*)* / (|S22|^2 - |Delta|^2)
 //   radius r = |S12 S21| / | |Sii|^2 - |Delta|^2 |
 // The centre of the chart (a matched termination) is stable on the input
 // circle's plane when |S22| < 1 and on the output circle's plane when |S11| < 1
-// (Gonzalez, 3.3.13 to 3.3.16). With that port reflection below 1 and the
+// (Gonzalez 1997 ch. 3). With that port reflection below 1 and the
 // circle clear of the unit circle (| |C| - r | > 1) the side is unconditionally
 // stable; with it at 1 or above the circle is not shown ("out of bounds").
 //
 // Constant available-gain (input, source plane) and operating-gain (output,
-// load plane) circles (Gonzalez, eq. 3.8.9 to 3.8.11 and 3.7.27 to 3.7.29):
+// load plane) circles (Gonzalez 1997 ch. 3, power-gain circles; Pozar 2012
+// sec. 12.3), for S21 != 0 and a gain level not above the maximum:
 //   g = 10^(G/10) / |S21|^2,  D = 1 + g (|Sii|^2 - |Delta|^2)
 //   C = g Ci* / D,  r = sqrt(1 - 2 K g |S12 S21| + g^2 |S12 S21|^2) / |D|
 // stepping down from the maximum gain: MAG = (K - sqrt(K^2 - 1)) |S21 / S12|
 // for K > 1, B1 > 0, marked at the simultaneous match; MSG = |S21| / |S12| for
 // K <= 1, B1 > 0, marked at the centre of the circle at MSG itself.
 //
-// Constant noise-figure circles (Gonzalez, eq. 4.3.5 to 4.3.7):
+// Constant noise-figure circles (Gonzalez 1997 ch. 4, constant noise-figure
+// circles; Pozar 2012 sec. 12.3, low-noise design), for rn > 0 and F >= Fmin:
 //   N = (F - Fmin) |1 + Gopt|^2 / (4 rn),  C = Gopt / (1 + N),
 //   r = sqrt(N^2 + N (1 - |Gopt|^2)) / (1 + N)
 // with rn the noise resistance normalised to the reference impedance.

@@ -30,14 +30,16 @@
 namespace quobix::sparam {
 
 // Finds the segment of the table InArray(1..N) that holds ValueX, hunting from
-// the previous result Jlo and then bisecting. For a rising table the result is
+// the previous result Jlo and then bisecting (the "hunt" search of W. H. Press
+// et al., Numerical Recipes in C, 2nd ed., Cambridge 1992, sec. 3.4). For a rising table the result is
 // 0 below InArray(1), N above InArray(N), and otherwise an index with
 // InArray(Jlo) <= ValueX <= InArray(Jlo + 1); a falling table (InArray(N) not
 // above InArray(1)) is searched the other way. InArray(0) is never read; N = 0
 // always gives 0. A bad index raises Subscript out of range (9).
 void BracketValueX(const CheckedArray<double>& InArray, int N, double ValueX, int& Jlo);
 
-// The straight line through (X1, Y1) and (X2, Y2) at X: frequencies X1, X2, X
+// The straight line through (X1, Y1) and (X2, Y2) at X (linear
+// interpolation, Y1 + (Y2 - Y1)(X - X1)/(X2 - X1), for X1 != X2): frequencies X1, X2, X
 // in double precision, values and result in single precision.
 // Without Extrapolate the result is held at the nearer end value outside
 // [X1, X2]. Raises Division by zero (11) for X1 = X2 when extrapolating and

@@ -9,6 +9,8 @@
 // "No value" is explicit: a Null point is a gap the routine wrote on purpose,
 // an Unwritten point was never given a value. Neither is drawn; every Value
 // point is, wherever it falls (clipped to the plot area).
+#include "sparam/calc/ChartPoint.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +19,6 @@ namespace quobix::sparam {
 
 enum class ChartMode { Smith, Polar };
 enum class PlotMethod { Lines = 0, Points = 1, LinesAndPoints = 2 };
-enum class PointKind { Unwritten, Null, Value };
 
 struct ChartPoint {
     PointKind kind = PointKind::Unwritten;

@@ -1,14 +1,20 @@
 #pragma once
 // Reflection-coefficient and impedance figures of the Smith and polar charts.
 //
+// Sources: D. M. Pozar, Microwave Engineering, 4th ed., Wiley 2012 (Pozar
+// 2012); G. Gonzalez, Microwave Transistor Amplifiers, 2nd ed., Prentice Hall
+// 1997 (Gonzalez 1997). Sections are cited where an equation number could not
+// be checked.
+//
 // Bilinear map between the reflection coefficient and the normalised
-// impedance (Pozar, Microwave Engineering, 4th ed., eq. 2.35 and 2.37):
+// impedance (Pozar 2012 secs. 2.3 and 2.4, the Smith chart), any z and G:
 //   z = (1 + G) / (1 - G),   G = (z - 1) / (z + 1).
 // G = 1 is the open circuit, z infinite: it is "no value" for z but a proper
 // point on the rim of the chart, so the mapping carries it explicitly.
 //
-// Simultaneous conjugate match (Pozar, eq. 12.38 to 12.41; Gonzalez,
-// Microwave Transistor Amplifiers, 2nd ed., eq. 3.7.8 and 3.7.9):
+// Simultaneous conjugate match (Pozar 2012 sec. 12.3; Gonzalez 1997 ch. 3,
+// simultaneous conjugate match; K after J. M. Rollett, IRE Trans. Circuit
+// Theory CT-9 (1962) 29-32):
 //   Delta = S11 S22 - S12 S21
 //   K  = (1 - |S11|^2 - |S22|^2 + |Delta|^2) / (2 |S12 S21|)    (Rollett)
 //   B1 = 1 + |S11|^2 - |S22|^2 - |Delta|^2,  C1 = S11 - Delta S22*
@@ -20,8 +26,9 @@
 // coefficient is then 0.
 //
 // Differential-port impedance of a two-port: the impedance seen between the
-// two port terminals, z11 + z22 - z12 - z21 for a symmetric reciprocal
-// two-port, written in S-parameters (the expression of DiffPortGamma below).
+// two port terminals, z11 + z22 - z12 - z21 from the impedance matrix (Pozar
+// 2012 sec. 4.2), for a symmetric reciprocal two-port, written in
+// S-parameters (the expression of DiffPortGamma below, this program's own).
 #include "core/Complex.h"
 
 #include <string>
@@ -35,7 +42,9 @@ struct ZPoint {
     bool infinite = false;
 };
 
+// z = (1 + G) / (1 - G); G = 1 gives the infinite point.
 ZPoint zFromGamma(const Complex& g);
+// G = (z - 1) / (z + 1); the infinite z gives G = 1.
 Complex gammaFromZ(const ZPoint& z);
 Complex gammaFromZ(double r, double x);
 

@@ -236,6 +236,82 @@ int bitCount16(unsigned x) {
     return static_cast<int>((x + (x >> 8)) & 0x1Fu);
 }
 
+// The word steps of CountLineFields. Each counts the fields that start in
+// the bytes it passes: a field starts at a field character after a blank
+// (previousField holds the flag of the byte before, in bit 7). Bytes below
+// "-" (0x2D) other than blank and "+" (tabs, commas, line ends, "!",
+// apostrophes and rarer characters) are left to the byte step.
+constexpr std::uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
+
+std::uint64_t byteIs(std::uint64_t w, unsigned char b) {
+    const std::uint64_t x = w ^ (Ones * b);
+    return ~(((x & ~Highs) + ~Highs) | x) & Highs;
+}
+
+#if defined(__SSE2__)
+// Sixteen bytes at a time where the processor has the instructions (every
+// x86-64 one does): the bytes before the first one that needs the byte step
+// are counted and passed. True when all sixteen were passed.
+bool countSixteen(const char*& p, int& fields, std::uint64_t& previousField) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned blank = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
+    const unsigned plus = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('+'))));
+    // Signed bytes: below "-" and not negative is ASCII below "-".
+    const unsigned below = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(0x2D)))) &
+                           ~static_cast<unsigned>(_mm_movemask_epi8(v));
+    const unsigned special = below & ~blank & ~plus;
+    // The step is decided by a branch, not computed from the bytes: the next
+    // load need not wait for this block's arithmetic.
+    const int n = special == 0 ? 16 : std::countr_zero(special);
+    const unsigned field = ~blank & ((1u << n) - 1u);
+    const unsigned starts = field & ~((field << 1) | (previousField ? 1u : 0u));
+    fields += bitCount16(starts);
+    if (special == 0) {
+        previousField = field & 0x8000u ? 0x80 : 0;
+        p += 16;
+        return true;
+    }
+    if (n > 0) previousField = (field >> (n - 1)) & 1u ? 0x80 : 0;
+    p += n;
+    return false;
+}
+#endif
+
+// Eight bytes at a time; true when they held only field characters and blanks.
+bool countEight(const char*& p, int& fields, std::uint64_t& previousField) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+    const std::uint64_t below = ~(((w & ~Highs) + Ones * (0x80 - 0x2D)) | w) & Highs;
+    const std::uint64_t blank = byteIs(w, ' ');
+    if ((below & ~blank & ~byteIs(w, '+')) != 0) return false;
+    const std::uint64_t field = ~blank & Highs;
+    const std::uint64_t starts = field & ~((field << 8) | previousField);
+    fields += static_cast<int>(((starts >> 7) * Ones) >> 56);  // one bit per byte: a sum of bytes
+    previousField = field >> 56;
+    p += 8;
+    return true;
+}
+
+// Byte by byte up to stopAt; true at a line end or comment.
+bool countBytes(const char*& p, const char* stopAt, int& fields, std::uint64_t& previousField) {
+    for (; p < stopAt; ++p) {
+        const CharClass k = classOf(*p);
+        if (k == FieldChar) {
+            if (!previousField) ++fields;
+            previousField = 0x80;
+        } else if (k == Separator) {
+            previousField = 0;
+        } else if (k == Apostrophe) {
+            ++fields;  // an apostrophe stands alone
+            previousField = 0;
+        } else {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 const char* CountLineFields(const char* p, const char* end, std::string_view& first, int& count) {
@@ -246,79 +322,18 @@ const char* CountLineFields(const char* p, const char* end, std::string_view& fi
     const char* start = p;
     while (p < end && classOf(*p) == FieldChar) ++p;
     first = std::string_view(start, static_cast<std::size_t>(p - start));
-    // The rest eight bytes at a time while they hold only field characters
-    // and blanks: a field starts at a field character after a blank. Bytes
-    // below "-" (0x2D) other than blank and "+" (tabs, commas, line ends,
-    // "!", apostrophes and rarer characters) go through the byte loop.
-    constexpr std::uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
-    auto byteIs = [](std::uint64_t w, unsigned char b) {
-        const std::uint64_t x = w ^ (Ones * b);
-        return ~(((x & ~Highs) + ~Highs) | x) & Highs;
-    };
+    // The rest a word at a time while it holds only field characters and blanks.
     int fields = 1;
-    std::uint64_t previousField = 0x80;  // the byte before was a field character (flag of byte 0)
+    std::uint64_t previousField = 0x80;  // the byte before was a field character
     for (;;) {
 #if defined(__SSE2__)
-        // Sixteen bytes at a time where the processor has the instructions
-        // (every x86-64 one does): the same rule, and the bytes before the
-        // first byte that needs the byte loop are counted too.
         if (end - p >= 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const unsigned blank = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
-            const unsigned plus = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('+'))));
-            // Signed bytes: below "-" and not negative is ASCII below "-".
-            const unsigned below = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(0x2D)))) &
-                                   ~static_cast<unsigned>(_mm_movemask_epi8(v));
-            const unsigned special = below & ~blank & ~plus;
-            // The step is decided by a branch, not computed from the bytes:
-            // the next load need not wait for this block's arithmetic.
-            const int n = special == 0 ? 16 : std::countr_zero(special);
-            const unsigned field = ~blank & ((1u << n) - 1u);
-            const unsigned starts = field & ~((field << 1) | (previousField ? 1u : 0u));
-            fields += bitCount16(starts);
-            if (special == 0) {
-                previousField = field & 0x8000u ? 0x80 : 0;
-                p += 16;
-                continue;
-            }
-            if (n > 0) previousField = (field >> (n - 1)) & 1u ? 0x80 : 0;
-            p += n;
+            if (countSixteen(p, fields, previousField)) continue;
         } else
 #endif
-        if (end - p >= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p, 8);
-            if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
-            const std::uint64_t below = ~(((w & ~Highs) + Ones * (0x80 - 0x2D)) | w) & Highs;
-            const std::uint64_t blank = byteIs(w, ' ');
-            if ((below & ~blank & ~byteIs(w, '+')) == 0) {
-                const std::uint64_t field = ~blank & Highs;
-                const std::uint64_t starts = field & ~((field << 8) | previousField);
-                fields += static_cast<int>(((starts >> 7) * Ones) >> 56);  // one bit per byte: a sum of bytes
-                previousField = field >> 56;
-                p += 8;
-                continue;
-            }
-        }
-        // Byte by byte up to the next word.
-        const char* stopAt = std::min(end, p + 8);
-        bool lineDone = false;
-        for (; p < stopAt; ++p) {
-            const CharClass k = classOf(*p);
-            if (k == FieldChar) {
-                if (!previousField) ++fields;
-                previousField = 0x80;
-            } else if (k == Separator) {
-                previousField = 0;
-            } else if (k == Apostrophe) {
-                ++fields;  // an apostrophe stands alone
-                previousField = 0;
-            } else {
-                lineDone = true;  // line end or comment
-                break;
-            }
-        }
-        if (lineDone || p >= end) break;
+            if (end - p >= 8 && countEight(p, fields, previousField))
+            continue;
+        if (countBytes(p, std::min(end, p + 8), fields, previousField) || p >= end) break;
     }
     int rest = 0;
     std::string_view none;

@@ -55,18 +55,22 @@ double StabilityB1(const SParams& s) {
 
 namespace {
 
-// mu of Edwards and Sinsky for the port whose reflection is a, the other b.
-double mu(Cplx a, Cplx b, const SParams& s) {
-    const double n = 1.0 - sq(Magnitude(a));
-    const double d = Magnitude(s.s12 * s.s21) + Magnitude(b - std::conj(a) * Delta(s));
-    if (d == 0.0) return n > 0 ? kInf : kNaN;
-    return n / d;
+// The terms of mu for the port whose reflection is a, the other b.
+MuTerms muTerms(Cplx a, Cplx b, const SParams& s) {
+    return {1.0 - sq(Magnitude(a)), Magnitude(s.s12 * s.s21) + Magnitude(b - std::conj(a) * Delta(s))};
+}
+
+double mu(const MuTerms& t) {
+    if (t.denominator == 0.0) return t.numerator > 0 ? kInf : kNaN;
+    return t.numerator / t.denominator;
 }
 
 }  // namespace
 
-double Mu1(const SParams& s) { return mu(s.s11, s.s22, s); }
-double Mu2(const SParams& s) { return mu(s.s22, s.s11, s); }
+MuTerms Mu1Terms(const SParams& s) { return muTerms(s.s11, s.s22, s); }
+MuTerms Mu2Terms(const SParams& s) { return muTerms(s.s22, s.s11, s); }
+double Mu1(const SParams& s) { return mu(Mu1Terms(s)); }
+double Mu2(const SParams& s) { return mu(Mu2Terms(s)); }
 
 double MaxAvailableGain(const SParams& s) {
     if (Magnitude(s.s12) == 0.0) return kInf;
@@ -96,15 +100,19 @@ double MaxUnilateralGain(const SParams& s) {
     return g;
 }
 
+MasonTerms UnilateralGainTerms(const SParams& s) {
+    return {Single(Magnitude(s.s21) / Magnitude(s.s12)),
+            Single(std::cos((AngleDeg(s.s21) - AngleDeg(s.s12)) * (kPi / 180.0))), RollettK(s)};
+}
+
 double UnilateralGainU(const SParams& s) {
     const double m12 = Magnitude(s.s12);
     const double m21 = Magnitude(s.s21);
     if (m12 == 0.0) return kInf;
     if (m21 == 0.0) return kNaN;
-    const double k = RollettK(s);
-    if (!std::isfinite(k)) return kNaN;
-    const double c = Single(std::cos((AngleDeg(s.s21) - AngleDeg(s.s12)) * (kPi / 180.0)));
-    const double r = Single(m21 / m12);
+    const MasonTerms t = UnilateralGainTerms(s);
+    if (!std::isfinite(t.k)) return kNaN;
+    const double c = t.c, r = t.r, k = t.k;
     if (!std::isfinite(r) || r == 0.0) return kNaN;
     const double numerator = (r - 2.0 * c) + 1.0 / r;
     const double denominator = 2.0 * (k - c);

@@ -16,30 +16,24 @@
 // No function divides by zero or takes the logarithm of a non-positive value:
 // every pole is tested first.
 //
-// Sources:
-// - Delta, K: J. M. Rollett, "Stability and power-gain invariants of linear
-//   twoports", IRE Trans. Circuit Theory CT-9 (1962) 29-32; G. Gonzalez,
-//   Microwave Transistor Amplifiers, 2nd ed. (Prentice Hall 1997), sec. 3.3.
-// - B1 and the simultaneous conjugate match Gamma_Ms, Gamma_ML: Gonzalez,
-//   sec. 3.6 (B1, B2, C1, C2; the root with the minus sign when B > 0).
-// - MAG = |S21/S12| (K - sqrt(K^2 - 1)) = |S21/S12| / (K + sqrt(K^2 - 1)):
-//   Gonzalez sec. 3.6; the second form is the same number without the
-//   cancellation of K - sqrt(K^2 - 1) at large K. MSG = |S21/S12|: ibid.
-// - Gtumax = |S21|^2 / ((1 - |S11|^2)(1 - |S22|^2)): Gonzalez sec. 3.2
-//   (unilateral, conjugate matched at both ports).
-// - U: S. J. Mason, "Power gain in feedback amplifier", IRE Trans. Circuit
-//   Theory CT-1 (1954) 20-25, written with k = S21/S12 as
-//   |k - 1|^2 / (2 K |k| - 2 Re k) = (r - 2c + 1/r) / (2 (K - c)),
-//   r = |k|, c = cos(arg S21 - arg S12).
-// - mu, mu': M. L. Edwards, J. H. Sinsky, "A new criterion for linear 2-port
-//   stability using geometrically derived parameters", IEEE Trans. MTT 40
-//   (1992) 2303-2311.
-// - Noise figure with source Gamma_s: F = Fmin + 4 rn |Gamma_s - Gamma_opt|^2
-//   / ((1 - |Gamma_s|^2) |1 + Gamma_opt|^2), Gonzalez sec. 4.3; at Gamma_s = 0
-//   (source equal to Z0) F = Fmin + 4 rn |Gamma_opt|^2 / |1 + Gamma_opt|^2.
-// - Return loss -20 log10|S|, VSWR (1 + |S|)/(1 - |S|), mismatch gain
-//   1 - |S|^2 (the power delivered relative to the available power): D. M.
-//   Pozar, Microwave Engineering, 4th ed. (Wiley 2012), secs. 2.3 and 12.1.
+// Sources (cited again beside each function, with its range of validity):
+// - [Rollett 1962] J. M. Rollett, "Stability and power-gain invariants of
+//   linear twoports", IRE Trans. Circuit Theory CT-9 (1962) 29-32.
+// - [Edwards 1992] M. L. Edwards, J. H. Sinsky, "A new criterion for linear
+//   2-port stability using geometrically derived parameters", IEEE Trans.
+//   Microwave Theory Tech. 40 (1992) 2303-2311.
+// - [Mason 1954] S. J. Mason, "Power gain in feedback amplifier", IRE Trans.
+//   Circuit Theory CT-1 (1954) 20-25; its S-parameter form in M. S. Gupta,
+//   "Power gain in feedback amplifiers, a classic revisited", IEEE Trans.
+//   Microwave Theory Tech. 40 (1992) 864-879.
+// - [Gonzalez 1997] G. Gonzalez, Microwave Transistor Amplifiers: Analysis and
+//   Design, 2nd ed., Prentice Hall 1997: ch. 2 (power gains), ch. 3 (stability,
+//   unilateral gain, simultaneous conjugate match), ch. 4 (noise figure).
+// - [Pozar 2012] D. M. Pozar, Microwave Engineering, 4th ed., Wiley 2012:
+//   sec. 2.3 (reflection, return loss, SWR), sec. 12.1 (two-port power
+//   gains), sec. 12.2 (stability), sec. 12.3 (conjugate match, low-noise
+//   design).
+// Section numbers are given where an equation number could not be checked.
 //
 // Single precision: K, B1's comparisons, r and c of U, U itself, NFmin/10
 // and rn*Z0 are held as float (rounded to nearest); the helper Single()
@@ -61,75 +55,129 @@ struct SParams {
 double Single(double x);
 
 // |z| as (re^2 + im^2)^0.5 and the angle in degrees in (-180, 180], 180 for a
-// negative real z, 0 for z = 0 (pi taken as 3.14159265358979).
+// negative real z, 0 for z = 0 (pi taken as 3.14159265358979). Any z.
 double Magnitude(Cplx z);
 double AngleDeg(Cplx z);
 
-// Determinant S11 S22 - S12 S21.
+// Determinant S11 S22 - S12 S21 [Rollett 1962; Pozar 2012 sec. 12.2]. Any
+// S-parameters.
 Cplx Delta(const SParams& s);
 
 // Rollett's K = ((1 - |S11|^2) - |S22|^2 + |Delta|^2) / (2 |S12 S21|), rounded
-// to float. |S12 S21| = 0: +-infinity by the numerator's sign, NaN for 0/0;
-// a quotient beyond float range: +-infinity.
+// to float [Rollett 1962; Gonzalez 1997 ch. 3; Pozar 2012 sec. 12.2]. Valid
+// for S12 S21 != 0; K > 1 with |Delta| < 1 (or B1 > 0) is the test of
+// unconditional stability. |S12 S21| = 0: +-infinity by the numerator's
+// sign, NaN for 0/0; a quotient beyond float range: +-infinity.
 double RollettK(const SParams& s);
 
-// B1 = ((1 + |S11|^2) - |S22|^2) - |Delta|^2 in double; compare Single(B1).
+// B1 = ((1 + |S11|^2) - |S22|^2) - |Delta|^2 in double; compare Single(B1)
+// [Gonzalez 1997 ch. 3, simultaneous conjugate match]. Any S-parameters;
+// B1 > 0 together with K > 1 is unconditional stability.
 double StabilityB1(const SParams& s);
 
-// Edwards-Sinsky mu (load side) and mu' (source side):
+// Edwards-Sinsky mu (load side) and mu' (source side) [Edwards 1992; Pozar
+// 2012 sec. 12.2]:
 // mu1 = (1 - |S11|^2) / (|S22 - conj(S11) Delta| + |S12 S21|),
 // mu2 = (1 - |S22|^2) / (|S11 - conj(S22) Delta| + |S12 S21|).
-// Zero denominator: +infinity when the numerator is > 0, else NaN.
+// Any S-parameters with a nonzero denominator; mu1 > 1 alone is the test of
+// unconditional stability. Zero denominator: +infinity when the numerator
+// is > 0, else NaN.
 double Mu1(const SParams& s);
 double Mu2(const SParams& s);
+// The two terms of mu1 and mu2, for a caller that treats a zero denominator
+// its own way (the chart's trace takes it as a division by zero).
+struct MuTerms {
+    double numerator = 0.0;
+    double denominator = 0.0;
+};
+MuTerms Mu1Terms(const SParams& s);
+MuTerms Mu2Terms(const SParams& s);
 
 // Maximum available gain (linear), |S21/S12| / (K + sqrt(K^2 - 1)) in double
-// from the float K. |S12| = 0: +infinity; |S21| = 0, K not finite, or not
-// both K > 1 and Single(B1) > 0: NaN.
+// from the float K: the same number as |S21/S12| (K - sqrt(K^2 - 1)) without
+// its cancellation at large K [Gonzalez 1997 ch. 3, simultaneous conjugate
+// match; Pozar 2012 sec. 12.3]. Valid only for an unconditionally stable
+// device (K > 1, B1 > 0). |S12| = 0: +infinity; |S21| = 0, K not finite, or
+// not both K > 1 and Single(B1) > 0: NaN.
 double MaxAvailableGain(const SParams& s);
-// Maximum stable gain |S21| / |S12| (linear); |S12| = 0: +infinity when
-// |S21| > 0, NaN when both are 0.
+// Maximum stable gain |S21| / |S12| (linear) [Gonzalez 1997 ch. 3], the
+// limit of MAG at K = 1, quoted for a potentially unstable device (K <= 1).
+// |S12| = 0: +infinity when |S21| > 0, NaN when both are 0.
 double MaxStableGain(const SParams& s);
-// Transducer gain between Z0 terminations, |S21|^2.
+// Transducer gain between Z0 terminations, |S21|^2 [Pozar 2012 sec. 12.1;
+// Gonzalez 1997 ch. 2, with Gamma_S = Gamma_L = 0]. Any S21.
 double TransducerGain(const SParams& s);
-// Maximum unilateral transducer gain (linear). Zero denominator (|S11| or
+// Maximum unilateral transducer gain (linear),
+// |S21|^2 / ((1 - |S11|^2)(1 - |S22|^2)), both ports conjugate matched with
+// S12 taken as 0 [Gonzalez 1997 ch. 3, unilateral case; Pozar 2012 sec.
+// 12.3]. Meaningful for |S11| < 1 and |S22| < 1. Zero denominator (|S11| or
 // |S22| exactly 1): +infinity when |S21| > 0, else NaN. A value <= 0 (one
 // port active, the other passive): NaN.
 double MaxUnilateralGain(const SParams& s);
-// Mason's U (linear) from the float r, c and K; held in float.
+// Mason's U (linear) from the float r, c and K; held in float [Mason 1954;
+// S-parameter form after Gupta 1992]: with k = S21/S12,
+// U = |k - 1|^2 / (2 K |k| - 2 Re k) = (r - 2c + 1/r) / (2 (K - c)),
+// r = |k|, c = cos(arg S21 - arg S12). Valid for S12 != 0 and S21 != 0.
 // |S12| = 0: +infinity; |S21| = 0, K or r beyond float range, or U <= 0: NaN;
 // K = c: +infinity when r - 2c + 1/r > 0, else NaN.
 double UnilateralGainU(const SParams& s);
+// The float terms of U for a caller with its own treatment of the poles (the
+// chart's trace takes them as run-time errors): r = |S21| / |S12| (+infinity
+// beyond the float range, 0 below it), c and K as above. Needs S12 != 0.
+struct MasonTerms {
+    double r = 0.0;
+    double c = 0.0;
+    double k = 0.0;
+};
+MasonTerms UnilateralGainTerms(const SParams& s);
 
-// Reverse isolation |S12| (linear, a magnitude).
+// Reverse isolation |S12| (linear, a magnitude) [Pozar 2012 sec. 4.3, the
+// scattering matrix]. Any S12.
 double Isolation(const SParams& s);
-// Mismatch gain 1 - |Gamma|^2 (linear power ratio); NaN for |Gamma| > 1.
+// Mismatch gain 1 - |Gamma|^2 (linear power ratio): the power delivered
+// relative to the available power [Pozar 2012 sec. 2.3]. Valid for
+// |Gamma| <= 1; NaN for |Gamma| > 1.
 double MismatchGain(Cplx gamma);
-// Return loss -20 log10|Gamma| in dB; +infinity for Gamma = 0.
+// Return loss -20 log10|Gamma| in dB [Pozar 2012 sec. 2.3]. Any Gamma != 0
+// (negative for |Gamma| > 1); +infinity for Gamma = 0.
 double ReturnLossDb(Cplx gamma);
-// VSWR (1 + |Gamma|) / (1 - |Gamma|); +infinity at |Gamma| = 1, NaN above.
+// VSWR (1 + |Gamma|) / (1 - |Gamma|) [Pozar 2012 sec. 2.3]. Valid for
+// |Gamma| < 1; +infinity at |Gamma| = 1, NaN above.
 double Vswr(Cplx gamma);
 
-// Simultaneous conjugate-match source and load reflection coefficients;
-// nullopt where no such match exists (B^2 < 4|C|^2, i.e. K < 1, or B <= 0).
+// Simultaneous conjugate-match source and load reflection coefficients,
+// Gamma_M = (B - sqrt(B^2 - 4|C|^2)) / (2C) with B1, C1 = S11 - Delta S22*
+// (source) and B2, C2 = S22 - Delta S11* (load) [Gonzalez 1997 ch. 3,
+// simultaneous conjugate match; Pozar 2012 sec. 12.3]. Valid for an
+// unconditionally stable device; nullopt where no such match exists
+// (B^2 < 4|C|^2, i.e. K < 1, or B <= 0).
 std::optional<Cplx> GammaMs(const SParams& s);
 std::optional<Cplx> GammaMl(const SParams& s);
 
 // Noise factor (linear) for source reflection gammaS, from NFmin (dB),
-// Gamma_opt and rn (normalised to Z0). NaN for Gamma_opt = -1 or |gammaS| >= 1.
+// Gamma_opt and rn (normalised to Z0): the two-port noise equation
+// F = Fmin + 4 rn |Gamma_s - Gamma_opt|^2 / ((1 - |Gamma_s|^2) |1 + Gamma_opt|^2)
+// [Gonzalez 1997 ch. 4, noise figure; Pozar 2012 sec. 12.3, low-noise
+// design]. Valid for a passive source (|gammaS| < 1) and rn >= 0. NaN for
+// Gamma_opt = -1 or |gammaS| >= 1.
 double NoiseFactor(double nfMinDb, Cplx gammaOpt, double rn, Cplx gammaS);
 // Noise figure in dB with the source equal to Z0 (gammaS = 0), with NFmin/10
-// rounded to float before 10 is raised to it. NaN for Gamma_opt = -1 or a
-// noise factor <= 0 (a negative rn).
+// rounded to float before 10 is raised to it: the noise equation above at
+// Gamma_s = 0, F = Fmin + 4 rn |Gamma_opt|^2 / |1 + Gamma_opt|^2 [Gonzalez
+// 1997 ch. 4]. Valid for rn >= 0. NaN for Gamma_opt = -1 or a noise factor
+// <= 0 (a negative rn).
 double NoiseFigureZoDb(float nfMinDb, Cplx gammaOpt, float rn);
-// Equivalent noise resistance in ohms, rn * Z0 rounded to float.
+// Equivalent noise resistance in ohms, Rn = rn * Z0 rounded to float (rn is
+// Rn normalised to Z0 [Gonzalez 1997 ch. 4]). Any rn, Z0.
 double NoiseResistance(float rn, float z0);
 
 // The two ports taken together as one differential port:
 // w = N / D, N = (2 S11 - S21)(1 - (S22 - S12)) + (1 - (S11 - S21))(1 + (S22 - 2 S12)),
 // D = (2 - S21)(1 - (S22 - S12)) + (1 - (S11 - S21))(1 + S22).
 // For S11 = S22, S12 = S21 this is (z - 1)/(z + 1), z the impedance between
-// the two signal terminals over Z0 (a series impedance z Z0: exactly).
+// the two signal terminals over Z0 (a series impedance z Z0: exactly). No
+// published equation: the expression is this program's own, valid for a
+// symmetric reciprocal two-port and checked against the series impedance.
 // nullopt when D = 0.
 std::optional<Cplx> DifferentialPortW(const SParams& s);
 

@@ -1,9 +1,9 @@
 // The quantity blocks of the rectangular plot, one per parameter key. Each
-// follows the block pattern of RectPlotRun::fill: head (label, line type,
+// follows the block pattern of RectangularPlotWriter::fill: head (label, line type,
 // legend slot), one subset per plotted data set, tail (axis title, legend
 // slot advanced, the block's flag).
 #include "core/RuntimeError.h"
-#include "sparam/calc/RectPlotRun.h"
+#include "sparam/calc/RectangularPlotWriter.h"
 
 namespace quobix::sparam {
 
@@ -18,18 +18,18 @@ constexpr const char* kStabilityAxis = "Stability Factor";
 constexpr const char* kStableLine = "Unconditionally stable (u1, u2, K)";
 }  // namespace
 
-void RectPlotRun::runKey(const std::string& key) {
+void RectangularPlotWriter::runKey(const std::string& key) {
     if (key == "2key GMAG") gainBlock("MAG", true, [&](int k, int j) { return MagPoint(twoPort(k, j)); });
     if (key == "2key GMSG") gainBlock("MSG", true, [&](int k, int j) { return MsgPoint(twoPort(k, j)); });
-    if (key == "2key Gt") gainBlock("Gt  [S21]", true, [&](int k, int j) { return GtPoint(s(k, j, 2, 1)); });
+    if (key == "2key Gt") gainBlock("Gt  [S21]", true, [&](int k, int j) { return GtPoint(sp(k, j, 2, 1)); });
     if (key == "2key Gtu") gainBlock("Gtumax", true, [&](int k, int j) { return GtumaxPoint(twoPort(k, j)); });
     if (key == "2key GU") gainBlock("U", true, [&](int k, int j) { return UPoint(twoPort(k, j)); });
-    if (key == "2key Isol") gainBlock("Isol  [S12]", true, [&](int k, int j) { return GtPoint(s(k, j, 1, 2)); });
+    if (key == "2key Isol") gainBlock("Isol  [S12]", true, [&](int k, int j) { return GtPoint(sp(k, j, 1, 2)); });
     if (key == "2key FGain Flatness") flatnessBlock();
     if (key == "1key GMM Gain In")
-        gainBlock("MM Gain In", false, [&](int k, int j) { return MismatchGainPoint(s(k, j, 1, 1)); });
+        gainBlock("MM Gain In", false, [&](int k, int j) { return MismatchGainPoint(sp(k, j, 1, 1)); });
     if (key == "2key GMM Gain Out")
-        gainBlock("MM Gain Out", false, [&](int k, int j) { return MismatchGainPoint(s(k, j, 2, 2)); });
+        gainBlock("MM Gain Out", false, [&](int k, int j) { return MismatchGainPoint(sp(k, j, 2, 2)); });
     if (key == "1key RL In") returnLossBlock("RL In", 1);
     if (key == "2key RL Out") returnLossBlock("RL Out", 2);
     if (key == "1key VSWR In") vswrBlock("VSWR In", 1, vswrInPlotted_, vswrOutPlotted_);
@@ -55,7 +55,7 @@ void RectPlotRun::runKey(const std::string& key) {
     if (key == "2key PS12 Phase") phaseBlock("Phase 12", 1, 2);
 }
 
-void RectPlotRun::gainBlock(const char* label, bool setsGainFlag, std::function<TracePoint(int, int)> value) {
+void RectangularPlotWriter::gainBlock(const char* label, bool setsGainFlag, std::function<TracePoint(int, int)> value) {
     head(label);
     fill({label, "##0.0"}, [&](int k, int j) { return fromTrace(value(k, j)); });
     c_.YAxisLabel = kGainAxis;
@@ -65,7 +65,7 @@ void RectPlotRun::gainBlock(const char* label, bool setsGainFlag, std::function<
 
 // Gain variation about the gain at the reference point k = R(N/2); the table
 // line's midband point is m = R((N - 1)/2) (R: ties to even).
-void RectPlotRun::flatnessBlock() {
+void RectangularPlotWriter::flatnessBlock() {
     head("Flatness");
     const bool right = gainPlotted_;
     if (right) {
@@ -120,7 +120,7 @@ void RectPlotRun::flatnessBlock() {
     ++legendIndex_;
 }
 
-void RectPlotRun::returnLossBlock(const char* label, int port) {
+void RectangularPlotWriter::returnLossBlock(const char* label, int port) {
     head(label);
     fill({label, "##0.0"}, [&](int k, int j) { return labelledNoted(ReturnLossValue(CAbs(s(k, j, port, port)))); });
     c_.YAxisLabel = "Return Loss (dB)";
@@ -128,7 +128,7 @@ void RectPlotRun::returnLossBlock(const char* label, int port) {
     returnLossPlotted_ = true;
 }
 
-void RectPlotRun::vswrBlock(const char* label, int port, bool& ownFlag, bool sisterFlag) {
+void RectangularPlotWriter::vswrBlock(const char* label, int port, bool& ownFlag, bool sisterFlag) {
     head(label);
     Block b{label, "##0.00"};
     if (returnLossPlotted_) {
@@ -144,7 +144,7 @@ void RectPlotRun::vswrBlock(const char* label, int port, bool& ownFlag, bool sis
     ownFlag = true;
 }
 
-void RectPlotRun::stabilityBlock(const char* label, bool line, std::function<BlockPoint(int, int)> value) {
+void RectangularPlotWriter::stabilityBlock(const char* label, bool line, std::function<BlockPoint(int, int)> value) {
     head(label);
     fill({label, "##0.00"}, value);
     if (line) horzLine(1.0, kStableLine);
@@ -152,7 +152,7 @@ void RectPlotRun::stabilityBlock(const char* label, bool line, std::function<Blo
     ++legendIndex_;
 }
 
-void RectPlotRun::noiseFigureBlock(const char* label, bool atRefImpedance) {
+void RectangularPlotWriter::noiseFigureBlock(const char* label, bool atRefImpedance) {
     head(label);
     Block b{label, "##0.00"};
     b.noiseOnly = true;
@@ -160,14 +160,14 @@ void RectPlotRun::noiseFigureBlock(const char* label, bool atRefImpedance) {
         const NoisePoint n = v_.noise(k - 1, j);
         const float nfMin = static_cast<float>(n.nfMinDb);
         if (!atRefImpedance) return labelled(nfMin);
-        return labelled(NfZoValue(nfMin, {n.gammaOpt.real(), n.gammaOpt.imag()}, static_cast<float>(n.rnNormalised)));
+        return labelled(NfZoValue(nfMin, n.gammaOpt, static_cast<float>(n.rnNormalised)));
     });
     c_.YAxisLabel = kNoiseAxis;
     ++legendIndex_;
     noiseFigurePlotted_ = true;
 }
 
-void RectPlotRun::resistanceBlock(const char* label, bool ohms) {
+void RectangularPlotWriter::resistanceBlock(const char* label, bool ohms) {
     head(label);
     Block b{label, "##0.00"};
     b.noiseOnly = true;
@@ -187,12 +187,12 @@ void RectPlotRun::resistanceBlock(const char* label, bool ohms) {
     (ohms ? rnOhmsPlotted_ : rnNormPlotted_) = true;
 }
 
-float RectPlotRun::phase(int k, int j, int row, int column) const {
+float RectangularPlotWriter::phase(int k, int j, int row, int column) const {
     return static_cast<float>(CRectToPolarDeg(s(k, j, row, column)).AngleDeg);
 }
 
 // The first point has no neighbour before it: null in both coordinates.
-void RectPlotRun::groupDelayBlock(const char* label, int row, int column) {
+void RectangularPlotWriter::groupDelayBlock(const char* label, int row, int column) {
     head(label);
     for (int k = 1; k <= MaxDataSets; ++k) {
         setDataSetIndex(k);
@@ -217,7 +217,7 @@ void RectPlotRun::groupDelayBlock(const char* label, int row, int column) {
     ++legendIndex_;
 }
 
-void RectPlotRun::phaseBlock(const char* label, int row, int column) {
+void RectangularPlotWriter::phaseBlock(const char* label, int row, int column) {
     head(label);
     fill({label, "##0.0"}, [&](int k, int j) { return labelled(phase(k, j, row, column)); });
     c_.YAxisLabel = "Phase (\u00B0)";
@@ -227,8 +227,8 @@ void RectPlotRun::phaseBlock(const char* label, int row, int column) {
 // Deviation of the phase from its least-squares straight line against
 // frequency; the chart shows points with their fitted line while the raw
 // phase is in place, then the deviations.
-void RectPlotRun::linearityBlock(const char* label, int row, int column, const char* pattern, bool& ownFlag,
-                                 bool sisterFlag) {
+void RectangularPlotWriter::linearityBlock(const char* label, int row, int column, const char* pattern, bool& ownFlag,
+                                           bool sisterFlag) {
     head(label);
     for (int k = 1; k <= MaxDataSets; ++k) {
         setDataSetIndex(k);

@@ -1,11 +1,12 @@
 #pragma once
-// One run of PlotRectangular: the counters and flags its blocks share, the
+// The writer of one rectangular plot into its chart model (one run of
+// PlotRectangular): the counters and flags its quantity blocks share, the
 // block pattern and the shared mechanisms (data-set note, horizontal line,
 // right-hand axis). Internal to the rectangular plot.
 #include "core/Complex.h"
 #include "sparam/calc/SparamView.h"
-#include "sparam/calc/PlotRectangular.h"
-#include "sparam/calc/RectTraceValues.h"
+#include "sparam/calc/RectangularPlotFill.h"
+#include "sparam/calc/RectangularTracePoints.h"
 
 #include <complex>
 #include <functional>
@@ -20,9 +21,9 @@ struct BlockPoint {
     const char* note = nullptr;
 };
 
-class RectPlotRun {
+class RectangularPlotWriter {
 public:
-    RectPlotRun(AnalysisModel& model, const RectPlotFrame& frame, ChartModel& chart)
+    RectangularPlotWriter(AnalysisModel& model, const RectPlotFrame& frame, ChartModel& chart)
         : m_(model), v_(model.view()), sel_(model.selection()), opt_(model.chart()), frame_(frame), c_(chart) {}
 
     void setUp(int subsetCount);
@@ -50,8 +51,10 @@ private:
         const std::complex<double> z = v_.s(k - 1, j, row - 1, column - 1);
         return {z.real(), z.imag()};
     }
+    // The same S as a TwoPort.h value.
+    Cplx sp(int k, int j, int row, int column) const { return v_.s(k - 1, j, row - 1, column - 1); }
     void setDataSetIndex(int k) { m_.data().DataSetIndex = k; }
-    TwoPortPoint twoPort(int k, int j) const;
+    SParams twoPort(int k, int j) const;
 
     void head(const char* label);
     // The per-data-set loop of the block pattern with a value per point.

@@ -2,7 +2,7 @@
 // PlotRectangular: the S-parameter tool's rectangular plot against frequency.
 // It resets the chart model, sets it up, marks the plotted data sets
 // (SkipMark), and walks the selected keys; every known key fills one subset
-// per plotted data set (RectPlotBlocks.cpp holds the blocks). The chart widget
+// per plotted data set (RectangularPlotQuantities.cpp holds them). The chart widget
 // draws the model afterwards.
 //
 // Use (the rectangular display routine, for Calculate):

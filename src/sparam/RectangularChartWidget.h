@@ -17,10 +17,10 @@
 
 namespace quobix::sparam {
 
-class RectPlotChart : public QCustomPlot {
+class RectangularChartWidget : public QCustomPlot {
     Q_OBJECT
 public:
-    explicit RectPlotChart(QWidget* parent = nullptr);
+    explicit RectangularChartWidget(QWidget* parent = nullptr);
 
     // Draws the model (a copy is kept).
     void showModel(const ChartModel& model);
@@ -34,7 +34,7 @@ public:
     void undoZoom();
     // Opens the chart in a full-screen window of its own (Esc closes it).
     void launchMaximize();
-    RectPlotChart* fullScreenView() const { return fullScreen_; }
+    RectangularChartWidget* fullScreenView() const { return fullScreen_; }
 
     // The graph of a subset (nullptr for a subset that draws nothing) and the
     // widget pixel of one of its points, for checks of the drawing.
@@ -70,7 +70,7 @@ private:
     Ranges home_;
     Ranges pending_;
     bool closeOnEscape_ = false;
-    QPointer<RectPlotChart> fullScreen_;
+    QPointer<RectangularChartWidget> fullScreen_;
 };
 
 }  // namespace quobix::sparam

@@ -10,32 +10,24 @@
 // the display routine's failure path. No NaN or infinity is ever returned.
 //
 // Sources of the formulas:
-//   - Rollett stability factor K, determinant Delta, maximum available gain
-//     MAG = |S21/S12| (K - sqrt(K^2 - 1)) = |S21/S12| / (K + sqrt(K^2 - 1)),
-//     maximum stable gain |S21/S12|, unilateral transducer gain
-//     |S21|^2 / ((1 - |S11|^2)(1 - |S22|^2)), B1 = 1 + |S11|^2 - |S22|^2 -
-//     |Delta|^2: G. Gonzalez, "Microwave Transistor Amplifiers", 2nd ed.,
-//     Prentice Hall 1997, secs. 2.6 (unilateral gain), 3.2 and 3.6 (stability,
-//     MAG, MSG).
-//     The MAG form with K + sqrt(K^2 - 1) in the denominator is the same
-//     quantity without the cancellation of K - sqrt(K^2 - 1) at large K.
-//   - Mason's unilateral gain U = |S21/S12 - 1|^2 / (2 (K |S21/S12| -
-//     Re(S21/S12))): S. J. Mason, "Power gain in feedback amplifier", IRE
-//     Trans. Circuit Theory CT-1 (1954); S-parameter form in M. S. Gupta,
-//     IEEE Trans. MTT-40 (1992) 864-879, here with r = |S21/S12|,
-//     c = cos(phase S21 - phase S12): U = (r - 2c + 1/r) / (2 (K - c)).
-//   - Geometric stability factors mu1, mu2: M. L. Edwards and J. H. Sinsky,
-//     "A new criterion for linear 2-port stability using a single geometrically
-//     derived parameter", IEEE Trans. MTT-40 (1992) 2303-2311, eqs. 14, 15.
-//   - Noise figure at a source of the reference impedance (Gamma_s = 0):
-//     F = Fmin + 4 rn |Gamma_opt|^2 / |1 + Gamma_opt|^2, from the two-port
-//     noise equation in Gonzalez sec. 4.3.
-//   - Group delay, tau = -d(phase)/d(omega), here as the finite difference
-//     of neighbouring points: tau = -dphi / (360 df), phi in degrees, f in Hz.
+//   - The two-port figures (K, B1, mu, MAG, MSG, Gtumax, U, mismatch gain,
+//     noise figure, Rn) are those of TwoPort.h, where each names its source
+//     and range; this file only turns TwoPort's missing values (NaN,
+//     +-infinity) into the chart's null y and adds the trace's own rounding
+//     and marks.
+//   - Return loss -20 log10 |S| and VSWR (1 + |S|) / (1 - |S|): D. M. Pozar,
+//     Microwave Engineering, 4th ed., Wiley 2012, sec. 2.3.
+//   - Group delay, tau = -d(phase)/d(omega) (Pozar 2012, ch. 8, linear-phase
+//     filters), here as the finite difference of neighbouring points:
+//     tau = -dphi / (360 df), phi in degrees, f in Hz. Valid while the phase
+//     moves by less than 180 degrees between neighbouring points.
 //   - Least-squares straight line: the normal equations of a linear fit,
-//     c1 = Sxy / Sxx, c0 = mean(phi) - c1 mean(f).
+//     c1 = Sxy / Sxx, c0 = mean(phi) - c1 mean(f) (W. H. Press et al.,
+//     Numerical Recipes in C, 2nd ed., Cambridge 1992, sec. 15.2). Valid for
+//     at least two distinct frequencies.
 #include "core/Complex.h"
 #include "sparam/calc/ChartModel.h"
+#include "sparam/calc/TwoPort.h"
 
 #include <optional>
 #include <string>
@@ -50,11 +42,6 @@ struct TracePoint {
     bool operator==(const TracePoint&) const = default;
 };
 
-// The S-parameters of one data set at one point.
-struct TwoPortPoint {
-    Complex S11, S21, S12, S22;
-};
-
 // Data-set notes.
 inline constexpr const char* NoteRL = "Note: Out of bounds RL's not plotted";
 inline constexpr const char* NoteVswrClamped = "Note: Out of bounds VSWR's not plotted; VSWR > 1000 plotted as 1000";
@@ -67,28 +54,25 @@ struct NotedValue {
     const char* note = nullptr;
 };
 
-// --- Two-port figures.
-Complex Delta(const TwoPortPoint& p);
-// Rollett K with the denominator |S12 S21| + |S12 S21|, in single precision.
-// nullopt where K is infinite: S12 S21 is 0 or K leaves the single range.
-std::optional<float> RollettK(const TwoPortPoint& p);
-// ((1 + |S11|^2) - |S22|^2) - |Delta|^2 in single precision.
-float B1(const TwoPortPoint& p);
-
-// --- Gain traces, dB.
-TracePoint MagPoint(const TwoPortPoint& p);
-TracePoint MsgPoint(const TwoPortPoint& p);
-TracePoint GtPoint(const Complex& s21);        // also the isolation with S12
-TracePoint GtumaxPoint(const TwoPortPoint& p);
-TracePoint UPoint(const TwoPortPoint& p);
-TracePoint MismatchGainPoint(const Complex& s);  // S11 (in) or S22 (out)
+// --- Gain traces, dB. A gain the point does not have is the null y; the
+// traces differ in whether that point is labelled.
+// MAG with the root sqrt(K^2 - 1) held in single precision, null (unlabelled)
+// unless K > 1 and B1 > 0.
+TracePoint MagPoint(const SParams& s);
+// MSG; with S12 = 0 the transducer gain 20 log10 |S21| instead.
+TracePoint MsgPoint(const SParams& s);
+TracePoint GtPoint(Cplx s21);  // also the isolation with S12
+TracePoint GtumaxPoint(const SParams& s);
+TracePoint UPoint(const SParams& s);
+TracePoint MismatchGainPoint(Cplx s);  // S11 (in) or S22 (out)
 
 // --- Stability traces.
-// K as the stability trace shows it: an infinite K is 20 with its note.
-NotedValue KTraceValue(const TwoPortPoint& p);
-float B1TraceValue(const TwoPortPoint& p);
-float Mu1Value(const TwoPortPoint& p);  // zero denominator: RuntimeError 11
-float Mu2Value(const TwoPortPoint& p);
+// K as the stability trace shows it (TwoPort.h RollettK): an infinite K is 20
+// with its note.
+NotedValue KTraceValue(const SParams& s);
+float B1TraceValue(const SParams& s);
+float Mu1Value(const SParams& s);  // zero denominator: RuntimeError 11
+float Mu2Value(const SParams& s);
 
 // --- Match traces of a magnitude m = |S11| or |S22|.
 NotedValue ReturnLossValue(double m);
@@ -97,7 +81,7 @@ NotedValue VswrValue(double m);
 // --- Noise traces.
 // NF at a source of the reference impedance, dB; NullY where Gamma_opt = -1
 // or F is not above 0.
-float NfZoValue(float nfMinDb, const Complex& gammaOpt, float rn);
+float NfZoValue(float nfMinDb, Cplx gammaOpt, float rn);
 float RnOhmsValue(float rn, float z0);
 
 // --- Group delay.

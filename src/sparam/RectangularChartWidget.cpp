@@ -1,7 +1,7 @@
-#include "sparam/RectPlotChart.h"
+#include "sparam/RectangularChartWidget.h"
 
 #include "core/ui/FittedText.h"
-#include "sparam/calc/RectTraceValues.h"
+#include "sparam/calc/RectangularTracePoints.h"
 
 #include <QKeyEvent>
 
@@ -53,7 +53,7 @@ QCPRange padded(const QCPRange& r, bool log) {
 
 }  // namespace
 
-RectPlotChart::RectPlotChart(QWidget* parent) : QCustomPlot(parent) {
+RectangularChartWidget::RectangularChartWidget(QWidget* parent) : QCustomPlot(parent) {
     setObjectName(QStringLiteral("peRectPlot"));
     setSelectionRectMode(QCP::srmZoom);
     // Each accepted rubber band pushes the view it replaced, for undo.
@@ -62,40 +62,40 @@ RectPlotChart::RectPlotChart(QWidget* parent) : QCustomPlot(parent) {
             [this](const QRect&, QMouseEvent*) { zoomStack_.push_back(pending_); });
     setNoAntialiasingOnDrag(true);
     // Captions and notes wider than the plot area are wrapped.
-    connect(this, &QCustomPlot::beforeReplot, this, &RectPlotChart::fitTexts);
+    connect(this, &QCustomPlot::beforeReplot, this, &RectangularChartWidget::fitTexts);
     redraw();
 }
 
-void RectPlotChart::showModel(const ChartModel& model) {
+void RectangularChartWidget::showModel(const ChartModel& model) {
     model_ = model;
     redraw();
 }
 
-void RectPlotChart::setPlottingMethod(int method) {
+void RectangularChartWidget::setPlottingMethod(int method) {
     model_.PlottingMethod = method;
     redraw();
 }
 
-void RectPlotChart::setChartColors(ChartColor back, ChartColor fore) {
+void RectangularChartWidget::setChartColors(ChartColor back, ChartColor fore) {
     model_.GraphBackColor = back;
     model_.GraphForeColor = fore;
     model_.TABackColor = back;
     redraw();
 }
 
-QCPGraph* RectPlotChart::graphOf(int subset) const {
+QCPGraph* RectangularChartWidget::graphOf(int subset) const {
     if (subset < 0 || subset >= static_cast<int>(graphs_.size())) return nullptr;
     return graphs_[static_cast<std::size_t>(subset)];
 }
 
-QPointF RectPlotChart::pixelOf(int subset, int point) const {
+QPointF RectangularChartWidget::pixelOf(int subset, int point) const {
     QCPGraph* g = graphOf(subset);
     if (!g) return {};
     return {g->keyAxis()->coordToPixel(model_.XData(subset, point)),
             g->valueAxis()->coordToPixel(model_.YData(subset, point))};
 }
 
-void RectPlotChart::redraw() {
+void RectangularChartWidget::redraw() {
     clearGraphs();
     clearItems();
     graphs_.assign(static_cast<std::size_t>(model_.Subsets()), nullptr);
@@ -155,7 +155,7 @@ void RectPlotChart::redraw() {
     replot();
 }
 
-void RectPlotChart::drawSubset(int s) {
+void RectangularChartWidget::drawSubset(int s) {
     if (!model_.SubsetWritten(s)) return;  // a subset nobody wrote never shows
     const bool right = model_.RightAxisSubsets().count(s) > 0;
     QCPGraph* g = addGraph(xAxis, right ? yAxis2 : yAxis);
@@ -170,8 +170,9 @@ void RectPlotChart::drawSubset(int s) {
     std::vector<float> fitX, fitY;
     for (int j = 0; j < model_.Points(); ++j) {
         const float x = model_.XData(s, j), y = model_.YData(s, j);
-        if (x == model_.NullDataValueX || (log && !(x > 0.0f))) continue;
-        const bool gap = model_.NullDataGaps && y == model_.NullDataValueY;
+        const PointKind kind = model_.Kind(s, j);
+        if (kind == PointKind::Unwritten || (log && !(x > 0.0f))) continue;
+        const bool gap = kind == PointKind::Null;
         xs.push_back(x);
         ys.push_back(gap ? kNaN : static_cast<double>(y));
         if (!gap) {
@@ -208,7 +209,7 @@ void RectPlotChart::drawSubset(int s) {
     }
 }
 
-void RectPlotChart::scaleAxes() {
+void RectangularChartWidget::scaleAxes() {
     const bool log = model_.XAxisScaleControl == AxisLog;
     auto rangeOf = [&](QCPAxis* valueAxis, bool keys, bool& found) {
         QCPRange r;
@@ -240,7 +241,7 @@ void RectPlotChart::scaleAxes() {
     yAxis2->setRange(found ? padded(y2, false) : QCPRange(0, 1));
 }
 
-void RectPlotChart::drawLines() {
+void RectangularChartWidget::drawLines() {
     if (!model_.ShowAnnotations) return;
     for (const HorzLineAnnotation& h : model_.HorzLines()) {
         const QColor color = toQColor(h.color);
@@ -260,14 +261,14 @@ void RectPlotChart::drawLines() {
     }
 }
 
-void RectPlotChart::fitTexts() {
+void RectangularChartWidget::fitTexts() {
     if (wrappedTexts_.empty()) return;
     updateLayout();  // the plot area as this replot will draw it
     const int room = std::max(40, axisRect()->width() - 10);  // the notes' padding and a little air
     for (const auto& [item, full] : wrappedTexts_) item->setText(wrappedToWidth(full, item->font(), room));
 }
 
-void RectPlotChart::drawNotes() {
+void RectangularChartWidget::drawNotes() {
     if (!model_.ShowTableAnnotation) return;
     QCPItemText* previous = nullptr;
     for (int r = 0; r < model_.TARows(); ++r) {
@@ -293,15 +294,17 @@ void RectPlotChart::drawNotes() {
     }
 }
 
-RectPlotChart::Ranges RectPlotChart::ranges() const { return {xAxis->range(), yAxis->range(), yAxis2->range()}; }
+RectangularChartWidget::Ranges RectangularChartWidget::ranges() const {
+    return {xAxis->range(), yAxis->range(), yAxis2->range()};
+}
 
-void RectPlotChart::setRanges(const Ranges& r) {
+void RectangularChartWidget::setRanges(const Ranges& r) {
     xAxis->setRange(r.x);
     yAxis->setRange(r.y);
     yAxis2->setRange(r.y2);
 }
 
-void RectPlotChart::undoZoom() {
+void RectangularChartWidget::undoZoom() {
     if (zoomStack_.empty()) {
         setRanges(home_);
     } else {
@@ -311,9 +314,9 @@ void RectPlotChart::undoZoom() {
     replot();
 }
 
-void RectPlotChart::launchMaximize() {
+void RectangularChartWidget::launchMaximize() {
     if (fullScreen_) fullScreen_->close();
-    auto* view = new RectPlotChart;
+    auto* view = new RectangularChartWidget;
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->closeOnEscape_ = true;
     view->setWindowTitle(QStringLiteral("Quobix"));
@@ -322,7 +325,7 @@ void RectPlotChart::launchMaximize() {
     fullScreen_ = view;
 }
 
-void RectPlotChart::keyPressEvent(QKeyEvent* event) {
+void RectangularChartWidget::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         if (closeOnEscape_ && zoomStack_.empty()) {
             close();

@@ -1,11 +1,11 @@
 // The rectangular plot's frame: reset and set-up of the chart, the plotted
 // data sets, the key loop, the block pattern and the shared mechanisms.
-#include "sparam/calc/PlotRectangular.h"
+#include "sparam/calc/RectangularPlotFill.h"
 
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
 #include "core/platform/MessageBox.h"
-#include "sparam/calc/RectPlotRun.h"
+#include "sparam/calc/RectangularPlotWriter.h"
 
 namespace quobix::sparam {
 
@@ -16,7 +16,7 @@ std::string PlotFailureText(int number, const std::string& description) {
 std::optional<platform::MessageRequest> PlotRectangular(int SubsetCount, AnalysisModel& model,
                                                         const RectPlotFrame& frame, ChartModel& chart) {
     try {
-        RectPlotRun run(model, frame, chart);
+        RectangularPlotWriter run(model, frame, chart);
         run.setUp(SubsetCount);
         run.markDataSets();
         // The keys in selection order; the empty element after the last key
@@ -35,7 +35,7 @@ std::optional<platform::MessageRequest> PlotRectangular(int SubsetCount, Analysi
     }
 }
 
-void RectPlotRun::setUp(int subsetCount) {
+void RectangularPlotWriter::setUp(int subsetCount) {
     c_.PEreset();
     c_.PlottingMethod = v_.singleFrequency() ? plotmethod::PointsPlusLine : opt_.RectPlottingMethod;
     c_.AllowZooming = true;
@@ -65,27 +65,27 @@ void RectPlotRun::setUp(int subsetCount) {
     c_.PEactions.push_back(0);
 }
 
-void RectPlotRun::markDataSets() { m_.markSkippedDataSets(); }
+void RectangularPlotWriter::markDataSets() { m_.markSkippedDataSets(); }
 
 // A key position past the table draws thin solid, as its last, unassigned
 // position does: a long selection is no failure.
-int RectPlotRun::lineStyle(int position) const {
+int RectangularPlotWriter::lineStyle(int position) const {
     if (position < 0 || position >= static_cast<int>(opt_.SubsetLineStyles.size())) return linetype::ThinSolid;
     return opt_.SubsetLineStyles[static_cast<std::size_t>(position)];
 }
 
-TwoPortPoint RectPlotRun::twoPort(int k, int j) const {
-    return {s(k, j, 1, 1), s(k, j, 2, 1), s(k, j, 1, 2), s(k, j, 2, 2)};
+SParams RectangularPlotWriter::twoPort(int k, int j) const {
+    return {sp(k, j, 1, 1), sp(k, j, 1, 2), sp(k, j, 2, 1), sp(k, j, 2, 2)};
 }
 
-void RectPlotRun::head(const char* label) {
+void RectangularPlotWriter::head(const char* label) {
     const int sIdx = subsetIndex_;
     c_.setSubsetLineType(sIdx, lineStyle(lineStyleIndex_));
     c_.setSubsetsToLegend(legendIndex_, sIdx);
     c_.setSubsetLabel(sIdx, label);
 }
 
-void RectPlotRun::fill(const Block& b, const PointFn& value) {
+void RectangularPlotWriter::fill(const Block& b, const PointFn& value) {
     for (int k = 1; k <= MaxDataSets; ++k) {
         setDataSetIndex(k);
         if (!plotted(k) || (b.noiseOnly && !v_.hasNoise(k - 1))) continue;
@@ -105,7 +105,7 @@ void RectPlotRun::fill(const Block& b, const PointFn& value) {
     setDataSetIndex(MaxDataSets + 1);
 }
 
-void RectPlotRun::dataSetNote(int k, const char* text) {
+void RectangularPlotWriter::dataSetNote(int k, const char* text) {
     c_.WorkingTable = 0;
     c_.setTableSize(MaxDataSets, 1);
     c_.ShowTableAnnotation = true;
@@ -115,13 +115,13 @@ void RectPlotRun::dataSetNote(int k, const char* text) {
     c_.setTAColor(k - 1, 0, opt_.DataSetColors[static_cast<std::size_t>(k)]);
 }
 
-void RectPlotRun::horzLine(double value, const char* text) {
+void RectangularPlotWriter::horzLine(double value, const char* text) {
     c_.ShowAnnotations = true;
     c_.setHorzLine(horzLineIndex_, {value, linetype::ThickSolid, Rgb(200, 0, 0), text});
     ++horzLineIndex_;
 }
 
-void RectPlotRun::rightAxis(bool sisterPlotted) {
+void RectangularPlotWriter::rightAxis(bool sisterPlotted) {
     c_.Width = frame_.PicGraphWidth - 350;
     c_.RYAxisComparisonSubsets = (sisterPlotted ? 2 : 1) * sel_.NumSelectedDataSets;
 }

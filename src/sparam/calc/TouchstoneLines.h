@@ -1,0 +1,82 @@
+#pragma once
+// The line-level pieces of the Touchstone reader (TouchstoneReader.h): what a
+// line's failure records, the option line and the limits on value counts.
+// Internal to the reader.
+#include "core/RuntimeError.h"
+#include "sparam/calc/TouchstoneReader.h"
+
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quobix::sparam::touchstone {
+
+// Values (fields with the frequency) of a noise line.
+constexpr int NoiseValues = 5;
+// Fields a line may hand to the storing pass.
+constexpr int MaxFields = 9;
+
+// The failure of one line, before the line's number in the whole file is
+// known. A file error carries the text after "File load error" (with
+// " in line number: n." before it when AtLine); an unexpected failure its
+// number and description (" (line number: n)" follows it).
+struct LineFailure {
+    bool FileError = false;
+    bool AtLine = false;
+    int Number = 0;
+    std::string Text;
+    long long Line = 0;  // within the chunk, then within the file
+
+    TouchstoneError error() const;
+};
+
+// A file error with a text of its own, thrown by the line checks.
+struct FileError {
+    bool atLine;
+    std::string text;
+};
+
+// What the latest option line says. Before any option line, data lines get
+// the factor 0 (frequency 0) and the angle rule of RI files.
+struct OptionState {
+    std::string FreqUnit, ParamType, Format;
+    float RefImpedance = 0.0f;
+    double Factor = 0.0;
+    bool Polar = false;
+};
+
+// Reads an option line by field position; a field left out at the end takes
+// the format's default (GHZ, S, MA, R 50). Throws FileError or RuntimeError.
+OptionState readOptionLine(const std::string_view* f, int count);
+
+// Runs one line's work and turns what it throws into the line's failure.
+template <class Work>
+bool lineWork(long long line, std::optional<LineFailure>& failure, Work&& work) {
+    try {
+        work();
+        return true;
+    } catch (LineFailure& e) {
+        e.Line = line;
+        failure = std::move(e);
+    } catch (const FileError& e) {
+        failure = LineFailure{true, e.atLine, 0, e.text, line};
+    } catch (const RuntimeError& e) {
+        failure = LineFailure{false, true, e.number, e.description, line};
+    } catch (const std::bad_alloc&) {
+        failure = LineFailure{false, true, 7, "Out of memory", line};
+    }
+    return false;
+}
+
+inline LineFailure tooFewValues(long long line) {
+    return LineFailure{false, true, rterr::SubscriptRange, "Too few values", line};
+}
+
+inline LineFailure noiseValueCount(int count, long long line) {
+    if (count < NoiseValues) return tooFewValues(line);
+    return LineFailure{false, true, rterr::SubscriptRange,
+                       "A noise line holds five values: frequency, NFmin, magnitude and angle of Gamma-opt, rn", line};
+}
+
+}  // namespace quobix::sparam::touchstone

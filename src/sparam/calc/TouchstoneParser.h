@@ -1,0 +1,129 @@
+#pragma once
+// The Touchstone reader's parser (TouchstoneReader.h tells the parse): the
+// chunks of the text, the checking scan (TouchstoneScan.cpp), the storing
+// pass (TouchstoneStore.cpp) and the run that joins them
+// (TouchstoneReader.cpp). Internal to the reader.
+#include "sparam/calc/TouchstoneLines.h"
+#include "sparam/calc/TouchstoneText.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace quobix::sparam::touchstone {
+
+// One stretch of the text, cut at line boundaries, and what the checking scan
+// found in it. Indices of data lines count from the chunk's first data line.
+struct alignas(64) Chunk {  // a cache line of its own: threads write their chunks side by side
+    const char* begin = nullptr;
+    const char* end = nullptr;
+
+    // Checking scan. It stops at the first line that is faulty whatever block
+    // it falls in; everything below describes the lines before that one.
+    std::optional<LineFailure> failure;
+    long long lines = 0;  // lines ended within the chunk
+    std::optional<OptionState> lastOption;
+    long long data = 0;  // data lines
+    double firstF = 0.0, lastF = 0.0;
+    int firstCount = 0;
+    // First data line (index >= 1) that lowers or repeats the frequency and
+    // holds five values: the noise block starts there at the latest.
+    long long noiseCandidate = -1;
+    // First line before that candidate with fewer values than a network line.
+    long long shortNetwork = -1, shortNetworkLine = 0;
+    // First line with other than five values, and its count.
+    long long notFive = -1, notFiveLine = 0;
+    int notFiveCount = 0;
+
+    // Placement, from the merge of the scans.
+    long long firstLine = 0;     // the chunk's first line within the file
+    long long stopLine = -1;     // lines from here on are not read (-1: none)
+    long long firstNetwork = 0;  // index of its first network point
+    long long firstNoise = 0;    // index of its first noise point
+    bool startsInNoise = false;
+    long long noiseStart = -1;            // data index where the noise block starts in it
+    const OptionState* option = nullptr;  // option line in force at its start
+
+    // Storing pass.
+    std::optional<LineFailure> storeFailure;
+};
+
+class Parser {
+public:
+    Parser(std::string_view text, int ports, const ParseOptions& options)
+        : text_(text), ports_(ports), networkValues_(1 + 2 * ports * ports) {
+        cut(options);
+    }
+
+    TouchstoneResult run();
+
+private:
+    Chunk& chunk(int i) { return chunks_[static_cast<std::size_t>(i)]; }
+
+    // Work on a thread of its own: anything it throws becomes a failure.
+    template <class Work>
+    static void guarded(std::optional<LineFailure>& failure, Work&& work) noexcept {
+        try {
+            work();
+        } catch (...) {
+            try {
+                failure = LineFailure{false, true, 7, "Out of memory", 0};
+            } catch (...) {
+            }
+        }
+    }
+
+    // Cuts the text (without a UTF-8 byte-order mark) into chunks that end
+    // after a line break.
+    void cut(const ParseOptions& options);
+
+    // A data line's frequency field, read only where the scan needs its value:
+    // most lines' frequencies matter only to the storing pass, which reads
+    // every number anyway. A frequency beyond range on a line before the
+    // scan's first fault is found by the storing pass's checking run (in the
+    // same words, with its own line number), which runs before any fault is
+    // reported; a line the scan stops at has its own frequency read first.
+    struct FrequencyField {
+        std::string_view text;
+        long long line = 0;
+        std::optional<double> value;
+        double read() {
+            if (!value) value = FieldNumber(text);
+            return *value;
+        }
+    };
+
+    // The checking scan of one chunk: every line's kind, option lines read,
+    // data lines' value counts and the frequencies that decide where the
+    // noise block starts.
+    void scan(Chunk& c) const;
+    void dataLine(Chunk& c, FrequencyField& freq, FrequencyField& previous, int count, long long line) const;
+
+    // Joins the scans in file order: line numbers, the option line in force,
+    // where the noise block starts, the points of each block, and the first
+    // faulty line. Chunks from the faulty one on are read only up to it.
+    std::optional<LineFailure> merge();
+
+    void allocate();
+    // The storing pass of one chunk: every number read into its slot. With
+    // `keep` false it only runs the checks of reading (numbers beyond range).
+    void store(Chunk& c, bool keep);
+    void networkLine(const double* v, int count, const OptionState& o, long long p);
+    void noiseLine(const double* v, const OptionState& o, long long p);
+    std::optional<LineFailure> firstStoreFailure() const;
+    void finish();
+
+    std::string_view text_;
+    int ports_;
+    int networkValues_;
+    std::vector<Chunk> chunks_;
+    int threads_ = 1;
+    std::size_t last_ = 0;  // last chunk the storing pass reads
+    const OptionState* final_ = nullptr;
+    long long network_ = 0, noise_ = 0;
+    std::optional<TouchstoneError> sizing_;  // the arrays could not be sized
+    TouchstoneData d_;
+};
+
+}  // namespace quobix::sparam::touchstone

@@ -1,0 +1,117 @@
+// The storing pass of the Touchstone reader: the arrays sized once from the
+// joined scans, then every number read into its slot.
+#include "sparam/calc/TouchstoneParser.h"
+#include "sparam/calc/TouchstoneText.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace quobix::sparam::touchstone {
+
+void Parser::allocate() {
+    const int network = static_cast<int>(std::min<long long>(network_, INT32_MAX - 1));
+    const int noise = static_cast<int>(std::min<long long>(noise_, INT32_MAX - 1));
+    if (network != network_ || noise != noise_) rterr::raise(rterr::Overflow);
+    // Sized once and not cleared: the storing pass writes every point,
+    // so each page is touched once. Only the spare slots are set here.
+    d_.SFreqs.ResizeForOverwrite(network);
+    d_.RawS.ResizeForOverwrite(network, ports_);
+    d_.NoiseFreqs.ResizeForOverwrite(noise);
+    d_.RawNoise.NFmin.ResizeForOverwrite(noise);
+    d_.RawNoise.GammaOpt.ResizeForOverwrite(noise);
+    d_.RawNoise.Rn.ResizeForOverwrite(noise);
+    d_.SFreqs(network) = 0.0;
+    for (int i = 1; i <= ports_; ++i)
+        for (int j = 1; j <= ports_; ++j) d_.RawS(network, i, j) = Complex{};
+    d_.NoiseFreqs(noise) = 0.0;
+    d_.RawNoise.NFmin(noise) = 0.0f;
+    d_.RawNoise.GammaOpt(noise) = Complex{};
+    d_.RawNoise.Rn(noise) = 0.0f;
+}
+
+void Parser::store(Chunk& c, bool keep) {
+    if (static_cast<std::size_t>(&c - chunks_.data()) > last_) return;
+    std::string_view f[MaxFields];
+    double v[MaxFields];
+    OptionState option = *c.option;
+    long long network = c.firstNetwork, noise = c.firstNoise, data = 0;
+    const char* p = c.begin;
+    for (long long line = 0; p < c.end && line != c.stopLine; ++line) {
+        const char* q = p;
+        while (q < c.end && (*q == ' ' || *q == '\t' || *q == ',')) ++q;
+        int count = 0;
+        if (q == c.end || *q == '\n' || *q == '\r' || *q == '!' || *q == '\'') {
+            p = ScanLine(p, c.end, f, 0, count);  // blank or comment line
+            continue;
+        }
+        if (*q == '#') {
+            p = ScanLine(p, c.end, f, MaxFields, count);
+            if (!lineWork(c.firstLine + line, c.storeFailure, [&] { option = readOptionLine(f, count); })) return;
+            continue;
+        }
+        const char* next = nullptr;
+        const bool ok = lineWork(c.firstLine + line, c.storeFailure, [&] {
+            next = ReadLineNumbers(q, c.end, v, MaxFields, count);
+            if (c.startsInNoise || (c.noiseStart >= 0 && data >= c.noiseStart)) {
+                ++data;
+                noiseLine(v, option, keep ? noise++ : -1);
+            } else {
+                ++data;
+                networkLine(v, count, option, keep ? network++ : -1);
+            }
+        });
+        if (!ok) return;
+        p = next;
+    }
+}
+
+void Parser::networkLine(const double* v, int count, const OptionState& o, long long p) {
+    if (count < networkValues_) throw tooFewValues(0);
+    const double freq = rt::checked(v[0] * o.Factor);
+    if (p < 0) return;
+    if (p >= network_) rterr::raise(rterr::SubscriptRange);
+    d_.SFreqs.Data()[p] = freq;
+    Complex* out = d_.RawS.Data() + p * ports_ * ports_;
+    if (ports_ == 1) {
+        out[0] = Complex{v[1], v[2]};
+    } else {
+        // File order S11, S21, S12, S22; storage order S11, S12, S21, S22.
+        out[0] = Complex{v[1], v[2]};
+        out[2] = Complex{v[3], v[4]};
+        out[1] = Complex{v[5], v[6]};
+        out[3] = Complex{v[7], v[8]};
+    }
+}
+
+void Parser::noiseLine(const double* v, const OptionState& o, long long p) {
+    const double freq = rt::checked(v[0] * o.Factor);
+    const float nfMin = rt::CSng(v[1]);
+    double angle = v[3];
+    if (angle < 0.0 && o.Polar) angle += 360.0;
+    const float rn = rt::CSng(v[4]);
+    if (p < 0) return;
+    if (p >= noise_) rterr::raise(rterr::SubscriptRange);
+    d_.NoiseFreqs.Data()[p] = freq;
+    d_.RawNoise.NFmin.Data()[p] = nfMin;
+    d_.RawNoise.GammaOpt.Data()[p] = Complex{v[2], angle};
+    d_.RawNoise.Rn.Data()[p] = rn;
+}
+
+std::optional<LineFailure> Parser::firstStoreFailure() const {
+    for (const Chunk& c : chunks_)
+        if (c.storeFailure) return c.storeFailure;
+    return std::nullopt;
+}
+
+void Parser::finish() {
+    d_.NumPorts = ports_;
+    d_.FreqUnit = final_->FreqUnit;
+    d_.ParamType = final_->ParamType;
+    d_.Format = final_->Format;
+    d_.RefImpedance = final_->RefImpedance;
+    d_.LastSIndex = static_cast<int>(network_ - 1);
+    d_.LastNoiseIndex = static_cast<int>(noise_ - 1);
+    d_.HasNoise = noise_ > 0;
+}
+
+}  // namespace quobix::sparam::touchstone
