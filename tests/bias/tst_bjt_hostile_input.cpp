@@ -76,7 +76,7 @@ private slots:
             for (const QString& text : extremeNumbers()) {
                 b->setText(text);
                 const int before = platform->messages.count();
-                calculate(window);
+                QTest::keyClick(b, Qt::Key_F4);
                 const QString what = b->objectName() + " = " + text;
                 QVERIFY2(platform->messages.count() - before <= 1, qPrintable(what));
                 const QStringList wide = numbersWiderThanTheirField(window);

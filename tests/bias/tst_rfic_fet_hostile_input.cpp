@@ -43,7 +43,7 @@ class TstRficFetHostileInput : public QObject, public BiasWindowFixture {
             for (const QString& t : extremeNumbers()) {
                 target->setText(t);
                 const int before = platform->messages.count();
-                calculate(window);
+                QTest::keyClick(target, Qt::Key_F4);
                 const QString what = target->objectName() + " = " + t;
                 QVERIFY2(platform->messages.count() - before <= 1, qPrintable(what));
                 const QStringList wide = numbersWiderThanTheirField(window);
