@@ -1,8 +1,10 @@
 #include "bias/BjtBiasWindow.h"
 
 #include "bias/BjtGrids.h"
+#include "bias/ShownInLabels.h"
 #include "bias/calc/BjtBiasRun.h"
 #include "bias/calc/BjtNetworks.h"
+#include "core/FirstFailureEnds.h"
 #include "core/Globals.h"
 #include "core/NumberText.h"
 #include "core/ui/CellGrid.h"
@@ -196,15 +198,13 @@ void BjtBiasWindow::buildCommonControls() {
     const int iccTop = top + static_cast<int>(names.size()) * 330;
     rows.push_back({"", Ctl::Caption, 2350, iccTop, 550, 285, "I<sub>cc</sub> =", "", {}, RichText});
     rows.push_back({"lblIcc", Ctl::Result, 2950, iccTop, 1000, 285});
-    rows.push_back({"lblIccUnits", Ctl::Label, 4000, iccTop, 1900, 285, "mA (typ, see &Help)"});
+    rows.push_back({"lblIccUnits", Ctl::Label, 4000, iccTop, 1900, 285, "mA (typ, see Help)"});
     PlacedControls r = place(rows);
     for (std::size_t i = 0; i < names.size(); ++i) {
         resistorLabels_.push_back(r.get<QLabel>(id_.resistorLabels[i]));
         unitLabels_.push_back(r.get<QLabel>(id_.unitLabels[i]));
     }
     lblIcc_ = r.get<QLabel>("lblIcc");
-    // "&Help" is the label's own text, not a mnemonic.
-    r.get<QLabel>("lblIccUnits")->setTextFormat(Qt::PlainText);
 }
 
 void BjtBiasWindow::setUpGrids() {
@@ -329,6 +329,7 @@ void BjtBiasWindow::CalculateBias() {
         writeHeadings();
         in = ToSi(typed);
     } catch (const RuntimeError&) {
+        showResults(BjtRun{});
         showVerdicts(MathErrorVerdicts());
         return;
     }
@@ -339,7 +340,13 @@ void BjtBiasWindow::CalculateBias() {
     settings.tjMaxTripText = [] { return shell::TjMaxTripText().toStdString(); };
     settings.checkStageError = checkStageError;
     settings.errorDetail = ErrorDetail;
-    const BjtRun run = RunBjtBias(*network_, in, settings);
+    BjtRun run;
+    {
+        // A procedure that fails inside the run ends it on the math-error
+        // lamp, without a box of its own (one action, one message).
+        const FirstFailureEnds oneBox;
+        run = RunBjtBias(*network_, in, settings);
+    }
     showResults(run);
     cmdCalculate_->setFocus();
     // The math-error lamp, or the status routine's lamps (calc/BiasStatus.h).
@@ -347,33 +354,45 @@ void BjtBiasWindow::CalculateBias() {
 }
 
 void BjtBiasWindow::showResults(const BjtRun& run) {
-    for (std::size_t i = 0; i < run.shown.size() && i < resistorLabels_.size(); ++i) {
-        resistorLabels_[i]->setText(qs(run.shown[i].value));
-        unitLabels_[i]->setText(qs(run.shown[i].units));
+    // Every result is written from this run, or emptied when the run did not
+    // form it (it ended on a failure first): nothing of an earlier run stands
+    // beside this run's headings and resistors. Numbers fit their labels and
+    // cells.
+    for (std::size_t i = 0; i < resistorLabels_.size(); ++i) {
+        if (i < run.shown.size()) {
+            showPart(run.shown[i], resistorLabels_[i], unitLabels_[i]);
+        } else {
+            resistorLabels_[i]->clear();
+            unitLabels_[i]->clear();
+        }
     }
     if (run.analysisCleared) {
         clearAnalysis();
         return;
     }
+    auto cell = [](CellGridModel* m, int row, int column, const std::optional<double>& v, const char* pattern) {
+        if (v)
+            m->setNumber(row, column, *v, pattern);
+        else
+            m->setText(row, column, QString());
+    };
+    auto scaled = [](const std::optional<double>& v) { return v ? std::optional<double>(*v * 1000) : std::nullopt; };
     CellGridModel* ic = grdIc_->cells();
     for (int t = 0; t < 3; ++t)
-        for (int k = 0; k < 3; ++k)
-            if (run.icSpread[t][k]) ic->setText(t + 1, k + 1, qs(Format(*run.icSpread[t][k] * 1000, "0.00")));
+        for (int k = 0; k < 3; ++k) cell(ic, t + 1, k + 1, scaled(run.icSpread[t][k]), "0.00");
     CellGridModel* st = grdStability_->cells();
-    if (run.deltaIc)
-        for (int row = 1; row <= 4; ++row) st->setText(row, 2, qs(Format((*run.deltaIc)[row - 1] * 1000, "0.000")));
-    if (run.factorsShown && run.factors) {
-        st->setText(1, 1, qs(Format(run.factors->sIcbo, "Scientific")));
-        st->setText(2, 1, qs(Format(run.factors->sVbe, "Scientific")));
-        st->setText(3, 1, qs(Format(run.factors->sHfe, "Scientific")));
-    }
-    if (run.tjMax) lblTjMax_->setText(qs(Format(*run.tjMax, "0.0")));
-    if (run.icMaxMinRatio) lblIcMaxMin_->setText(qs(Format(*run.icMaxMinRatio, "0.0")));
-    if (run.supplyMa) lblIcc_->setText(qs(Format(*run.supplyMa, "0.00")));
-    if (run.extrasShown) {
-        if (lblVRB2_) lblVRB2_->setText(qs(Format(run.design.vrb2, "0.00")));
-        if (lblIRB2_) lblIRB2_->setText(qs(Format(run.design.irb2 * 1000, "0.000")));
-    }
+    for (int row = 1; row <= 4; ++row)
+        cell(st, row, 2, run.deltaIc ? std::optional<double>((*run.deltaIc)[row - 1] * 1000) : std::nullopt, "0.000");
+    const std::optional<StabilityFactors> factors = run.factorsShown ? run.factors : std::nullopt;
+    cell(st, 1, 1, factors ? std::optional<double>(factors->sIcbo) : std::nullopt, "Scientific");
+    cell(st, 2, 1, factors ? std::optional<double>(factors->sVbe) : std::nullopt, "Scientific");
+    cell(st, 3, 1, factors ? std::optional<double>(factors->sHfe) : std::nullopt, "Scientific");
+    lblTjMax_->setText(fittedOrEmpty(lblTjMax_, run.tjMax, "0.0"));
+    lblIcMaxMin_->setText(fittedOrEmpty(lblIcMaxMin_, run.icMaxMinRatio, "0.0"));
+    lblIcc_->setText(fittedOrEmpty(lblIcc_, run.supplyMa, "0.00"));
+    auto extra = [&](double v) { return run.extrasShown ? std::optional<double>(v) : std::nullopt; };
+    if (lblVRB2_) lblVRB2_->setText(fittedOrEmpty(lblVRB2_, extra(run.design.vrb2), "0.00"));
+    if (lblIRB2_) lblIRB2_->setText(fittedOrEmpty(lblIRB2_, extra(run.design.irb2 * 1000), "0.000"));
 }
 
 void BjtBiasWindow::clearAnalysis() {

@@ -1,6 +1,7 @@
 #include "bias/frmFETbias.h"
 
 #include "bias/PartPicture.h"
+#include "bias/ShownInLabels.h"
 #include "bias/calc/PartDisplay.h"
 #include "core/Globals.h"
 #include "core/NumberText.h"
@@ -8,6 +9,7 @@
 #include "core/ui/BoxText.h"
 #include "core/ui/CellBorders.h"
 #include "core/ui/CellGrid.h"
+#include "core/ui/FittedText.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
 #include "shell/Dialogs.h"
@@ -42,18 +44,19 @@ const std::vector<Placement>& controls() {
          "3. [F4] to calculate bias resistors and analyze circuit."},
         {"lblInstruction1A", Ctl::Label, 240, 1320, 6600, 255, "(Click Rd to toggle in/out or Menu Alt-S)"},
         {"Image1", Ctl::Picture, kCircuitLeft, kCircuitTop, 2550, 3750, ":/pictures/fet-selfbias.svg"},
-        // Targets, supply and results.
+        // Targets, supply and results. The two targets' captions end before
+        // the brackets that group each target with its calculated value.
         {"", Ctl::Caption, 3000, 1650, 800, 285, "Vdd ="},
         {"txtVdd", Ctl::Edit, 3850, 1650, 900, 285, "", "Drain supply voltage", {"txtVdsTarget"}},
         {"", Ctl::Label, 4800, 1650, 300, 285, "V"},
-        {"", Ctl::Caption, 3000, 2000, 800, 285, "Id ="},
+        {"", Ctl::Caption, 3000, 2000, 640, 285, "Id ="},
         {"txtIdTarget", Ctl::Edit, 3850, 2000, 900, 285, "", "Desired Drain current"},
         {"", Ctl::Label, 4800, 2000, 1100, 285, "mA (target)"},
         {"lblIdCalc", Ctl::Result, 3850, 2330, 900, 285},
         {"", Ctl::Label, 4800, 2330, 900, 285, "mA (calc)"},
         {"", Ctl::Label, 5800, 2330, 1100, 285, "(self bias)"},
         {"Image2", Ctl::Picture, 3650, 2000, 180, 615, ":/pictures/fet-bracket.svg"},
-        {"lblVdsTgt", Ctl::Caption, 3000, 2790, 800, 270, "Vds ="},
+        {"lblVdsTgt", Ctl::Caption, 3000, 2790, 640, 270, "Vds ="},
         {"txtVdsTarget", Ctl::Edit, 3850, 2790, 900, 270, "", "Desired Drain-Source voltage"},
         {"lblVdsTarget", Ctl::Label, 4800, 2790, 1000, 270, "V (target)"},
         {"imgBracket", Ctl::Picture, 3650, 2790, 180, 585, ":/pictures/fet-bracket.svg"},
@@ -350,9 +353,15 @@ void frmFETbias::CalculateBias() {
     in.tjLimitText = shell::TjMaxTripText().toStdString();
     in.inputErrorText = inputError;
     in.errorDetail = ErrorDetail;
-    const FetBiasRun r = RunFetBias(in);
-    showResults(r);
-    showVerdicts(r.verdicts);
+    // One action, one message: a procedure that fails in the run or in its
+    // display ends the calculation on the math-error lamp.
+    showVerdicts(RunOneAction(
+        [&] {
+            const FetBiasRun r = RunFetBias(in);
+            showResults(r);
+            return r.verdicts;
+        },
+        MathErrorVerdicts()));
 }
 
 bool frmFETbias::runChecks(std::string& inputError) {
@@ -419,10 +428,7 @@ FetBiasInputs frmFETbias::readInputs(std::string& inputError) {
 void frmFETbias::showResults(const FetBiasRun& r) {
     const bool standard = ShowStandardValues;
     const int tol = ToleranceOption;
-    auto show = [](const ShownPart& part, QLabel* value, QLabel* units) {
-        value->setText(qs(part.value));
-        units->setText(qs(part.units));
-    };
+    auto show = [](const ShownPart& part, QLabel* value, QLabel* units) { showPart(part, value, units); };
     if (r.rsDesigned) show(PartText(*r.rsDesigned, standard, tol, kFetResistor), lblRs_, lblRsUnits_);
     if (r.vgs) txtVgs_->setText(qs(Format(*r.vgs, "0.000")));
     if (r.vds) {
@@ -431,10 +437,10 @@ void frmFETbias::showResults(const FetBiasRun& r) {
             show(PartText(0, false, tol, kFetResistor), lblRd_, lblRdUnits_);
         else if (r.rdCase == RdCase::Designed)
             show(PartText(*r.rdDesigned, standard, tol, kFetResistor), lblRd_, lblRdUnits_);
-        lblVdsCalc_->setText(qs(Format(*r.vds, "0.00")));
+        lblVdsCalc_->setText(fittedNumber(lblVdsCalc_, *r.vds, "0.00"));
     }
     if (r.spreadDone)
-        for (int d = 0; d < 3; ++d) lblVpCalc_[d]->setText(qs(Format(r.vp[d][1], "0.00")));
+        for (int d = 0; d < 3; ++d) lblVpCalc_[d]->setText(fittedNumber(lblVpCalc_[d], r.vp[d][1], "0.00"));
     if (r.columnsDone) showGrid(r);
 }
 
@@ -443,12 +449,13 @@ void frmFETbias::showGrid(const FetBiasRun& r) {
     for (int t = 0; t < 3; ++t) {
         const FetColumn& col = r.columns[t];
         m->setText(0, t + 1, txtTcase_[t]->text() + QStringLiteral(" °C"));
-        m->setText(1, t + 1, qs(Format(col.idMa, "0.0")));
-        m->setText(2, t + 1, qs(Format(col.pdMw, "0")));
-        m->setText(3, t + 1, qs(Format(col.tjC, "0")));
+        // Numbers in their patterns: the grid fits each to its column.
+        m->setNumber(1, t + 1, col.idMa, "0.0");
+        m->setNumber(2, t + 1, col.pdMw, "0");
+        m->setNumber(3, t + 1, col.tjC, "0");
         if (col.tjReached) borders_->outline(3, t + 1, QColor(255, 0, 0));
     }
-    lblIdCalc_->setText(qs(Format(1000.0 * r.idCase[1][1][1], "0.0")));
+    lblIdCalc_->setText(fittedNumber(lblIdCalc_, 1000.0 * r.idCase[1][1][1], "0.0"));
 }
 
 }  // namespace quobix::bias

@@ -1,5 +1,6 @@
 #include "bias/frmIBias.h"
 
+#include "bias/ShownInLabels.h"
 #include "bias/calc/PartDisplay.h"
 #include "core/Display.h"
 #include "core/Globals.h"
@@ -8,6 +9,7 @@
 #include "core/ui/BoxText.h"
 #include "core/ui/CellBorders.h"
 #include "core/ui/CellGrid.h"
+#include "core/ui/FittedText.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
 #include "shell/Dialogs.h"
@@ -185,10 +187,16 @@ void frmIBias::CalculateBias() {
     emptyStatusPanel(2);
     removeOutlines();
     if (!runChecks()) return;
-    const IBiasRun r = RunIBias(readInputs());
-    showParts(r);
-    showTable(r);
-    showVerdicts(r.verdicts);
+    // One action, one verdict: the first failure, in the design, the analysis
+    // or their display, ends the calculation on the red lamp.
+    showVerdicts(RunOneAction(
+        [&] {
+            const IBiasRun r = RunIBias(readInputs());
+            showParts(r);
+            showTable(r);
+            return r.verdicts;
+        },
+        RficMathErrorVerdicts()));
 }
 
 bool frmIBias::runChecks() {
@@ -248,17 +256,11 @@ void frmIBias::showParts(const IBiasRun& r) {
         const ShownPart rfc = PartText(r.rfcH, standard, tol, RficPart("H", " 0.00"));
         txtRFC_->setText(qs(rfc.value));
         lblRfcUnits_->setText(qs(rfc.units));
-        const ShownPart rbias = PartText(*r.rbiasOhm, standard, tol, RficPart("Ohm", " 0.00"));
-        lblRbias_->setText(qs(rbias.value));
-        lblRbiasUnits_->setText(qs(rbias.units));
-        const ShownPart cin = PartText(r.ccF, standard, tol, RficPart("F", "  0.00"));
-        lblCin_->setText(qs(cin.value));
-        lblCinUnits_->setText(qs(cin.units));
-        const ShownPart cb = PartText(r.cbF, standard, tol, RficPart("F", "  0.0"));
-        lblCbypass_->setText(qs(cb.value));
-        lblCbUnits_->setText(qs(cb.units));
+        showPart(PartText(*r.rbiasOhm, standard, tol, RficPart("Ohm", " 0.00")), lblRbias_, lblRbiasUnits_);
+        showPart(PartText(r.ccF, standard, tol, RficPart("F", "  0.00")), lblCin_, lblCinUnits_);
+        showPart(PartText(r.cbF, standard, tol, RficPart("F", "  0.0")), lblCbypass_, lblCbUnits_);
     }
-    if (r.biasLossDb) lblBiasLoss_->setText(qs(FormatValue(*r.biasLossDb, "  0.00")));
+    if (r.biasLossDb) lblBiasLoss_->setText(fittedNumber(lblBiasLoss_, *r.biasLossDb, "  0.00"));
     if (r.coutCopied) copyCinToCout();
 }
 
@@ -268,12 +270,13 @@ void frmIBias::showTable(const IBiasRun& r) {
         if (!r.columns[c]) continue;
         const IBiasColumn& col = *r.columns[c];
         const int gc = c + 1;
-        for (int row = 0; row < 3; ++row) m->setText(3 + row, gc, qs(FormatValue(col.idMa[row], kIdCellPattern)));
-        m->setText(1, gc, qs(FormatValue(col.tjC, kTjCellPattern)));
-        m->setText(2, gc, qs(FormatValue(col.pdMw, kPdCellPattern)));
+        // Numbers in their patterns: the grid fits each to its column.
+        for (int row = 0; row < 3; ++row) m->setNumber(3 + row, gc, col.idMa[row], kIdCellPattern);
+        m->setNumber(1, gc, col.tjC, kTjCellPattern);
+        m->setNumber(2, gc, col.pdMw, kPdCellPattern);
     }
     if (!r.pdRbiasMw) return;
-    lblPdRbias_->setText(qs(FormatValue(*r.pdRbiasMw, " 0.0")));
+    lblPdRbias_->setText(fittedNumber(lblPdRbias_, *r.pdRbiasMw, " 0.0"));
     m->setText(0, 1, txtTempLow_->text() + QStringLiteral(" °C"));
     m->setText(0, 2, lblTemp25_->text() + QStringLiteral(" °C"));
     m->setText(0, 3, txtTempHigh_->text() + QStringLiteral(" °C"));

@@ -1,5 +1,6 @@
 #include "bias/frmVBias.h"
 
+#include "bias/ShownInLabels.h"
 #include "bias/calc/PartDisplay.h"
 #include "core/Display.h"
 #include "core/Globals.h"
@@ -7,6 +8,7 @@
 #include "core/Units.h"
 #include "core/Validation.h"
 #include "core/ui/BoxText.h"
+#include "core/ui/FittedText.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/MultiColumnCombo.h"
 
@@ -55,25 +57,25 @@ const std::vector<Placement>& ownRows() {
         {"", Ctl::Caption, 240, 6120, 2950, 300, "f -3dB (low freq) ="},
         {"lblF3dB", Ctl::Result, 3300, 6120, 1300, 300},
         {"lbl3dBUnits", Ctl::Label, 4700, 6120, 800, 300, "[MHz]"},
-        // Inputs.
+        // Inputs, in a column that starts clear of the circuit drawing's right edge.
         {"", Ctl::Label, 6900, 600, 1800, 255, "Frequency", "", {}, Bold},
-        {"", Ctl::Caption, 6900, 900, 400, 300, "F1"},
-        {"txtFreqLow", Ctl::Edit, 7350, 900, 1050, 300, "", "Lowest operating frequency, or low end of dual-band system",
-         {"txtFreqHigh"}},
+        {"", Ctl::Caption, 6900, 900, 650, 300, "F1"},
+        {"txtFreqLow", Ctl::Edit, 7600, 900, 800, 300, "",
+         "Lowest operating frequency, or low end of dual-band system", {"txtFreqHigh"}},
         {"lblF1FreqUnits", Ctl::Label, 8460, 900, 600, 300, "[MHz]"},
-        {"", Ctl::Caption, 6900, 1260, 400, 300, "F2"},
-        {"txtFreqHigh", Ctl::Edit, 7350, 1260, 1050, 300, "",
+        {"", Ctl::Caption, 6900, 1260, 650, 300, "F2"},
+        {"txtFreqHigh", Ctl::Edit, 7600, 1260, 800, 300, "",
          "Higest operating frequency, or high end of dual-band system", {"txtFreqLow"}},
         {"lblF2FreqUnits", Ctl::Label, 8460, 1260, 600, 300, "[MHz]"},
-        {"cbofpFreqUnits", Ctl::Combo, 7350, 1620, 1050, 300},
+        {"cbofpFreqUnits", Ctl::Combo, 7600, 1620, 800, 300},
         {"imgFreq", Ctl::Picture, 9150, 600, 2200, 1100, ":/pictures/rfic-freq-dual.svg"},
         {"", Ctl::Label, 9550, 1720, 300, 255, "F1", "", {}, AlignCenter},
         {"", Ctl::Label, 10650, 1720, 300, 255, "F2", "", {}, AlignCenter},
-        {"", Ctl::Caption, 6600, 2100, 700, 300, "Z0 = "},
-        {"txtZ0", Ctl::Edit, 7350, 2100, 1050, 300, "", "Enter source and load impedance"},
+        {"", Ctl::Caption, 6900, 2100, 650, 300, "Z0 = "},
+        {"txtZ0", Ctl::Edit, 7600, 2100, 800, 300, "", "Enter source and load impedance"},
         {"", Ctl::Label, 8460, 2100, 300, 300, "Ω"},
-        {"", Ctl::Caption, 6600, 2460, 700, 300, "Gain ="},
-        {"txtStageGain", Ctl::Edit, 7350, 2460, 1050, 300, "", "Enter stage gain or loss"},
+        {"", Ctl::Caption, 6900, 2460, 650, 300, "Gain ="},
+        {"txtStageGain", Ctl::Edit, 7600, 2460, 800, 300, "", "Enter stage gain or loss"},
         {"", Ctl::Label, 8460, 2460, 400, 300, "dB"},
         {"fraDesignRules", Ctl::Group, 6900, 2880, 4400, 1260, "Design Rule"},
         {"lblLossPerElement", Ctl::Label, 150, 270, 3000, 255, "Loss per bias element:", "", {}, 0, "fraDesignRules"},
@@ -128,7 +130,18 @@ void frmVBias::CalculateBias() {
     // F2 is optional: a blank box means a single band.
     const bool secondBand = !IsBlankText(txtFreqHigh_->text().toStdString());
     if (!runChecks(secondBand)) return;
-    const VBiasRun r = RunVBias(readInputs(secondBand));
+    // One action, one verdict: the first failure, in the design or in its
+    // display, ends the calculation on the red lamp.
+    showVerdicts(RunOneAction(
+        [&] {
+            const VBiasRun r = RunVBias(readInputs(secondBand));
+            showRun(r, secondBand);
+            return r.verdicts;
+        },
+        RficMathErrorVerdicts()));
+}
+
+void frmVBias::showRun(const VBiasRun& r, bool secondBand) {
     showParts(r);
     showBand(r, r.band1, band1_);
     if (r.coutCopied) copyCinToCout();
@@ -138,10 +151,9 @@ void frmVBias::CalculateBias() {
         showBand(r, r.band2, band2_);
     }
     if (r.f3dBHz) {
-        lblF3dB_->setText(qs(FormatValue(EngValue(*r.f3dBHz, "Hz", false), "  0.00")));
+        lblF3dB_->setText(fittedNumber(lblF3dB_, EngValue(*r.f3dBHz, "Hz", false), "  0.00"));
         lbl3dBUnits_->setText(qs(EngUnits(*r.f3dBHz, "Hz", false)));
     }
-    showVerdicts(r.verdicts);
 }
 
 bool frmVBias::runChecks(bool secondBand) {
@@ -180,28 +192,25 @@ void frmVBias::showParts(const VBiasRun& r) {
     if (!r.ccF) return;
     const bool standard = ShowStandardValues;
     const int tol = ToleranceOption;
-    const ShownPart cin = PartText(*r.ccF, standard, tol, RficPart("F", "  0.00"));
-    lblCin_->setText(qs(cin.value));
-    lblCinUnits_->setText(qs(cin.units));
-    const ShownPart rfc = PartText(*r.lH, standard, tol, RficPart("H", "  0.00"));
-    lblRFC_->setText(qs(rfc.value));
-    lblRfcUnits_->setText(qs(rfc.units));
-    const ShownPart cb = PartText(*r.cbF, standard, tol, RficPart("F", "  0.0"));
-    lblCbypass_->setText(qs(cb.value));
-    lblCbUnits_->setText(qs(cb.units));
+    showPart(PartText(*r.ccF, standard, tol, RficPart("F", "  0.00")), lblCin_, lblCinUnits_);
+    showPart(PartText(*r.lH, standard, tol, RficPart("H", "  0.00")), lblRFC_, lblRfcUnits_);
+    showPart(PartText(*r.cbF, standard, tol, RficPart("F", "  0.0")), lblCbypass_, lblCbUnits_);
 }
 
 void frmVBias::showBand(const VBiasRun& r, const VBiasBand& band, const Band& labels) {
+    auto show = [](QLabel* l, const std::optional<double>& v) {
+        if (v) l->setText(fittedNumber(l, *v, "  0.00"));
+    };
     // The capacitor loss is empty when no capacitor is in, with exact values.
     if (band.capLossDb) {
         if (r.capacitorsIncluded == 0 && !ShowStandardValues)
             labels.capLoss->clear();
         else
-            labels.capLoss->setText(qs(FormatValue(*band.capLossDb, "  0.00")));
+            show(labels.capLoss, band.capLossDb);
     }
-    if (band.chokeLossDb) labels.chokeLoss->setText(qs(FormatValue(*band.chokeLossDb, "  0.00")));
-    if (band.totalLossDb) labels.totalLoss->setText(qs(FormatValue(*band.totalLossDb, "  0.00")));
-    if (band.gainDb) labels.gain->setText(qs(FormatValue(*band.gainDb, "  0.00")));
+    show(labels.chokeLoss, band.chokeLossDb);
+    show(labels.totalLoss, band.totalLossDb);
+    show(labels.gain, band.gainDb);
 }
 
 }  // namespace quobix::bias

@@ -1,5 +1,6 @@
 #include "core/Display.h"
 
+#include "core/FirstFailureEnds.h"
 #include "core/Globals.h"
 #include "core/MathError.h"
 #include "core/StepRunner.h"
@@ -128,6 +129,7 @@ std::string EngUnits(double value, const std::string& unit, bool dBm) {
     if (auto letter = PrefixLetter(eng.Exponent)) {
         prefix = *letter;
     } else {
+        EndCalculationOnFailure(RuntimeError(rterr::Overflow, rterr::describe(rterr::Overflow)));
         platform::MsgBox("Error 201: Internal math over/underflow on Units", platform::MsgButtons::OK,
                          platform::MsgIcon::Exclamation, "Math error");
     }

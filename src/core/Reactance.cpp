@@ -1,5 +1,6 @@
 #include "core/Reactance.h"
 
+#include "core/FirstFailureEnds.h"
 #include "core/Globals.h"
 #include "core/MathFunctions.h"
 #include "core/RuntimeError.h"
@@ -18,6 +19,7 @@ double evaluate(Formula formula) {
     try {
         return formula();
     } catch (const RuntimeError& e) {
+        EndCalculationOnFailure(e);
         PlaySoundFile("ding.wav");
         platform::MsgBox("Sys Error #" + std::to_string(e.number) + "  " + e.description +
                              "\r\rCheck input data.",

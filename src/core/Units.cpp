@@ -1,5 +1,6 @@
 #include "core/Units.h"
 
+#include "core/FirstFailureEnds.h"
 #include "core/MathError.h"
 #include "core/MathFunctions.h"
 #include "core/RuntimeError.h"
@@ -194,6 +195,7 @@ double ConvertUnits(double value, const std::string& unit, int toBase) {
     const Rule* rule = table().find(unit);
     if (!rule) {
         // A misspelt code in a caller: one message, and no number to compute with.
+        EndCalculationOnFailure(RuntimeError(rterr::InvalidCall, rterr::describe(rterr::InvalidCall)));
         platform::MsgBox("System Error 101 (Unit misspelled or out of range)");
         return 0.0;
     }

@@ -58,6 +58,8 @@ private slots:
         auto* help = child<QAction>(window, helpItem);
         QVERIFY(help);
         QCOMPARE(help->text(), helpText);
+        // "&" marks an access key in a caption; this label has none.
+        QCOMPARE(label(window, "lblIccUnits"), QString("mA (typ, see Help)"));
         help->trigger();
         QCOMPARE(platform->help.topics, (std::vector<int>{58 + n}));
         QCOMPARE(child<QAction>(window, "mnuCalculateBias")->text(), QString("&Calculate Bias"));
@@ -218,6 +220,27 @@ private slots:
         QVERIFY(!panelShown(window, 1));
         QVERIFY(!panelShown(window, 2));
         QVERIFY(!window->isBannerShown());
+        QCOMPARE(sounds(), (std::vector<std::string>{"ding.wav"}));
+    }
+
+    // A run that ends on the math error empties every result it did not
+    // form: no earlier cell or summary stands under the new headings.
+    void mathErrorEmptiesWhatTheRunDidNotForm() {
+        QVERIFY(openWindow(4));
+        calculate(window);
+        QVERIFY(!label(window, "lblTjMax").isEmpty());
+        // Ic = (1 + hFE typ) Icbo: the base current of the design is zero.
+        fill(window, {{"txtICBO", "1250"}, {"txtHFE(0)", "1"}, {"txtHFE(1)", "3"}, {"txtHFE(2)", "3"}});
+        platform->sounds.played.clear();
+        calculate(window);
+        QCOMPARE(cells(window->grdIc(), 0, 1, 0, 3), (QStringList{"1", "3", "3"}));
+        QVERIFY(!label(window, "lblRB1").isEmpty());
+        QCOMPARE(icCells(window), QStringList(9, QString()));
+        QCOMPARE(factorCells(window), QStringList(3, QString()));
+        QCOMPARE(cells(window->grdStability(), 1, 2, 4, 2), QStringList(4, QString()));
+        for (const char* l : {"lblTjMax", "lblIcMaxMin", "lblIcc", "lblIRB2"}) QCOMPARE(label(window, l), QString());
+        QCOMPARE(panelText(window, 3), kMathError);
+        QCOMPARE(panelLamp(window, 3), Lamp::Red);
         QCOMPARE(sounds(), (std::vector<std::string>{"ding.wav"}));
     }
 

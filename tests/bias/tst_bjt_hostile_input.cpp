@@ -3,6 +3,7 @@
 // is refused with a message, an extreme number either calculates or ends on a
 // status lamp.
 #include "BjtWindowKit.h"
+#include "FieldFit.h"
 
 using namespace quobix::test::bias;
 
@@ -56,6 +57,33 @@ private slots:
         }
         calculate(window);
         QVERIFY(window->statusBar()->isPanelShown(1));
+        QVERIFY(closeWindow());
+    }
+
+    // An extreme number in any one box: every number shown fits its field and
+    // one calculation shows at most one message box.
+    void extremeNumbersFitAndOneBox_data() {
+        QTest::addColumn<int>("n");
+        for (int n = 1; n <= 5; ++n) QTest::addRow("%d", n) << n;
+    }
+    void extremeNumbersFitAndOneBox() {
+        QFETCH(int, n);
+        QVERIFY(openWindow(n));
+        platform->messages.allowAny();
+        for (QLineEdit* b : window->findChildren<QLineEdit*>()) {
+            if (!b->isEnabled()) continue;
+            const QString original = b->text();
+            for (const QString& text : extremeNumbers()) {
+                b->setText(text);
+                const int before = platform->messages.count();
+                QTest::keyClick(b, Qt::Key_F4);
+                const QString what = b->objectName() + " = " + text;
+                QVERIFY2(platform->messages.count() - before <= 1, qPrintable(what));
+                const QStringList wide = numbersWiderThanTheirField(window);
+                QVERIFY2(wide.isEmpty(), qPrintable(what + ": " + wide.join(", ")));
+            }
+            b->setText(original);
+        }
         QVERIFY(closeWindow());
     }
 };

@@ -170,7 +170,8 @@ private slots:
     }
 
     void overflowIsTheMathError() {
-        // The display of a 1E+201 ohm resistor has no prefix and says so in its box.
+        // The display of a 1E+201 ohm resistor has no prefix: that ends the
+        // calculation on the red lamp, without a box of its own.
         platform->messages.allowAny();
         fill(window, {{"txtVs", "1E+200"}});
         calculate(window);
@@ -178,6 +179,33 @@ private slots:
         QCOMPARE(panelLamp(window, 2), Lamp::Red);
         QVERIFY(!panelShown(window, 1));
         QCOMPARE(sounds(), (std::vector<std::string>{"ding.wav"}));
+    }
+
+    // One action, one message: the first failing rule ends the calculation,
+    // with no box of its own, on the red lamp and its one sound.
+    void firstFailureEndsTheCalculation_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Z0 huge") << "txtZ0" << "1E300";
+        QTest::newRow("RFC huge") << "txtRFC" << "1E300";
+        QTest::newRow("RFC tiny") << "txtRFC" << "1E-300";
+        QTest::newRow("Id huge") << "txtIdTyp25" << "1E300";
+        QTest::newRow("Id tiny") << "txtIdTyp25" << "1E-300";
+        QTest::newRow("F low huge") << "txtFreqLow" << "1E300";
+        QTest::newRow("F low tiny") << "txtFreqLow" << "1E-300";
+        QTest::newRow("Vs huge") << "txtVs" << "1E300";
+    }
+    void firstFailureEndsTheCalculation() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        platform->messages.allowAny();
+        box(window, name.toLatin1().constData())->setText(text);
+        QTest::keyClick(box(window, "txtZ0"), Qt::Key_F4);
+        QCOMPARE(platform->messages.count(), 0);
+        QCOMPARE(sounds(), (std::vector<std::string>{"ding.wav"}));
+        QCOMPARE(panelText(window, 2), QString("Unexpected math error (015). "));
+        QCOMPARE(panelLamp(window, 2), Lamp::Red);
+        QVERIFY(!panelShown(window, 1));
     }
 };
 

@@ -1,6 +1,7 @@
 // Hostile input in the RFIC and FET bias windows: every box takes texts at
 // the edges of what a number can be; each calculation ends in a message, a
 // lamp or results, never in a crash, and no label shows "nan" or "inf".
+#include "FieldFit.h"
 #include "RficFetWindowKit.h"
 
 using namespace quobix::test::bias;
@@ -31,11 +32,36 @@ class TstRficFetHostileInput : public QObject, public BiasWindowFixture {
         QVERIFY(closeWindow());
     }
 
+    // An extreme number in any one box: every number shown fits its field and
+    // one calculation shows at most one message box.
+    void extremes(const QString& key) {
+        QVERIFY(openWindow(key));
+        platform->messages.allowAny();
+        for (QLineEdit* target : window->findChildren<QLineEdit*>()) {
+            if (!target->isEnabled() || target->isReadOnly()) continue;
+            const QString original = target->text();
+            for (const QString& t : extremeNumbers()) {
+                target->setText(t);
+                const int before = platform->messages.count();
+                QTest::keyClick(target, Qt::Key_F4);
+                const QString what = target->objectName() + " = " + t;
+                QVERIFY2(platform->messages.count() - before <= 1, qPrintable(what));
+                const QStringList wide = numbersWiderThanTheirField(window);
+                QVERIFY2(wide.isEmpty(), qPrintable(what + ": " + wide.join(", ")));
+                target->setText(original);
+            }
+        }
+        QVERIFY(closeWindow());
+    }
+
 private slots:
     void initTestCase() { quobix::test::useQtTestFailures(); }
     void voltageBiased() { hammer("Active-Voltage Biased"); }
     void currentBiased() { hammer("Active-Current Biased"); }
     void fetBias() { hammer("Active-FETbias"); }
+    void voltageBiasedExtremes() { extremes("Active-Voltage Biased"); }
+    void currentBiasedExtremes() { extremes("Active-Current Biased"); }
+    void fetBiasExtremes() { extremes("Active-FETbias"); }
 };
 
 QTEST_MAIN(TstRficFetHostileInput)

@@ -187,8 +187,8 @@ private slots:
     }
 
     void mathErrorLamp() {
-        // An impedance this large overflows the sizing rules; each core rule
-        // reports in its own box, the choke then has no reactance.
+        // An impedance this large overflows the sizing rules: the first rule
+        // that fails ends the calculation on the red lamp.
         platform->messages.allowAny();
         fill(window, {{"txtZ0", "1E+300"}, {"txtFreqLow", "1E+300"}, {"txtFreqHigh", "1E+300"}});
         calculate(window);
@@ -197,6 +197,28 @@ private slots:
         QVERIFY(!panelShown(window, 1));
         QVERIFY(!window->isBannerShown());
         QCOMPARE(sounds().back(), std::string("ding.wav"));
+    }
+
+    // One action, one message: the first failing rule ends the calculation,
+    // with no box of its own, on the red lamp and its one sound.
+    void firstFailureEndsTheCalculation_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Z0 huge") << "txtZ0" << "1E300";
+        QTest::newRow("Z0 tiny") << "txtZ0" << "1E-300";
+        QTest::newRow("F1 tiny") << "txtFreqLow" << "1E-300";
+    }
+    void firstFailureEndsTheCalculation() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        platform->messages.allowAny();
+        box(window, name.toLatin1().constData())->setText(text);
+        QTest::keyClick(box(window, "txtZ0"), Qt::Key_F4);
+        QCOMPARE(platform->messages.count(), 0);
+        QCOMPARE(sounds(), (std::vector<std::string>{"ding.wav"}));
+        QCOMPARE(panelText(window, 2), QString("Unexpected math error (015). "));
+        QCOMPARE(panelLamp(window, 2), Lamp::Red);
+        QVERIFY(!panelShown(window, 1));
     }
 };
 

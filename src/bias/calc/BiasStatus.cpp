@@ -16,8 +16,10 @@ Verdicts ShowStatus(const BiasStatus& s, const std::string& errorDetail) {
     return v;
 }
 
+Verdicts RficMathErrorVerdicts() { return {Verdict::warn(2, Lamp::Red, kRficMathError)}; }
+
 Verdicts ShowRficStatus(const BiasStatus& s) {
-    if (s.ErrorFlag) return {Verdict::warn(2, Lamp::Red, kRficMathError)};
+    if (s.ErrorFlag) return RficMathErrorVerdicts();
     Verdicts v;
     if (!s.WarningFlag && !s.CautionFlag) v.push_back({1, Lamp::Grn, "Normal ", {}});
     if (s.WarningFlag) v.push_back(Verdict::warn(1, Lamp::Org, s.WarningText));

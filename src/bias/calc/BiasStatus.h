@@ -36,6 +36,8 @@ Verdicts MathErrorVerdicts();
 // Bipolar and FET: the math-error verdict, or the pending lamps in order.
 Verdicts ShowStatus(const BiasStatus& status, const std::string& errorDetail);
 
+// RFIC: the verdict of a calculation that failed.
+Verdicts RficMathErrorVerdicts();
 // RFIC: the math-error verdict, or the pending lamps in order.
 Verdicts ShowRficStatus(const BiasStatus& status);
 

@@ -27,10 +27,14 @@ Texts texts(double value, bool showStandardValues, int toleranceOption, const Pa
         t.shown.value = CStr(t.mantissa);
         t.shown.units = StdEngUnits(value, style.unit, toleranceOption, false);
     } else if (style.engineering) {
-        t.shown.value = FormatValue(EngValue(value, style.unit, false), style.exactPattern);
+        t.shown.number = EngValue(value, style.unit, false);
+        t.shown.value = FormatValue(t.shown.number, style.exactPattern);
+        t.shown.pattern = style.exactPattern;
         t.shown.units = EngUnits(value, style.unit, false);
     } else {
         t.shown.value = Format(value, style.exactPattern);
+        t.shown.number = value;
+        t.shown.pattern = style.exactPattern;
         t.shown.units = std::string(style.unit) + "s";
     }
     return t;
@@ -44,7 +48,7 @@ ShownPart PartText(double value, bool showStandardValues, int toleranceOption, c
 
 ShownResistor ShowResistor(float ohms, bool showStandardValues, int toleranceOption) {
     const Texts t = texts(ohms, showStandardValues, toleranceOption, kBjtResistor);
-    ShownResistor s{t.shown.value, t.shown.units, ohms};
+    ShownResistor s{t.shown, ohms};
     if (t.standard) s.ohms = rt::CSng(ConvertUnits(t.mantissa, s.units, true));
     return s;
 }

@@ -42,15 +42,17 @@ constexpr PartStyle RficPart(const char* unit, const char* pattern) { return {un
 struct ShownPart {
     std::string value;  // the value label's text
     std::string units;  // the unit label's text
+    // When set, value is Format(number, pattern): a window fits that number to
+    // its label (a huge resistor in whole ohms is hundreds of digits long).
+    const char* pattern = nullptr;
+    double number = 0;
 };
 
 // The two texts of a part as its window shows them.
 ShownPart PartText(double value, bool showStandardValues, int toleranceOption, const PartStyle& style);
 
-struct ShownResistor {
-    std::string value;  // the value label's text
-    std::string units;  // the unit label's text
-    float ohms = 0;     // the value the calculation goes on with
+struct ShownResistor : ShownPart {
+    float ohms = 0;  // the value the calculation goes on with
 };
 
 // A bipolar resistor: its texts, and the standard value read back from them
