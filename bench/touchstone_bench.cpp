@@ -13,6 +13,7 @@
 // Targets: 0.8 GB/s on one core, 2.5 GB/s on four; peak at most 1.5 times the
 // stored data; a cold load at most twice a warm one; the hostile file fails
 // in under 2 s with less than 400 MB of peak memory.
+#include "GeneratedTouchstone.h"
 #include "sparam/calc/SnpFile.h"
 #include "sparam/calc/TouchstoneReader.h"
 
@@ -71,30 +72,7 @@ namespace fs = std::filesystem;
 
 constexpr int Points = 100000;
 
-// A smooth, plausible two-port response written as a measurement file would
-// be, with the nine-digit resolution analysers export.
-std::string makeFile(const char* format) {
-    std::string text = "! generated two-port data\n# HZ S " + std::string(format) + " R 50\n";
-    text.reserve(static_cast<std::size_t>(Points) * 160);
-    char line[256];
-    const bool ri = format[0] == 'R', db = format[0] == 'D';
-    for (int i = 0; i < Points; ++i) {
-        const double f = 0.01 + i * 0.0001;  // GHz
-        const double mags[4] = {0.9 - 0.5 * f / 10, 8.0 / (1 + f), 0.02 + 0.004 * f, 0.6 - 0.2 * f / 10};
-        const double angles[4] = {-20 * f, 170 - 25 * f, 80 - 10 * f, -15 * f};
-        int n = std::snprintf(line, sizeof line, "%.0f", f * 1e9);
-        for (int k = 0; k < 4; ++k) {
-            const double a = std::remainder(angles[k], 360.0);
-            if (ri)
-                n += std::snprintf(line + n, sizeof line - n, " %.9f %.9f", mags[k] * std::cos(a * M_PI / 180),
-                                   mags[k] * std::sin(a * M_PI / 180));
-            else
-                n += std::snprintf(line + n, sizeof line - n, " %.9f %.6f", db ? 20 * std::log10(mags[k]) : mags[k], a);
-        }
-        text.append(line, static_cast<std::size_t>(n)).push_back('\n');
-    }
-    return text;
-}
+std::string makeFile(const char* format) { return GeneratedTouchstone(format, Points); }
 
 const std::string& fileText(const char* format) {
     static std::string ri = makeFile("RI"), ma = makeFile("MA"), db = makeFile("DB");

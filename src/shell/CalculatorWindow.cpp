@@ -159,7 +159,7 @@ QSize CalculatorWindow::layoutExtent() const {
         right = std::max(right, w->geometry().right() + 1);
         bottom = std::max(bottom, w->geometry().bottom() + 1);
     }
-    if (right == 0 && bottom == 0) return {};
+    if (right == 0 && bottom == 0) return {0, 0};  // nothing placed (a body that fills the client): no room needed
     return {right + twips(90), bottom + twips(90)};
 }
 

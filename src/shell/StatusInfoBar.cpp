@@ -1,5 +1,6 @@
 #include "shell/StatusInfoBar.h"
 
+#include "core/ui/PlainText.h"
 #include "core/ui/Twips.h"
 
 #include <QHBoxLayout>
@@ -17,7 +18,7 @@ StatusPanel::StatusPanel(int index, QWidget* parent) : QFrame(parent) {
     picture_->setObjectName(QStringLiteral("picture"));
     picture_->setFixedSize(16, 16);
     picture_->hide();
-    text_ = new QLabel(this);
+    text_ = PlainLabel(QString(), this);  // texts may quote file names or typed input
     text_->setObjectName(QStringLiteral("text"));
     row->addWidget(picture_);
     row->addWidget(text_);

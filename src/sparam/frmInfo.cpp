@@ -1,13 +1,17 @@
 // The note window of the worked examples.
 #include "sparam/frmInfo.h"
 
+#include "core/ui/PlainText.h"
 #include "core/ui/Twips.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace quobix::sparam {
 
@@ -28,13 +32,13 @@ frmInfo::frmInfo(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* icon = new QLabel(picFrmInfo_);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(twips(400), twips(400)));
     icon->move(twips(90), twips(60));
-    lblFrmHeaderText_ = new QLabel(QStringLiteral("Example..."), picFrmInfo_);
+    lblFrmHeaderText_ = PlainLabel(QStringLiteral("Example..."), picFrmInfo_);
     lblFrmHeaderText_->setObjectName(QStringLiteral("lblFrmHeaderText"));
     QFont f = lblFrmHeaderText_->font();
     f.setBold(true);
     lblFrmHeaderText_->setFont(f);
     lblFrmHeaderText_->setWordWrap(true);
-    lblFrmInfoText_ = new QLabel(picFrmInfo_);
+    lblFrmInfoText_ = PlainLabel(QString(), picFrmInfo_);
     lblFrmInfoText_->setObjectName(QStringLiteral("lblFrmInfoText"));
     lblFrmInfoText_->setWordWrap(true);
     lblFrmInfoText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -62,13 +66,31 @@ void frmInfo::resizeEvent(QResizeEvent* event) {
 
 frmInfo* frmInfo::instance() { return theNote().data(); }
 
-frmInfo* frmInfo::ShowNote(const QString& heading, const QString& text) {
+QPoint frmInfo::NotePlace(const QRect& screen, const QRect& mainWindow, const QRect& display, const QSize& note) {
+    const int gap = twips(120);
+    const int top = std::max(screen.top(), std::min(mainWindow.top(), screen.bottom() + 1 - note.height()));
+    if (mainWindow.right() + gap + note.width() <= screen.right()) return {mainWindow.right() + 1 + gap, top};
+    if (mainWindow.left() - gap - note.width() >= screen.left()) return {mainWindow.left() - gap - note.width(), top};
+    return {std::max(display.left() + gap, display.right() + 1 - gap - note.width()),
+            std::max(display.top() + gap, display.bottom() + 1 - gap - note.height())};
+}
+
+frmInfo* frmInfo::ShowNote(const QString& heading, const QString& text, const QWidget* analyser,
+                           const QWidget* display) {
     if (!theNote()) theNote() = new frmInfo;
     frmInfo* n = theNote().data();
     n->setWindowTitle(QStringLiteral("Zizudazidi Z-Udodidivud"));
     n->lblFrmHeaderText_->setText(heading);
     n->lblFrmInfoText_->setText(text);
-    n->move(twips(105), twips(105));
+    if (analyser && display) {
+        // Before its first showing the note's frame is not known: allow for a title bar and borders.
+        const QSize frame = n->isVisible() ? n->frameGeometry().size() : n->size() + QSize(16, 40);
+        const QScreen* screen = analyser->screen();
+        const QRect shown(display->mapToGlobal(QPoint(0, 0)), display->size());
+        n->move(NotePlace(screen->availableGeometry(), analyser->window()->frameGeometry(), shown, frame));
+    } else {
+        n->move(twips(105), twips(105));
+    }
     n->show();
     n->raise();
     return n;

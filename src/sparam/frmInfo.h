@@ -14,8 +14,16 @@ class frmInfo : public QWidget {
 public:
     explicit frmInfo(QWidget* parent = nullptr);
 
-    // Fills the one note window (made when needed) and brings it forward.
-    static frmInfo* ShowNote(const QString& heading, const QString& text);
+    // Fills the one note window (made when needed) and brings it forward. With
+    // the analyser and its display area given, the note is placed where it
+    // covers none of the analyser's controls (NotePlace).
+    static frmInfo* ShowNote(const QString& heading, const QString& text, const QWidget* analyser = nullptr,
+                             const QWidget* display = nullptr);
+    // Where the note's frame goes, in screen coordinates: beside the main
+    // window (right, else left; top edges level) when the screen has room,
+    // otherwise over the lower right of the display area, never further left
+    // or up than its top left.
+    static QPoint NotePlace(const QRect& screen, const QRect& mainWindow, const QRect& display, const QSize& note);
     // The open note window, or nullptr.
     static frmInfo* instance();
 

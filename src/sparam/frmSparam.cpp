@@ -7,6 +7,7 @@
 #include "core/platform/MessageBox.h"
 #include "core/platform/Services.h"
 #include "shell/StatusInfoBar.h"
+#include "sparam/FileViewer.h"
 #include "sparam/SparamWindowShared.h"
 #include "sparam/calc/ParameterTrees.h"
 
@@ -24,9 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
-
-#include <fstream>
-#include <sstream>
 
 namespace quobix::sparam {
 
@@ -271,11 +269,7 @@ void frmSparam::ViewDataFile(int dataSet) {
     try {
         hidePlaceholder();
         const SnpDataSet& s = model_.data().DataSets(dataSet);
-        std::ifstream in(s.Directory + "/" + s.FileName, std::ios::binary);
-        if (!in) throw RuntimeError(53, "File not found");
-        std::ostringstream text;
-        text << in.rdbuf();
-        rtbFileViewer_->setPlainText(QString::fromLatin1(text.str().c_str()));
+        ShowFileInViewer(rtbFileViewer_, s.Directory + "/" + s.FileName);
     } catch (const std::exception& e) {
         showRuntimeError("Error SP12 - ", e);
     }

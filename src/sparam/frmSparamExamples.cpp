@@ -7,6 +7,8 @@
 #include "sparam/frmSparam.h"
 
 #include <QCheckBox>
+#include <QFrame>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTreeWidget>
 
@@ -99,7 +101,13 @@ void frmSparam::RunExample(int number) {
         CalculateDisplay();
     else if (model_.data().DataSets(1).Loaded)
         ViewDataFile(1);
-    frmInfo::ShowNote(QString::fromUtf8(ex.heading), QString::fromUtf8(ex.text.c_str()));
+    // The note goes where it hides none of the window's controls: beside the
+    // window, or over the lower right of the display just shown.
+    const QWidget* shown = picGraph_;
+    for (QWidget* area : areas_)
+        if (!area->isHidden()) shown = area;
+    if (!rtbFileViewer_->isHidden()) shown = rtbFileViewer_;
+    frmInfo::ShowNote(QString::fromUtf8(ex.heading), QString::fromUtf8(ex.text.c_str()), this, shown);
 }
 
 }  // namespace quobix::sparam

@@ -4,6 +4,7 @@
 // follows the window's size through layouts.
 #include "core/RuntimeError.h"
 #include "core/ui/InputCheck.h"
+#include "core/ui/PlainText.h"
 #include "core/ui/Twips.h"
 #include "shell/StatusInfoBar.h"
 #include "sparam/SparamWindowShared.h"
@@ -103,7 +104,7 @@ void frmSparam::buildDataSetFrame(QWidget* body, QVBoxLayout* column) {
         num->setObjectName(QStringLiteral("Label%1").arg(i));
         auto* chk = new QCheckBox(fraDataSets_);
         chk->setObjectName(QStringLiteral("chkDataSets(%1)").arg(i));
-        auto* lbl = new QLabel(kNoFile, fraDataSets_);
+        QLabel* lbl = PlainLabel(kNoFile, fraDataSets_);  // shows file names as they stand
         lbl->setObjectName(QStringLiteral("lblChkDataSets(%1)").arg(i));
         lbl->setMinimumWidth(twips(1900));
         auto* stripe = new QFrame(fraDataSets_);

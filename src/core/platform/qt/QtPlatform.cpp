@@ -30,6 +30,8 @@ QString boxText(const std::string& text) {
 MsgResult QtMessageBox::show(const MessageRequest& r) {
     QMessageBox box;
     box.setWindowTitle(QString::fromStdString(r.title));
+    // Texts may quote file names and file contents: shown as they stand, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(boxText(r.text));
     switch (r.icon) {
     case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;

@@ -1,0 +1,111 @@
+// Where the worked examples' note window opens: beside the main window when
+// the screen has room on its right or left, otherwise over the lower right of
+// the display area; never over the menu bar, the data-set panel, the trees or
+// any other control of the analyser. Runs on a 1600 x 1000 offscreen screen so
+// that both cases fit.
+#include "QtTestSupport.h"
+
+#include "core/Globals.h"
+#include "sparam/frmInfo.h"
+#include "sparam/frmSparam.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QtTest>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+using namespace quobix;
+using namespace quobix::sparam;
+using quobix::test::child;
+
+namespace {
+
+QRect onScreen(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
+
+}  // namespace
+
+class TstExampleNotePlace : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestPlatform> platform;
+    QPointer<frmSparam> window;
+
+private slots:
+    void initTestCase() {
+        test::useQtTestFailures();
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1600, 1000));
+    }
+
+    void init() {
+        platform = std::make_unique<test::TestPlatform>();
+        ResetProgramState(".");
+        frmSparam::setLibraryFolder(QUOBIX_SOURCE_DIR "/library");
+        window = new frmSparam;
+    }
+
+    void cleanup() {
+        delete window;
+        if (auto* note = frmInfo::instance()) delete note;
+        QVERIFY(platform->messages.allExpectedShown());
+        platform.reset();
+    }
+
+    void noteCoversNoControl_data() {
+        QTest::addColumn<QRect>("place");  // the analyser's geometry on the screen
+        QTest::addColumn<int>("example");
+        QTest::addColumn<QString>("side");
+        QTest::newRow("room on the right") << QRect(10, 40, 1000, 700) << 1 << "right";
+        QTest::newRow("room on the left") << QRect(590, 40, 1000, 700) << 3 << "left";
+        QTest::newRow("no room: over the display") << QRect(0, 0, 1600, 980) << 5 << "over";
+        QTest::newRow("no room, file viewer") << QRect(0, 0, 1600, 980) << 6 << "over";
+    }
+
+    void noteCoversNoControl() {
+        QFETCH(QRect, place);
+        QFETCH(int, example);
+        QFETCH(QString, side);
+        window->setGeometry(place);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->RunExample(example);
+        frmInfo* note = frmInfo::instance();
+        QVERIFY(note && note->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(note));
+        const QRect n = note->frameGeometry();
+        const QRect main = window->frameGeometry();
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(n));
+        if (side == "right") QVERIFY(n.left() > main.right());
+        if (side == "left") QVERIFY(n.right() < main.left());
+        if (side != "over") QVERIFY(!n.intersects(main));
+        for (const char* name : {"fraDataSets", "fraFreq", "fraDisplay", "cmdCalc", "Command3", "picTree",
+                                 "SSActiveToolBars1", "txtSmithGamma", "txtZNorm", "txtYNorm"}) {
+            QWidget* control = child<QWidget>(window, name);
+            QVERIFY2(control, name);
+            QVERIFY2(!n.intersects(onScreen(control)), name);
+        }
+        QVERIFY(!n.intersects(onScreen(window->menuBar())));
+        if (side == "over") QVERIFY(onScreen(child<QWidget>(window, "picGraph")).contains(n));
+    }
+};
+
+// The offscreen screen is made larger than its default 800 x 600 before the
+// application starts.
+int main(int argc, char** argv) {
+    const auto config = std::filesystem::temp_directory_path() /
+                        ("quobix_note_place_screen_" + std::to_string(QCoreApplication::applicationPid()) + ".json");
+    std::ofstream(config) << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1600, "height": 1000,)"
+                             R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.string().c_str());
+    QApplication app(argc, argv);
+    TstExampleNotePlace test;
+    const int failed = QTest::qExec(&test, argc, argv);
+    std::filesystem::remove(config);
+    return failed;
+}
+
+#include "tst_example_note_place.moc"
