@@ -5,13 +5,14 @@
 #include "core/Display.h"
 #include "core/NumberText.h"
 #include "core/Units.h"
+#include "core/Validation.h"
+#include "core/ui/BoxText.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/MultiColumnCombo.h"
 #include "core/ui/Placement.h"
 #include "core/ui/SvgPicture.h"
 #include "core/ui/Twips.h"
 #include "lines/calc/GeneralDielectricTable.h"
-#include "core/ui/BoxText.h"
 
 #include <QAction>
 #include <QFrame>
@@ -200,36 +201,66 @@ QString CoaxWireWindow::ratioNumerator() const {
     return qs(CStr(model_.imageFactor * boxNumber(outerBox_).value_or(0.0)));
 }
 
-bool CoaxWireWindow::checkInputs() {
+std::vector<CoaxWireWindow::BoxLimits> CoaxWireWindow::analysisLimits() const {
     const std::string& len = LengthUnits();
-    if (!checkBox(outerBox_, 1e-300, 1e300, false, len) || !checkBox(txtInnerDiam_, 1e-300, 1e300, false, len) ||
-        !checkBox(txtLength_, 1e-300, 1e300, false, len) || !checkBox(txtFreq_, 1e-300, 1e300, false, FreqUnits()) ||
-        !checkBox(txtEr_, 1, model_.erMax, false, "none"))
-        return false;
+    return {{outerBox_, 1e-300, 1e300, len},
+            {txtInnerDiam_, 1e-300, 1e300, len},
+            {txtLength_, 1e-300, 1e300, len},
+            {txtFreq_, 1e-300, 1e300, FreqUnits()},
+            {txtEr_, 1, model_.erMax, "none"}};
+}
+
+CoaxWireWindow::RatioTerms CoaxWireWindow::analysisRatio() const {
     // D2/D1 for the ratio lines; S/D (2H/D) for the wire lines.
-    const bool ok = model_.wire ? CheckRatio(ratioNumerator(), outerBox_, txtInnerDiam_->text(), txtInnerDiam_,
-                                             model_.ratioMin, model_.ratioMax, false)
-                                : CheckRatio(txtInnerDiam_->text(), txtInnerDiam_, outerBox_->text(), outerBox_,
-                                             model_.ratioMin, model_.ratioMax, false);
-    if (!ok) {
+    if (model_.wire) return {ratioNumerator(), outerBox_, txtInnerDiam_->text(), txtInnerDiam_};
+    return {txtInnerDiam_->text(), txtInnerDiam_, outerBox_->text(), outerBox_};
+}
+
+bool CoaxWireWindow::checkInputs() {
+    for (const BoxLimits& b : analysisLimits())
+        if (!checkBox(b.box, b.min, b.max, false, b.unit)) return false;
+    const RatioTerms t = analysisRatio();
+    if (!CheckRatio(t.numerator, t.numeratorBox, t.denominator, t.denominatorBox, model_.ratioMin, model_.ratioMax,
+                    false)) {
         txtInnerDiam_->setFocus();
         return false;
     }
     return true;
 }
 
-LineResult CoaxWireWindow::runLineFunction() {
-    lineMathError_ = false;
-    analysis_ = AnalyseGeometry(model_, boxNumber(outerBox_).value_or(0.0), boxNumber(txtInnerDiam_).value_or(0.0),
-                                LengthUnits(), erNumber());
-    lineMathError_ = analysis_.Z0.failed();
+GeometryZ0 CoaxWireWindow::analyseBoxes() const {
+    return AnalyseGeometry(model_, boxNumber(outerBox_).value_or(0.0), boxNumber(txtInnerDiam_).value_or(0.0),
+                           LengthUnits(), erNumber());
+}
+
+LineResult CoaxWireWindow::lineResultOf(const GeometryZ0& g) const {
     LineResult r;
-    r.Z0 = analysis_.Z0.Value;
+    r.Z0 = g.Z0.Value;
     r.Keff = erNumber();
-    r.FailedSteps = analysis_.Z0.failed() ? 1 : 0;
-    // The formula's own text, or the window's for a derived quantity that fails.
-    r.Failure = analysis_.Z0.failed() ? analysis_.Z0.Failure : (model_.wire ? kWireZ0Failure : kRatioZ0Failure);
+    r.FailedSteps = g.Z0.failed() ? 1 : 0;
+    r.Failure = g.Z0.Failure;
+    // The derived chain fails only at extreme frequencies or lengths: its
+    // text sends the user there, not to the geometry.
+    r.DerivedFailure = kWavelengthFailure;
     return r;
+}
+
+LineResult CoaxWireWindow::runLineFunction() {
+    analysis_ = analyseBoxes();
+    lineMathError_ = analysis_.Z0.failed();
+    return lineResultOf(analysis_);
+}
+
+std::optional<LineCalcForm::QuietAnalysis> CoaxWireWindow::analyseQuietly() const {
+    for (const BoxLimits& b : analysisLimits()) {
+        const std::string text = b.box->text().toStdString();
+        if (InputFailure(text, false) || RangeFailure(text, b.min, b.max, false)) return std::nullopt;
+    }
+    const RatioTerms t = analysisRatio();
+    if (RatioFailure(t.numerator.toStdString(), t.denominator.toStdString(), model_.ratioMin, model_.ratioMax, false))
+        return std::nullopt;
+    const GeometryZ0 g = analyseBoxes();
+    return QuietAnalysis{lineResultOf(g), velocityPermittivity(), warningsOf(g)};
 }
 
 LineFormats CoaxWireWindow::formats() const {
@@ -241,8 +272,10 @@ void CoaxWireWindow::showLineResults(const LineLabels& labels, bool shown) {
     lblD1D2Ratio_->setText(qs(FormatRatio(analysis_.Ratio)));
 }
 
-Verdicts CoaxWireWindow::warnings() const {
-    return WarningsThatHold(model_.analysisWarnings, {analysis_.WarningRatio, analysis_.Z0.Value, erNumber()});
+Verdicts CoaxWireWindow::warnings() const { return warningsOf(analysis_); }
+
+Verdicts CoaxWireWindow::warningsOf(const GeometryZ0& g) const {
+    return WarningsThatHold(model_.analysisWarnings, {g.WarningRatio, g.Z0.Value, erNumber()});
 }
 
 void CoaxWireWindow::showTem(const TemTexts& texts) const {
@@ -261,11 +294,9 @@ bool CoaxWireWindow::checkSynthesisInputs() {
            checkBox(txtEr_, 1, model_.erMax, false, "none");
 }
 
-bool CoaxWireWindow::synthesize() {
-    emptyStatusPanel(1);
-    emptyStatusPanel(2);
+LineCalcForm::Synthesis CoaxWireWindow::synthesizeGeometry() {
     lineMathError_ = false;
-    if (!checkSynthesisInputs()) return true;
+    if (!checkSynthesisInputs()) return {};
 
     const double z0 = boxNumber(txtZ0_).value_or(0.0), er = erNumber();
     QLineEdit* given = model_.wire ? txtInnerDiam_ : outerBox_;
@@ -282,13 +313,10 @@ bool CoaxWireWindow::synthesize() {
     txtZ0_->setFocus();
     txtZ0_->setCursorPosition(txtZ0_->text().size());
 
-    if (g.Formula.failed())
-        showVerdicts({Verdict::warn(1, Lamp::Red, g.Formula.Failure)});
-    else if (!tem.complete())
-        showVerdicts({Verdict::warn(1, Lamp::Red, kInverseFailure)});
-    else
-        showVerdicts(JudgeLine(model_.synthesisWarnings, {0, z0, er}));
-    return true;
+    if (g.Formula.failed()) return {false, {Verdict::warn(1, Lamp::Red, g.Formula.Failure)}};
+    const bool wrote = g.Dimension.has_value();
+    if (!tem.complete()) return {wrote, {Verdict::warn(1, Lamp::Red, kWavelengthFailure)}};
+    return {wrote, JudgeLine(model_.synthesisWarnings, {0, z0, er})};
 }
 
 }  // namespace quobix::lines

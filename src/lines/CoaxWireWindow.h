@@ -13,12 +13,16 @@
 // ("C01" for Z0, "D01" for the inverse) is a red lamp there with the warning
 // sound. A result whose step failed at the extremes of the accepted inputs
 // (a wavelength that overflows at 1E-300 Hz) is shown empty, and the lamp is
-// then the red failure text rather than "Normal".
+// then the red kWavelengthFailure, which points at the frequency and length
+// rather than at the geometry. After F3 the frame also weighs the analysis
+// of the geometry written (analyseQuietly), as F4 would judge it.
 #include "lines/LineCalcForm.h"
 #include "lines/calc/CoaxWireModel.h"
 #include "lines/calc/TemLineQuantities.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -77,10 +81,30 @@ protected:
     Verdicts warnings() const override;
     double velocityPermittivity() const override { return erNumber(); }
     int failurePanel() const override { return 1; }
-    bool synthesize() override;
+    bool hasSynthesis() const override { return true; }
+    Synthesis synthesizeGeometry() override;
+    std::optional<QuietAnalysis> analyseQuietly() const override;
     void loadGeometryDefaults() override;
 
 private:
+    // A box of the analysis's checks with its limits, in check order.
+    struct BoxLimits {
+        QLineEdit* box;
+        double min, max;
+        std::string unit;
+    };
+    std::vector<BoxLimits> analysisLimits() const;
+    // The ratio the analysis checks: D2/D1, or S/D (2H/D) for the wire lines.
+    struct RatioTerms {
+        QString numerator;
+        QLineEdit* numeratorBox;
+        QString denominator;
+        QLineEdit* denominatorBox;
+    };
+    RatioTerms analysisRatio() const;
+    GeometryZ0 analyseBoxes() const;
+    LineResult lineResultOf(const GeometryZ0& g) const;
+    Verdicts warningsOf(const GeometryZ0& g) const;
     void layout();
     bool checkSynthesisInputs();
     void showTem(const TemTexts& texts) const;

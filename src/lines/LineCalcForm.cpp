@@ -1,15 +1,16 @@
 #include "lines/LineCalcForm.h"
 
+#include "core/FirstFailureEnds.h"
 #include "core/Globals.h"
 #include "core/NumberText.h"
 #include "core/Units.h"
+#include "core/ui/BoxText.h"
+#include "core/ui/ChoiceList.h"
 #include "core/ui/FittedText.h"
 #include "core/ui/InputCheck.h"
-#include "core/ui/ChoiceList.h"
 #include "core/ui/MultiColumnCombo.h"
 #include "core/ui/Placement.h"
 #include "lines/calc/PlanarDielectricTable.h"
-#include "core/ui/BoxText.h"
 
 #include <QAction>
 #include <QLabel>
@@ -149,6 +150,35 @@ void LineCalcForm::showDerived(const LineLabels& labels, bool shown) {
 
 bool LineCalcForm::windowKey(int key, Qt::KeyboardModifiers) { return key == Qt::Key_F3 && synthesize(); }
 
+bool LineCalcForm::synthesize() {
+    if (!hasSynthesis()) return false;
+    emptyStatusPanel(1);
+    emptyStatusPanel(2);
+    const Synthesis s = synthesizeGeometry();
+    Verdicts shown = s.verdicts;
+    // The Z0 tables judge only the wanted impedance; the geometry written for
+    // it may lie where the formulas are poor, which only the analysis sees.
+    if (s.wrote)
+        if (const std::optional<Verdicts> analysed = analysisVerdicts()) shown = WorseVerdicts(shown, *analysed);
+    showVerdicts(shown);
+    return true;
+}
+
+std::optional<Verdicts> LineCalcForm::analysisVerdicts() const {
+    // A conversion that would report a fault in a box throws instead: the
+    // command that runs this analysis has told the user already.
+    const FirstFailureEnds noBox;
+    try {
+        const std::optional<QuietAnalysis> a = analyseQuietly();
+        if (!a) return std::nullopt;
+        const double freq = ConvertUnits(boxNumber(txtFreq_).value_or(0.0), FreqUnits(), true);
+        const LineDerived derived = DeriveLineQuantities(
+            a->velocityPermittivity, freq, boxNumber(txtLength_).value_or(0.0), LengthUnits(), AngleUnits());
+        return LineVerdicts(a->result, derived, {}, a->warnings, failurePanel());
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+}
 
 bool LineCalcForm::checkBox(QLineEdit* box, double min, double max, bool zeroOK, const std::string& unit) {
     const QString text = box->text();

@@ -13,8 +13,14 @@
 //
 // A line window supplies only its boxes (placed on client()), checkInputs(),
 // runLineFunction(), formats(), showLineResults(), warnings(), and, where it
-// has one, its synthesis command through synthesize() (F3). A unit change
-// only sets the code the next calculation uses.
+// has one, its synthesis through synthesizeGeometry() with analyseQuietly().
+// A unit change only sets the code the next calculation uses.
+//
+//   synthesize (F3): empty both status panels; synthesizeGeometry() writes
+//   the geometry for the wanted Z0 and judges it by the Z0 tables; then the
+//   geometry just written is analysed as CalcZ0 would analyse it, and the
+//   worse of the two verdicts is shown (its texts, lamps and sounds, once):
+//   a good Z0 of the tables never hides a geometry the analysis calls poor.
 //
 // The dielectric table and its columns are data (DielectricList): the planar
 // windows pass the three-column planar table, other line windows their own
@@ -30,6 +36,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -96,9 +103,32 @@ protected:
     // its own box here; refusalText() then stands as the window's error.
     virtual void reportOutOfRange() {}
     virtual std::string refusalText() const { return {}; }
-    // F3 (any modifier): the window's synthesis command (geometry from Z0).
-    // Returns false for a window without one.
-    virtual bool synthesize() { return false; }
+    // What a window's synthesis did: wrote is true when its inverse formula
+    // gave a geometry that is now in the boxes; verdicts is its own verdict
+    // on the wanted Z0 (or its failure), empty when its checks refused.
+    struct Synthesis {
+        bool wrote = false;
+        Verdicts verdicts;
+    };
+    virtual bool hasSynthesis() const { return false; }
+    // The window's synthesis: checks, inverse formula, results written.
+    virtual Synthesis synthesizeGeometry() { return {}; }
+    // The line function CalcZ0 would run on the boxes as they stand, with no
+    // message box and nothing written: nothing when its checks would refuse
+    // the boxes; else its result, what the velocity is derived from and the
+    // warnings of a normal result.
+    struct QuietAnalysis {
+        LineResult result;
+        double velocityPermittivity = 1.0;
+        Verdicts warnings;
+    };
+    virtual std::optional<QuietAnalysis> analyseQuietly() const { return std::nullopt; }
+    // F3 (any modifier), button and menu: the synthesis command (geometry from
+    // Z0). Returns false for a window without one.
+    bool synthesize();
+    // The verdicts CalcZ0 would show for the boxes as they stand (nothing
+    // when it would refuse them); no box, no sound, nothing written.
+    std::optional<Verdicts> analysisVerdicts() const;
 
     bool windowKey(int key, Qt::KeyboardModifiers modifiers) override;
 

@@ -146,6 +146,54 @@ TEST(LineVerdicts, FailuresRefusalsAndWarningsInOrder) {
     EXPECT_EQ(LineVerdicts(failedTwice, overflowed, "", {}).size(), 2u);
 }
 
+// A derived quantity that fails after a good line result shows the result's
+// own text for it where it has one (the coax and wire windows' wavelength
+// text); a failed line function keeps its own text, once.
+TEST(LineVerdicts, DerivedFailureHasItsOwnText) {
+    const LineDerived overflowed = DeriveLineQuantities(1.0, 1e-300, 1000, "mil", "deg");
+    LineResult good;
+    good.Failure = "C01";
+    good.DerivedFailure = kWavelengthFailure;
+    EXPECT_EQ(LineVerdicts(good, overflowed, "", {}, 1),
+              (Verdicts{Verdict::warn(1, Lamp::Red, "Frequency or length out of range for the wavelength.")}));
+    LineResult failed = good;
+    failed.FailedSteps = 1;
+    EXPECT_EQ(LineVerdicts(failed, overflowed, "", {}, 1), (Verdicts{Verdict::warn(1, Lamp::Red, "C01")}));
+    EXPECT_EQ(LineVerdicts(good, DeriveLineQuantities(1.0, 1e9, 1000, "mil", "deg"), "", {}, 1),
+              (Verdicts{Verdict::normal()}));
+}
+
+// The worse of two verdict lists is judged by the lamp each leaves lit (the
+// last verdict of each panel); on a tie the first list stands.
+TEST(WorseVerdicts, TheLampLeftLitDecides) {
+    const Verdict normal = Verdict::normal();
+    const Verdict yel = Verdict::warn(1, Lamp::Yel, "yellow");
+    const Verdict red = Verdict::warn(1, Lamp::Red, "red");
+    const Verdict org = Verdict::warn(1, Lamp::Org, "orange");
+    const Verdict redTwo = Verdict::warn(2, Lamp::Red, "red in 2");
+    struct Case {
+        const char* name;
+        Verdicts own, other;
+        bool otherWins;
+    };
+    const Case cases[] = {
+        {"both normal", {normal}, {normal}, false},
+        {"red analysis over normal", {normal}, {normal, yel, red}, true},
+        {"yellow analysis over normal", {normal}, {normal, yel}, true},
+        {"red over yellow", {normal, yel}, {normal, yel, red}, true},
+        {"orange over yellow", {normal, yel}, {org}, true},
+        {"red over orange", {org}, {red}, true},
+        {"a tie keeps the first: red", {normal, red}, {normal, yel, red}, false},
+        {"a tie keeps the first: yellow", {normal, yel}, {normal, yel}, false},
+        {"better analysis keeps the first", {normal, red}, {normal}, false},
+        {"a later yellow replaces a red", {normal, yel}, {normal, red, yel}, false},
+        {"the worst panel counts", {normal}, {normal, redTwo}, true},
+        {"nothing against normal", {normal}, {}, false},
+        {"normal against nothing", {}, {normal}, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WorseVerdicts(c.own, c.other), c.otherWins ? c.other : c.own) << c.name;
+}
+
 // The round-trip helper on a pair that is exactly inverse: the ideal air line
 // Z0 = 59.9585 ln(D/d) (Ramo, Whinnery & Van Duzer, "Fields and Waves", coax
 // section) and d/D = exp(-Z0 / 59.9585). Holds to rounding (1E-12).

@@ -235,7 +235,10 @@ private slots:
         const QString extremeZ0 = "Extremely high or low Z0 may impair accuracy";
         const QString highEr = "High dielectric constant may affect accuracy";
         const QString extremeEr = "Extreme dielectric constant may impair accuracy";
-        QTest::newRow("round 150") << kRound << "150" << "1" << "Normal" << Lamp::Grn << 0;
+        // D1/D2 12.203 is past the ratio band: the analysis's yellow, with its sound.
+        QTest::newRow("round 150") << kRound << "150"
+                                   << "1"
+                                   << "High or near unity D1/D2 ratio ratio may affect accuracy" << Lamp::Yel << 1;
         QTest::newRow("round 150.5") << kRound << "150.5" << "1" << z0 << Lamp::Yel << 1;
         QTest::newRow("square 300") << kSquare << "300" << "1" << extremeZ0 << Lamp::Red << 2;
         QTest::newRow("round 100 Er 250") << kRound << "100" << "250" << extremeEr << Lamp::Red << 2;
@@ -316,11 +319,12 @@ private slots:
         platform->messages.expect(MsgResult::OK, "Input cannot be zero");
         calculate(window);
         QVERIFY(IsMarkedInvalid(inner()));
-        // The slab line's synthesis accepts Z0 from 15 to 427 ohms.
+        // The slab line's synthesis accepts Z0 from 15 to 427 ohms (at 15
+        // ohms D1/D2 is 1.009, which the analysis calls near unity).
         inner()->setText("43");
         z0()->setText("15");
         QTest::keyClick(z0(), Qt::Key_F3);
-        QCOMPARE(panelText(window, 1), QString("Normal"));
+        QCOMPARE(panelText(window, 1), QString("Extremely high or near unity D1/D2 ratio ratio may impair accuracy"));
         z0()->setText("14.9");
         platform->messages.expect(MsgResult::OK, "Input value too low.");
         QTest::keyClick(z0(), Qt::Key_F3);
@@ -373,8 +377,7 @@ private slots:
         QCOMPARE(label(window, "lblWavelength"), QString());
         QCOMPARE(label(window, "lblFractLambda"), QString());
         QCOMPARE(label(window, "lblElectLength"), QString());
-        QCOMPARE(panelText(window, 1),
-                 QString("Unexpected math error (C01). Combination of Er and D1/D2 out of range."));
+        QCOMPARE(panelText(window, 1), QString("Frequency or length out of range for the wavelength."));
         QCOMPARE(panelLamp(window, 1), Lamp::Red);
         QVERIFY(!window->isBannerShown());
         QCOMPARE(soundCount(), 1);
@@ -382,7 +385,7 @@ private slots:
         QTest::keyClick(z0(), Qt::Key_F3);
         QCOMPARE(inner()->text(), QString("  43.435"));
         QCOMPARE(label(window, "lblWavelength"), QString());
-        QCOMPARE(panelText(window, 1), QString("Unexpected math error (D01). Combination of Er and Z0 out of range."));
+        QCOMPARE(panelText(window, 1), QString("Frequency or length out of range for the wavelength."));
         QCOMPARE(panelLamp(window, 1), Lamp::Red);
         // A sound frequency brings every result and "Normal" back.
         list(window, "cbofpFreqUnits")->setSelectedRow(0);

@@ -109,10 +109,20 @@ private slots:
         QTest::addColumn<QString>("ratio");
         QTest::addColumn<QString>("text");
         QTest::addColumn<Lamp>("lamp");
-        QTest::newRow("parallel") << kParallel << "15" << "100" << "  24.767" << "  1.651" << "Normal" << Lamp::Grn;
+        QTest::addColumn<int>("sounds");
+        // S/D (2H/D) 1.651 is near unity: the analysis's red verdict with its
+        // two sounds outweighs the Z0 tables.
+        QTest::newRow("parallel") << kParallel << "15"
+                                  << "100"
+                                  << "  24.767"
+                                  << "  1.651"
+                                  << "Near unity D1/D2 ratio ratio may impair accuracy" << Lamp::Red << 2;
         // H = (2.5 e^(50/59.9585) + 2.5) / 2: the wire's centre 4.128 above the plane.
-        QTest::newRow("over ground") << kOverGround << "5" << "50" << "  4.128" << "  0.826"
-                                     << "Low Z0 may affect accuracy" << Lamp::Yel;
+        QTest::newRow("over ground") << kOverGround << "5"
+                                     << "50"
+                                     << "  4.128"
+                                     << "  0.826"
+                                     << "Near unity D1/D2 ratio ratio may impair accuracy" << Lamp::Red << 2;
     }
     void f3GivesTheSpacingOrHeight() {
         QFETCH(QString, key);
@@ -122,6 +132,7 @@ private slots:
         QFETCH(QString, ratio);
         QFETCH(QString, text);
         QFETCH(Lamp, lamp);
+        QFETCH(int, sounds);
         open(key.toLatin1().constData());
         diameter()->setText(d);
         this->z0()->setText(z0);
@@ -130,7 +141,7 @@ private slots:
         QCOMPARE(label(window, "lblD1D2Ratio"), ratio);
         QCOMPARE(panelText(window, 1), text);
         QCOMPARE(panelLamp(window, 1), lamp);
-        QCOMPARE(soundCount(), 0);  // the wire windows' synthesis is silent
+        QCOMPARE(soundCount(), sounds);
         QCOMPARE(window->focusWidget(), this->z0());
         // Back through F4: the same Z0.
         const QString wanted = this->z0()->text();
@@ -224,28 +235,43 @@ private slots:
         QVERIFY(!panelShown(window, 1));
     }
 
-    void synthesisWarningsAreSilent_data() {
+    // The Z0 table of the wire windows is silent; where the geometry written
+    // is judged worse by the analysis, its verdict and sounds stand instead.
+    void synthesisWarnings_data() {
+        QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("z0");
         QTest::addColumn<QString>("text");
         QTest::addColumn<Lamp>("lamp");
-        QTest::newRow("100") << "100" << "Normal" << Lamp::Grn;
-        QTest::newRow("99.9") << "99.9" << "Low Z0 may affect accuracy" << Lamp::Yel;
-        QTest::newRow("49.9") << "49.9" << "Extremely low Z0 may impair accuracy" << Lamp::Red;
-        QTest::newRow("15") << "15" << "Extremely low Z0 may impair accuracy" << Lamp::Red;
-        QTest::newRow("910") << "910" << "Normal" << Lamp::Grn;
+        QTest::addColumn<int>("sounds");
+        const QString nearUnity = QStringLiteral("Near unity D1/D2 ratio ratio may impair accuracy");
+        const QString extremelyLow = QStringLiteral("Extremely low Z0 may impair accuracy");
+        QTest::newRow("parallel 100") << kParallel << "100" << nearUnity << Lamp::Red << 2;
+        QTest::newRow("parallel 99.9") << kParallel << "99.9" << nearUnity << Lamp::Red << 2;
+        QTest::newRow("parallel 49.9") << kParallel << "49.9" << extremelyLow << Lamp::Red << 0;
+        QTest::newRow("parallel 15") << kParallel << "15" << extremelyLow << Lamp::Red << 0;
+        QTest::newRow("parallel 910") << kParallel << "910"
+                                      << "Normal" << Lamp::Grn << 0;
+        QTest::newRow("over ground 100") << kOverGround << "100"
+                                         << "Low S/D ratio ratio may affect accuracy" << Lamp::Yel << 1;
+        QTest::newRow("over ground 99.9") << kOverGround << "99.9"
+                                          << "Low Z0 may affect accuracy" << Lamp::Yel << 0;
+        QTest::newRow("over ground 49.9") << kOverGround << "49.9" << extremelyLow << Lamp::Red << 0;
+        QTest::newRow("over ground 15") << kOverGround << "15" << extremelyLow << Lamp::Red << 0;
+        QTest::newRow("over ground 910") << kOverGround << "910"
+                                         << "Normal" << Lamp::Grn << 0;
     }
-    void synthesisWarningsAreSilent() {
+    void synthesisWarnings() {
+        QFETCH(QString, key);
         QFETCH(QString, z0);
         QFETCH(QString, text);
         QFETCH(Lamp, lamp);
-        for (const char* key : {kParallel, kOverGround}) {
-            open(key);
-            this->z0()->setText(z0);
-            click(child<QPushButton>(window, "cmdCalculateD2"));
-            QCOMPARE(panelText(window, 1), text);
-            QCOMPARE(panelLamp(window, 1), lamp);
-            QCOMPARE(soundCount(), 0);
-        }
+        QFETCH(int, sounds);
+        open(key.toLatin1().constData());
+        this->z0()->setText(z0);
+        click(child<QPushButton>(window, "cmdCalculateD2"));
+        QCOMPARE(panelText(window, 1), text);
+        QCOMPARE(panelLamp(window, 1), lamp);
+        QCOMPARE(soundCount(), sounds);
     }
 
     void synthesisLimits() {
@@ -271,10 +297,10 @@ private slots:
         QCOMPARE(label(window, "lblD1D2Ratio"), QString("  0.000"));
         QCOMPARE(soundCount(), 1);
         QVERIFY(!window->isBannerShown());
-        // The next sound run is "Normal" again.
+        // The next sound run is "Normal" again (S/D 6.6, no ratio warning).
         diameter()->setText("15");
         customEr(window, "1");
-        z0()->setText("100");
+        z0()->setText("300");
         QTest::keyClick(z0(), Qt::Key_F3);
         QCOMPARE(panelText(window, 1), QString("Normal"));
     }
@@ -322,7 +348,7 @@ private slots:
         QCOMPARE(label(window, "lblWavelength"), QString());
         QCOMPARE(label(window, "lblFractLambda"), QString());
         QCOMPARE(label(window, "lblElectLength"), QString());
-        QCOMPARE(panelText(window, 1), QString("Unexpected math error (C01). Combination of Er and S/D out of range."));
+        QCOMPARE(panelText(window, 1), QString("Frequency or length out of range for the wavelength."));
         QCOMPARE(panelLamp(window, 1), Lamp::Red);
         QCOMPARE(soundCount(), 1);
     }

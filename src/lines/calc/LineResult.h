@@ -12,6 +12,10 @@ struct LineResult {
                           // failure path (sound, red "B01" text)
     bool OutOfRange = false;  // coplanar functions only: a modulus outside (0, 1)
     std::string Failure;      // the window's failure text
+    // The text of a derived quantity (velocity, wavelength, length in
+    // wavelengths, electrical length) that could not be formed from a good
+    // line result; empty when the window uses its failure text for it.
+    std::string DerivedFailure;
 
     bool failed() const { return FailedSteps > 0; }
 };

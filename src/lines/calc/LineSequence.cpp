@@ -6,7 +6,9 @@
 #include "lines/calc/Checked.h"
 #include "lines/calc/LineConstants.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace quobix::lines {
 
@@ -62,12 +64,42 @@ Verdicts LineVerdicts(const LineResult& result, const LineDerived& derived, cons
     for (int i = 0; i < result.FailedSteps; ++i) v.push_back(Verdict::warn(failurePanel, Lamp::Red, result.Failure));
     // Quantities derived from a failed line result are failures already told.
     if (!result.failed() && refusal.empty() && derived.failed())
-        v.push_back(Verdict::warn(failurePanel, Lamp::Red, result.Failure));
+        v.push_back(Verdict::warn(failurePanel, Lamp::Red,
+                                  result.DerivedFailure.empty() ? result.Failure : result.DerivedFailure));
     if (!refusal.empty()) v.push_back({failurePanel, Lamp::Red, refusal, {}});
     if (!v.empty()) return v;
     v.push_back(Verdict::normal());
     v.insert(v.end(), warnings.begin(), warnings.end());
     return v;
+}
+
+namespace {
+
+int severity(Lamp lamp) {
+    switch (lamp) {
+    case Lamp::None: return 0;
+    case Lamp::Grn:
+    case Lamp::Blu: return 1;
+    case Lamp::Yel: return 2;
+    case Lamp::Org: return 3;
+    case Lamp::Red: return 4;
+    }
+    return 0;
+}
+
+// The worst lamp the list leaves lit: the last verdict of each panel stays.
+int lampLeftLit(const Verdicts& verdicts) {
+    std::map<int, Lamp> last;
+    for (const Verdict& v : verdicts) last[v.panel] = v.lamp;
+    int worst = 0;
+    for (const auto& [panel, lamp] : last) worst = std::max(worst, severity(lamp));
+    return worst;
+}
+
+}  // namespace
+
+Verdicts WorseVerdicts(const Verdicts& own, const Verdicts& other) {
+    return lampLeftLit(other) > lampLeftLit(own) ? other : own;
 }
 
 std::string FormatRatio(double ratio) { return finiteText(ratio, "  0.000"); }

@@ -52,16 +52,27 @@ using TextFits = std::function<bool(const std::string&)>;
 LineLabels FormatLineLabels(const LineFormats& formats, double z0, double keff, const LineDerived& derived,
                             const std::string& angleUnits, const TextFits& fits = {});
 
+// The failure text of a derived quantity of the coaxial and wire windows: the
+// chain fails only at extreme frequencies or lengths, not on the geometry.
+inline constexpr const char* kWavelengthFailure = "Frequency or length out of range for the wavelength.";
+
 // The verdicts of one calculation, in the order the window shows them: every
 // failed step of the line function is a red panel-2 verdict with the warning
 // sound and the window's failure text; so is a derived quantity that could
-// not be formed from a good line result; a refusal of the inputs (refusal not
+// not be formed from a good line result (with the result's DerivedFailure
+// text where it has one); a refusal of the inputs (refusal not
 // empty) is a red panel-2 verdict without sound; with none of these, "Normal"
 // in panel 1 followed by the window's accuracy warnings, each of which
 // replaces the one before.
 // failurePanel is the window's panel for failures (2 unless it keeps them in 1).
 Verdicts LineVerdicts(const LineResult& result, const LineDerived& derived, const std::string& refusal,
                       const Verdicts& warnings, int failurePanel = 2);
+
+// The worse of two verdict lists: other when the lamp it leaves lit is worse
+// than the one own leaves (red over orange over yellow over green or blue
+// over none, worst panel counted), else own. Used after a synthesis: own is
+// its verdict on the wanted Z0, other the analysis of the geometry it wrote.
+Verdicts WorseVerdicts(const Verdicts& own, const Verdicts& other);
 
 // The ratio labels (W/H, shape factor): "  0.000".
 std::string FormatRatio(double ratio);
