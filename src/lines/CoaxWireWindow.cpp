@@ -12,6 +12,7 @@
 #include "core/ui/Twips.h"
 #include "lines/calc/GeneralDielectricTable.h"
 #include "core/ui/BoxText.h"
+#include "core/ui/FittedText.h"
 
 #include <QAction>
 #include <QFrame>
@@ -277,7 +278,8 @@ bool CoaxWireWindow::synthesize() {
 
     result->setText(g.Dimension ? qs(FormatValue(*g.Dimension, "  0.000")) : QString());
     lblD1D2Ratio_->setText(qs(FormatRatio(g.Ratio)));
-    showTem(FormatTemQuantities(tem, AngleUnits()));
+    const auto fits = [this](const std::string& t) { return fitsWidget(lblWavelength_, t); };
+    showTem(FormatTemQuantities(tem, AngleUnits(), fits));
     txtZ0_->setText(qs(FormatValue(z0, "  0.0")));
     txtZ0_->setFocus();
     txtZ0_->setCursorPosition(txtZ0_->text().size());
