@@ -7,6 +7,7 @@
 #include "core/Units.h"
 #include "core/Validation.h"
 #include "core/ui/BoxText.h"
+#include "core/ui/FittedText.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/MultiColumnCombo.h"
 #include "core/ui/Placement.h"
@@ -308,7 +309,8 @@ LineCalcForm::Synthesis CoaxWireWindow::synthesizeGeometry() {
 
     result->setText(g.Dimension ? qs(FormatValue(*g.Dimension, "  0.000")) : QString());
     lblD1D2Ratio_->setText(qs(FormatRatio(g.Ratio)));
-    showTem(FormatTemQuantities(tem, AngleUnits()));
+    const auto fits = [this](const std::string& t) { return fitsWidget(lblWavelength_, t); };
+    showTem(FormatTemQuantities(tem, AngleUnits(), fits));
     txtZ0_->setText(qs(FormatValue(z0, "  0.0")));
     txtZ0_->setFocus();
     txtZ0_->setCursorPosition(txtZ0_->text().size());

@@ -10,6 +10,7 @@
 #include "system/calc/Efficiency.h"
 #include "core/NumberText.h"
 #include "core/ui/BoxText.h"
+#include "core/ui/FittedText.h"
 
 #include <QAction>
 #include <QLabel>
@@ -259,12 +260,15 @@ void frmAmplifierEfficiency::CalcEfficiency() {
     in.tjMaxTripText = shell::TjMaxTripText().toStdString();
     const EfficiencyResult r = system::CalcEfficiency(in);
 
-    // A result label holds about ten characters; longer fixed texts turn scientific.
-    constexpr std::size_t kLabelChars = 10;
+    // Each result fitted to its label: the general form or the pattern while
+    // it fits, scientific form beyond.
     auto show = [](QLabel* label, const std::optional<double>& v, const char* pattern) {
-        if (v) label->setText(QString::fromStdString(pattern ? FitNumber(*v, pattern, kLabelChars) : CStr(*v)));
+        if (!v) return;
+        const std::string general = CStr(*v);
+        label->setText(!pattern && fitsWidget(label, general) ? QString::fromStdString(general)
+                                                              : fittedNumber(label, *v, pattern ? pattern : "0.00"));
     };
-    if (r.dutyPercent) lblDutyCycle_->setText(QString::fromStdString(Format(*r.dutyPercent, "0.000")));
+    if (r.dutyPercent) lblDutyCycle_->setText(fittedNumber(lblDutyCycle_, *r.dutyPercent, "0.000"));
     if (r.openBoxText) {
         QLineEdit* open[] = {txtGain_, txtPin_, txtPout_};
         open[calcMode]->setText(QString::fromStdString(*r.openBoxText));
@@ -275,7 +279,8 @@ void frmAmplifierEfficiency::CalcEfficiency() {
     show(lblPdiss_, r.pdiss, "0.00");
     show(lblSimpleEfficiency_, r.efficiency, "0.0%");
     show(lblPAE_, r.pae, "0.0%");
-    if (r.tj) txtTjn_->setText(QString::fromStdString(FitNumber(*r.tj, "0.", kLabelChars)));
+    // The junction temperature box holds about ten characters.
+    if (r.tj) txtTjn_->setText(QString::fromStdString(FitNumber(*r.tj, "0.", std::size_t{10})));
     showVerdicts(r.verdicts);
 }
 

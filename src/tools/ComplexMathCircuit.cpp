@@ -43,6 +43,7 @@ bool frmComplexMath::checkFrequency() {
 }
 
 void frmComplexMath::readOut(ReadOutButton button) {
+    commitX();
     if (!checkFrequency()) return;
     const Complex x = model_.x();
     if (ReadOutNeedsNonZero(button) && x.Re == 0.0 && x.Im == 0.0) {
@@ -103,6 +104,7 @@ void frmComplexMath::selectCircuit() {
 }
 
 void frmComplexMath::enterCircuit(EntryKind kind) {
+    commitX();
     // No circuit is chosen while no picture is shown, and also while the panel
     // is hidden (after Clear All): its boxes could not take the focus of a check.
     const QPixmap pm = picCircuit_->pixmap();

@@ -39,8 +39,12 @@ void frmComplexMath::connectModelKeys(const PlacedControls& c) {
 void frmComplexMath::connectMemoryKeys(const PlacedControls& c) {
     for (int m = 0; m < kMemoryCount; ++m) {
         const std::string l(1, complexmath::kMemoryLetters[m]);
-        connect(c.get<QPushButton>("cmdSto" + l), &QPushButton::clicked, this, [this, m] { model_.store(m); });
+        connect(c.get<QPushButton>("cmdSto" + l), &QPushButton::clicked, this, [this, m] {
+            commitX();
+            model_.store(m);
+        });
         connect(c.get<QPushButton>("cmdRcl" + l), &QPushButton::clicked, this, [this, m] {
+            commitX();
             model_.recall(m);
             RefreshRegisters();
         });
@@ -87,18 +91,21 @@ void frmComplexMath::styleKeys() {
 }
 
 void frmComplexMath::pressKey(ComplexKey key) {
+    commitX();
     const KeyOutcome out = model_.press(key, readsZo(key) ? zoFromText() : 0.0);
     if (out.message) MsgBox(out.message->text, MsgButtons::OK, MsgIcon::Exclamation, out.message->title);
     if (out.done) RefreshRegisters();
 }
 
 void frmComplexMath::stackKey(void (ComplexStackModel::*op)()) {
+    commitX();
     (model_.*op)();
     RefreshRegisters();
 }
 
 void frmComplexMath::clearX() {
     model_.ClearX();
+    xTyped_ = {};
     Refreshing_ = true;
     txtRegisterRe_[0]->clear();
     txtRegisterIm_[0]->clear();
@@ -107,6 +114,7 @@ void frmComplexMath::clearX() {
 
 void frmComplexMath::clearAll() {
     model_.ClearAll();
+    xTyped_ = {};
     Refreshing_ = true;
     for (int i = 0; i < kRegisterCount; ++i) {
         txtRegisterRe_[i]->clear();

@@ -25,6 +25,7 @@ void frmComplexMath::RefreshRegisters() {
         txtRegisterIm_[i]->setText(qs(RegisterText(model_.reg(i).Im, model_.NumDecimals())));
     }
     Refreshing_ = false;
+    xTyped_ = {};  // the boxes show the registers again
 }
 
 // Register x's real (part 0) or imaginary (part 1) box.
@@ -32,11 +33,24 @@ QLineEdit* frmComplexMath::xBox(int part) const { return part == 0 ? txtRegister
 
 double frmComplexMath::zoFromText() const { return boxNumber(txtZo_).value_or(0.0); }
 
+// A keystroke only marks the box as typed into: the text is read whole when it
+// is committed, so a partly typed "1,234.5" never leaves 1 in x.
 void frmComplexMath::xTextChanged(int part) {
-    if (Refreshing_) return;
-    QLineEdit* b = xBox(part);
-    const auto v = boxNumber(b);
-    if (!v) return;  // not (yet) a number: x keeps its last value
+    if (!Refreshing_) xTyped_[static_cast<std::size_t>(part)] = true;
+}
+
+void frmComplexMath::commitX() {
+    commitXPart(0);
+    commitXPart(1);
+}
+
+// A typed text that reads as a number replaces that part of x; any other text
+// leaves x as it was before the typing began.
+void frmComplexMath::commitXPart(int part) {
+    if (!xTyped_[static_cast<std::size_t>(part)]) return;
+    xTyped_[static_cast<std::size_t>(part)] = false;
+    const auto v = boxNumber(xBox(part));
+    if (!v) return;
     if (part == 0)
         model_.setXRe(*v);
     else
@@ -46,6 +60,7 @@ void frmComplexMath::xTextChanged(int part) {
 void frmComplexMath::checkXBox(int part) {
     QLineEdit* b = xBox(part);
     if (b->text().trimmed().isEmpty()) b->setText(QStringLiteral("0"));
+    commitXPart(part);
     if (!boxNumber(b))
         queueMessage(part == 0 ? "Entry for Real(x) must be numeric" : "Entry for Imag(x) must be numeric");
 }

@@ -7,6 +7,7 @@
 #include "core/platform/MessageBox.h"
 #include "core/ui/Background.h"
 #include "core/ui/BoxText.h"
+#include "core/ui/FittedText.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
 #include "shell/StatusInfoBar.h"
@@ -20,6 +21,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
+
+#include <cmath>
 
 namespace quobix::tools {
 
@@ -337,13 +340,23 @@ void DetectorWindow::CalcVout() {
     showVerdicts(sweep_.verdicts);
 }
 
+namespace {
+
+// A result in its pattern, in scientific form where the pattern's text would
+// not fit the label; a value that is not a number is reported and left empty.
+QString fittedResult(const QLabel* label, double value, const char* pattern) {
+    return std::isfinite(value) ? fittedNumber(label, value, pattern) : qs(FormatValue(value, pattern));
+}
+
+}  // namespace
+
 void DetectorWindow::showResults() {
     const DetectorState& st = sweep_.state;
-    lblIsat_->setText(qs(FormatValue(ConvertUnits(st.Isat, "uA", false), "0.0000")));
-    if (lblRg_) lblRg_->setText(qs(FormatValue(st.Rg, "0.00")));
-    lblLambda_->setText(qs(FormatValue(st.QoverKT, "0.000")));
+    lblIsat_->setText(fittedResult(lblIsat_, ConvertUnits(st.Isat, "uA", false), "0.0000"));
+    if (lblRg_) lblRg_->setText(fittedResult(lblRg_, st.Rg, "0.00"));
+    lblLambda_->setText(fittedResult(lblLambda_, st.QoverKT, "0.000"));
     lblVout0_->setText(sweep_.vo0 ? qs(Format(*sweep_.vo0, "Scientific")) : QString());
-    lblRv_->setText(qs(FormatValue(sweep_.rv, "0.000")));
+    lblRv_->setText(fittedResult(lblRv_, sweep_.rv, "0.000"));
 
     const ListSize size = DetectorListSize(sweep_.numPoints);
     fpListVout_->resize(twips(size.width), twips(size.height));

@@ -110,11 +110,15 @@ void frmComplexMath::bindCircuitPanel(const PlacedControls& c) {
 void frmComplexMath::buildDecimalsUpDown() {
     auto* upDown = new UpDown("UpDown1", txtDecimalPlaces_, 0, 9, client());
     upDown->setGeometry(twips(3640), twips(4585), twips(260), twips(300));
-    connect(upDown, &UpDown::stepped, this, [this] { RefreshRegisters(); });
+    connect(upDown, &UpDown::stepped, this, [this] {
+        commitX();
+        RefreshRegisters();
+    });
 }
 
-// Editing of x: every change is read, leaving the box checks it. Focus changes
-// of x and Zo reach eventFilter through the frame's application-wide filter.
+// Editing of x: a change marks the box, a commit reads it, leaving it checks
+// it. Focus changes of x and Zo reach eventFilter through the frame's
+// application-wide filter.
 void frmComplexMath::connectEditing() {
     for (int part = 0; part < 2; ++part)
         connect(xBox(part), &QLineEdit::textChanged, this, [this, part] { xTextChanged(part); });

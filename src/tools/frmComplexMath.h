@@ -68,9 +68,14 @@ private:
     void clearX();
     void clearAll();
 
-    // Register x and Zo as typed.
+    // Register x and Zo as typed. x takes a typed text only when it is
+    // committed (Enter, the page keys, any key of the pad, the focus leaving
+    // the box), and then the whole text: a prefix of a refused text is never
+    // stored.
     QLineEdit* xBox(int part) const;
     void xTextChanged(int part);
+    void commitX();
+    void commitXPart(int part);
     void checkXBox(int part);
     void zoTextChanged();
     void checkZo();
@@ -91,6 +96,7 @@ private:
     int SavedListIndex_ = 0;
     bool Refreshing_ = false;
     bool checking_ = false;
+    std::array<bool, 2> xTyped_{};  // real and imaginary box edited since the last commit
 
     std::array<QLineEdit*, kRegisterCount> txtRegisterRe_{};
     std::array<QLineEdit*, kRegisterCount> txtRegisterIm_{};

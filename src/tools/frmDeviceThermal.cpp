@@ -6,6 +6,7 @@
 #include "shell/Dialogs.h"
 #include "tools/BoxEvents.h"
 #include "core/ui/BoxText.h"
+#include "core/ui/FittedText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -126,6 +127,7 @@ bool frmDeviceThermal::boxEvent(QObject* watched, QEvent* event) {
 }
 
 bool frmDeviceThermal::CalcPower() {
+    powerOverflowed_ = false;
     for (int i = 1; i <= 3; ++i) emptyStatusPanel(i);
     const BoxCheck checks[] = {
         {txtVs_, false, -1e300}, {txtIs_, false, 0}, {txtPin_, false, -1e300},
@@ -141,24 +143,35 @@ bool frmDeviceThermal::CalcPower() {
         if (!CheckRange(text, k.min, 1e300, true, QString(), k.box)) return false;
     }
     const ThermalPower p = tools::CalcPower({boxNumber(txtVs_).value_or(0.0), boxNumber(txtIs_).value_or(0.0), boxNumber(txtPin_).value_or(0.0), boxNumber(txtPout_).value_or(0.0)});
+    powerOverflowed_ = p.failed;
     if (p.failed) {
-        // Powers beyond the double range: an orderly red state, nothing shown.
+        // Powers beyond the double range: an orderly red state, and no power
+        // of an earlier run left standing beside it.
+        for (QLabel* l : {lblPdc_, lblPrf_, lblPdiss_}) l->clear();
+        pdissMw_ = 0;
+        warning_ = false;
         showVerdicts(ThermalVerdicts(false, false, true, ""));
         return false;
     }
     lblPdc_->setText(QString::fromStdString(CStr(p.pdcMw)));
-    lblPrf_->setText(QString::fromStdString(Format(p.prfMw, "0.0")));
-    lblPdiss_->setText(QString::fromStdString(Format(p.pdissMw, "0.0")));
+    lblPrf_->setText(fittedNumber(lblPrf_, p.prfMw, "0.0"));
+    lblPdiss_->setText(fittedNumber(lblPdiss_, p.pdissMw, "0.0"));
     pdissMw_ = p.pdissMw;
     warning_ = p.warning;
     return true;
 }
 
 void frmDeviceThermal::temperatureStep(TempBox which) {
-    // A power step that stopped leaves the temperatures alone: its message
-    // has been shown and its box holds the focus.
-    if (!CalcPower()) return;
     QLineEdit* box = which == TempBox::Ta ? txtTa_ : which == TempBox::Tcase ? txtTcase_ : txtTjn_;
+    // A power step stopped at a box leaves the temperatures alone: its message
+    // has been shown and its box holds the focus. One that overflowed has no
+    // dissipation, so the temperatures computed from an earlier one go.
+    if (!CalcPower()) {
+        if (powerOverflowed_)
+            for (QLineEdit* t : {txtTa_, txtTcase_, txtTjn_})
+                if (t != box) t->clear();
+        return;
+    }
     const QString text = box->text();
     if (!CheckInput(text, box, false)) return;
     if (!CheckRange(text, -273, 1e300, true, QString(), box)) return;

@@ -35,6 +35,7 @@ private:
     QLabel *lblPdc_, *lblPrf_, *lblPdiss_;
     double pdissMw_ = 0;
     bool warning_ = false;
+    bool powerOverflowed_ = false;  // the last power step failed on its arithmetic
 };
 
 }  // namespace quobix::tools

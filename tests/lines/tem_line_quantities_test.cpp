@@ -33,6 +33,18 @@ TEST(TemLineQuantities, Texts) {
     EXPECT_FALSE(FormatTemQuantities(DeriveTemLine(1, 1e9, 1000, "mil", "x"), "x").HasElectLength);
 }
 
+// A number too wide for its label turns scientific with the pattern's
+// decimals; the others keep their pattern.
+TEST(TemLineQuantities, TextsFitTheirLabel) {
+    const auto tenChars = [](const std::string& t) { return t.size() <= 10; };
+    // 1E-291 Hz: one wavelength is c / f = 2.99792458E+299 m = 1.18028527E+304 mil.
+    const TemTexts t = FormatTemQuantities(DeriveTemLine(1, 1e-291, 1000, "mil", "deg"), "deg", tenChars);
+    EXPECT_EQ(t.Wavelength, "1.180E+304");
+    EXPECT_EQ(t.PropVel, "  1.000");
+    EXPECT_EQ(t.FractLambda, "  0.000");
+    EXPECT_EQ(t.ElectLength, "  0.0");
+}
+
 TEST(TemLineQuantities, FailedStepsLeaveNoNumber) {
     // 1E-300 Hz: c / f overflows; nothing after the velocity exists.
     const TemQuantities slow = DeriveTemLine(1, 1e-300, 1000, "mil", "deg");

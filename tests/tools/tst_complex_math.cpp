@@ -59,36 +59,80 @@ private slots:
         QVERIFY(action("mnuHelpComplexMath"));
     }
 
-    // Typing reads x at every keystroke; Enter from the box pushes.
+    // x takes the typed text when it is committed; Enter from the box pushes.
     void typingAndEnter() {
         typeX("1", "2");
         QTest::keyClick(im(0), Qt::Key_Return);
         QCOMPARE(row(0), QString("1.000 + J 2.000"));
         QCOMPARE(row(1), QString("1.000 + J 2.000"));
         typeInto(re(0), "1e3");
+        QCOMPARE(calc()->model().x().Re, 1.0);  // not yet committed
+        im(0)->setFocus();
         QCOMPARE(re(0)->text(), QString("1e3"));
         QCOMPARE(calc()->model().x().Re, 1000.0);
         // A pasted text with a group separator is not a number: x keeps 1000, never 1.
+        re(0)->setFocus();
         re(0)->selectAll();
         re(0)->insert("1,234.5");
-        QCOMPARE(calc()->model().x().Re, 1000.0);
         platform->messages.expect(MsgResult::OK, "Entry for Real(x) must be numeric");
         im(0)->setFocus();
         QTRY_VERIFY(platform->messages.allExpectedShown());
+        QCOMPARE(calc()->model().x().Re, 1000.0);
         QCOMPARE(platform->messages.last().title, std::string("Quobix"));
         QCOMPARE(re(0)->text(), QString("1,234.5"));
     }
 
-    void partNumberThenLeave() {
-        typeInto(re(0), "12a");
-        QCOMPARE(calc()->model().x().Re, 12.0);
-        platform->messages.expect(MsgResult::OK, "Entry for Real(x) must be numeric");
-        im(0)->setFocus();
-        QTRY_VERIFY(platform->messages.allExpectedShown());
-        QCOMPARE(platform->messages.count(), 1);
-        QTest::keyClick(im(0), Qt::Key_Enter);
-        QCOMPARE(re(0)->text(), QString("12.000"));
-        QCOMPARE(re(1)->text(), QString("12.000"));
+    // A text typed key by key into x is read whole when it is committed by
+    // Enter, Page Up, a key of the pad or the focus leaving the box: a valid
+    // text is taken, a refused one leaves x as it was before the typing (never
+    // the number its first characters spell), and only leaving the box says so.
+    void committedEntry_data() {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<double>("re");  // x afterwards
+        QTest::addColumn<double>("im");
+        QTest::addColumn<int>("boxes");
+        for (const char* commit : {"Enter", "PageUp", "cmdConjg", "Tab"}) {
+            const bool leaves = QString(commit) == "cmdConjg" || QString(commit) == "Tab";
+            const double sign = QString(commit) == "cmdConjg" ? -1 : 1;  // the conjugate key
+            const int refusal = leaves ? 1 : 0;
+            QTest::addRow("real 1,234.5 %s", commit) << 0 << "1,234.5" << commit << 0.25 << sign * 0.5 << refusal;
+            QTest::addRow("real 12a %s", commit) << 0 << "12a" << commit << 0.25 << sign * 0.5 << refusal;
+            QTest::addRow("imaginary 7,5 %s", commit) << 1 << "7,5" << commit << 0.25 << sign * 0.5 << refusal;
+            QTest::addRow("real 2.5e1 %s", commit) << 0 << "2.5e1" << commit << 25.0 << sign * 0.5 << 0;
+            QTest::addRow("imaginary -3 %s", commit) << 1 << "-3" << commit << 0.25 << sign * -3.0 << 0;
+        }
+    }
+    void committedEntry() {
+        QFETCH(int, part);
+        QFETCH(QString, typed);
+        QFETCH(QString, commit);
+        QFETCH(double, re);
+        QFETCH(double, im);
+        QFETCH(int, boxes);
+        platform->messages.allowAny();
+        QLineEdit* x = part == 0 ? this->re(0) : this->im(0);
+        x->setFocus();
+        x->selectAll();
+        QTest::keyClick(x, Qt::Key_Backspace);
+        QTest::keyClicks(x, typed);
+        if (commit == "Enter")
+            QTest::keyClick(x, Qt::Key_Return);
+        else if (commit == "PageUp")
+            QTest::keyClick(x, Qt::Key_PageUp);
+        else if (commit == "Tab")
+            QTest::keyClick(x, Qt::Key_Tab);
+        else
+            press(commit.toUtf8().constData());
+        settle();
+        QCOMPARE(calc()->model().x(), (quobix::Complex{re, im}));
+        if (commit == "Enter" || commit == "PageUp") QCOMPARE(calc()->model().reg(1), (quobix::Complex{re, im}));
+        if (commit == "Tab") QCOMPARE(x->text(), typed);  // leaving the box keeps its text
+        QCOMPARE(platform->messages.count(), boxes);
+        if (boxes)
+            QCOMPARE(platform->messages.last().text, std::string(part == 0 ? "Entry for Real(x) must be numeric"
+                                                                           : "Entry for Imag(x) must be numeric"));
     }
 
     void emptyBoxBecomesZero() {

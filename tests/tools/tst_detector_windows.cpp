@@ -4,6 +4,7 @@
 #include "DetectorWindowKit.h"
 
 #include "core/MathError.h"
+#include "core/ui/FittedText.h"
 #include "core/ui/Twips.h"
 
 using namespace quobix::test::detector;
@@ -296,6 +297,30 @@ private slots:
         click(button("cmdPlotToggle"));
         QCOMPARE(panelText(1), QString("Normal"));
         QVERIFY(!panelShown(2));
+    }
+
+    // A saturation current or ideality of 1E+300 gives numbers hundreds of
+    // digits long: each is shown fitted to its label, in scientific form.
+    void hugeResultsFitTheirLabels_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        for (const char* key : {"Active-Small Signal", "Active-Large Signal"})
+            for (const char* name : {"txtIso", "txtIdeality"})
+                QTest::addRow("%s %s", key, name) << QString(key) << QString(name);
+    }
+    void hugeResultsFitTheirLabels() {
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        QVERIFY(openWindow(key));
+        platform->messages.allowAny();
+        typeInto(box(name.toUtf8().constData()), "1E300");
+        calculate();
+        for (const char* l : {"lblIsat", "lblLambda", "lblRv"}) {
+            auto* shown = child<QLabel>(window, l);
+            const QString what = QString(l) + ": " + shown->text();
+            QVERIFY2(quobix::fitsWidget(shown, shown->text().toStdString()), qPrintable(what));
+            QVERIFY2(shown->text().size() < 16, qPrintable(what));
+        }
     }
 
     void hostileInput_data() {

@@ -5,6 +5,7 @@
 
 #include "shell/Dialogs.h"
 #include "shell/frmPreferences.h"
+#include "tools/frmDeviceThermal.h"
 
 using namespace quobix::test::tools;
 using quobix::test::MsgResult;
@@ -85,15 +86,18 @@ private slots:
     void overflowIsRedWithItsSound() {
         enter("txtTa", "25");
         platform->sounds.played.clear();
-        // Powers beyond the double range: red, nothing computed or written.
+        // Powers beyond the double range: red, and neither the powers nor the
+        // temperatures of the earlier run stay beside it; the typed Ta stays.
         typeInto(box("txtVs"), "1E+300");
         typeInto(box("txtIs"), "1E+300");
         enter("txtTa", "30");
         QCOMPARE(panelLamp(3), Lamp::Red);
         QCOMPARE(panelText(3), QString("Unexpected result - check input data "));
         QCOMPARE(sounds(), (std::vector<std::string>{"laser.wav"}));
-        QCOMPARE(text("lblPdc"), QString("126"));
-        QCOMPARE(text("txtTcase"), QString("27."));
+        QCOMPARE(powers(), (QStringList{"", "", ""}));
+        QCOMPARE(temperatures(), (QStringList{"30", "", ""}));
+        QCOMPARE(qobject_cast<quobix::tools::frmDeviceThermal*>(window.data())->PdissmW(), 0.0);
+        QVERIFY(platform->messages.shown.empty());
         // 1E+12 mW through 1E+300 °C/W: the temperature step overflows.
         platform->sounds.played.clear();
         typeInto(box("txtVs"), "1E+6");
@@ -102,7 +106,15 @@ private slots:
         enter("txtTa", "25");
         QCOMPARE(panelLamp(3), Lamp::Red);
         QCOMPARE(sounds(), (std::vector<std::string>{"laser.wav"}));
-        QCOMPARE(text("txtTcase"), QString("27."));
+        QCOMPARE(text("txtTcase"), QString());
+    }
+
+    // A dissipation of 1E+300 mW fits its label in scientific form.
+    void hugePowerFitsItsLabel() {
+        typeInto(box("txtVs"), "1E+300");
+        typeInto(box("txtIs"), "1");
+        enter("txtTa", "25");
+        QCOMPARE(powers(), (QStringList{"1E+300", "24.7", "1.0E+300"}));
     }
 
     void blankBoardResistance() {

@@ -2,6 +2,7 @@
 
 #include "core/Display.h"
 #include "core/MathFunctions.h"
+#include "core/NumberText.h"
 #include "core/Units.h"
 #include "lines/calc/Checked.h"
 #include "lines/calc/LineConstants.h"
@@ -20,8 +21,10 @@ std::optional<double> attempt(Step&& step) {
     }
 }
 
-std::string text(const std::optional<double>& v, const char* pattern) {
-    return v ? FormatValue(*v, pattern) : std::string();
+std::string text(const std::optional<double>& v, const char* pattern,
+                 const std::function<bool(const std::string&)>& fits) {
+    if (!v) return {};
+    return fits ? FitNumber(*v, pattern, fits) : FormatValue(*v, pattern);
 }
 
 }  // namespace
@@ -43,14 +46,15 @@ TemQuantities DeriveTemLine(double er, double freqSI, double length, const std::
     return q;
 }
 
-TemTexts FormatTemQuantities(const TemQuantities& q, const std::string& angleUnits) {
+TemTexts FormatTemQuantities(const TemQuantities& q, const std::string& angleUnits,
+                             const std::function<bool(const std::string&)>& fits) {
     TemTexts t;
-    t.PropVel = text(q.PropVel, "  0.000");
-    t.Wavelength = text(q.Wavelength, "  0.000");
-    t.FractLambda = text(q.FractLambda, "  0.000");
+    t.PropVel = text(q.PropVel, "  0.000", fits);
+    t.Wavelength = text(q.Wavelength, "  0.000", fits);
+    t.FractLambda = text(q.FractLambda, "  0.000", fits);
     if (angleUnits == "deg" || angleUnits == "rad") {
         t.HasElectLength = true;
-        t.ElectLength = text(q.ElectLength, angleUnits == "deg" ? "  0.0" : "  0.00");
+        t.ElectLength = text(q.ElectLength, angleUnits == "deg" ? "  0.0" : "  0.00", fits);
     }
     return t;
 }
