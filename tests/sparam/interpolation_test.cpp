@@ -268,6 +268,7 @@ TEST_F(InterpolationTest, ARepeatedFrequencyIsToldOnceAsInformationAndTheLaterPo
     EXPECT_FALSE(data_.DataChanged);
     // Another run over the same data tells it again, once.
     data_.DataChanged = true;
+    platform_.messages.expect();
     run(1000, 2000, 250);
     EXPECT_EQ(platform_.messages.count(), 2);
 }

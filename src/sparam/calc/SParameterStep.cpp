@@ -35,6 +35,8 @@ void InterpolationRun::SParameterStep(int k) {
                 bracket(ds.SFreqs, n, x);
                 if (jlo_ == n) jlo_ = n - 1;
                 if (jlo_ == -1) jlo_ = 0;
+                // At a repeated frequency the later of its two points counts.
+                if (jlo_ + 2 <= n && x == ds.SFreqs(jlo_ + 1) && ds.SFreqs(jlo_ + 2) == x) ++jlo_;
 
                 if (n == 0) {  // one data point: every frequency gets it
                     const Complex& p = raw(0, i, j);
