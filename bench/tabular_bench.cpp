@@ -117,7 +117,8 @@ void BM_ListingInGridToLastRow(benchmark::State& state) {
     grid.resize(1000, 700);
     grid.show();
     for (auto _ : state) {
-        grid.listing()->show(model.get(), LayOutListing(kKeys, ListingSetsOf(view, model->selection().Ticked), points, false),
+        grid.listing()->show(model.get(),
+                             LayOutListing(kKeys, ListingSetsOf(view, model->selection().Ticked), points, false),
                              model->chart().DataSetColors);
         QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
         QApplication::sendEvent(&grid, &end);

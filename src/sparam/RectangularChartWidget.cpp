@@ -45,6 +45,7 @@ QFont chartFont(int points) {
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr int kNoteInset = 4;  // the notes' distance from the chart's left edge
 
 // Greedy breaking of one paragraph into lines no wider than room at the
 // blanks that `separator` matches: the run at a break goes, every other run
@@ -55,7 +56,7 @@ QStringList brokenAt(const QString& paragraph, const QRegularExpression& separat
     int from = 0;
     auto take = [&](const QString& blanks, const QString& piece) {
         if ((line.isEmpty() && lines.isEmpty()) || fm.horizontalAdvance(line + blanks + piece) <= room) {
-            line += blanks + piece;  // the paragraph's leading blanks stay too
+            line += blanks + piece;     // the paragraph's leading blanks stay too
         } else if (!piece.isEmpty()) {  // trailing blanks that do not fit go
             lines << line;
             line = piece;
@@ -353,15 +354,23 @@ void RectangularChartWidget::drawLines() {
 // keep apart.
 void RectangularChartWidget::fitTexts() {
     updateLayout();  // the plot area as the last replot left it
-    const int room = std::max(40, axisRect()->width() - 10);  // the notes' padding and a little air
-    for (const auto& [item, full] : wrappedTexts_) item->setText(wrappedAtBlanks(full, item->font(), room));
+    // Captions on the reference lines keep within the plot area; the notes,
+    // above it, may take the chart's whole width. Both leave room for their
+    // padding and a little air.
+    const int room = std::max(40, axisRect()->width() - 10);
+    const int noteRoom = std::max(40, width() - 2 * kNoteInset - 10);
+    for (const auto& [item, full] : wrappedTexts_) {
+        const bool note = std::find(noteRows_.begin(), noteRows_.end(), item) != noteRows_.end();
+        item->setText(wrappedAtBlanks(full, item->font(), note ? noteRoom : room));
+    }
 
     std::vector<int> noteHeights;
     int top = 0;
     for (QCPItemText* row : noteRows_) {
         const QFontMetrics fm(row->font());
         const QMargins pad = row->padding();
-        noteHeights.push_back(fm.boundingRect(QRect(), Qt::TextDontClip, row->text()).height() + pad.top() + pad.bottom());
+        noteHeights.push_back(fm.boundingRect(QRect(), Qt::TextDontClip, row->text()).height() + pad.top() +
+                              pad.bottom());
         top += noteHeights.back();
     }
     QSize legendSize;
@@ -369,7 +378,7 @@ void RectangularChartWidget::fitTexts() {
         int perRow = 0, used = 0;
         for (int i = 0; i < legend->itemCount(); ++i) {
             const int w = legend->item(i)->minimumOuterSizeHint().width() + legend->columnSpacing();
-            if (perRow > 0 && used + w > room) break;
+            if (perRow > 0 && used + w > noteRoom) break;
             used += w;
             ++perRow;
         }
@@ -388,7 +397,7 @@ void RectangularChartWidget::fitTexts() {
     const QRect plot = axisRect()->rect();
     int y = plot.top() - top - 2;
     for (std::size_t i = 0; i < noteRows_.size(); ++i) {
-        noteRows_[i]->position->setCoords(plot.left(), y);
+        noteRows_[i]->position->setCoords(kNoteInset, y);
         y += noteHeights[i];
     }
 
@@ -410,6 +419,7 @@ void RectangularChartWidget::drawNotes() {
         row->position->setType(QCPItemPosition::ptAbsolute);
         row->setClipToAxisRect(false);
         row->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+        row->setTextAlignment(Qt::AlignLeft);  // a second line starts under the first
         row->setText(QString::fromStdString(cell.text));
         row->setColor(toQColor(cell.color));
         row->setBrush(QBrush(toQColor(model_.TABackColor)));

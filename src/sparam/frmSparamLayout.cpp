@@ -28,9 +28,9 @@
 #include <QStackedLayout>
 #include <QStyle>
 #include <QStyleOptionViewItem>
-#include <QTreeWidgetItemIterator>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace quobix::sparam {

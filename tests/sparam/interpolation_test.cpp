@@ -256,7 +256,8 @@ TEST_F(InterpolationTest, ARepeatedFrequencyIsToldOnceAsInformationAndTheLaterPo
     platform_.messages.expect();
     run(1000, 2000, 250);  // 1000, 1250, 1500, 1750, 2000
     ASSERT_EQ(platform_.messages.count(), 1);
-    EXPECT_EQ(platform_.messages.last().text, "The file repeats the frequency 1500 MHz; the later point is used there.");
+    EXPECT_EQ(platform_.messages.last().text,
+              "The file repeats the frequency 1500 MHz; the later point is used there.");
     EXPECT_EQ(platform_.messages.last().icon, platform::MsgIcon::Information);
     EXPECT_EQ(platform_.messages.last().title, platform::kProgramTitle);
     const double re11[] = {0.1, 0.2, 0.5, 0.6, 0.7};

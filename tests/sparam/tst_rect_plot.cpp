@@ -103,20 +103,21 @@ private slots:
         QCOMPARE(chart.noteRows()[0]->color(), QColor(255, 0, 255));
         QCOMPARE(chart.itemCount(), 3);  // the line, its text, the note row
 
-        // In a narrow chart the caption and the note wrap within the plot
-        // area at blanks (a word wider than the area stays whole); in a wide
-        // one they keep one line.
+        // In a narrow chart the caption wraps within the plot area and the
+        // note, above it, within the chart, at blanks (a word wider than the
+        // room stays whole); in a wide one they keep one line.
         const QString note = chart.noteRows()[0]->text();
         chart.show();
         for (int width : {200, 900}) {
             chart.resize(width, 300);
             QCoreApplication::sendPostedEvents();
             chart.replot();
-            const int room = chart.axisRect()->width();
+            const int plotRoom = chart.axisRect()->width();
             for (int i = 0; i < chart.itemCount(); ++i) {
                 auto* text = qobject_cast<QCPItemText*>(chart.item(i));
                 if (!text) continue;
                 const QFontMetrics fm(text->font());
+                const int room = text == chart.noteRows()[0] ? chart.width() : plotRoom;
                 for (const QString& line : text->text().split('\n'))
                     QVERIFY2(fm.horizontalAdvance(line) <= room || !line.contains(' '),
                              qPrintable(QString::number(width) + ": " + line));

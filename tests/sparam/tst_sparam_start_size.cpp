@@ -13,11 +13,11 @@
 #include <QAbstractItemDelegate>
 #include <QAction>
 #include <QHeaderView>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTreeWidget>
-#include <QPointer>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
@@ -32,7 +32,9 @@ namespace {
 const std::string kLibrary = std::string(QUOBIX_SOURCE_DIR) + "/library";
 
 // The rectangle of an item text in widget pixels.
-QRectF rectOf(QCPItemText* t) { return QRectF(t->topLeft->pixelPosition(), t->bottomRight->pixelPosition()).normalized(); }
+QRectF rectOf(QCPItemText* t) {
+    return QRectF(t->topLeft->pixelPosition(), t->bottomRight->pixelPosition()).normalized();
+}
 
 // The tick labels of an axis as drawn, one rectangle each.
 std::vector<QRectF> tickLabelRects(QCPAxis* axis) {
@@ -81,7 +83,8 @@ class TstSparamStartSize : public QObject {
             QVERIFY(rects.size() >= 2);
             for (std::size_t i = 0; i < rects.size(); ++i)
                 for (std::size_t j = i + 1; j < rects.size(); ++j)
-                    QVERIFY2(!rects[i].intersects(rects[j]), qPrintable(axis->label() + ": " + axis->tickVectorLabels().join(' ')));
+                    QVERIFY2(!rects[i].intersects(rects[j]),
+                             qPrintable(axis->label() + ": " + axis->tickVectorLabels().join(' ')));
         }
     }
     // Nothing that is not a trace lies over the plot area.
@@ -134,10 +137,12 @@ private slots:
                 QTreeWidgetItem* item = *it;
                 const QString what = QString::number(t) + ": " + item->text(0);
                 const QModelIndex caption = tree->indexFromItem(item, 0);
-                QVERIFY2(delegate->sizeHint(option, caption).width() <= tree->visualRect(caption).width(), qPrintable(what));
+                QVERIFY2(delegate->sizeHint(option, caption).width() <= tree->visualRect(caption).width(),
+                         qPrintable(what));
                 if (!item->isFirstColumnSpanned()) {
                     const QModelIndex unit = tree->indexFromItem(item, 1);
-                    QVERIFY2(delegate->sizeHint(option, unit).width() <= tree->visualRect(unit).width(), qPrintable(what));
+                    QVERIFY2(delegate->sizeHint(option, unit).width() <= tree->visualRect(unit).width(),
+                             qPrintable(what));
                     QVERIFY2(tree->visualRect(unit).right() < tree->viewport()->width(), qPrintable(what));
                 }
             }
@@ -169,6 +174,8 @@ private slots:
         }
         checkPlotAreaClear();
         checkTicksApart();
+        // A picture for a look by eye: SPARAM_SHOT=file.png.
+        if (qEnvironmentVariableIsSet("SPARAM_SHOT")) window->grab().save(qEnvironmentVariable("SPARAM_SHOT"));
     }
 
     // Example 4: the legend and the notes leave every trace in view, the
@@ -204,7 +211,8 @@ private slots:
             for (int r = 0; r < 2; ++r) {
                 QFont f = grid->font();
                 f.setBold(r == 0 && c == 0);
-                QVERIFY2(QFontMetrics(f).horizontalAdvance(cells->text(r, c)) < grid->columnWidth(c), qPrintable(cells->text(r, c)));
+                QVERIFY2(QFontMetrics(f).horizontalAdvance(cells->text(r, c)) < grid->columnWidth(c),
+                         qPrintable(cells->text(r, c)));
             }
         }
         QVERIFY2(width <= grid->viewport()->width(), qPrintable(QString::number(grid->viewport()->width())));

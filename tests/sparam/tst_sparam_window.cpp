@@ -329,7 +329,8 @@ private slots:
         box("txtStart")->setText("1000");
         box("txtStop")->setText("2000");
         box("txtStep")->setText("250");
-        platform->messages.expect(MsgResult::OK, "The file repeats the frequency 1500 MHz; the later point is used there.");
+        platform->messages.expect(MsgResult::OK,
+                                  "The file repeats the frequency 1500 MHz; the later point is used there.");
         calculate();
         QCOMPARE(platform->messages.count(), 1);
         QCOMPARE(platform->messages.last().icon, platform::MsgIcon::Information);

@@ -36,16 +36,10 @@ void CellGridModel::setColumnTextWidth(int column, int pixels, const QFont& font
 }
 
 CellGridModel::CellGridModel(int rows, int columns, QObject* parent)
-    : QAbstractTableModel(parent),
-      rows_(rows),
-      columnCount_(columns),
-      columns_(columns, std::vector<Cell>(rows)) {}
+    : QAbstractTableModel(parent), rows_(rows), columnCount_(columns), columns_(columns, std::vector<Cell>(rows)) {}
 
 CellGridModel::CellGridModel(int rows, int columns, CellSource source, QObject* parent)
-    : QAbstractTableModel(parent),
-      rows_(std::max(rows, 0)),
-      columnCount_(columns),
-      source_(std::move(source)) {}
+    : QAbstractTableModel(parent), rows_(std::max(rows, 0)), columnCount_(columns), source_(std::move(source)) {}
 
 int CellGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 int CellGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columnCount_; }
