@@ -2,10 +2,17 @@
 // data sets with noise data and 20 keys (61 columns). Set-up must cost
 // nothing per row or cell (target: under 20 ms), a screen of cells is
 // formatted when it is painted (target: under 5 ms), and the memory beyond
-// the interpolated arrays does not grow with the row count.
+// the interpolated arrays does not grow with the row count. Shown in the grid,
+// every row reaches the view at once: a new listing and the jump to its last
+// row (Ctrl+End) stay quick (target: under 50 ms together).
+#include "sparam/TabularGrid.h"
 #include "sparam/TabularModel.h"
 #include "sparam/calc/AnalysisModel.h"
 #include "sparam/calc/ListingLayout.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 
@@ -81,7 +88,6 @@ void BM_ListingOneScreen(benchmark::State& state) {
     const SparamView view = model->view();
     grid.show(model.get(), LayOutListing(kKeys, ListingSetsOf(view, model->selection().Ticked), points, false),
               model->chart().DataSetColors);
-    while (grid.canFetchMore({})) grid.fetchMore({});
     const int roles[] = {Qt::BackgroundRole, Qt::FontRole, Qt::ForegroundRole, Qt::DisplayRole, RightEdgeRole};
     const int firstRow = grid.totalRows() - 45;
     const int columns = 25;
@@ -95,5 +101,31 @@ void BM_ListingOneScreen(benchmark::State& state) {
     state.counters["cells"] = 45.0 * columns;
 }
 BENCHMARK(BM_ListingOneScreen)->Unit(benchmark::kMillisecond);
+
+// A new listing in a shown grid and Ctrl+End to its last row, as the window
+// does after Calculate and the user does next.
+void BM_ListingInGridToLastRow(benchmark::State& state) {
+    static int argc = 1;
+    static char name[] = "tabular_bench";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    const int points = 32767;
+    const auto model = largeModel(points);
+    const SparamView view = model->view();
+    TabularGrid grid;
+    grid.resize(1000, 700);
+    grid.show();
+    for (auto _ : state) {
+        grid.listing()->show(model.get(),
+                             LayOutListing(kKeys, ListingSetsOf(view, model->selection().Ticked), points, false),
+                             model->chart().DataSetColors);
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QApplication::sendEvent(&grid, &end);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(grid.verticalScrollBar()->value());
+    }
+}
+BENCHMARK(BM_ListingInGridToLastRow)->Unit(benchmark::kMillisecond);
 
 }  // namespace

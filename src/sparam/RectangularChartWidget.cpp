@@ -1,10 +1,12 @@
 #include "sparam/RectangularChartWidget.h"
 
 #include "core/ui/FittedText.h"
+#include "sparam/calc/ChartAutoScale.h"
 #include "sparam/calc/RectangularTracePoints.h"
 
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -43,6 +45,74 @@ QFont chartFont(int points) {
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr int kNoteInset = 4;  // the notes' distance from the chart's left edge
+
+// Greedy breaking of one paragraph into lines no wider than room at the
+// blanks that `separator` matches: the run at a break goes, every other run
+// stays as it is; pieces wider than room are left for the caller.
+QStringList brokenAt(const QString& paragraph, const QRegularExpression& separator, const QFontMetrics& fm, int room) {
+    QStringList lines;
+    QString line;
+    int from = 0;
+    auto take = [&](const QString& blanks, const QString& piece) {
+        if ((line.isEmpty() && lines.isEmpty()) || fm.horizontalAdvance(line + blanks + piece) <= room) {
+            line += blanks + piece;     // the paragraph's leading blanks stay too
+        } else if (!piece.isEmpty()) {  // trailing blanks that do not fit go
+            lines << line;
+            line = piece;
+        }
+    };
+    QString blanks;
+    for (auto it = separator.globalMatch(paragraph); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        take(blanks, paragraph.mid(from, m.capturedStart() - from));
+        blanks = m.captured();
+        from = m.capturedEnd();
+    }
+    take(blanks, paragraph.mid(from));
+    lines << line;
+    return lines;
+}
+
+// The text broken into lines no wider than room, at blanks only: at runs of
+// two or more blanks first (between a note's figures), at single blanks
+// within a piece still too wide; the runs inside a line stay as they are, the
+// run at a break goes, and a word wider than room stays whole.
+QString wrappedAtBlanks(const QString& text, const QFont& font, int room) {
+    const QFontMetrics fm(font);
+    static const QRegularExpression runs(QStringLiteral(" {2,}"));
+    static const QRegularExpression blanks(QStringLiteral(" +"));
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n')))
+        for (const QString& line : brokenAt(paragraph, runs, fm, room))
+            lines << (fm.horizontalAdvance(line) <= room ? QStringList{line} : brokenAt(line, blanks, fm, room));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Whether the tick labels of axis, as its ticker gives them for the current
+// range and length, keep a few pixels apart.
+bool tickLabelsApart(QCPAxis* axis) {
+    QVector<double> ticks;
+    QVector<QString> labels;
+    const QString format = axis->numberFormat();
+    axis->ticker()->generate(axis->range(), axis->parentPlot()->locale(),
+                             format.isEmpty() ? QLatin1Char('g') : format.at(0), axis->numberPrecision(), ticks,
+                             nullptr, &labels);
+    const QFontMetrics fm(axis->tickLabelFont());
+    const bool across = axis->orientation() == Qt::Horizontal;
+    std::vector<std::pair<double, double>> spans;
+    for (int i = 0; i < ticks.size() && i < labels.size(); ++i) {
+        if (!axis->range().contains(ticks[i])) continue;
+        const double centre = axis->coordToPixel(ticks[i]);
+        const double half = (across ? fm.horizontalAdvance(labels[i]) : fm.height()) / 2.0;
+        spans.emplace_back(centre - half, centre + half);
+    }
+    std::sort(spans.begin(), spans.end());
+    constexpr double kGap = 6.0;
+    for (std::size_t i = 1; i < spans.size(); ++i)
+        if (spans[i].first < spans[i - 1].second + kGap) return false;
+    return true;
+}
 
 QCPRange padded(const QCPRange& r, bool log) {
     if (log) return QCPRange(r.lower / 1.1, r.upper * 1.1);
@@ -63,6 +133,17 @@ RectangularChartWidget::RectangularChartWidget(QWidget* parent) : QCustomPlot(pa
     setNoAntialiasingOnDrag(true);
     // Captions and notes wider than the plot area are wrapped.
     connect(this, &QCustomPlot::beforeReplot, this, &RectangularChartWidget::fitTexts);
+    // The legend gets a row of its own above the plot area, at its right end;
+    // fitTexts sizes the row to the legend.
+    auto* header = new QCPLayoutGrid;
+    plotLayout()->insertRow(0);
+    plotLayout()->addElement(0, 0, header);
+    plotLayout()->setRowSpacing(0);
+    header->addElement(0, 0, new QCPLayoutElement(this));
+    header->addElement(0, 1, legend);
+    header->setColumnSpacing(0);
+    legendRow_ = header;
+    legend->setSizeConstraintRect(QCPLayoutElement::scrOuterRect);
     redraw();
 }
 
@@ -145,7 +226,8 @@ void RectangularChartWidget::redraw() {
     legend->setBorderPen(QPen(fore));
     legend->setTextColor(back.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black));
     legend->setFont(chartFont(8));
-    axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+    // The legend sits above the plot area, its entries side by side (sized by fitTexts).
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
 
     scaleAxes();
     drawLines();
@@ -236,9 +318,14 @@ void RectangularChartWidget::scaleAxes() {
             y = found ? QCPRange(std::min(y.lower, h.value), std::max(y.upper, h.value)) : QCPRange(h.value, h.value);
             found = true;
         }
-    yAxis->setRange(found ? padded(y, false) : QCPRange(0, 1));
+    // Near-lossless data stay a flat trace: never less than the quantity's readable span.
+    auto atLeast = [](const QCPRange& r, const std::string& title) {
+        const AxisSpan s = WidenToMinimumSpan(r.lower, r.upper, MinimumAutoSpan(title));
+        return QCPRange(s.lower, s.upper);
+    };
+    yAxis->setRange(found ? padded(atLeast(y, model_.YAxisLabel), false) : QCPRange(0, 1));
     const QCPRange y2 = rangeOf(yAxis2, false, found);
-    yAxis2->setRange(found ? padded(y2, false) : QCPRange(0, 1));
+    yAxis2->setRange(found ? padded(atLeast(y2, model_.RYAxisLabel), false) : QCPRange(0, 1));
 }
 
 void RectangularChartWidget::drawLines() {
@@ -261,28 +348,78 @@ void RectangularChartWidget::drawLines() {
     }
 }
 
+// Before each replot: wraps the captions and notes to the plot area's width,
+// makes room above the plot area for the notes and the legend so that
+// neither covers a trace, and thins each axis's ticks until their labels
+// keep apart.
 void RectangularChartWidget::fitTexts() {
-    if (wrappedTexts_.empty()) return;
-    updateLayout();  // the plot area as this replot will draw it
-    const int room = std::max(40, axisRect()->width() - 10);  // the notes' padding and a little air
-    for (const auto& [item, full] : wrappedTexts_) item->setText(wrappedToWidth(full, item->font(), room));
+    updateLayout();  // the plot area as the last replot left it
+    // Captions on the reference lines keep within the plot area; the notes,
+    // above it, may take the chart's whole width. Both leave room for their
+    // padding and a little air.
+    const int room = std::max(40, axisRect()->width() - 10);
+    const int noteRoom = std::max(40, width() - 2 * kNoteInset - 10);
+    for (const auto& [item, full] : wrappedTexts_) {
+        const bool note = std::find(noteRows_.begin(), noteRows_.end(), item) != noteRows_.end();
+        item->setText(wrappedAtBlanks(full, item->font(), note ? noteRoom : room));
+    }
+
+    std::vector<int> noteHeights;
+    int top = 0;
+    for (QCPItemText* row : noteRows_) {
+        const QFontMetrics fm(row->font());
+        const QMargins pad = row->padding();
+        noteHeights.push_back(fm.boundingRect(QRect(), Qt::TextDontClip, row->text()).height() + pad.top() +
+                              pad.bottom());
+        top += noteHeights.back();
+    }
+    QSize legendSize;
+    if (legend->visible()) {
+        int perRow = 0, used = 0;
+        for (int i = 0; i < legend->itemCount(); ++i) {
+            const int w = legend->item(i)->minimumOuterSizeHint().width() + legend->columnSpacing();
+            if (perRow > 0 && used + w > noteRoom) break;
+            used += w;
+            ++perRow;
+        }
+        legend->setWrap(std::max(perRow, 1));
+        legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);  // rearranged to the new wrap
+        legendSize = legend->minimumOuterSizeHint();
+    }
+    // The legend's row is exactly as large as the legend (nothing without one).
+    legend->setMinimumSize(legendSize);
+    legend->setMaximumSize(legendSize);
+    legendRow_->element(0, 0)->setMaximumSize(QWIDGETSIZE_MAX, legendSize.height());
+    axisRect()->setMinimumMargins(QMargins(0, top > 0 ? top + 4 : 0, 0, 0));
+    updateLayout();
+
+    // The notes, one under the other, just above the plot area.
+    const QRect plot = axisRect()->rect();
+    int y = plot.top() - top - 2;
+    for (std::size_t i = 0; i < noteRows_.size(); ++i) {
+        noteRows_[i]->position->setCoords(kNoteInset, y);
+        y += noteHeights[i];
+    }
+
+    for (QCPAxis* axis : {xAxis, yAxis, yAxis2}) {
+        if (!axis->visible()) continue;
+        int count = 5;
+        axis->ticker()->setTickCount(count);
+        while (count > 1 && !tickLabelsApart(axis)) axis->ticker()->setTickCount(--count);
+    }
 }
 
 void RectangularChartWidget::drawNotes() {
     if (!model_.ShowTableAnnotation) return;
-    QCPItemText* previous = nullptr;
     for (int r = 0; r < model_.TARows(); ++r) {
         const TableCell& cell = model_.TACell(r, 0);
         if (cell.text.empty()) continue;  // rows of data sets without a note stay out
+        // Above the plot area, one under the other (placed by fitTexts).
         auto* row = new QCPItemText(this);
-        if (previous) {
-            row->position->setParentAnchor(previous->bottomLeft);
-            row->position->setCoords(0, 0);
-        } else {
-            row->position->setType(QCPItemPosition::ptAxisRectRatio);
-            row->position->setCoords(0.0, 0.0);
-        }
+        row->position->setType(QCPItemPosition::ptAbsolute);
+        row->setClipToAxisRect(false);
         row->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+        row->setTextAlignment(Qt::AlignLeft);  // a second line starts under the first
         row->setText(QString::fromStdString(cell.text));
         row->setColor(toQColor(cell.color));
         row->setBrush(QBrush(toQColor(model_.TABackColor)));
@@ -290,7 +427,6 @@ void RectangularChartWidget::drawNotes() {
         row->setFont(chartFont(8));
         wrappedTexts_.push_back({row, row->text()});
         noteRows_.push_back(row);
-        previous = row;
     }
 }
 

@@ -4,9 +4,11 @@
 // line type (a gap at every null y, no point at a null x), the legend by
 // slots, point labels while GraphDataLabels, a linear or logarithmic
 // frequency axis, self-scaling left and right y axes (the right one for the
-// model's right-axis subsets), the note table inside the top-left corner of
-// the graph, labelled horizontal lines, rubber-band zoom with undo, a
-// full-screen view and PNG rendering.
+// model's right-axis subsets, never narrower than the quantity's readable
+// span), the note table and the legend above the top-left and top-right of
+// the graph where they cover no trace, labelled horizontal lines, tick labels
+// thinned until they keep apart, rubber-band zoom with undo, a full-screen
+// view and PNG rendering.
 #include "sparam/calc/ChartModel.h"
 
 #include <QPointer>
@@ -63,8 +65,9 @@ private:
     ChartModel model_;
     std::vector<QCPGraph*> graphs_;  // by subset
     std::vector<QCPItemText*> noteRows_;
-    // Reference-line captions and notes with their whole texts, wrapped to
-    // the plot width.
+    QCPLayoutGrid* legendRow_ = nullptr;  // above the plot area: free room, then the legend
+    // Reference-line captions and notes with their whole texts, wrapped at
+    // blanks to the plot width.
     std::vector<std::pair<QCPItemText*, QString>> wrappedTexts_;
     std::vector<Ranges> zoomStack_;
     Ranges home_;

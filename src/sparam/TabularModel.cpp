@@ -11,11 +11,7 @@ QColor listingShade(CellShade shade) {
 QColor fromBgr(BgrColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 TabularModel::TabularModel(QObject* parent)
-    : CellGridModel(2, 1, [this](int row, int column) { return cell(row, column); }, parent) {
-    // Rows reach the view in large batches: a long listing needs only a few
-    // fetches on the way down, each costing nothing per cell.
-    setFetchBatch(4096);
-}
+    : CellGridModel(2, 1, [this](int row, int column) { return cell(row, column); }, parent) {}
 
 void TabularModel::show(const AnalysisModel* analysis, ListingLayout layout,
                         const std::array<BgrColor, MaxDataSets + 1>& colours) {

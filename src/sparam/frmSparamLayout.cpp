@@ -1,7 +1,10 @@
 // The S-parameter window's controls and their layout: the tool bar on top,
-// then the data sets, frequencies, display type and buttons on the left, the
-// parameter trees in the middle and the display area on the right. The body
-// follows the window's size through layouts.
+// then a band of the data sets (with the buttons), the frequencies and the
+// display type, and below it the parameter trees on the left and the display
+// area on the right, with a border the user can move between them. The
+// trees' column is as wide as their longest caption with its unit, so the
+// display area takes the rest of the width. The body follows the window's
+// size through layouts.
 #include "core/RuntimeError.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/PlainText.h"
@@ -22,9 +25,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QStackedLayout>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace quobix::sparam {
@@ -81,17 +88,25 @@ void frmSparam::build() {
     column->addWidget(toolBar_);
     body->lower();
 
-    auto* row = new QHBoxLayout;
-    column->addLayout(row, 1);
-    auto* left = new QVBoxLayout;
-    row->addLayout(left, 0);
-    buildDataSetFrame(body, left);
-    buildFrequencyFrame(body, left);
-    buildDisplayFrame(body, left);
-    buildCommandButtons(body, left);
-    left->addStretch(1);
-    buildTreeArea(body, row);
-    buildGraphArea(body, row);
+    auto* band = new QHBoxLayout;
+    column->addLayout(band, 0);
+    QVBoxLayout* bandColumns[3] = {new QVBoxLayout, new QVBoxLayout, new QVBoxLayout};
+    for (QVBoxLayout* c : bandColumns) band->addLayout(c, 0);
+    band->addStretch(1);
+    buildDataSetFrame(body, bandColumns[0]);
+    buildCommandButtons(body, bandColumns[0]);
+    buildFrequencyFrame(body, bandColumns[1]);
+    buildDisplayFrame(body, bandColumns[2]);
+    for (QVBoxLayout* c : bandColumns) c->addStretch(1);
+
+    auto* split = new QSplitter(Qt::Horizontal, body);
+    split->setObjectName(QStringLiteral("splTreeGraph"));
+    split->setChildrenCollapsible(false);
+    column->addWidget(split, 1);
+    buildTreeArea(body, split);
+    buildGraphArea(body, split);
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
 }
 
 // One row per data set: its number, box, file name and colour stripe.
@@ -166,6 +181,7 @@ void frmSparam::buildDisplayFrame(QWidget* body, QVBoxLayout* column) {
     fraDisplay_ = new QGroupBox(QStringLiteral(" Display Type"), body);
     fraDisplay_->setObjectName(QStringLiteral("fraDisplay"));
     auto* options = new QVBoxLayout(fraDisplay_);
+    options->setSpacing(0);  // six options in a band no taller than the frequency frame
     for (int i = 0; i < 7; ++i) {
         auto* o = new QRadioButton(QString::fromLatin1(kDisplayCaptions[i]), fraDisplay_);
         o->setObjectName(QStringLiteral("optDisplay(%1)").arg(i));
@@ -197,11 +213,11 @@ void frmSparam::buildCommandButtons(QWidget* body, QVBoxLayout* column) {
     column->addLayout(buttons);
 }
 
-// The six parameter trees, stacked; one is visible at a time.
-void frmSparam::buildTreeArea(QWidget* body, QHBoxLayout* row) {
+// The six parameter trees, stacked; one is visible at a time. The column is
+// as wide as the widest tree needs to show every caption whole.
+void frmSparam::buildTreeArea(QWidget* body, QSplitter* split) {
     picTree_ = new QWidget(body);
     picTree_->setObjectName(QStringLiteral("picTree"));
-    picTree_->setMinimumWidth(twips(3300));
     auto* stack = new QStackedLayout(picTree_);
     stack->setStackingMode(QStackedLayout::StackAll);
     for (int i = 0; i < TreeCount; ++i) {
@@ -211,7 +227,7 @@ void frmSparam::buildTreeArea(QWidget* body, QHBoxLayout* row) {
         t->setHeaderHidden(true);
         t->header()->setStretchLastSection(true);
         t->header()->setSectionResizeMode(0, QHeaderView::Interactive);
-        t->setColumnWidth(0, twips(2500));
+        t->header()->setMinimumSectionSize(1);
         t->setFrameShape(QFrame::StyledPanel);
         QPalette p = t->palette();
         p.setColor(QPalette::Base, Qt::white);
@@ -222,19 +238,48 @@ void frmSparam::buildTreeArea(QWidget* body, QHBoxLayout* row) {
         buildTree(i);
         connect(t, &QTreeWidget::itemClicked, this, [this, i](QTreeWidgetItem* item, int) { SSTree_Click(i, item); });
     }
-    row->addWidget(picTree_, 0);
+    int width = 0;
+    for (QTreeWidget* t : trees_) width = std::max(width, fitTreeColumns(t));
+    const QMargins margins = stack->contentsMargins();
+    picTree_->setMinimumWidth(width + margins.left() + margins.right());
+    split->addWidget(picTree_);
+}
+
+// Sets the caption column of tree t as wide as its widest caption and gives
+// the width the tree needs to show every caption and unit whole.
+int frmSparam::fitTreeColumns(QTreeWidget* t) {
+    QAbstractItemDelegate* delegate = t->itemDelegate();
+    int captions = 0, units = 0, spanned = 0;
+    for (QTreeWidgetItemIterator it(t); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        int depth = t->rootIsDecorated() ? 1 : 0;
+        for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) ++depth;
+        QStyleOptionViewItem option;
+        option.initFrom(t);
+        const int caption = depth * t->indentation() + delegate->sizeHint(option, t->indexFromItem(item, 0)).width();
+        if (item->isFirstColumnSpanned()) {
+            spanned = std::max(spanned, caption);
+        } else {
+            captions = std::max(captions, caption);
+            units = std::max(units, delegate->sizeHint(option, t->indexFromItem(item, 1)).width());
+        }
+    }
+    t->setColumnWidth(0, captions);
+    t->setColumnWidth(1, units);  // a hidden header does not stretch its last section
+    const int scrollBar = t->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, t);
+    return std::max(spanned, captions + units) + 2 * t->frameWidth() + scrollBar + 6;
 }
 
 // The display area: the read-outs above, the file viewer and the display
 // routines' areas stacked below.
-void frmSparam::buildGraphArea(QWidget* body, QHBoxLayout* row) {
+void frmSparam::buildGraphArea(QWidget* body, QSplitter* split) {
     picGraph_ = new QFrame(body);
     picGraph_->setObjectName(QStringLiteral("picGraph"));
     picGraph_->setFrameShape(QFrame::Box);
     auto* graphColumn = new QVBoxLayout(picGraph_);
     buildReadOuts(graphColumn);
     buildDisplayAreas(graphColumn);
-    row->addWidget(picGraph_, 1);
+    split->addWidget(picGraph_);
 }
 
 void frmSparam::buildReadOuts(QVBoxLayout* graphColumn) {

@@ -1,6 +1,6 @@
 // The cell grid with supplied cells: a listing of 100,000 rows by 33 columns
 // shown in a CellGrid keeps nothing per cell, formats a number only when it is
-// asked for, and reaches the view in batches as the view scrolls down. Stored
+// asked for, and reaches the view whole, so the scroll bar spans every row. Stored
 // cells (the cascade window's grids) keep working as before.
 #include "core/ui/CellGrid.h"
 #include "core/ui/CellGridModel.h"
@@ -58,7 +58,7 @@ private slots:
     void farCellsAreFormattedFromTheSource() {
         CellGridModel* m = listing();
         CellGrid grid(m);
-        // Any row can be read through the model's own text(), fetched or not.
+        // Any row can be read through the model's own text().
         // Expected values by hand: 99999 + 32/100 = 99999.32 with three decimals.
         QCOMPARE(m->text(99999, 32), QString("99999.320"));
         QCOMPARE(m->text(50000, 1), QString("50000.010"));
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(m->storedCellCount(), std::size_t(0));
     }
 
-    void viewFetchesRowsInBatchesAndCreatesNothingPerCell() {
+    void viewHasEveryRowAtOnceAndCreatesNothingPerCell() {
         CellGridModel* m = listing();
         CellGrid grid(m);
         grid.setFrozenColumns(1);  // the headings column stays while the rest scrolls
@@ -80,28 +80,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         QCoreApplication::processEvents();
 
-        const int batch = m->fetchBatch();
-        QCOMPARE(m->rowCount(), batch);
-        QVERIFY(m->canFetchMore({}));
+        // Every row from the start: nothing left to fetch, and the scroll bar
+        // already reaches the last row.
+        QCOMPARE(m->rowCount(), kRows);
+        QVERIFY(!m->canFetchMore({}));
         const qsizetype widgets = grid.findChildren<QWidget*>().size();
-        // Painting asked only for the cells on screen, not for every fetched cell.
-        QVERIFY2(sourceCalls < batch * kColumns, qPrintable(QString::number(sourceCalls)));
+        // Painting asked only for the cells on screen (a few dozen rows), not for every row.
+        QVERIFY2(sourceCalls < 256 * kColumns, qPrintable(QString::number(sourceCalls)));
 
-        // Scrolling to the bottom brings the next batch.
         grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
         QCoreApplication::processEvents();
-        QCOMPARE(m->rowCount(), 2 * batch);
-
-        // Fetching everything: ceil(100000 / batch) batches in all.
-        int fetches = 2;
-        while (m->canFetchMore({})) {
-            m->fetchMore({});
-            ++fetches;
-        }
+        QCOMPARE(grid.rowAt(grid.viewport()->height() - 2), kRows - 1);
         QCOMPARE(m->rowCount(), kRows);
-        QCOMPARE(fetches, (kRows + batch - 1) / batch);
-        grid.scrollToBottom();
-        QCoreApplication::processEvents();
+        QVERIFY2(sourceCalls < 512 * kColumns, qPrintable(QString::number(sourceCalls)));
         QCOMPARE(grid.findChildren<QWidget*>().size(), widgets);
         QCOMPARE(m->storedCellCount(), std::size_t(0));
 
@@ -123,26 +114,24 @@ private slots:
         QCOMPARE(m->text(99999, 32), QString("99999.320"));
     }
 
-    void newRowCountStartsAgainFromTheFirstBatch() {
+    void newRowCountReachesTheViewWhole() {
         CellGridModel* m = listing();
         CellGrid grid(m);
-        m->setFetchBatch(1000);
-        m->fetchMore({});
-        QCOMPARE(m->rowCount(), 256 + 1000);
         m->setTotalRows(10);
         QCOMPARE(m->rowCount(), 10);
         QVERIFY(!m->canFetchMore({}));
         QCOMPARE(m->index(9, 2).data().toString(), QString("9.020"));
         QVERIFY(!m->index(10, 2).isValid());
         m->setTotalRows(5000);
-        QCOMPARE(m->rowCount(), 1000);
+        QCOMPARE(m->rowCount(), 5000);
+        QVERIFY(!m->canFetchMore({}));
 
-        // A change in the source's data repaints the rows fetched so far.
+        // A change in the source's data repaints every row.
         QSignalSpy changed(m, &QAbstractItemModel::dataChanged);
         m->sourceChanged();
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed[0][0].toModelIndex(), m->index(0, 0));
-        QCOMPARE(changed[0][1].toModelIndex(), m->index(999, kColumns - 1));
+        QCOMPARE(changed[0][1].toModelIndex(), m->index(4999, kColumns - 1));
     }
 
     // With fixed rows and a fixed column, row 0 stays on top while the rows

@@ -245,3 +245,31 @@ TEST_F(InterpolationTest, ZeroWidthIntervalsAreReportedOnceAndNeverDivided) {
     }
     EXPECT_FALSE(data_.DataChanged);
 }
+
+TEST_F(InterpolationTest, ARepeatedFrequencyIsToldOnceAsInformationAndTheLaterPointUsed) {
+    // Two bands joined at 1500 MHz: the lower band ends with S11 = 0.3, S21 = 2,
+    // the upper one starts with S11 = 0.5, S21 = 4 (real parts, RI).
+    load(1,
+         "# MHZ S RI R 50\n1000 0.1 0 1 0 0 0 0 0\n1500 0.3 0 2 0 0 0 0 0\n"
+         "1500 0.5 0 4 0 0 0 0 0\n2000 0.7 0 6 0 0 0 0 0\n",
+         "joined.s2p");
+    platform_.messages.expect();
+    run(1000, 2000, 250);  // 1000, 1250, 1500, 1750, 2000
+    ASSERT_EQ(platform_.messages.count(), 1);
+    EXPECT_EQ(platform_.messages.last().text,
+              "The file repeats the frequency 1500 MHz; the later point is used there.");
+    EXPECT_EQ(platform_.messages.last().icon, platform::MsgIcon::Information);
+    EXPECT_EQ(platform_.messages.last().title, platform::kProgramTitle);
+    const double re11[] = {0.1, 0.2, 0.5, 0.6, 0.7};
+    const double s21[] = {1.0, 1.5, 4.0, 5.0, 6.0};
+    for (int f = 0; f < 5; ++f) {
+        EXPECT_NEAR(s11(f).Re, re11[f], Tol) << f;
+        EXPECT_NEAR(data_.SData(1)(f, 2, 1).Re, s21[f], Tol) << f;
+    }
+    EXPECT_FALSE(data_.DataChanged);
+    // Another run over the same data tells it again, once.
+    data_.DataChanged = true;
+    platform_.messages.expect();
+    run(1000, 2000, 250);
+    EXPECT_EQ(platform_.messages.count(), 2);
+}

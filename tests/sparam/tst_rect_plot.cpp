@@ -103,26 +103,61 @@ private slots:
         QCOMPARE(chart.noteRows()[0]->color(), QColor(255, 0, 255));
         QCOMPARE(chart.itemCount(), 3);  // the line, its text, the note row
 
-        // In a narrow chart the caption and the note wrap within the plot
-        // area; in a wide one they keep one line.
+        // In a narrow chart the caption wraps within the plot area and the
+        // note, above it, within the chart, at blanks (a word wider than the
+        // room stays whole); in a wide one they keep one line.
         const QString note = chart.noteRows()[0]->text();
         chart.show();
         for (int width : {200, 900}) {
             chart.resize(width, 300);
             QCoreApplication::sendPostedEvents();
             chart.replot();
-            const int room = chart.axisRect()->width();
+            const int plotRoom = chart.axisRect()->width();
             for (int i = 0; i < chart.itemCount(); ++i) {
                 auto* text = qobject_cast<QCPItemText*>(chart.item(i));
                 if (!text) continue;
                 const QFontMetrics fm(text->font());
+                const int room = text == chart.noteRows()[0] ? chart.width() : plotRoom;
                 for (const QString& line : text->text().split('\n'))
-                    QVERIFY2(fm.horizontalAdvance(line) <= room, qPrintable(QString::number(width) + ": " + line));
+                    QVERIFY2(fm.horizontalAdvance(line) <= room || !line.contains(' '),
+                             qPrintable(QString::number(width) + ": " + line));
                 QCOMPARE(text->text().simplified(), (text == chart.noteRows()[0] ? note : QStringLiteral(
                                                          "Unconditionally stable (u1, u2, K)")));
                 QCOMPARE(text->text().contains('\n'), width < 400);
             }
         }
+    }
+
+    // Millimetre-wave frequencies in a chart 150 pixels wide: fewer ticks,
+    // whose labels never run together; a flat trace of rounding noise keeps
+    // the axis at least 0.1 dB tall.
+    void narrowChartTickLabelsKeepApart() {
+        RectangularChartWidget chart;
+        ChartModel m = threeSets();
+        for (int s = 0; s < 3; ++s)
+            for (int j = 0; j < 5; ++j) {
+                m.setXData(s, j, 500000.0f + 25000.0f * j);
+                m.setYData(s, j, j % 2 ? 3e-7f : -3e-7f);
+            }
+        chart.showModel(m);
+        chart.show();
+        chart.resize(150, 300);
+        QCoreApplication::sendPostedEvents();
+        chart.replot();
+        QVERIFY(chart.yAxis->range().size() >= 0.1);
+        const QFontMetrics fm(chart.xAxis->tickLabelFont());
+        double lastRight = -1e9;
+        int shown = 0;
+        const QVector<double> ticks = chart.xAxis->tickVector();
+        const QVector<QString> labels = chart.xAxis->tickVectorLabels();
+        for (int i = 0; i < ticks.size(); ++i) {
+            if (!chart.xAxis->range().contains(ticks[i])) continue;
+            const double centre = chart.xAxis->coordToPixel(ticks[i]), half = fm.horizontalAdvance(labels[i]) / 2.0;
+            QVERIFY2(centre - half > lastRight, qPrintable(labels.join(' ')));
+            lastRight = centre + half;
+            ++shown;
+        }
+        QVERIFY(shown >= 2);
     }
 
     void logAxisAndZoomUndo() {

@@ -315,6 +315,31 @@ private slots:
         QVERIFY(window->model().dataChanged());
     }
 
+    // Two bands joined at 1500 MHz: the first Calculate tells of the repeat
+    // once, as information, and draws; the next one says nothing more.
+    void repeatedFrequencyIsToldOnce() {
+        QTemporaryDir dir;
+        const QString path = writeTemp(dir, "joined.s2p",
+                                       "# MHZ S MA R 50\n1000 0.1 0 1 0 0 0 0 0\n1500 0.3 0 2 0 0 0 0 0\n"
+                                       "1500 0.5 0 4 0 0 0 0 0\n2000 0.7 0 6 0 0 0 0 0\n");
+        platform->files.answers.push_back(path.toStdString());
+        tool("id_OpenDataFile1")->trigger();
+        QVERIFY(dataSet(1)->isChecked());
+        clickNode(2, "1key S11");
+        box("txtStart")->setText("1000");
+        box("txtStop")->setText("2000");
+        box("txtStep")->setText("250");
+        platform->messages.expect(MsgResult::OK,
+                                  "The file repeats the frequency 1500 MHz; the later point is used there.");
+        calculate();
+        QCOMPARE(platform->messages.count(), 1);
+        QCOMPARE(platform->messages.last().icon, platform::MsgIcon::Information);
+        QCOMPARE(log->calls.size(), std::size_t(1));
+        calculate();
+        QCOMPARE(platform->messages.count(), 1);
+        QCOMPARE(log->calls.size(), std::size_t(2));
+    }
+
     void statusPanels() {
         load("vkl208q.s2p", 1);
         clickNode(2, "1key S11");

@@ -276,6 +276,38 @@ private slots:
         // A picture of the scrolled grid for a look by eye: TABULAR_SHOT=file.png.
         if (qEnvironmentVariableIsSet("TABULAR_SHOT")) grid_->grab().save(qEnvironmentVariable("TABULAR_SHOT"));
     }
+
+    // The longest listing: one Ctrl+End reaches its last frequency, and the
+    // scroll bar's thumb dragged to the bottom shows the same row.
+    void ctrlEndReachesTheLastRowAtOnce() {
+        load(1, kAmplifier, "amp.s2p");
+        interpolate("100", "20000", "0.6074");
+        select({"2key R21"});
+        run();
+        const int rows = cells()->totalRows();
+        QCOMPARE(rows, 32765);  // 32,763 frequencies under the two caption rows
+        QCOMPARE(text(rows - 1, 0), QString("19999.639"));
+        QScrollBar* bar = grid_->verticalScrollBar();
+        const int maximum = bar->maximum();
+        auto lastShownRow = [&] { return grid_->rowAt(grid_->viewport()->height() - 2); };
+
+        // A click on a value, then Ctrl+End.
+        QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, grid_->visualRect(cells()->index(5, 1)).center());
+        QVERIFY(grid_->currentIndex().isValid());
+        QTest::keyClick(grid_, Qt::Key_End, Qt::ControlModifier);
+        QApplication::processEvents();
+        QCOMPARE(lastShownRow(), rows - 1);
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(bar->maximum(), maximum);  // sized for every row from the start
+
+        QTest::keyClick(grid_, Qt::Key_Home, Qt::ControlModifier);
+        QApplication::processEvents();
+        QCOMPARE(bar->value(), 0);
+        bar->setSliderPosition(bar->maximum());  // the thumb dragged to the bottom
+        QApplication::processEvents();
+        QCOMPARE(lastShownRow(), rows - 1);
+        QCOMPARE(bar->maximum(), maximum);
+    }
 };
 
 QTEST_MAIN(TstTabular)

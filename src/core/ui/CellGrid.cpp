@@ -107,7 +107,7 @@ protected:
         QTableView::paintEvent(event);
         grid_->paintFrames(viewport(), this, allColumns_ ? grid_->model_->columnCount() : grid_->frozenCount_);
     }
-    // A fixed part follows the grid's scrolling; the grid alone fetches more rows.
+    // A fixed part follows the grid's scrolling and asks the model for nothing more.
     void verticalScrollbarValueChanged(int) override {}
 
 private:

@@ -36,43 +36,22 @@ void CellGridModel::setColumnTextWidth(int column, int pixels, const QFont& font
 }
 
 CellGridModel::CellGridModel(int rows, int columns, QObject* parent)
-    : QAbstractTableModel(parent),
-      rows_(rows),
-      columnCount_(columns),
-      fetched_(rows),
-      columns_(columns, std::vector<Cell>(rows)) {}
+    : QAbstractTableModel(parent), rows_(rows), columnCount_(columns), columns_(columns, std::vector<Cell>(rows)) {}
 
 CellGridModel::CellGridModel(int rows, int columns, CellSource source, QObject* parent)
-    : QAbstractTableModel(parent),
-      rows_(std::max(rows, 0)),
-      columnCount_(columns),
-      fetched_(std::min(rows_, batch_)),
-      source_(std::move(source)) {}
+    : QAbstractTableModel(parent), rows_(std::max(rows, 0)), columnCount_(columns), source_(std::move(source)) {}
 
-int CellGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : fetched_; }
+int CellGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 int CellGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columnCount_; }
-
-bool CellGridModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && fetched_ < rows_; }
-
-void CellGridModel::fetchMore(const QModelIndex& parent) {
-    if (!canFetchMore(parent)) return;
-    const int count = std::min(batch_, rows_ - fetched_);
-    beginInsertRows({}, fetched_, fetched_ + count - 1);
-    fetched_ += count;
-    endInsertRows();
-}
-
-void CellGridModel::setFetchBatch(int rows) { batch_ = std::max(rows, 1); }
 
 void CellGridModel::setTotalRows(int rows) {
     if (!source_) return;
     beginResetModel();
     rows_ = std::max(rows, 0);
-    fetched_ = std::min(rows_, batch_);
     endResetModel();
 }
 
-void CellGridModel::sourceChanged() { changed(0, 0, fetched_ - 1, columnCount_ - 1); }
+void CellGridModel::sourceChanged() { changed(0, 0, rows_ - 1, columnCount_ - 1); }
 
 std::size_t CellGridModel::storedCellCount() const {
     std::size_t n = 0;
@@ -96,7 +75,7 @@ QString CellGridModel::text(int row, int column) const {
 
 QVariant CellGridModel::data(const QModelIndex& index, int role) const {
     const int r = index.row(), col = index.column();
-    if (!index.isValid() || r >= fetched_ || !valid(r, col)) return {};
+    if (!index.isValid() || !valid(r, col)) return {};
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: return shownText(cellAt(r, col), widthOf(col), textFont_);
@@ -156,7 +135,7 @@ void CellGridModel::setColumnCount(int columns) {
 void CellGridModel::setFixed(int rows, int columns) {
     fixedRows_ = rows;
     fixedColumns_ = columns;
-    changed(0, 0, fetched_ - 1, columnCount_ - 1);
+    changed(0, 0, rows_ - 1, columnCount_ - 1);
 }
 
 void CellGridModel::changed(int row1, int column1, int row2, int column2) {

@@ -7,9 +7,10 @@
 //   the user last put there through the setters. Every row is there at once.
 // - Supplied (long listings): a function gives the cell of (row, column) when
 //   the view asks for it. Nothing is kept per cell, a number is formatted only
-//   when it is painted, and rows reach the view in batches as it scrolls down
-//   (canFetchMore/fetchMore), so a listing of 100,000 rows costs no more than
-//   the rows on screen. The setters do not apply; the function answers for
+//   when it is painted, and the view asks only for the cells on screen, so a
+//   listing of 100,000 rows costs no more than the rows on screen. Every row
+//   is reported at once: the scroll bar is sized for the whole listing and
+//   Ctrl+End reaches its last row. The setters do not apply; the function answers for
 //   every cell, fixed ones included. Supplied cells cannot be edited.
 //
 // Numbers are shown through a Format pattern, or in the general number form
@@ -51,25 +52,20 @@ public:
     // Supplied cells: source(row, column) for 0 <= row < rows, 0 <= column < columns.
     CellGridModel(int rows, int columns, CellSource source, QObject* parent = nullptr);
 
-    // Rows the view has (supplied cells: the rows fetched so far).
+    // Rows the view has: all of them.
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    bool canFetchMore(const QModelIndex& parent) const override;
-    void fetchMore(const QModelIndex& parent) override;
 
-    // All rows, fetched or not.
+    // All rows (the same as rowCount()).
     int totalRows() const { return rows_; }
     bool isSupplied() const { return static_cast<bool>(source_); }
-    // Supplied cells: a new row count (the view starts again from the first
-    // batch), and "the source's data changed" for the rows fetched so far.
+    // Supplied cells: a new row count (the view starts again), and "the
+    // source's data changed" for every row.
     void setTotalRows(int rows);
     void sourceChanged();
-    // Rows added per fetch (supplied cells only); at least 1.
-    void setFetchBatch(int rows);
-    int fetchBatch() const { return batch_; }
     // Number of cells kept in memory: rows x columns when stored, 0 when supplied.
     std::size_t storedCellCount() const;
 
@@ -78,7 +74,7 @@ public:
     void setFixed(int rows, int columns);
     bool isFixed(int row, int column) const { return row < fixedRows_ || column < fixedColumns_; }
 
-    // The text the cell shows (a number in its display form); any row, fetched or not.
+    // The text the cell shows (a number in its display form); any row.
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& text);
     // pattern nullptr: the general number form ("3.8", "-0.005", "100").
@@ -115,10 +111,8 @@ private:
     template <class F>
     void forRect(int row1, int column1, int row2, int column2, F&& f);
 
-    int batch_ = 256;  // before fetched_, which starts from it
     int rows_;
     int columnCount_;
-    int fetched_;                             // rows the view has
     std::vector<std::vector<Cell>> columns_;  // stored cells, column by column
     CellSource source_;                       // supplied cells
     int fixedRows_ = 0;

@@ -1,5 +1,6 @@
 #include "sparam/calc/Interpolation.h"
 
+#include "core/NumberText.h"
 #include "core/RuntimeError.h"
 #include "sparam/calc/InterpolationRun.h"
 
@@ -80,8 +81,20 @@ platform::MessageRequest box(std::string text, platform::MsgIcon icon = platform
 
 }  // namespace
 
+std::optional<double> RepeatedFrequency(const SnpDataSet& ds) {
+    for (int p = 1; p <= ds.LastSIndex; ++p)
+        if (ds.SFreqs(p) == ds.SFreqs(p - 1)) return ds.SFreqs(p);
+    return std::nullopt;
+}
+
+platform::MessageRequest RepeatedFrequencyNote(double mhz) {
+    return box("The file repeats the frequency " + CStr(mhz) + " MHz; the later point is used there.",
+               platform::MsgIcon::Information);
+}
+
 InterpolationOutcome InterpolateDataSets(SparamData& data, const FrequencyBoxes& boxes) {
     InterpolationRun run(data);
+    std::optional<double> repeated;  // the first repeated frequency of the run, told once
     try {
         if (std::optional<AnalysisList> list = BuildAnalysisFreqs(ReadFrequencyBoxes(boxes))) {
             data.AnalysisFreqs = std::move(list->Freqs);
@@ -98,6 +111,7 @@ InterpolationOutcome InterpolateDataSets(SparamData& data, const FrequencyBoxes&
                 data.NoiseData(k).Rn.Resize(data.LastFreqIndex);
                 data.GammaOptData(k).Resize(data.LastFreqIndex);
             }
+            if (!repeated) repeated = RepeatedFrequency(ds);
             run.SParameterStep(k);
             if (ds.HasNoise) run.NoiseStep(k);
         }
@@ -109,7 +123,9 @@ InterpolationOutcome InterpolateDataSets(SparamData& data, const FrequencyBoxes&
         return {false, box(e.text)};
     }
     data.DataChanged = false;
-    return {true, run.Report()};
+    std::optional<platform::MessageRequest> report = run.Report();
+    if (!report && repeated) report = RepeatedFrequencyNote(*repeated);
+    return {true, std::move(report)};
 }
 
 void InterpolationRun::bracket(const CheckedArray<double>& table, int n, double x) {

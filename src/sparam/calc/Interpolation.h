@@ -15,9 +15,12 @@
 //
 // Failures: the first failure that ends the run reports "Error SP08 - <number>
 // <description>" and leaves DataChanged set, so the next Calculate tries
-// again. Failures of single points (a zero-width frequency interval, a result
-// beyond single precision) are reported once per run ("Error:  SP10 ..." or
-// "Error SP09 - ..."), and the run goes on. A data set whose number format is
+// again. Failures of single points (a zero-width noise-frequency interval, a
+// result beyond single precision) are reported once per run ("Error:  SP10
+// ..." or "Error SP09 - ..."), and the run goes on. A network block that
+// repeats a frequency (two bands joined) is no failure: the later of the two
+// points is the value there, and a run without a failure says so once, as
+// information. A data set whose number format is
 // none of RI, MA, DB ends the run with "Undeterminate error in S data". A run
 // reports at most one box, which it returns for the window to show.
 #include "core/platform/MessageBox.h"
@@ -54,6 +57,11 @@ struct InterpolationOutcome {
 
     explicit operator bool() const { return completed; }
 };
+
+// The first network frequency of the data set that equals the one before it.
+std::optional<double> RepeatedFrequency(const SnpDataSet& ds);
+// "The file repeats the frequency <f> MHz; ..." as an information box.
+platform::MessageRequest RepeatedFrequencyNote(double mhz);
 
 // Rebuilds AnalysisFreqs and interpolates every loaded data set onto it.
 InterpolationOutcome InterpolateDataSets(SparamData& data, const FrequencyBoxes& boxes);

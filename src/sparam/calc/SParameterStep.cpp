@@ -35,6 +35,8 @@ void InterpolationRun::SParameterStep(int k) {
                 bracket(ds.SFreqs, n, x);
                 if (jlo_ == n) jlo_ = n - 1;
                 if (jlo_ == -1) jlo_ = 0;
+                // At a repeated frequency the later of its two points counts.
+                if (jlo_ + 2 <= n && x == ds.SFreqs(jlo_ + 1) && ds.SFreqs(jlo_ + 2) == x) ++jlo_;
 
                 if (n == 0) {  // one data point: every frequency gets it
                     const Complex& p = raw(0, i, j);
@@ -52,7 +54,11 @@ void InterpolationRun::SParameterStep(int k) {
                 const double x2 = ds.SFreqs(jlo_ + 1);
                 const Complex& p1 = raw(jlo_, i, j);
                 const Complex& p2 = raw(jlo_ + 1, i, j);
-                auto along = [&](double y1, double y2) { return linear(x1, rt::CSng(y1), x2, rt::CSng(y2), x); };
+                // A file that repeats a frequency (two bands joined): the later
+                // point is the value there, and the run tells the user so once.
+                auto along = [&](double y1, double y2) {
+                    return x1 == x2 ? rt::CSng(y2) : linear(x1, rt::CSng(y1), x2, rt::CSng(y2), x);
+                };
                 if (ri) {
                     out(f, i, j) = Complex{along(p1.Re, p2.Re), along(p1.Im, p2.Im)};
                     continue;

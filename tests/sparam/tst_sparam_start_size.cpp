@@ -1,0 +1,223 @@
+// The analyser read at the start size (768 x 537) and maximised: every tree
+// caption whole, the chart given at least half the width, tick labels apart,
+// the notes and the legend above the traces (each note whole, with its runs of
+// blanks), and the listing's headers whole.
+#include "QtTestSupport.h"
+
+#include "core/Globals.h"
+#include "sparam/RectangularChartWidget.h"
+#include "sparam/TabularGrid.h"
+#include "sparam/frmInfo.h"
+#include "sparam/frmSparam.h"
+
+#include <QAbstractItemDelegate>
+#include <QAction>
+#include <QHeaderView>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quobix;
+using namespace quobix::sparam;
+using test::child;
+
+namespace {
+
+const std::string kLibrary = std::string(QUOBIX_SOURCE_DIR) + "/library";
+
+// The rectangle of an item text in widget pixels.
+QRectF rectOf(QCPItemText* t) {
+    return QRectF(t->topLeft->pixelPosition(), t->bottomRight->pixelPosition()).normalized();
+}
+
+// The tick labels of an axis as drawn, one rectangle each.
+std::vector<QRectF> tickLabelRects(QCPAxis* axis) {
+    std::vector<QRectF> rects;
+    const QFontMetrics fm(axis->tickLabelFont());
+    const QVector<double> ticks = axis->tickVector();
+    const QVector<QString> labels = axis->tickVectorLabels();
+    for (int i = 0; i < ticks.size() && i < labels.size(); ++i) {
+        if (!axis->range().contains(ticks[i])) continue;
+        const double p = axis->coordToPixel(ticks[i]);
+        const QSizeF size(fm.horizontalAdvance(labels[i]), fm.height());
+        const QPointF centre = axis->orientation() == Qt::Horizontal ? QPointF(p, 0) : QPointF(0, p);
+        rects.emplace_back(centre - QPointF(size.width() / 2, size.height() / 2), size);
+    }
+    return rects;
+}
+
+}  // namespace
+
+class TstSparamStartSize : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestPlatform> platform;
+    QPointer<frmSparam> window;
+
+    QAction* tool(const char* id) const { return child<QAction>(window, id); }
+    RectangularChartWidget* chart() const { return child<RectangularChartWidget>(window, "peRectPlot"); }
+    void calculate() {
+        QTest::mouseClick(child<QPushButton>(window, "cmdCalc"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    void tick(int t, const char* key, bool on) {
+        QTreeWidgetItem* n = window->node(t, key);
+        QVERIFY(n);
+        frmSparam::setTicked(n, on);
+    }
+    void settle() {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        if (RectangularChartWidget* c = chart(); c && c->isVisible()) c->replot();
+    }
+    void checkTicksApart() {
+        RectangularChartWidget* c = chart();
+        for (QCPAxis* axis : {c->xAxis, c->yAxis, c->yAxis2}) {
+            if (!axis->visible()) continue;
+            const std::vector<QRectF> rects = tickLabelRects(axis);
+            QVERIFY(rects.size() >= 2);
+            for (std::size_t i = 0; i < rects.size(); ++i)
+                for (std::size_t j = i + 1; j < rects.size(); ++j)
+                    QVERIFY2(!rects[i].intersects(rects[j]),
+                             qPrintable(axis->label() + ": " + axis->tickVectorLabels().join(' ')));
+        }
+    }
+    // Nothing that is not a trace lies over the plot area.
+    void checkPlotAreaClear() {
+        RectangularChartWidget* c = chart();
+        const QRect plot = c->axisRect()->rect();
+        for (QCPItemText* row : c->noteRows()) QVERIFY2(!rectOf(row).intersects(plot), qPrintable(row->text()));
+        if (c->legend->visible()) QVERIFY(!c->legend->outerRect().intersects(plot));
+    }
+
+private slots:
+    void initTestCase() { test::useQtTestFailures(); }
+
+    void init() {
+        platform = std::make_unique<test::TestPlatform>();
+        ResetProgramState(".");
+        frmSparam::setLibraryFolder(kLibrary);
+        window = new frmSparam;
+        window->resize(768, 537);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    void cleanup() {
+        delete window;
+        if (auto* note = frmInfo::instance()) delete note;
+        QVERIFY(platform->messages.allExpectedShown());
+        platform.reset();
+    }
+
+    void treeCaptionsWholeAndChartHalfTheWidth_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("start size") << QSize(768, 537);
+        QTest::newRow("maximised") << QSize(1280, 1000);
+    }
+    void treeCaptionsWholeAndChartHalfTheWidth() {
+        QFETCH(QSize, size);
+        window->resize(size);
+        settle();
+        auto* graph = child<QWidget>(window, "picGraph");
+        QVERIFY2(graph->width() * 2 >= window->client()->width(), qPrintable(QString::number(graph->width())));
+        for (int t = 0; t < 6; ++t) {
+            QTreeWidget* tree = window->tree(t);
+            QAbstractItemDelegate* delegate = tree->itemDelegate();
+            // Nothing to scroll to sideways.
+            QVERIFY2(tree->horizontalScrollBar()->maximum() == 0, qPrintable(QString::number(t)));
+            QStyleOptionViewItem option;
+            option.initFrom(tree);
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                QTreeWidgetItem* item = *it;
+                const QString what = QString::number(t) + ": " + item->text(0);
+                const QModelIndex caption = tree->indexFromItem(item, 0);
+                QVERIFY2(delegate->sizeHint(option, caption).width() <= tree->visualRect(caption).width(),
+                         qPrintable(what));
+                if (!item->isFirstColumnSpanned()) {
+                    const QModelIndex unit = tree->indexFromItem(item, 1);
+                    QVERIFY2(delegate->sizeHint(option, unit).width() <= tree->visualRect(unit).width(),
+                             qPrintable(what));
+                    QVERIFY2(tree->visualRect(unit).right() < tree->viewport()->width(), qPrintable(what));
+                }
+            }
+        }
+    }
+
+    // Example 5 with the gain variation beside Gt: three summary lines, whole
+    // and in their own form, above the traces; tick labels apart.
+    void flatnessNotesWholeAboveTheTraces() {
+        tool("ID_Example5:RFICatthreebiases")->trigger();
+        tick(1, "2key FGain Flatness", true);
+        calculate();
+        settle();
+        RectangularChartWidget* c = chart();
+        QVERIFY(c->isVisible());
+        QCOMPARE(static_cast<int>(c->noteRows().size()), 3);
+        for (int r = 0; r < 3; ++r) {
+            const QString full = QString::fromStdString(c->model().TACell(r, 0).text);
+            QVERIFY(full.startsWith("Gt:  Min = "));
+            QVERIFY(full.contains("   Avg = ") && full.contains("   Flatness = \u00B1"));
+            const QStringList lines = c->noteRows()[static_cast<std::size_t>(r)]->text().split('\n');
+            QVERIFY2(lines.size() <= 2, qPrintable(lines.join('|')));
+            // Broken, if at all, at a run of blanks, which is all that is left out.
+            QVERIFY(full.startsWith(lines.first()));
+            QVERIFY(full.endsWith(lines.last()));
+            if (lines.size() == 2)
+                QVERIFY(full.mid(lines[0].size(), full.size() - lines[0].size() - lines[1].size()).trimmed().isEmpty());
+            QVERIFY(rectOf(c->noteRows()[static_cast<std::size_t>(r)]).right() <= c->width());
+        }
+        checkPlotAreaClear();
+        checkTicksApart();
+        // A picture for a look by eye: SPARAM_SHOT=file.png.
+        if (qEnvironmentVariableIsSet("SPARAM_SHOT")) window->grab().save(qEnvironmentVariable("SPARAM_SHOT"));
+    }
+
+    // Example 4: the legend and the notes leave every trace in view, the
+    // reference line's caption keeps one line, and tick labels keep apart.
+    void stabilityTracesUnhidden() {
+        tool("ID_Example4:StabilityAnalysis")->trigger();
+        settle();
+        RectangularChartWidget* c = chart();
+        QVERIFY(c->isVisible());
+        QCOMPARE(c->legend->itemCount(), 3);
+        checkPlotAreaClear();
+        checkTicksApart();
+        for (int i = 0; i < c->itemCount(); ++i)
+            if (auto* text = qobject_cast<QCPItemText*>(c->item(i)))
+                QVERIFY2(!text->text().contains('\n'), qPrintable(text->text()));
+    }
+
+    // The listing of example 5's three data sets: every column in view with
+    // its caption and data-set label whole.
+    void listingHeadersWhole() {
+        tool("ID_Example5:RFICatthreebiases")->trigger();
+        child<QRadioButton>(window, "optDisplay(1)")->setChecked(true);
+        tick(0, "2key Gt", true);
+        calculate();
+        settle();
+        auto* grid = child<TabularGrid>(window, "grdTabular");
+        QVERIFY(grid->isVisible());
+        TabularModel* cells = grid->listing();
+        QCOMPARE(cells->columnCount(), 4);
+        int width = 0;
+        for (int c = 0; c < cells->columnCount(); ++c) {
+            width += grid->columnWidth(c);
+            for (int r = 0; r < 2; ++r) {
+                QFont f = grid->font();
+                f.setBold(r == 0 && c == 0);
+                QVERIFY2(QFontMetrics(f).horizontalAdvance(cells->text(r, c)) < grid->columnWidth(c),
+                         qPrintable(cells->text(r, c)));
+            }
+        }
+        QVERIFY2(width <= grid->viewport()->width(), qPrintable(QString::number(grid->viewport()->width())));
+    }
+};
+
+QTEST_MAIN(TstSparamStartSize)
+#include "tst_sparam_start_size.moc"
