@@ -32,12 +32,30 @@ namespace quobix::test::bias {
 using shell::CalculatorWindow;
 using quobix::Lamp;
 
+inline QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, name); }
+inline QString panelText(CalculatorWindow* w, int panel);
+inline Lamp panelLamp(CalculatorWindow* w, int panel);
+inline bool panelShown(CalculatorWindow* w, int panel);
+
 struct BiasWindowFixture : WindowFixture<CalculatorWindow> {
     // Opens the window of a list-bar key with the program's start-up settings.
     bool openWindow(const QString& key) { return WindowFixture::openWindow(key, quobix::bias::registerWindows); }
+
+    // One action, one message: text typed into the named box makes the first
+    // failing rule end the calculation, with no box of its own, on the red
+    // lamp of panel 2 and its one sound.
+    void expectFirstFailureEnds(const QString& name, const QString& text) {
+        platform->messages.allowAny();
+        box(window, name.toLatin1().constData())->setText(text);
+        QTest::keyClick(box(window, "txtZ0"), Qt::Key_F4);
+        QCOMPARE(platform->messages.count(), 0);
+        QCOMPARE(sounds(), (std::vector<std::string>{"ding.wav"}));
+        QCOMPARE(panelText(window, 2), QString("Unexpected math error (015). "));
+        QCOMPARE(panelLamp(window, 2), Lamp::Red);
+        QVERIFY(!panelShown(window, 1));
+    }
 };
 
-inline QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, name); }
 inline QString label(QWidget* w, const char* name) {
     if (auto* l = child<QLabel>(w, name)) return l->text();
     if (auto* e = child<QLineEdit>(w, name)) return e->text();

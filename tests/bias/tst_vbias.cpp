@@ -211,14 +211,7 @@ private slots:
     void firstFailureEndsTheCalculation() {
         QFETCH(QString, name);
         QFETCH(QString, text);
-        platform->messages.allowAny();
-        box(window, name.toLatin1().constData())->setText(text);
-        QTest::keyClick(box(window, "txtZ0"), Qt::Key_F4);
-        QCOMPARE(platform->messages.count(), 0);
-        QCOMPARE(sounds(), (std::vector<std::string>{"ding.wav"}));
-        QCOMPARE(panelText(window, 2), QString("Unexpected math error (015). "));
-        QCOMPARE(panelLamp(window, 2), Lamp::Red);
-        QVERIFY(!panelShown(window, 1));
+        expectFirstFailureEnds(name, text);
     }
 };
 

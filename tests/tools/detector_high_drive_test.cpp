@@ -4,6 +4,7 @@
 #include "tools/calc/DetectorSweep.h"
 
 #include "core/NumberText.h"
+#include "DetectorDefaults.h"
 #include "ProgramStateTest.h"
 
 #include <gtest/gtest.h>
@@ -49,26 +50,10 @@ long double referenceRoot(const DetectorState& s, double pinWatts) {
     return (lo + hi) / 2;
 }
 
-DetectorInputs largeSignal() {
-    DetectorInputs in;
-    in.kind = DetectorKind::Large;
-    in.ioMicroA = 500;
-    in.isoMicroA = 0.03;
-    in.rs = 9;
-    in.eg = 0.69;
-    in.ideality = 1.08;
-    in.pinStart = -20;
-    in.pinStop = 30;
-    in.pinStep = 5;
-    in.rm = 68;
-    in.rl = 5000;
-    return in;
-}
-
 TEST_F(DetectorHighDrive, OutputIsTheModelsRoot) {
-    DetectorInputs large30Cold = largeSignal();
+    DetectorInputs large30Cold = test::largeSignalDefaults();
     large30Cold.tempC = -55;
-    DetectorInputs large40 = largeSignal();
+    DetectorInputs large40 = test::largeSignalDefaults();
     large40.pinStop = 40;
     DetectorInputs large40Cold = large40;
     large40Cold.tempC = -55;

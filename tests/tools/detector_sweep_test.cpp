@@ -5,6 +5,7 @@
 #include "core/Display.h"
 #include "core/NumberText.h"
 #include "core/Units.h"
+#include "DetectorDefaults.h"
 #include "ProgramStateTest.h"
 
 #include <gtest/gtest.h>
@@ -15,22 +16,6 @@ namespace quobix::tools {
 namespace {
 
 class DetectorSweepTest : public test::ProgramStateTest {};
-
-DetectorInputs largeDefaults() {
-    DetectorInputs in;
-    in.kind = DetectorKind::Large;
-    in.ioMicroA = 500;
-    in.isoMicroA = 0.03;
-    in.rs = 9;
-    in.eg = 0.69;
-    in.ideality = 1.08;
-    in.pinStart = -20;
-    in.pinStop = 30;
-    in.pinStep = 5;
-    in.rm = 68;
-    in.rl = 5000;
-    return in;
-}
 
 TEST(DetectorNumPoints, IntOfTheSpanOverTheStepPlusOne) {
     struct Case { double start, stop, step; long long n; };
@@ -90,7 +75,7 @@ TEST_F(DetectorSweepTest, SquareLawRegionMatchesTheLinearisedEquation) {
 }
 
 TEST_F(DetectorSweepTest, LargeSignalDefaults) {
-    const DetectorSweep s = CalcVout(largeDefaults());
+    const DetectorSweep s = CalcVout(test::largeSignalDefaults());
     ASSERT_FALSE(s.unexpected);
     EXPECT_EQ(s.numPoints, 11);
     // 68 ohm in parallel with 50 ohm.
@@ -109,7 +94,7 @@ TEST_F(DetectorSweepTest, LargeSignalDefaults) {
 }
 
 TEST_F(DetectorSweepTest, MatchingResistorEqualToZ0HalvesIt) {
-    DetectorInputs in = largeDefaults();
+    DetectorInputs in = test::largeSignalDefaults();
     in.rm = 50;
     const DetectorSweep s = CalcVout(in);
     EXPECT_EQ(s.state.Rg, 25.0);

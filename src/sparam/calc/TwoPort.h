@@ -24,7 +24,7 @@
 //   Microwave Theory Tech. 40 (1992) 2303-2311.
 // - [Mason 1954] S. J. Mason, "Power gain in feedback amplifier", IRE Trans.
 //   Circuit Theory CT-1 (1954) 20-25; its S-parameter form in M. S. Gupta,
-//   "Power gain in feedback amplifiers, a classic revisited", IEEE Trans.
+//   "Power gain in feedback amplifiers ... revisited", IEEE Trans.
 //   Microwave Theory Tech. 40 (1992) 864-879.
 // - [Gonzalez 1997] G. Gonzalez, Microwave Transistor Amplifiers: Analysis and
 //   Design, 2nd ed., Prentice Hall 1997: ch. 2 (power gains), ch. 3 (stability,
