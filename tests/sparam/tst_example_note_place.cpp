@@ -3,6 +3,7 @@
 // the display area; never over the menu bar, the data-set panel, the trees or
 // any other control of the analyser. Runs on a 1600 x 1000 offscreen screen so
 // that both cases fit.
+#include "AnalyserFixture.h"
 #include "QtTestSupport.h"
 
 #include "core/Globals.h"
@@ -29,11 +30,9 @@ QRect onScreen(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size
 
 }  // namespace
 
-class TstExampleNotePlace : public QObject {
+class TstExampleNotePlace : public QObject, public test::AnalyserFixture {
     Q_OBJECT
 
-    std::unique_ptr<test::TestPlatform> platform;
-    QPointer<frmSparam> window;
 
 private slots:
     void initTestCase() {
@@ -41,19 +40,9 @@ private slots:
         QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1600, 1000));
     }
 
-    void init() {
-        platform = std::make_unique<test::TestPlatform>();
-        ResetProgramState(".");
-        frmSparam::setLibraryFolder(QUOBIX_SOURCE_DIR "/library");
-        window = new frmSparam;
-    }
+    void init() { QVERIFY(openAnalyser(QSize(-1, -1), false)); }
 
-    void cleanup() {
-        delete window;
-        if (auto* note = frmInfo::instance()) delete note;
-        QVERIFY(platform->messages.allExpectedShown());
-        platform.reset();
-    }
+    void cleanup() { QVERIFY(closeAnalyser()); }
 
     void noteCoversNoControl_data() {
         QTest::addColumn<QRect>("place");  // the analyser's geometry on the screen

@@ -1,6 +1,7 @@
 // The raw-file viewer: a short file is shown whole, exactly as read; a long
 // one (several MB) shows its first lines and a last line saying how much more
 // the file holds; a file that has gone leaves the viewer as it was.
+#include "AnalyserFixture.h"
 #include "QtTestSupport.h"
 
 #include "core/Globals.h"
@@ -38,11 +39,9 @@ QByteArray touchstone(int points) {
 
 }  // namespace
 
-class TstFileViewer : public QObject {
+class TstFileViewer : public QObject, public test::AnalyserFixture {
     Q_OBJECT
 
-    std::unique_ptr<test::TestPlatform> platform;
-    QPointer<frmSparam> window;
     QTemporaryDir dir;
 
     QPlainTextEdit* viewer() const { return child<QPlainTextEdit>(window, "rtbFileViewer"); }
@@ -70,20 +69,9 @@ class TstFileViewer : public QObject {
 private slots:
     void initTestCase() { test::useQtTestFailures(); }
 
-    void init() {
-        platform = std::make_unique<test::TestPlatform>();
-        ResetProgramState(".");
-        frmSparam::setLibraryFolder(kLibrary.toStdString());
-        window = new frmSparam;
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
+    void init() { QVERIFY(openAnalyser()); }
 
-    void cleanup() {
-        delete window;
-        QVERIFY(platform->messages.allExpectedShown());
-        platform.reset();
-    }
+    void cleanup() { QVERIFY(closeAnalyser()); }
 
     void shortFileShownWhole() {
         QFile f(kLibrary + "/tzr904.s2p");

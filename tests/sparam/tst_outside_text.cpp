@@ -2,6 +2,7 @@
 // "<b>bold.s2p" reads "<b>bold.s2p" wherever the analyser names it (the
 // data-set panel, the Text tree, the listing's data-set label), and its
 // contents show unchanged in the viewer; never as a bold "bold.s2p".
+#include "AnalyserFixture.h"
 #include "QtTestSupport.h"
 
 #include "core/Globals.h"
@@ -25,31 +26,17 @@ using namespace quobix;
 using namespace quobix::sparam;
 using quobix::test::child;
 
-class TstOutsideText : public QObject {
+class TstOutsideText : public QObject, public test::AnalyserFixture {
     Q_OBJECT
 
-    std::unique_ptr<test::TestPlatform> platform;
-    QPointer<frmSparam> window;
     QTemporaryDir dir;
 
 private slots:
     void initTestCase() { test::useQtTestFailures(); }
 
-    void init() {
-        platform = std::make_unique<test::TestPlatform>();
-        ResetProgramState(".");
-        frmSparam::setLibraryFolder(QUOBIX_SOURCE_DIR "/library");
-        window = new frmSparam;
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
+    void init() { QVERIFY(openAnalyser()); }
 
-    void cleanup() {
-        delete window;
-        if (auto* note = frmInfo::instance()) delete note;
-        QVERIFY(platform->messages.allExpectedShown());
-        platform.reset();
-    }
+    void cleanup() { QVERIFY(closeAnalyser()); }
 
     void aFileNameThatLooksLikeMarkup() {
         // A library file under a name that is also markup, with markup in a comment.

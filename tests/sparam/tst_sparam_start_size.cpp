@@ -2,6 +2,7 @@
 // caption whole, the chart given at least half the width, tick labels apart,
 // the notes and the legend above the traces (each note whole, with its runs of
 // blanks), and the listing's headers whole.
+#include "AnalyserFixture.h"
 #include "QtTestSupport.h"
 
 #include "core/Globals.h"
@@ -29,7 +30,6 @@ using test::child;
 
 namespace {
 
-const std::string kLibrary = std::string(QUOBIX_SOURCE_DIR) + "/library";
 
 // The rectangle of an item text in widget pixels.
 QRectF rectOf(QCPItemText* t) {
@@ -54,11 +54,9 @@ std::vector<QRectF> tickLabelRects(QCPAxis* axis) {
 
 }  // namespace
 
-class TstSparamStartSize : public QObject {
+class TstSparamStartSize : public QObject, public test::AnalyserFixture {
     Q_OBJECT
 
-    std::unique_ptr<test::TestPlatform> platform;
-    QPointer<frmSparam> window;
 
     QAction* tool(const char* id) const { return child<QAction>(window, id); }
     RectangularChartWidget* chart() const { return child<RectangularChartWidget>(window, "peRectPlot"); }
@@ -98,22 +96,9 @@ class TstSparamStartSize : public QObject {
 private slots:
     void initTestCase() { test::useQtTestFailures(); }
 
-    void init() {
-        platform = std::make_unique<test::TestPlatform>();
-        ResetProgramState(".");
-        frmSparam::setLibraryFolder(kLibrary);
-        window = new frmSparam;
-        window->resize(768, 537);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
+    void init() { QVERIFY(openAnalyser(QSize(768, 537))); }
 
-    void cleanup() {
-        delete window;
-        if (auto* note = frmInfo::instance()) delete note;
-        QVERIFY(platform->messages.allExpectedShown());
-        platform.reset();
-    }
+    void cleanup() { QVERIFY(closeAnalyser()); }
 
     void treeCaptionsWholeAndChartHalfTheWidth_data() {
         QTest::addColumn<QSize>("size");

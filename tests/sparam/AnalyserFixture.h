@@ -1,0 +1,45 @@
+#pragma once
+// What an analyser window test holds: a fresh test platform with the
+// program's start-up settings, the example library, and the analyser itself,
+// closed again (with any worked example's note) after each test.
+#include "QtTestSupport.h"
+
+#include "core/Globals.h"
+#include "sparam/frmInfo.h"
+#include "sparam/frmSparam.h"
+
+#include <QPointer>
+#include <QSize>
+#include <QtTest>
+
+#include <memory>
+
+namespace quobix::test {
+
+struct AnalyserFixture {
+    std::unique_ptr<TestPlatform> platform;
+    QPointer<sparam::frmSparam> window;
+
+    // A new analyser over the example library, shown at size unless size is
+    // empty (then left unshown for the test to place).
+    bool openAnalyser(QSize size = QSize(-1, -1), bool show = true) {
+        platform = std::make_unique<TestPlatform>();
+        ResetProgramState(".");
+        sparam::frmSparam::setLibraryFolder(QUOBIX_SOURCE_DIR "/library");
+        window = new sparam::frmSparam;
+        if (size.isValid()) window->resize(size);
+        if (!show) return true;
+        window->show();
+        return QTest::qWaitForWindowExposed(window);
+    }
+
+    bool closeAnalyser() {
+        delete window;
+        if (auto* note = sparam::frmInfo::instance()) delete note;
+        const bool allShown = platform->messages.allExpectedShown();
+        platform.reset();
+        return allShown;
+    }
+};
+
+}  // namespace quobix::test
