@@ -94,6 +94,27 @@ void setUpPlainView(QTableView* v) {
     v->setCornerButtonEnabled(false);
 }
 
+// Whether Tab (next) or Shift+Tab leaves the grid from its current cell: at
+// once from a grid the user cannot edit, otherwise past its last cell (before
+// its first), so the grid never keeps the keyboard to itself.
+bool tabLeaves(const QTableView* g, bool next) {
+    if (g->editTriggers() == QAbstractItemView::NoEditTriggers) return true;
+    const QModelIndex current = g->currentIndex();
+    const QAbstractItemModel* m = g->model();
+    if (!current.isValid()) return m->rowCount() == 0 || m->columnCount() == 0;
+    auto anyColumn = [&](int from, int to) {  // a shown column in [from, to)
+        for (int c = from; c < to; ++c)
+            if (!g->isColumnHidden(c)) return true;
+        return false;
+    };
+    if (next ? anyColumn(current.column() + 1, m->columnCount()) : anyColumn(0, current.column())) return false;
+    if (!anyColumn(0, m->columnCount())) return true;
+    const int step = next ? 1 : -1;
+    for (int r = current.row() + step; r >= 0 && r < m->rowCount(); r += step)
+        if (!g->isRowHidden(r)) return false;
+    return true;
+}
+
 }  // namespace
 
 // A fixed part laid over the grid: the leading columns (left edge), the
@@ -126,6 +147,8 @@ CellGrid::CellGrid(CellGridModel* model, QWidget* parent) : QTableView(parent), 
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Tab, Shift+Tab and Ctrl+Tab are seen here before the view moves the current cell.
+    installEventFilter(this);
     // Numbers follow their column's width: too wide a fixed pattern shows in
     // scientific form instead of being cut off.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
@@ -275,7 +298,19 @@ void CellGrid::updateFrozenGeometry() {
 }
 
 bool CellGrid::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Wheel && watched != viewport()) {
+    if (watched == this && event->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            const bool next = k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
+            // Ctrl+Tab always moves on to the next control.
+            if ((k->modifiers() & Qt::ControlModifier) || tabLeaves(this, next)) {
+                QWidget::focusNextPrevChild(next);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (event->type() == QEvent::Wheel && watched != viewport() && watched != this) {
         QCoreApplication::sendEvent(viewport(), event);
         return true;
     }
@@ -331,9 +366,15 @@ void CellGrid::keyPressEvent(QKeyEvent* event) {
 
 void CellGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     const QModelIndex edited = currentIndex();
-    QTableView::closeEditor(editor, hint);
+    // Tab in the editor of the last cell (Shift+Tab in the first) moves on to
+    // the next control instead of wrapping round to the grid's other end.
+    const bool tabbing = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    const bool leaving = tabbing && tabLeaves(this, next);
+    QTableView::closeEditor(editor, leaving ? QAbstractItemDelegate::NoHint : hint);
     if (hint != QAbstractItemDelegate::RevertModelCache && edited.isValid())
         emit editFinished(edited.row(), edited.column());
+    if (leaving) QWidget::focusNextPrevChild(next);
 }
 
 void CellGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
