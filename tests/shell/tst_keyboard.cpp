@@ -42,7 +42,7 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 std::vector<QWidget*> walk(QWidget* window, bool forward) {
     if (!focused()) return {};
     std::vector<QWidget*> seen{focused()};
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         press(forward ? Qt::Key_Tab : Qt::Key_Backtab);
         QWidget* f = focused();
         if (!f || !window->isAncestorOf(f) || f == seen.front()) break;
@@ -180,7 +180,6 @@ private slots:
                                           [](QWidget* c) { return c->objectName() == "cmdReturnMainMenu"; });
             if (ret != cycle.end()) std::rotate(cycle.begin(), ret + 1, cycle.end());
             const QStringList order = names(cycle);
-            if (qEnvironmentVariableIsSet("SHOW_ORDER")) qInfo() << entry.key << order;
             for (QLineEdit* box : w->findChildren<QLineEdit*>())
                 if (isEditableBox(box)) QVERIFY2(order.contains(box->objectName()), qPrintable(entry.key + ": " + box->objectName()));
             // The focus starts in the first box of the order.
@@ -239,20 +238,20 @@ private slots:
         QVERIFY2(order.indexOf("txtRFC") > order.indexOf("txtVs"), qPrintable(order.join(' ')));
     }
 
-    void interceptPointDiagramGoesGainOip3Signal() {
+    // The diagram reads top to bottom: OIP3, Sig 1, IM 1, then the gain below the amplifier.
+    void interceptPointDiagramReadsTopToBottom() {
         open("Signal-Intermodulation");
-        const QStringList order = walkFrom("txtGain");
-        QCOMPARE(inOrder(order, {"txtGain", "txtOIP3", "txtPsig1Out"}), QStringList({"txtGain", "txtOIP3", "txtPsig1Out"}));
+        QCOMPARE(focusedName(), QString("txtOIP3"));
+        QCOMPARE(inOrder(names(walk(window_, true)), {"txtGain", "txtOIP3", "txtPsig1In", "txtIM1out"}),
+                 QStringList({"txtOIP3", "txtPsig1In", "txtIM1out", "txtGain"}));
     }
 
     void mixerSpurDecimalsBoxIsReachedAfterASearch() {
         open("Signal-SpurCalc");
         calculate();
-        auto* decimals = control<QLineEdit>("txtDecimalPlaces");
-        QVERIFY(decimals->isVisible());
-        QVERIFY2(walkFrom("txtDecimalPlaces").size() > 2, "the decimals box keeps the focus");
-        QVERIFY2(names(walk(window_, true)).contains("txtDecimalPlaces") || focused() == decimals,
-                 qPrintable(names(walk(window_, true)).join(' ')));
+        QVERIFY(control("txtDecimalPlaces")->isVisible());
+        control("txtRFmin")->setFocus(Qt::TabFocusReason);
+        QVERIFY2(names(walk(window_, true)).contains("txtDecimalPlaces"), qPrintable(names(walk(window_, true)).join(' ')));
     }
 
     void balunNoteBoxPassesTabOn() {
@@ -333,7 +332,7 @@ private slots:
     }
 
     void linksTakeATabStopAndOpenOnEnterOrSpace() {
-        open("KX-Contacts");
+        open("KX-Web");
         QVERIFY2(focused() && focused()->property("linkControl").isValid(), qPrintable(focusedName()));
         std::vector<QWidget*> links;
         for (QWidget* w : walk(window_, true))

@@ -94,25 +94,28 @@ void setUpPlainView(QTableView* v) {
     v->setCornerButtonEnabled(false);
 }
 
-// Whether Tab (next) or Shift+Tab leaves the grid from its current cell: at
-// once from a grid the user cannot edit, otherwise past its last cell (before
-// its first), so the grid never keeps the keyboard to itself.
-bool tabLeaves(const QTableView* g, bool next) {
-    if (g->editTriggers() == QAbstractItemView::NoEditTriggers) return true;
-    const QModelIndex current = g->currentIndex();
+// The cell Tab (next) or Shift+Tab moves to, row by row over the cells the
+// user can type into (outside the fixed rows and columns); none when Tab
+// leaves the grid: at once from a grid the user cannot edit, otherwise past
+// its last cell (before its first), so the grid never keeps the keyboard.
+QModelIndex tabTarget(const QTableView* g, bool next, int firstRow, int firstColumn) {
+    if (g->editTriggers() == QAbstractItemView::NoEditTriggers) return {};
     const QAbstractItemModel* m = g->model();
-    if (!current.isValid()) return m->rowCount() == 0 || m->columnCount() == 0;
-    auto anyColumn = [&](int from, int to) {  // a shown column in [from, to)
-        for (int c = from; c < to; ++c)
-            if (!g->isColumnHidden(c)) return true;
-        return false;
+    const int rows = m->rowCount(), columns = m->columnCount();
+    auto open = [&](int r, int c) {
+        return !g->isRowHidden(r) && !g->isColumnHidden(c) && (m->flags(m->index(r, c)) & Qt::ItemIsEnabled);
     };
-    if (next ? anyColumn(current.column() + 1, m->columnCount()) : anyColumn(0, current.column())) return false;
-    if (!anyColumn(0, m->columnCount())) return true;
+    const QModelIndex current = g->currentIndex();
+    // Cells in row order, from the one after (before) the current cell.
+    int r = current.isValid() ? current.row() : (next ? firstRow : rows - 1);
+    int c = current.isValid() ? current.column() : (next ? firstColumn - 1 : columns);
+    if (r < firstRow) r = firstRow, c = next ? firstColumn - 1 : columns;
     const int step = next ? 1 : -1;
-    for (int r = current.row() + step; r >= 0 && r < m->rowCount(); r += step)
-        if (!g->isRowHidden(r)) return false;
-    return true;
+    for (c += step; r >= firstRow && r < rows; r += step, c = next ? firstColumn : columns - 1) {
+        for (; c >= firstColumn && c < columns; c += step)
+            if (open(r, c)) return m->index(r, c);
+    }
+    return {};
 }
 
 }  // namespace
@@ -303,10 +306,14 @@ bool CellGrid::eventFilter(QObject* watched, QEvent* event) {
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
             const bool next = k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
             // Ctrl+Tab always moves on to the next control.
-            if ((k->modifiers() & Qt::ControlModifier) || tabLeaves(this, next)) {
+            const QModelIndex to = (k->modifiers() & Qt::ControlModifier)
+                                       ? QModelIndex()
+                                       : tabTarget(this, next, frozenRowCount_, frozenCount_);
+            if (to.isValid())
+                setCurrentIndex(to);
+            else
                 QWidget::focusNextPrevChild(next);
-                return true;
-            }
+            return true;
         }
         return false;
     }
@@ -366,15 +373,21 @@ void CellGrid::keyPressEvent(QKeyEvent* event) {
 
 void CellGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     const QModelIndex edited = currentIndex();
-    // Tab in the editor of the last cell (Shift+Tab in the first) moves on to
-    // the next control instead of wrapping round to the grid's other end.
+    // Tab in an editor goes on to the next cell the user can type into, and
+    // from the last cell (Shift+Tab: the first) on to the next control.
     const bool tabbing = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
     const bool next = hint == QAbstractItemDelegate::EditNextItem;
-    const bool leaving = tabbing && tabLeaves(this, next);
-    QTableView::closeEditor(editor, leaving ? QAbstractItemDelegate::NoHint : hint);
+    const QModelIndex to = tabbing ? tabTarget(this, next, frozenRowCount_, frozenCount_) : QModelIndex();
+    QTableView::closeEditor(editor, tabbing ? QAbstractItemDelegate::NoHint : hint);
     if (hint != QAbstractItemDelegate::RevertModelCache && edited.isValid())
         emit editFinished(edited.row(), edited.column());
-    if (leaving) QWidget::focusNextPrevChild(next);
+    if (!tabbing) return;
+    if (!to.isValid()) {
+        QWidget::focusNextPrevChild(next);
+        return;
+    }
+    setCurrentIndex(to);
+    edit(to);
 }
 
 void CellGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
