@@ -60,11 +60,13 @@ bool isInput(const QWidget* w) {
 
 bool isCalculateButton(const QWidget* w) { return w->objectName().startsWith(QLatin1String("cmdCalculate")); }
 
-// The window's Tab stops: its controls in reading order, the calculate
-// buttons after the last input, the return button last.
-std::vector<QWidget*> keyboardOrder(QWidget* client, QWidget* returnButton) {
+// The window's Tab stops: its controls in reading order (or the order its
+// design names), the calculate buttons after the last input, the return
+// button last.
+std::vector<QWidget*> keyboardOrder(const QWidget* window, QWidget* client, QWidget* returnButton) {
     std::vector<QWidget*> stops = readingOrder(client);
     std::erase(stops, returnButton);
+    applyNamedTabOrder(window, stops);
     const auto lastInput = std::find_if(stops.rbegin(), stops.rend(), isInput).base();
     std::stable_partition(stops.begin(), lastInput, [](QWidget* w) { return !isCalculateButton(w); });
     stops.push_back(returnButton);
@@ -337,7 +339,7 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     // The window itself given the focus (as the main window does on opening
     // it) hands it to its first input box.
     if (event->type() == QEvent::FocusIn && watched == this && property(kKeyboardReady).toBool())
-        focusFirstInput(keyboardOrder(client_, cmdReturnMainMenu_));
+        focusFirstInput(keyboardOrder(this, client_, cmdReturnMainMenu_));
     if (event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && (w == this || isAncestorOf(w)) && isVisible()) {
@@ -358,7 +360,7 @@ void CalculatorWindow::showEvent(QShowEvent* event) {
     // selected, so a typed number replaces it.
     if (!property(kKeyboardReady).toBool()) {
         setProperty(kKeyboardReady, true);
-        const std::vector<QWidget*> stops = keyboardOrder(client_, cmdReturnMainMenu_);
+        const std::vector<QWidget*> stops = keyboardOrder(this, client_, cmdReturnMainMenu_);
         chainTabOrder(stops);
         focusFirstInput(stops);
     }

@@ -246,6 +246,17 @@ private slots:
                  QStringList({"txtOIP3", "txtPsig1In", "txtIM1out", "txtGain"}));
     }
 
+    // A window whose design names its Tab order keeps it.
+    void aNamedTabOrderIsKept() {
+        open("Signal-Reflectometer");
+        QCOMPARE(walkFrom("txtGamma"),
+                 QStringList({"txtGamma", "txtZload", "txtYload", "txtSWR", "txtRl", "txtLmm", "txtTmag", "txtTdB",
+                              "txtPinc", "cbofpPowerUnits", "txtZ0", "txtPrefl", "txtPtran", "cmdReturnMainMenu"}));
+        cleanup();
+        open("Active-FETbias");
+        QCOMPARE(focusedName(), QString("txtIdTarget"));
+    }
+
     void mixerSpurDecimalsBoxIsReachedAfterASearch() {
         open("Signal-SpurCalc");
         calculate();

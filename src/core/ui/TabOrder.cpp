@@ -122,6 +122,27 @@ std::vector<QWidget*> readingOrder(QWidget* root, int rowTolerance) {
     return out;
 }
 
+namespace {
+constexpr const char* kNamedTabOrder = "namedTabOrder";
+}
+
+void nameTabOrder(QWidget* window, const QStringList& names) { window->setProperty(kNamedTabOrder, names); }
+
+void applyNamedTabOrder(const QWidget* window, std::vector<QWidget*>& stops) {
+    const QStringList names = window->property(kNamedTabOrder).toStringList();
+    std::vector<QWidget*> run;
+    for (const QString& name : names) {
+        const auto it = std::find_if(stops.begin(), stops.end(), [&](QWidget* w) { return w->objectName() == name; });
+        if (it != stops.end()) run.push_back(*it);
+    }
+    if (run.empty()) return;
+    const auto first = std::find_if(stops.begin(), stops.end(),
+                                    [&](QWidget* w) { return std::find(run.begin(), run.end(), w) != run.end(); });
+    const auto at = first - stops.begin();
+    std::erase_if(stops, [&](QWidget* w) { return std::find(run.begin(), run.end(), w) != run.end(); });
+    stops.insert(stops.begin() + at, run.begin(), run.end());
+}
+
 void chainTabOrder(const std::vector<QWidget*>& stops) {
     for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
     // A note box passes Tab on instead of typing a tab character into the note.

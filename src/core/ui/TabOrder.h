@@ -10,6 +10,8 @@
 //
 // A frame is a container holding controls, or a panel or group box drawn
 // behind its sibling controls: those lying inside it belong to it.
+#include <QStringList>
+
 #include <vector>
 
 class QWidget;
@@ -21,6 +23,12 @@ bool takesTabStop(const QWidget* w);
 
 // The Tab stops under root in reading order.
 std::vector<QWidget*> readingOrder(QWidget* root, int rowTolerance = 4);
+
+// A window whose design names the order of some of its controls: those
+// controls (by objectName) go in that order, as one run standing where the
+// first of them stands in reading order; the others keep their places.
+void nameTabOrder(QWidget* window, const QStringList& names);
+void applyNamedTabOrder(const QWidget* window, std::vector<QWidget*>& stops);
 
 // Makes Tab go through the controls in the order given and Shift+Tab back.
 void chainTabOrder(const std::vector<QWidget*>& stops);
