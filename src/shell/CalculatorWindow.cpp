@@ -345,6 +345,10 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
         if (w && (w == this || isAncestorOf(w)) && isVisible()) {
             auto* k = static_cast<QKeyEvent*>(event);
             if (handleFrameKey(k->key(), k->modifiers())) return true;
+            // Controls shown, moved or placed since the last Tab take their
+            // place in the order before this one moves on.
+            if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && property(kKeyboardReady).toBool())
+                chainTabOrder(keyboardOrder(this, client_, cmdReturnMainMenu_));
         }
     }
     return QWidget::eventFilter(watched, event);

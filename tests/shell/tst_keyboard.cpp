@@ -257,12 +257,16 @@ private slots:
         QCOMPARE(focusedName(), QString("txtIdTarget"));
     }
 
+    // The decimals box, shown by a search, is a stop of the walk from the
+    // first box, between the harmonics and the mixer scheme.
     void mixerSpurDecimalsBoxIsReachedAfterASearch() {
         open("Signal-SpurCalc");
         calculate();
         QVERIFY(control("txtDecimalPlaces")->isVisible());
-        control("txtRFmin")->setFocus(Qt::TabFocusReason);
-        QVERIFY2(names(walk(window_, true)).contains("txtDecimalPlaces"), qPrintable(names(walk(window_, true)).join(' ')));
+        const QStringList order = walkFrom("txtRFmin");
+        QCOMPARE(inOrder(order, {"txtLOharmonicN", "txtDecimalPlaces", "optScheme(0)"}),
+                 QStringList({"txtLOharmonicN", "txtDecimalPlaces", "optScheme(0)"}));
+        QCOMPARE(order.indexOf("txtDecimalPlaces"), order.indexOf("txtLOharmonicN") + 1);
     }
 
     void balunNoteBoxPassesTabOn() {
