@@ -36,7 +36,8 @@ bool opensLink(const QKeyEvent* k) {
 
 // A link with the keyboard focus wears a thin frame, so the user sees where Enter goes.
 void showLinkFocus(QWidget* link, bool focused) {
-    if (auto* l = qobject_cast<QLabel*>(link)) l->setFrameStyle(focused ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    if (auto* l = qobject_cast<QLabel*>(link))
+        l->setFrameStyle(focused ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
 }
 
 QRect twipsRect(int l, int t, int w, int h) { return QRect(twips(l), twips(t), twips(w), twips(h)); }

@@ -181,10 +181,10 @@ private slots:
             if (ret != cycle.end()) std::rotate(cycle.begin(), ret + 1, cycle.end());
             const QStringList order = names(cycle);
             for (QLineEdit* box : w->findChildren<QLineEdit*>())
-                if (isEditableBox(box)) QVERIFY2(order.contains(box->objectName()), qPrintable(entry.key + ": " + box->objectName()));
+                if (isEditableBox(box))
+                    QVERIFY2(order.contains(box->objectName()), qPrintable(entry.key + ": " + box->objectName()));
             // The focus starts in the first box of the order.
-            if (isEditableBox(first))
-                QCOMPARE(*std::find_if(cycle.begin(), cycle.end(), isEditableBox), first);
+            if (isEditableBox(first)) QCOMPARE(*std::find_if(cycle.begin(), cycle.end(), isEditableBox), first);
             const auto calc = std::find_if(cycle.begin(), cycle.end(),
                                            [](QWidget* c) { return c->objectName().startsWith("cmdCalculate"); });
             QVERIFY2(std::none_of(calc, cycle.end(), isEditableBox), qPrintable(entry.key + ": " + order.join(' ')));
@@ -223,8 +223,8 @@ private slots:
             open(key);
             const QString first = focusedName();
             const std::vector<QWidget*> order = walk(window_, true);
-            const auto calc = std::find_if(order.begin(), order.end(),
-                                           [](QWidget* w) { return w->objectName() == "cmdCalculate"; });
+            const auto calc =
+                std::find_if(order.begin(), order.end(), [](QWidget* w) { return w->objectName() == "cmdCalculate"; });
             QVERIFY2(calc != order.end(), key);
             QVERIFY2(std::none_of(calc, order.end(), isEditableBox), qPrintable(first + ": " + names(order).join(' ')));
             cleanup();
@@ -295,13 +295,14 @@ private slots:
             calculate();
             auto* grid = control<QAbstractItemView>(c.grid);
             QVERIFY2(grid, c.grid);
-            for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier},
-                                                 std::pair{Qt::Key_Backtab, Qt::ShiftModifier},
-                                                 std::pair{Qt::Key_Tab, Qt::ControlModifier}}) {
+            for (const auto& [key, modifiers] :
+                 {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier},
+                  std::pair{Qt::Key_Tab, Qt::ControlModifier}}) {
                 grid->setFocus(Qt::TabFocusReason);
                 const bool editable = grid->editTriggers() != QAbstractItemView::NoEditTriggers;
                 if (editable && modifiers == Qt::NoModifier)
-                    grid->setCurrentIndex(grid->model()->index(grid->model()->rowCount() - 1, grid->model()->columnCount() - 1));
+                    grid->setCurrentIndex(
+                        grid->model()->index(grid->model()->rowCount() - 1, grid->model()->columnCount() - 1));
                 if (editable && modifiers == Qt::ShiftModifier) grid->setCurrentIndex(grid->model()->index(0, 0));
                 press(key, modifiers);
                 QVERIFY2(focused() != grid, qPrintable(QString(c.key) + " " + c.grid + " keeps Tab"));
@@ -325,9 +326,9 @@ private slots:
             const char* key;
             const char* result;
         };
-        for (const Case& c : {Case{"Passive-Balun", "lblL1"}, Case{"Passive-Balun", "lblC1"},
-                              Case{"Signal-Intermodulation", "txtIM1out"},
-                              Case{"Active-Amplifier Efficiency", "txtTjn"}}) {
+        for (const Case& c :
+             {Case{"Passive-Balun", "lblL1"}, Case{"Passive-Balun", "lblC1"},
+              Case{"Signal-Intermodulation", "txtIM1out"}, Case{"Active-Amplifier Efficiency", "txtTjn"}}) {
             open(c.key);
             calculate();
             QWidget* result = control(c.result);

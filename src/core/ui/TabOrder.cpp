@@ -6,8 +6,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QScrollArea>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ namespace {
 
 // A stop, or a frame holding stops and the siblings that lie inside it.
 struct Node {
-    QRect rect;                 // in the coordinates of the container being ordered
+    QRect rect;  // in the coordinates of the container being ordered
     QWidget* stop = nullptr;
     bool frame = false;         // may take in siblings lying inside it
     std::vector<Node> members;  // a frame's own stops, then siblings it took in
@@ -84,7 +84,8 @@ std::vector<Node> nodesOf(QWidget* container) {
 void flatten(std::vector<Node>& nodes, int tolerance, std::vector<QWidget*>& out) {
     // Rows: tops within the tolerance of the row's first top, or frames side
     // by side (a frame starting beside another frame); left to right in a row.
-    std::stable_sort(nodes.begin(), nodes.end(), [](const Node& a, const Node& b) { return a.rect.top() < b.rect.top(); });
+    std::stable_sort(nodes.begin(), nodes.end(),
+                     [](const Node& a, const Node& b) { return a.rect.top() < b.rect.top(); });
     auto sameRow = [&](const Node& first, const Node& n) {
         if (n.rect.top() - first.rect.top() <= tolerance) return true;
         return first.frame && n.frame && n.rect.top() < first.rect.bottom() - tolerance;
