@@ -311,14 +311,25 @@ private slots:
         }
     }
 
+    // Tab walks an editable grid's cells, also from a cell being typed into,
+    // and from the editor of the last cell goes on to the next control.
     void anEditableGridWalksItsCellsBeforeLeaving() {
         open("Signal-VizezOzuz");
         auto* grid = control<QAbstractItemView>("grdInput");
+        const QAbstractItemModel* m = grid->model();
         grid->setFocus(Qt::TabFocusReason);
-        grid->setCurrentIndex(grid->model()->index(0, 1));
+        grid->setCurrentIndex(m->index(0, 1));
         press(Qt::Key_Tab);
         QCOMPARE(focused(), grid);
-        QVERIFY(grid->currentIndex() != grid->model()->index(0, 1));
+        QCOMPARE(grid->currentIndex(), m->index(0, 2));
+        press(Qt::Key_Tab);
+        QCOMPARE(grid->currentIndex(), m->index(1, 1));  // the fixed caption column is passed over
+        grid->setCurrentIndex(m->index(5, 2));
+        QTest::keyClicks(grid, "7");
+        QVERIFY(focused() != grid && grid->isAncestorOf(focused()));  // the cell's editor
+        press(Qt::Key_Tab);
+        QVERIFY2(focused() && !grid->isAncestorOf(focused()) && focused() != grid, qPrintable(focusedName()));
+        QCOMPARE(m->index(5, 2).data().toString().trimmed(), QString("7"));
     }
 
     void resultsCanBeSelectedAndCopied() {
