@@ -246,10 +246,10 @@ bool InfoPage::eventFilter(QObject* watched, QEvent* event) {
         setProperty(kKeyboardReady, true);
         const std::vector<QWidget*> stops = readingOrder(this);
         chainTabOrder(stops);
-        focusFirstInput(stops);
+        focusFirstInput(this, stops);
     }
     if (watched == this && event->type() == QEvent::FocusIn && property(kKeyboardReady).toBool())
-        focusFirstInput(readingOrder(this));
+        focusFirstInput(this, readingOrder(this));
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(event);
         auto* w = qobject_cast<QWidget*>(watched);

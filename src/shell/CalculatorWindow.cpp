@@ -339,7 +339,7 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     // The window itself given the focus (as the main window does on opening
     // it) hands it to its first input box.
     if (event->type() == QEvent::FocusIn && watched == this && property(kKeyboardReady).toBool())
-        focusFirstInput(keyboardOrder(this, client_, cmdReturnMainMenu_));
+        focusFirstInput(this, keyboardOrder(this, client_, cmdReturnMainMenu_));
     if (event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && (w == this || isAncestorOf(w)) && isVisible()) {
@@ -366,7 +366,7 @@ void CalculatorWindow::showEvent(QShowEvent* event) {
         setProperty(kKeyboardReady, true);
         const std::vector<QWidget*> stops = keyboardOrder(this, client_, cmdReturnMainMenu_);
         chainTabOrder(stops);
-        focusFirstInput(stops);
+        focusFirstInput(this, stops);
     }
 }
 

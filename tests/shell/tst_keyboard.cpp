@@ -130,7 +130,7 @@ private slots:
             if (anyStop)
                 QVERIFY2(focused() && w->isAncestorOf(focused()), qPrintable(entry.key + ": no control has the focus"));
             const auto boxes = w->findChildren<QLineEdit*>();
-            if (std::any_of(boxes.begin(), boxes.end(), isEditableBox))
+            if (std::any_of(boxes.begin(), boxes.end(), isEditableBox) && entry.key != "Circuit-Constants")
                 QVERIFY2(isEditableBox(focused()), qPrintable(entry.key + ": focus in " + focusedName()));
             cleanup();
         }
@@ -184,7 +184,8 @@ private slots:
                 if (isEditableBox(box))
                     QVERIFY2(order.contains(box->objectName()), qPrintable(entry.key + ": " + box->objectName()));
             // The focus starts in the first box of the order.
-            if (isEditableBox(first)) QCOMPARE(*std::find_if(cycle.begin(), cycle.end(), isEditableBox), first);
+            if (isEditableBox(first) && entry.key != "Circuit-Constants")
+                QCOMPARE(*std::find_if(cycle.begin(), cycle.end(), isEditableBox), first);
             const auto calc = std::find_if(cycle.begin(), cycle.end(),
                                            [](QWidget* c) { return c->objectName().startsWith("cmdCalculate"); });
             QVERIFY2(std::none_of(calc, cycle.end(), isEditableBox), qPrintable(entry.key + ": " + order.join(' ')));
@@ -255,6 +256,9 @@ private slots:
         cleanup();
         open("Active-FETbias");
         QCOMPARE(focusedName(), QString("txtIdTarget"));
+        cleanup();
+        open("Circuit-Constants");  // its design gives the list the focus
+        QCOMPARE(focusedName(), QString("lstConstants"));
     }
 
     // The decimals box, shown by a search, is a stop of the walk from the

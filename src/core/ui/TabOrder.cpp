@@ -125,7 +125,8 @@ std::vector<QWidget*> readingOrder(QWidget* root, int rowTolerance) {
 
 namespace {
 constexpr const char* kNamedTabOrder = "namedTabOrder";
-}
+constexpr const char* kNamedFirstFocus = "namedFirstFocus";
+}  // namespace
 
 void nameTabOrder(QWidget* window, const QStringList& names) { window->setProperty(kNamedTabOrder, names); }
 
@@ -163,8 +164,14 @@ QWidget* firstInput(const std::vector<QWidget*>& stops) {
     return nullptr;
 }
 
-QWidget* focusFirstInput(const std::vector<QWidget*>& stops) {
-    QWidget* first = firstInput(stops);
+void nameFirstFocus(QWidget* window, const QString& name) { window->setProperty(kNamedFirstFocus, name); }
+
+QWidget* focusFirstInput(const QWidget* window, const std::vector<QWidget*>& stops) {
+    const QString named = window->property(kNamedFirstFocus).toString();
+    const auto it = std::find_if(stops.begin(), stops.end(), [&](QWidget* w) {
+        return !named.isEmpty() && w->objectName() == named && canTakeFocusNow(w);
+    });
+    QWidget* first = it != stops.end() ? *it : firstInput(stops);
     if (!first) return nullptr;
     first->setFocus(Qt::TabFocusReason);
     // The focus may arrive only when the window becomes active, and then not as Tab's.

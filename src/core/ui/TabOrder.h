@@ -37,8 +37,11 @@ void chainTabOrder(const std::vector<QWidget*>& stops);
 // first stop that can take the focus now; nullptr when none can.
 QWidget* firstInput(const std::vector<QWidget*>& stops);
 
-// Gives firstInput the focus as Tab would, its text selected so that a typed
-// number replaces it; returns it.
-QWidget* focusFirstInput(const std::vector<QWidget*>& stops);
+// A window whose design gives the focus on opening to another control names it.
+void nameFirstFocus(QWidget* window, const QString& name);
+
+// Gives the window's named first control, else firstInput, the focus as Tab
+// would, its text selected so that a typed number replaces it; returns it.
+QWidget* focusFirstInput(const QWidget* window, const std::vector<QWidget*>& stops);
 
 }  // namespace quobix
