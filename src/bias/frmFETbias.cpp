@@ -11,6 +11,7 @@
 #include "core/ui/CellGrid.h"
 #include "core/ui/FittedText.h"
 #include "core/ui/InputCheck.h"
+#include "core/ui/TabOrder.h"
 #include "core/ui/Twips.h"
 #include "shell/Dialogs.h"
 
@@ -201,10 +202,9 @@ void frmFETbias::findControls(const PlacedControls& c) {
     imgBracket_ = c.get<QWidget>("imgBracket");
     cmdVpSpecToggle_ = c.get<QPushButton>("cmdVpSpecToggle");
     // Tab order: the targets and the supply, then the device data in reading order.
-    const std::vector<QWidget*> tabs = {txtIdTarget_, txtVdsTarget_,  txtVdd_,      txtVp_[0],    txtVp_[1],
-                                        txtVp_[2],    txtVpSpec_,     txtVpTempco_, txtIdss_[0],  txtIdss_[1],
-                                        txtIdss_[2],  txtIdssTempco_, txtTheta_,    txtTcase_[0], txtTcase_[2]};
-    for (std::size_t i = 1; i < tabs.size(); ++i) setTabOrder(tabs[i - 1], tabs[i]);
+    nameTabOrder(this, {"txtIdTarget", "txtVdsTarget", "txtVdd", "txtVp(0)", "txtVp(1)", "txtVp(2)", "txtVpSpec",
+                        "cmdVpSpecToggle", "txtVpTempco", "txtIdss(0)", "txtIdss(1)", "txtIdss(2)", "txtIdssTempco",
+                        "txtTheta", "txtTcase(0)", "txtTcase(2)"});
     QPalette p = cmdVpSpecToggle_->palette();
     p.setColor(QPalette::Button, QColor(240, 240, 250));
     cmdVpSpecToggle_->setPalette(p);

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Links.h"
 #include "core/ui/SvgPicture.h"
+#include "core/ui/TabOrder.h"
 #include "core/ui/Twips.h"
 #include "info/calc/PageLinks.h"
 #include "shell/ShellHost.h"
@@ -26,6 +27,18 @@ QString& cursorResource() {
 }
 
 const char* kLinkControlProperty = "linkControl";
+const char* kKeyboardReady = "keyboardReady";
+
+bool opensLink(const QKeyEvent* k) {
+    if (k->modifiers() & ~Qt::KeypadModifier) return false;
+    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
+}
+
+// A link with the keyboard focus wears a thin frame, so the user sees where Enter goes.
+void showLinkFocus(QWidget* link, bool focused) {
+    if (auto* l = qobject_cast<QLabel*>(link))
+        l->setFrameStyle(focused ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+}
 
 QRect twipsRect(int l, int t, int w, int h) { return QRect(twips(l), twips(t), twips(w), twips(h)); }
 
@@ -193,6 +206,8 @@ void InfoPage::makeLink(QWidget* control, bool underline) {
     }
     control->setProperty(kLinkControlProperty, control->objectName());
     control->setCursor(linkCursor());
+    // A link is a Tab stop; Enter or Space opens it.
+    control->setFocusPolicy(Qt::StrongFocus);
     control->installEventFilter(this);
     links_.push_back(control);
 }
@@ -213,10 +228,28 @@ bool InfoPage::pageKey(QKeyEvent* event) {
 bool InfoPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
-        if (w && (w == this || isAncestorOf(w)) && isVisible())
-            return pageKey(static_cast<QKeyEvent*>(event));
+        if (!w || !(w == this || isAncestorOf(w)) || !isVisible()) return false;
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (pageKey(k)) return true;
+        if (const QVariant link = w->property(kLinkControlProperty); link.isValid() && opensLink(k)) {
+            linkClicked(link.toString());
+            return true;
+        }
         return false;
     }
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        watched->property(kLinkControlProperty).isValid())
+        showLinkFocus(static_cast<QWidget*>(watched), event->type() == QEvent::FocusIn);
+    // Shown the first time: Tab walks the links in reading order, the first
+    // holding the focus; the page given the focus hands it on the same way.
+    if (watched == this && event->type() == QEvent::Show && !property(kKeyboardReady).toBool()) {
+        setProperty(kKeyboardReady, true);
+        const std::vector<QWidget*> stops = readingOrder(this);
+        chainTabOrder(stops);
+        focusFirstInput(this, stops);
+    }
+    if (watched == this && event->type() == QEvent::FocusIn && property(kKeyboardReady).toBool())
+        focusFirstInput(this, readingOrder(this));
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(event);
         auto* w = qobject_cast<QWidget*>(watched);

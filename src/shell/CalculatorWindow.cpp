@@ -4,6 +4,7 @@
 #include "core/Links.h"
 #include "core/platform/Services.h"
 #include "core/ui/InputCheck.h"
+#include "core/ui/TabOrder.h"
 #include "core/ui/Twips.h"
 #include "shell/Dialogs.h"
 #include "shell/HelpTopics.h"
@@ -11,13 +12,18 @@
 #include "shell/StatusInfoBar.h"
 #include "shell/WebBanner.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -44,6 +50,30 @@ QAction* separator(QMenu* menu, QObject* owner, const QString& name) {
     menu->addAction(a);
     return a;
 }
+
+// A control the user enters a value into or chooses with.
+bool isInput(const QWidget* w) {
+    if (auto* box = qobject_cast<const QLineEdit*>(w)) return !box->isReadOnly();
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w);
+}
+
+bool isCalculateButton(const QWidget* w) { return w->objectName().startsWith(QLatin1String("cmdCalculate")); }
+
+// The window's Tab stops: its controls in reading order (or the order its
+// design names), the calculate buttons after the last input, the return
+// button last.
+std::vector<QWidget*> keyboardOrder(const QWidget* window, QWidget* client, QWidget* returnButton) {
+    std::vector<QWidget*> stops = readingOrder(client);
+    std::erase(stops, returnButton);
+    applyNamedTabOrder(window, stops);
+    const auto lastInput = std::find_if(stops.rbegin(), stops.rend(), isInput).base();
+    std::stable_partition(stops.begin(), lastInput, [](QWidget* w) { return !isCalculateButton(w); });
+    stops.push_back(returnButton);
+    return stops;
+}
+
+constexpr const char* kKeyboardReady = "keyboardReady";
 
 }  // namespace
 
@@ -229,6 +259,10 @@ void CalculatorWindow::showVerdicts(const Verdicts& verdicts) {
 
 PlacedControls CalculatorWindow::place(const std::vector<Placement>& table) {
     PlacedControls placed = placeControls(client_, table);
+    // A label the program writes can be selected and copied, as a result label can.
+    for (const Placement& row : table)
+        if (row.kind == Ctl::Label && !row.name.empty())
+            placed.get<QLabel>(row.name)->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (const auto& [box, partners] : placed.whitening()) {
         std::vector<QLineEdit*> boxes;
         for (QWidget* p : partners)
@@ -302,11 +336,19 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
         break;
     default: break;
     }
+    // The window itself given the focus (as the main window does on opening
+    // it) hands it to its first input box.
+    if (event->type() == QEvent::FocusIn && watched == this && property(kKeyboardReady).toBool())
+        focusFirstInput(this, keyboardOrder(this, client_, cmdReturnMainMenu_));
     if (event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && (w == this || isAncestorOf(w)) && isVisible()) {
             auto* k = static_cast<QKeyEvent*>(event);
             if (handleFrameKey(k->key(), k->modifiers())) return true;
+            // Controls shown, moved or placed since the last Tab take their
+            // place in the order before this one moves on.
+            if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && property(kKeyboardReady).toBool())
+                chainTabOrder(keyboardOrder(this, client_, cmdReturnMainMenu_));
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -317,6 +359,15 @@ void CalculatorWindow::showEvent(QShowEvent* event) {
     load();
     fitClientToLayout();
     QWidget::showEvent(event);
+    // Once built and loaded, the window is ready for the keyboard: Tab walks
+    // it in reading order and the first input box holds the focus, its text
+    // selected, so a typed number replaces it.
+    if (!property(kKeyboardReady).toBool()) {
+        setProperty(kKeyboardReady, true);
+        const std::vector<QWidget*> stops = keyboardOrder(this, client_, cmdReturnMainMenu_);
+        chainTabOrder(stops);
+        focusFirstInput(this, stops);
+    }
 }
 
 void CalculatorWindow::resizeEvent(QResizeEvent* event) {

@@ -176,10 +176,12 @@ void frmAmplifierEfficiency::loadWindow() {
         client()->findChild<QLabel*>(QLatin1String(name))->setText(QStringLiteral("mA"));
     for (const char* name : {"lblPinUnits", "lblPoutUnits"})
         client()->findChild<QLabel*>(QLatin1String(name))->setText(QStringLiteral("dBm"));
-    txtTjn_->setEnabled(false);
-    // A result: disabled, but as readable as the other results.
+    // A result: read-only, so it can be selected and copied, with the grey
+    // face of a box that takes no input.
+    txtTjn_->setReadOnly(true);
     QPalette tj = txtTjn_->palette();
-    tj.setColor(QPalette::Disabled, QPalette::Text, tj.color(QPalette::Active, QPalette::Text));
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        tj.setColor(g, QPalette::Base, tj.color(QPalette::Disabled, QPalette::Base));
     txtTjn_->setPalette(tj);
     list->setSelectedRow(2);
     // The row chosen here reports like a user's choice; set the unit in any case.

@@ -243,22 +243,33 @@ QRadioButton* frmIP3::option(const char* group, int index) const {
 
 bool frmIP3::isInputBox(const QLineEdit* box) { return box->property("appearance3D").toBool(); }
 
+// A result box is read-only rather than disabled, so its number can be
+// selected and copied; it wears the face it had as a disabled box (the input
+// face is kept aside for when it takes input again).
+static void setBoxFace(QLineEdit* box, bool result) {
+    QPalette p = box->palette();
+    if (result && !box->property("inputFace").isValid())
+        box->setProperty("inputFace", p.color(QPalette::Active, QPalette::Base));
+    const QVariant input = box->property("inputFace");
+    const QColor face = result ? p.color(QPalette::Disabled, QPalette::Base) : input.value<QColor>();
+    if (!result && !input.isValid()) return;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) p.setColor(g, QPalette::Base, face);
+    box->setPalette(p);
+    if (!result) box->setProperty("inputFace", QVariant());
+}
+
 void frmIP3::setInput(QLineEdit* box) {
     box->setEnabled(true);
+    box->setReadOnly(false);
+    setBoxFace(box, false);
     box->setProperty("appearance3D", true);
     box->setFrame(true);
 }
 
-// A result box is disabled; its number stays as readable as an input's.
-static void readableWhenDisabled(QLineEdit* box) {
-    QPalette p = box->palette();
-    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
-    box->setPalette(p);
-}
-
 void frmIP3::setResult(QLineEdit* box) {
-    box->setEnabled(false);
-    readableWhenDisabled(box);
+    box->setEnabled(true);
+    box->setReadOnly(true);
+    setBoxFace(box, true);
     box->setProperty("appearance3D", false);
     box->setFrame(false);
     box->setText(QString());

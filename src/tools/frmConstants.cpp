@@ -1,6 +1,7 @@
 #include "tools/frmConstants.h"
 
 #include "core/NumberText.h"
+#include "core/ui/TabOrder.h"
 #include "core/ui/Twips.h"
 #include "tools/calc/Constants.h"
 
@@ -39,6 +40,7 @@ frmConstants::frmConstants(QWidget* parent) : CalculatorWindow({.statusPanels = 
     title.setPointSize(14);
     c.get<QLabel>("lblTitle")->setFont(title);
     lstConstants_ = c.get<QListWidget>("lstConstants");
+    nameFirstFocus(this, QStringLiteral("lstConstants"));  // the window comes to its list
     txtConstant_ = c.get<QLineEdit>("txtConstant");
     lblConstantName_ = c.get<QLabel>("lblConstantName");
     lblEqualSign_ = c.get<QLabel>("lblEqualSign");

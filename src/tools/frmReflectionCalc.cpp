@@ -5,6 +5,7 @@
 #include "core/ui/InputCheck.h"
 #include "core/ui/ChoiceList.h"
 #include "core/ui/MultiColumnCombo.h"
+#include "core/ui/TabOrder.h"
 #include "tools/BoxEvents.h"
 #include "core/ui/BoxText.h"
 
@@ -89,6 +90,9 @@ frmReflectionCalc::frmReflectionCalc(QWidget* parent) : CalculatorWindow({}, par
     setWindowTitle(QStringLiteral("Reflection Calculator"));
     setBackground(QColor(244, 244, 229));  // &HE5F4F4
     const PlacedControls c = place(kControls);
+    // The boxes' own Tab order, the power units beside the incident power.
+    nameTabOrder(this, {"txtGamma", "txtZload", "txtYload", "txtSWR", "txtRl", "txtLmm", "txtTmag", "txtTdB", "txtPinc",
+                        "cbofpPowerUnits", "txtZ0", "txtPrefl", "txtPtran"});
     QFont title = c.get<QLabel>("lblTitle")->font();
     title.setPointSize(14);
     c.get<QLabel>("lblTitle")->setFont(title);

@@ -40,7 +40,7 @@ private slots:
         QCOMPARE(text("lblPoutUnits"), QString("dBm"));
         QCOMPARE(text("lblV1Units"), QString("mW"));
         QCOMPARE(units()->selectedRow(), 2);
-        QVERIFY(!box("txtTjn")->isEnabled());
+        QVERIFY(box("txtTjn")->isReadOnly());  // a result the user may select but not edit
         QVERIFY(noPanelShown());
         QCOMPARE(box("txtV2")->toolTip(), QString("Enter voltage for 2nd supply (optional)"));
     }

@@ -16,11 +16,11 @@ class TstIP3 : public QObject, public SignalWindowFixture {
     frmIP3* ip3() const { return qobject_cast<frmIP3*>(window.data()); }
     bool isInput(const char* name) const {
         QLineEdit* b = box(name);
-        return b->isEnabled() && frmIP3::isInputBox(b) && b->hasFrame();
+        return b->isEnabled() && !b->isReadOnly() && frmIP3::isInputBox(b) && b->hasFrame();
     }
     bool isResult(const char* name) const {
         QLineEdit* b = box(name);
-        return !b->isEnabled() && !frmIP3::isInputBox(b) && !b->hasFrame();
+        return b->isReadOnly() && !frmIP3::isInputBox(b) && !b->hasFrame();
     }
     bool shown(const char* name) const { return !window->findChild<QWidget*>(name)->isHidden(); }
 

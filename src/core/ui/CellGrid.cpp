@@ -94,6 +94,30 @@ void setUpPlainView(QTableView* v) {
     v->setCornerButtonEnabled(false);
 }
 
+// The cell Tab (next) or Shift+Tab moves to, row by row over the cells the
+// user can type into (outside the fixed rows and columns); none when Tab
+// leaves the grid: at once from a grid the user cannot edit, otherwise past
+// its last cell (before its first), so the grid never keeps the keyboard.
+QModelIndex tabTarget(const QTableView* g, bool next, int firstRow, int firstColumn) {
+    if (g->editTriggers() == QAbstractItemView::NoEditTriggers) return {};
+    const QAbstractItemModel* m = g->model();
+    const int rows = m->rowCount(), columns = m->columnCount();
+    auto open = [&](int r, int c) {
+        return !g->isRowHidden(r) && !g->isColumnHidden(c) && (m->flags(m->index(r, c)) & Qt::ItemIsEnabled);
+    };
+    const QModelIndex current = g->currentIndex();
+    // Cells in row order, from the one after (before) the current cell.
+    int r = current.isValid() ? current.row() : (next ? firstRow : rows - 1);
+    int c = current.isValid() ? current.column() : (next ? firstColumn - 1 : columns);
+    if (r < firstRow) r = firstRow, c = next ? firstColumn - 1 : columns;
+    const int step = next ? 1 : -1;
+    for (c += step; r >= firstRow && r < rows; r += step, c = next ? firstColumn : columns - 1) {
+        for (; c >= firstColumn && c < columns; c += step)
+            if (open(r, c)) return m->index(r, c);
+    }
+    return {};
+}
+
 }  // namespace
 
 // A fixed part laid over the grid: the leading columns (left edge), the
@@ -126,6 +150,8 @@ CellGrid::CellGrid(CellGridModel* model, QWidget* parent) : QTableView(parent), 
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Tab, Shift+Tab and Ctrl+Tab are seen here before the view moves the current cell.
+    installEventFilter(this);
     // Numbers follow their column's width: too wide a fixed pattern shows in
     // scientific form instead of being cut off.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
@@ -275,7 +301,23 @@ void CellGrid::updateFrozenGeometry() {
 }
 
 bool CellGrid::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Wheel && watched != viewport()) {
+    if (watched == this && event->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            const bool next = k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
+            // Ctrl+Tab always moves on to the next control.
+            const QModelIndex to = (k->modifiers() & Qt::ControlModifier)
+                                       ? QModelIndex()
+                                       : tabTarget(this, next, frozenRowCount_, frozenCount_);
+            if (to.isValid())
+                setCurrentIndex(to);
+            else
+                QWidget::focusNextPrevChild(next);
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::Wheel && watched != viewport() && watched != this) {
         QCoreApplication::sendEvent(viewport(), event);
         return true;
     }
@@ -331,9 +373,21 @@ void CellGrid::keyPressEvent(QKeyEvent* event) {
 
 void CellGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     const QModelIndex edited = currentIndex();
-    QTableView::closeEditor(editor, hint);
+    // Tab in an editor goes on to the next cell the user can type into, and
+    // from the last cell (Shift+Tab: the first) on to the next control.
+    const bool tabbing = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    const QModelIndex to = tabbing ? tabTarget(this, next, frozenRowCount_, frozenCount_) : QModelIndex();
+    QTableView::closeEditor(editor, tabbing ? QAbstractItemDelegate::NoHint : hint);
     if (hint != QAbstractItemDelegate::RevertModelCache && edited.isValid())
         emit editFinished(edited.row(), edited.column());
+    if (!tabbing) return;
+    if (!to.isValid()) {
+        QWidget::focusNextPrevChild(next);
+        return;
+    }
+    setCurrentIndex(to);
+    edit(to);
 }
 
 void CellGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -1,0 +1,382 @@
+// Every window from the keyboard alone: the first input box holds the focus
+// on opening, Tab walks the controls in reading order with Calculate after
+// the inputs and back again with Shift+Tab, grids pass Tab on, results can be
+// selected and copied, and links open on Enter.
+#include "QtTestSupport.h"
+
+#include "app/WindowTable.h"
+#include "core/Globals.h"
+#include "shell/ListBarContent.h"
+#include "shell/WindowTable.h"
+#include "shell/frmQuobixmain.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using namespace quobix;
+using namespace quobix::shell;
+
+namespace {
+
+QWidget* focused() { return QApplication::focusWidget(); }
+QString focusedName() { return focused() ? focused()->objectName() : QStringLiteral("(none)"); }
+
+// Presses Tab (or Shift+Tab) on the control with the focus, as a user does.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(focused(), key, modifiers);
+    QCoreApplication::processEvents();
+}
+
+// The controls Tab visits from the one with the focus until it comes back
+// (or leaves the window), the start first.
+std::vector<QWidget*> walk(QWidget* window, bool forward) {
+    if (!focused()) return {};
+    std::vector<QWidget*> seen{focused()};
+    for (int i = 0; i < 2000; ++i) {
+        press(forward ? Qt::Key_Tab : Qt::Key_Backtab);
+        QWidget* f = focused();
+        if (!f || !window->isAncestorOf(f) || f == seen.front()) break;
+        // Inside a grid's cells the grid stands for its cells.
+        if (f != seen.back()) seen.push_back(f);
+    }
+    return seen;
+}
+
+QStringList names(const std::vector<QWidget*>& widgets) {
+    QStringList out;
+    for (QWidget* w : widgets) out << w->objectName();
+    return out;
+}
+
+bool isEditableBox(const QWidget* w) {
+    auto* box = qobject_cast<const QLineEdit*>(w);
+    return box && !box->isReadOnly() && box->isVisible() && box->isEnabled() && box->objectName().startsWith("txt");
+}
+
+// The names of `wanted` in the order they occur in `order`.
+QStringList inOrder(const QStringList& order, const QStringList& wanted) {
+    QStringList out;
+    for (const QString& n : order)
+        if (wanted.contains(n)) out << n;
+    return out;
+}
+
+}  // namespace
+
+class TstKeyboard : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestPlatform> platform_;
+    QPointer<QWidget> window_;
+
+    QWidget* open(const QString& key) {
+        platform_ = std::make_unique<test::TestPlatform>();
+        platform_->messages.allowAny();
+        ResetProgramState(".");
+        window_ = WindowTable::instance().create(key);
+        if (!window_) return nullptr;
+        window_->resize(768, 537);
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_)) return nullptr;
+        window_->activateWindow();
+        QCoreApplication::processEvents();
+        return window_;
+    }
+    template <class T = QWidget>
+    T* control(const char* name) const {
+        return window_->findChild<T*>(QLatin1String(name));
+    }
+    void calculate() {
+        QTest::keyClick(focused() ? focused() : window_.data(), Qt::Key_F4);
+        QCoreApplication::processEvents();
+    }
+    // The Tab walk from the named control.
+    QStringList walkFrom(const char* name, bool forward = true) {
+        control(name)->setFocus(Qt::TabFocusReason);
+        return names(walk(window_, forward));
+    }
+
+private slots:
+    void initTestCase() {
+        test::useQtTestFailures();
+        WindowTable::instance().clear();
+        app::registerAllWindows();
+    }
+    void cleanup() {
+        delete window_.data();
+        platform_.reset();
+        ResetProgramState(".");
+    }
+
+    void everyWindowOpensWithTheFocusInItsFirstBox() {
+        for (const ListBarEntry& entry : listBarItems()) {
+            if (!WindowTable::instance().contains(entry.key)) continue;
+            QWidget* w = open(entry.key);
+            QVERIFY2(w, qPrintable(entry.key));
+            const auto all = w->findChildren<QWidget*>();
+            const bool anyStop = std::any_of(all.begin(), all.end(), [](QWidget* c) {
+                return (c->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && c->isVisible() && c->isEnabled();
+            });
+            if (anyStop)
+                QVERIFY2(focused() && w->isAncestorOf(focused()), qPrintable(entry.key + ": no control has the focus"));
+            const auto boxes = w->findChildren<QLineEdit*>();
+            if (std::any_of(boxes.begin(), boxes.end(), isEditableBox) && entry.key != "Circuit-Constants")
+                QVERIFY2(isEditableBox(focused()), qPrintable(entry.key + ": focus in " + focusedName()));
+            cleanup();
+        }
+    }
+
+    void aNumberTypedIntoANewWindowReplacesTheFirstBox() {
+        open("Passive-Microstrip");
+        QCOMPARE(focusedName(), QString("txtFreq"));
+        QTest::keyClick(focused(), Qt::Key_7);
+        QCOMPARE(control<QLineEdit>("txtFreq")->text(), QString("7"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focusedName(), QString("cbofpFreqUnits"));
+    }
+
+    void theMainWindowOpensAWindowWithTheFocusInItsFirstBox() {
+        platform_ = std::make_unique<test::TestPlatform>();
+        platform_->messages.allowAny();
+        ResetProgramState(".");
+        frmQuobixmain main(StartOptions{.showSplash = false});
+        main.resize(768, 537);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        for (const char* key : {"Passive-Microstrip", "Active-Bias3", "Signal-Intermodulation"}) {
+            main.ListBarItemClick(key);
+            QCoreApplication::processEvents();
+            QVERIFY2(isEditableBox(focused()), qPrintable(QString(key) + ": focus in " + focusedName()));
+            QTest::keyClick(focused(), Qt::Key_F8);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // Every window: Tab from the first box reaches every input box, the
+    // calculate buttons after the last input, the return button last (then
+    // round to the first stop); Shift+Tab walks the same way back.
+    void tabWalksEveryWindowInReadingOrderAndShiftTabReversesIt() {
+        for (const ListBarEntry& entry : listBarItems()) {
+            if (!WindowTable::instance().contains(entry.key)) continue;
+            QWidget* w = open(entry.key);
+            QVERIFY2(w, qPrintable(entry.key));
+            std::vector<QWidget*> cycle = walk(w, true);
+            if (cycle.empty()) continue;
+            std::vector<QWidget*> back = walk(w, false);
+            std::reverse(back.begin() + 1, back.end());
+            QCOMPARE(names(back), names(cycle));
+            const QWidget* first = cycle.front();
+            const auto ret = std::find_if(cycle.begin(), cycle.end(),
+                                          [](QWidget* c) { return c->objectName() == "cmdReturnMainMenu"; });
+            if (ret != cycle.end()) std::rotate(cycle.begin(), ret + 1, cycle.end());
+            const QStringList order = names(cycle);
+            for (QLineEdit* box : w->findChildren<QLineEdit*>())
+                if (isEditableBox(box))
+                    QVERIFY2(order.contains(box->objectName()), qPrintable(entry.key + ": " + box->objectName()));
+            // The focus starts in the first box of the order.
+            if (isEditableBox(first) && entry.key != "Circuit-Constants")
+                QCOMPARE(*std::find_if(cycle.begin(), cycle.end(), isEditableBox), first);
+            const auto calc = std::find_if(cycle.begin(), cycle.end(),
+                                           [](QWidget* c) { return c->objectName().startsWith("cmdCalculate"); });
+            QVERIFY2(std::none_of(calc, cycle.end(), isEditableBox), qPrintable(entry.key + ": " + order.join(' ')));
+            cleanup();
+        }
+    }
+
+    void lineWindowsGoUnitsDielectricFreqLengthDimensionsThenCalculate() {
+        open("Passive-Microstrip");
+        QCOMPARE(walkFrom("txtFreq"),
+                 QStringList({"txtFreq", "cbofpFreqUnits", "cbofpLengthUnits", "txtWidth", "txtHeight", "txtThickness",
+                              "txtLength", "cbofpDielectric", "cbofpAngleUnits", "cmdCalculate", "cmdReturnMainMenu"}));
+    }
+
+    void cpwTakesItsBoxesInTheScreensOrder() {
+        open("Passive-CPW");
+        const QStringList order = walkFrom("txtFreq");
+        QCOMPARE(inOrder(order, {"txtWidth", "txtGap", "txtThickness", "txtHeight", "cmdCalculate"}),
+                 QStringList({"txtWidth", "txtGap", "txtThickness", "txtHeight", "cmdCalculate"}));
+    }
+
+    void coaxAndWireWindowsTakeTheDiametersBeforeCalculate() {
+        for (const char* key : {"Passive-Coax (Round)", "Passive-Parallel Line"}) {
+            open(key);
+            const QStringList order = names(walk(window_, true));
+            const qsizetype calc = order.indexOf("cmdCalculate");
+            QVERIFY2(order.indexOf("txtLength") < calc && order.indexOf("txtInnerDiam") < calc &&
+                         order.indexOf("txtFreq") < calc && calc + 1 == order.indexOf("cmdCalculateD2"),
+                     qPrintable(order.join(' ')));
+            cleanup();
+        }
+    }
+
+    void biasAndEfficiencyWindowsTakeEveryBoxBeforeCalculate() {
+        for (const char* key : {"Active-Bias3", "Active-Bias4", "Active-Bias5", "Active-Amplifier Efficiency"}) {
+            open(key);
+            const QString first = focusedName();
+            const std::vector<QWidget*> order = walk(window_, true);
+            const auto calc =
+                std::find_if(order.begin(), order.end(), [](QWidget* w) { return w->objectName() == "cmdCalculate"; });
+            QVERIFY2(calc != order.end(), key);
+            QVERIFY2(std::none_of(calc, order.end(), isEditableBox), qPrintable(first + ": " + names(order).join(' ')));
+            cleanup();
+        }
+    }
+
+    void currentBiasedRficStartsAtItsTopFrequencyBlock() {
+        open("Active-Current Biased");
+        QCOMPARE(focusedName(), QString("txtFreqLow"));
+        const QStringList order = names(walk(window_, true));
+        QVERIFY2(order.indexOf("txtRFC") > order.indexOf("txtVs"), qPrintable(order.join(' ')));
+    }
+
+    // The diagram reads top to bottom: OIP3, Sig 1, IM 1, then the gain below the amplifier.
+    void interceptPointDiagramReadsTopToBottom() {
+        open("Signal-Intermodulation");
+        QCOMPARE(focusedName(), QString("txtOIP3"));
+        QCOMPARE(inOrder(names(walk(window_, true)), {"txtGain", "txtOIP3", "txtPsig1In", "txtIM1out"}),
+                 QStringList({"txtOIP3", "txtPsig1In", "txtIM1out", "txtGain"}));
+    }
+
+    // A window whose design names its Tab order keeps it.
+    void aNamedTabOrderIsKept() {
+        open("Signal-Reflectometer");
+        QCOMPARE(walkFrom("txtGamma"),
+                 QStringList({"txtGamma", "txtZload", "txtYload", "txtSWR", "txtRl", "txtLmm", "txtTmag", "txtTdB",
+                              "txtPinc", "cbofpPowerUnits", "txtZ0", "txtPrefl", "txtPtran", "cmdReturnMainMenu"}));
+        cleanup();
+        open("Active-FETbias");
+        QCOMPARE(focusedName(), QString("txtIdTarget"));
+        cleanup();
+        open("Circuit-Constants");  // its design gives the list the focus
+        QCOMPARE(focusedName(), QString("lstConstants"));
+    }
+
+    // The decimals box, shown by a search, is a stop of the walk from the
+    // first box, between the harmonics and the mixer scheme.
+    void mixerSpurDecimalsBoxIsReachedAfterASearch() {
+        open("Signal-SpurCalc");
+        calculate();
+        QVERIFY(control("txtDecimalPlaces")->isVisible());
+        const QStringList order = walkFrom("txtRFmin");
+        QCOMPARE(inOrder(order, {"txtLOharmonicN", "txtDecimalPlaces", "optScheme(0)"}),
+                 QStringList({"txtLOharmonicN", "txtDecimalPlaces", "optScheme(0)"}));
+        QCOMPARE(order.indexOf("txtDecimalPlaces"), order.indexOf("txtLOharmonicN") + 1);
+    }
+
+    void balunNoteBoxPassesTabOn() {
+        open("Passive-Balun");
+        auto* note = control<QPlainTextEdit>("txtUserNote");
+        QVERIFY(note);
+        note->setFocus(Qt::TabFocusReason);
+        const QString before = note->toPlainText();
+        press(Qt::Key_Tab);
+        QVERIFY2(focused() != note, "Tab stayed in the note");
+        QCOMPARE(note->toPlainText(), before);
+        press(Qt::Key_Backtab);
+        QCOMPARE(focused(), note);
+    }
+
+    // A results grid takes one Tab stop; an editable grid passes Tab on after
+    // its last cell and Shift+Tab before its first.
+    void gridsPassTabOn() {
+        struct Case {
+            const char* key;
+            const char* grid;
+        };
+        for (const Case& c : {Case{"Active-Bias1", "grdIc"}, Case{"Active-Bias3", "grdIc"},
+                              Case{"Active-Bias5", "grdStability"}, Case{"Signal-VizezOzuz", "grdAnalysis"}}) {
+            open(c.key);
+            calculate();
+            auto* grid = control<QAbstractItemView>(c.grid);
+            QVERIFY2(grid, c.grid);
+            for (const auto& [key, modifiers] :
+                 {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier},
+                  std::pair{Qt::Key_Tab, Qt::ControlModifier}}) {
+                grid->setFocus(Qt::TabFocusReason);
+                const bool editable = grid->editTriggers() != QAbstractItemView::NoEditTriggers;
+                if (editable && modifiers == Qt::NoModifier)
+                    grid->setCurrentIndex(
+                        grid->model()->index(grid->model()->rowCount() - 1, grid->model()->columnCount() - 1));
+                if (editable && modifiers == Qt::ShiftModifier) grid->setCurrentIndex(grid->model()->index(0, 0));
+                press(key, modifiers);
+                QVERIFY2(focused() != grid, qPrintable(QString(c.key) + " " + c.grid + " keeps Tab"));
+            }
+            cleanup();
+        }
+    }
+
+    // Tab walks an editable grid's cells, also from a cell being typed into,
+    // and from the editor of the last cell goes on to the next control.
+    void anEditableGridWalksItsCellsBeforeLeaving() {
+        open("Signal-VizezOzuz");
+        auto* grid = control<QAbstractItemView>("grdInput");
+        const QAbstractItemModel* m = grid->model();
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentIndex(m->index(0, 1));
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), grid);
+        QCOMPARE(grid->currentIndex(), m->index(0, 2));
+        press(Qt::Key_Tab);
+        QCOMPARE(grid->currentIndex(), m->index(1, 1));  // the fixed caption column is passed over
+        grid->setCurrentIndex(m->index(5, 2));
+        QTest::keyClicks(grid, "7");
+        QVERIFY(focused() != grid && grid->isAncestorOf(focused()));  // the cell's editor
+        press(Qt::Key_Tab);
+        QVERIFY2(focused() && !grid->isAncestorOf(focused()) && focused() != grid, qPrintable(focusedName()));
+        QCOMPARE(m->index(5, 2).data().toString().trimmed(), QString("7"));
+    }
+
+    void resultsCanBeSelectedAndCopied() {
+        struct Case {
+            const char* key;
+            const char* result;
+        };
+        for (const Case& c :
+             {Case{"Passive-Balun", "lblL1"}, Case{"Passive-Balun", "lblC1"},
+              Case{"Signal-Intermodulation", "txtIM1out"}, Case{"Active-Amplifier Efficiency", "txtTjn"}}) {
+            open(c.key);
+            calculate();
+            QWidget* result = control(c.result);
+            QVERIFY2(result, c.result);
+            QString text;
+            if (auto* l = qobject_cast<QLabel*>(result)) text = l->text();
+            if (auto* b = qobject_cast<QLineEdit*>(result)) text = b->text();
+            QVERIFY2(!text.trimmed().isEmpty(), c.result);
+            QApplication::clipboard()->clear();
+            QTest::mouseClick(result, Qt::LeftButton, {}, QPoint(2, result->height() / 2));
+            QCOMPARE(focused(), result);
+            QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QApplication::clipboard()->text(), text);
+            cleanup();
+        }
+    }
+
+    void linksTakeATabStopAndOpenOnEnterOrSpace() {
+        open("KX-Web");
+        QVERIFY2(focused() && focused()->property("linkControl").isValid(), qPrintable(focusedName()));
+        std::vector<QWidget*> links;
+        for (QWidget* w : walk(window_, true))
+            if (w->property("linkControl").isValid()) links.push_back(w);
+        QVERIFY(links.size() >= 2);
+        int opened = 0;
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            links[0]->setFocus(Qt::TabFocusReason);
+            press(key);
+            QCOMPARE(int(platform_->documents.opened.size()), ++opened);
+        }
+    }
+};
+
+QTEST_MAIN(TstKeyboard)
+#include "tst_keyboard.moc"
