@@ -205,6 +205,7 @@ bool frmQuobixmain::event(QEvent* event) {
     case QEvent::Resize:
     case QEvent::WindowStateChange:
         if (wantedOuter_.isValid()) applyOuterSize(false);
+        if (event->type() != QEvent::Move) fitNormalChildren();
         break;
     default: break;
     }

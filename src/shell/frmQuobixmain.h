@@ -93,6 +93,8 @@ private:
     void unloadWindow(const QString& key);
     void hideBackdrop();
     QMdiSubWindow* addChild(QWidget* window);
+    void fitNormalChild(QMdiSubWindow* sub);
+    void fitNormalChildren();  // after the child area changes size
 
     QMdiArea* mdi_ = nullptr;
     ListBar* listBar_ = nullptr;

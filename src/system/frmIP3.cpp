@@ -161,7 +161,7 @@ void frmIP3::Row::setVisible(bool visible) const {
     unit->setVisible(visible);
 }
 
-frmIP3::frmIP3(QWidget* parent) : CalculatorWindow({.statusPanels = 3}, parent) {
+frmIP3::frmIP3(QWidget* parent) : CalculatorWindow({.statusPanels = 3, .exitText = "E&xit"}, parent) {
     setObjectName(QStringLiteral("frmIP3"));
     setWindowTitle(QStringLiteral("IM3 Calculator"));
     setBackground(kCream);

@@ -48,7 +48,7 @@ QAction* item(QMenu* menu, QObject* owner, const char* name, const QString& text
 
 }  // namespace
 
-frmVizezOzuz::frmVizezOzuz(QWidget* parent) : CalculatorWindow({.statusPanels = 3}, parent) {
+frmVizezOzuz::frmVizezOzuz(QWidget* parent) : CalculatorWindow({.statusPanels = 3, .exitText = "E&xit"}, parent) {
     setObjectName(QStringLiteral("frmVizezOzuz"));
     setWindowTitle(QStringLiteral("VizezOzuz"));
     buildControls();
@@ -132,8 +132,6 @@ void frmVizezOzuz::buildMenus() {
             [] { shell::ShowPrintWorkaround(); });
     item(file, this, "mnuFilePageSetup", QStringLiteral("Page set&up"), ret)->setVisible(false);
     item(file, this, "mnuFilePrintPreview", QStringLiteral("Print pre&view"), ret)->setVisible(false);
-    if (auto* exitItem = findChild<QAction*>(QStringLiteral("menFileExitProgram")))
-        exitItem->setText(QStringLiteral("E&xit"));
 
     QMenu* calc = addMenu(QStringLiteral("mnuCalculate"), QStringLiteral("&Calculate"));
     QAction* analyze = item(calc, this, "mnuCalculateAnalyze", QStringLiteral("&Analyze System"));

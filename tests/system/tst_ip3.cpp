@@ -61,6 +61,7 @@ private slots:
         QVERIFY(noPanelShown());
         QVERIFY(test::child<QAction>(window, "menHelpIP3"));
         QCOMPARE(test::child<QAction>(window, "mnuCalculateIntermods")->text(), QString("&Calculate Intermods"));
+        QCOMPARE(test::child<QAction>(window, "menFileExitProgram")->text(), QString("E&xit"));
     }
 
     void defaultCalculation() {
