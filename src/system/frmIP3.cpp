@@ -110,7 +110,7 @@ const std::vector<Placement> kControls = {
     {"txtGraphIM2dBC", Ctl::Edit, 10210, kLevelIM + 200, 520, 285, "", "", {}, Hidden},
     {"lblDBcIM2", Ctl::Label, 10750, kLevelIM + 200, 450, 285, "dBC", "", {}, Hidden},
     // Frame5: the choice of the graph's reference, input or output.
-    {"Frame5", Ctl::Group, 9760, 4680, 1420, 800, "Graph Reference "},
+    {"Frame5", Ctl::Group, 9760, 4680, 1340, 800, "Graph Reference "},
     {"optGraphRef(0)", Ctl::Option, 90, 260, 1200, 240, "Input", "", {}, 0, "Frame5"},
     {"optGraphRef(1)", Ctl::Option, 90, 520, 1200, 240, "Output", "", {}, 0, "Frame5"},
 };
@@ -204,11 +204,16 @@ frmIP3::frmIP3(QWidget* parent) : CalculatorWindow({.statusPanels = 3, .exitText
         line->raise();
     }
     for (const char* name : {"linPsig2X", "linPsig2Y", "linIM2"}) client()->findChild<QWidget*>(name)->hide();
-    // The read-out rows lie above the drawing and its guide lines.
+    // The read-out rows lie above the drawing and its guide lines, each on the
+    // drawing's white, so that no line runs through a caption or an option.
     for (const char* name : {"lblGraphIP3", "txtGraphIP3", "lblDBmIP3", "lblGraphPsig1", "txtGraphPsig1",
                              "lblDBmPsig1", "lblGraphIM1dBm", "txtGraphIM1dBm", "lblDBmIM1", "lblGraphIM1dBC",
-                             "txtGraphIM1dBC", "lblDBcIM1", "Frame5"})
-        c.get<QWidget>(name)->raise();
+                             "txtGraphIM1dBC", "lblDBcIM1", "Frame5", "lblGraphPsig2", "lblDBmPsig2",
+                             "lblGraphIM2dBm", "lblDBmIM2", "lblGraphIM2dBC", "lblDBcIM2"}) {
+        QWidget* w = c.get<QWidget>(name);
+        if (!qobject_cast<QLineEdit*>(w)) fillBackground(w, Qt::white);
+        w->raise();
+    }
 
     for (int i = 0; i < 3; ++i) {
         connect(option("optCalculate", i), &QRadioButton::clicked, this, [this] { optCalculateClick(); });

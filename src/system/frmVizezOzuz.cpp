@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <algorithm>
 #include <exception>
 
 namespace quobix::system {
@@ -75,6 +76,8 @@ void frmVizezOzuz::buildControls() {
     lblTitle_->setFont(titleFont);
     fillBackground(lblTitle_, QColor(255, 255, 192));
     lblTitle_->setAlignment(Qt::AlignCenter);
+    // Our face is wider than the designed one: the title takes its text's width.
+    lblTitle_->resize(std::max(lblTitle_->width(), lblTitle_->sizeHint().width()), lblTitle_->height());
 
     cmdSetStages_ = button(c, "cmdSetStages", QStringLiteral("&Set Number of Stages"), 3000, 1755);
     QFont narrow = cmdSetStages_->font();
@@ -86,6 +89,8 @@ void frmVizezOzuz::buildControls() {
     eq.setPointSize(12);
     lblStagesEqual_->setFont(eq);
     lblStagesEqual_->setGeometry(twips(4875), 0, twips(135), twips(300));
+    lblStagesEqual_->resize(std::max(lblStagesEqual_->width(), lblStagesEqual_->sizeHint().width()),
+                            lblStagesEqual_->height());
     txtNumberStages_ = new QLineEdit(c);
     txtNumberStages_->setObjectName(QStringLiteral("txtNumberStages"));
     txtNumberStages_->setGeometry(twips(5130), twips(20), twips(630), twips(285));

@@ -14,6 +14,7 @@
 #include "shell/frmQuobixmain.h"
 
 #include <QAbstractScrollArea>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -53,7 +54,8 @@ QString cutProblem(const QWidget* w) {
     const auto* area = parent->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget())
                                               : nullptr;
     if (!area || area->viewport() != parent) {
-        if (inside.contains(g)) return {};
+        // A picture behind the whole page may run past its edges.
+        if (inside.contains(g) || g.contains(inside)) return {};
         return QStringLiteral("%1 (%2,%3 %4x%5) cut by %6 (%7x%8)")
             .arg(nameOf(w))
             .arg(g.x())
@@ -94,6 +96,9 @@ QStringList layoutProblems(QWidget* holder, QWidget* window) {
     for (QWidget* w : all) {
         if (!w->isVisible() || w->isWindow() || (w != holder && !isControl(w)) || inCover(w)) continue;
         if (QString cut = cutProblem(w); !cut.isEmpty()) problems << cut;
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap() && !label->text().isEmpty() &&
+                                                     label->sizeHint().width() > label->width() + 1)
+            problems << QStringLiteral("%1 text %2 wider than %3").arg(nameOf(w)).arg(label->sizeHint().width()).arg(label->width());
         const QRegion shown = w->visibleRegion();
         if (shown.isEmpty()) continue;
         const QRect onScreen(w->mapToGlobal(shown.boundingRect().topLeft()), shown.boundingRect().size());
