@@ -144,7 +144,8 @@ std::string typeMismatchText() {
 
 }  // namespace
 
-frmFETbias::frmFETbias(QWidget* parent) : CalculatorWindow({.statusPanels = 3, .exitText = "E&xit"}, parent), lastRead_(unread()) {
+frmFETbias::frmFETbias(QWidget* parent)
+    : CalculatorWindow({.statusPanels = 3, .exitText = "E&xit"}, parent), lastRead_(unread()) {
     setObjectName(QStringLiteral("frmFETbias"));
     setWindowTitle(QStringLiteral("FET Self Bias"));
     setBackground(QColor(240, 245, 250));

@@ -14,6 +14,7 @@
 #include "shell/frmQuobixmain.h"
 
 #include <QAbstractScrollArea>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -51,8 +52,8 @@ QString cutProblem(const QWidget* w) {
     const QWidget* parent = w->parentWidget();
     const QRect g = w->geometry();
     const QRect inside = parent->rect();
-    const auto* area = parent->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget())
-                                              : nullptr;
+    const auto* area =
+        parent->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) : nullptr;
     if (!area || area->viewport() != parent) {
         // A picture behind the whole page may run past its edges.
         if (inside.contains(g) || g.contains(inside)) return {};
@@ -96,9 +97,16 @@ QStringList layoutProblems(QWidget* holder, QWidget* window) {
     for (QWidget* w : all) {
         if (!w->isVisible() || w->isWindow() || (w != holder && !isControl(w)) || inCover(w)) continue;
         if (QString cut = cutProblem(w); !cut.isEmpty()) problems << cut;
-        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap() && !label->text().isEmpty() &&
-                                                     label->sizeHint().width() > label->width() + 1)
-            problems << QStringLiteral("%1 text %2 wider than %3").arg(nameOf(w)).arg(label->sizeHint().width()).arg(label->width());
+        if (auto* label = qobject_cast<QLabel*>(w);
+            label && !label->wordWrap() && !label->text().isEmpty() && label->sizeHint().width() > label->width() + 1)
+            problems << QStringLiteral("%1 text %2 wider than %3")
+                            .arg(nameOf(w))
+                            .arg(label->sizeHint().width())
+                            .arg(label->width());
+        // A frame's title with its indent on either side.
+        if (auto* group = qobject_cast<QGroupBox*>(w);
+            group && QFontMetrics(group->font()).horizontalAdvance(group->title().trimmed()) + 16 > group->width())
+            problems << QStringLiteral("%1 title cut").arg(nameOf(w));
         const QRegion shown = w->visibleRegion();
         if (shown.isEmpty()) continue;
         const QRect onScreen(w->mapToGlobal(shown.boundingRect().topLeft()), shown.boundingRect().size());
@@ -161,10 +169,13 @@ private slots:
         QVERIFY(sub && !sub->isMaximized());
         const QRect room = sub->parentWidget()->rect();
         QVERIFY2(room.contains(sub->geometry()), qPrintable(QStringLiteral("%1x%2 in %3x%4")
-                                                                 .arg(sub->width())
-                                                                 .arg(sub->height())
-                                                                 .arg(room.width())
-                                                                 .arg(room.height())));
+                                                                .arg(sub->width())
+                                                                .arg(sub->height())
+                                                                .arg(room.width())
+                                                                .arg(room.height())));
+        // As wide as it is designed (the area has the room across), only lower.
+        QCOMPARE(window->width(), window->sizeHint().width());
+        QVERIFY(window->height() < window->sizeHint().height());
         auto* frame = qobject_cast<CalculatorWindow*>(window);
         QVERIFY(frame->statusBar()->isVisible() && frame->banner()->height() > 10);
         const QStringList problems = layoutProblems(sub, window);
