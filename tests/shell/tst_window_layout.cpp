@@ -7,6 +7,7 @@
 #include "app/WindowTable.h"
 #include "core/Globals.h"
 #include "shell/CalculatorWindow.h"
+#include "shell/ListBar.h"
 #include "shell/ListBarContent.h"
 #include "shell/StatusInfoBar.h"
 #include "shell/WebBanner.h"
@@ -185,6 +186,32 @@ private slots:
         main.resize(1280, 1024);
         QCoreApplication::processEvents();
         QCOMPARE(window->size(), window->sizeHint());
+    }
+
+    // Each word of a list-bar caption fits the bar's width (a caption wraps
+    // at blanks only).
+    void listBarCaptionsFitTheBar() {
+        test::TestPlatform platform;
+        frmQuobixmain main(StartOptions{.showSplash = false});
+        main.resize(kStartWidth, kStartHeight);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QStringList cut;
+        for (int group = 1; group <= 7; ++group) {
+            main.SSListBar1()->setCurrentGroup(group);
+            QCoreApplication::processEvents();
+            for (QLabel* label : main.SSListBar1()->findChildren<QLabel*>()) {
+                if (!label->isVisible() || !label->wordWrap()) continue;
+                // The room is what the bar shows of the caption, not only its own width.
+                const QRegion shown = label->visibleRegion();
+                if (shown.isEmpty()) continue;  // scrolled out of sight
+                const int room = shown.boundingRect().width();
+                const QFontMetrics metrics(label->font());
+                for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    if (metrics.horizontalAdvance(word) > room) cut << word;
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     }
 
     void everyWindowWholeAtTheStartSize() {
