@@ -129,7 +129,9 @@ const std::vector<Placement>& dividerCurrentControls() {
 
 BjtBiasWindow::BjtBiasWindow(const BjtWindowIdentity& id, const std::vector<Placement>& ownControls,
                              QWidget* parent)
-    : CalculatorWindow({.statusPanels = 3}, parent), id_(id), network_(MakeBjtTopology(id.network)) {
+    : CalculatorWindow({.statusPanels = 3, .exitText = "E&xit"}, parent),
+      id_(id),
+      network_(MakeBjtTopology(id.network)) {
     setObjectName(QString::fromUtf8(id.objectName));
     setWindowTitle(QStringLiteral("Bipolar Transistor Bias"));
     setBackground(kWindowColour);
@@ -215,8 +217,6 @@ void BjtBiasWindow::setUpGrids() {
 }
 
 void BjtBiasWindow::buildMenus() {
-    if (auto* exitItem = findChild<QAction*>(QStringLiteral("menFileExitProgram")))
-        exitItem->setText(QStringLiteral("E&xit"));
     QMenu* calc = addMenu(QStringLiteral("mnuCalculate"), QStringLiteral("&Calculate"));
     QAction* bias = calc->addAction(QStringLiteral("&Calculate Bias"));
     bias->setObjectName(QStringLiteral("mnuCalculateBias"));

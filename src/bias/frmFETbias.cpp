@@ -145,7 +145,8 @@ std::string typeMismatchText() {
 
 }  // namespace
 
-frmFETbias::frmFETbias(QWidget* parent) : CalculatorWindow({.statusPanels = 3}, parent), lastRead_(unread()) {
+frmFETbias::frmFETbias(QWidget* parent)
+    : CalculatorWindow({.statusPanels = 3, .exitText = "E&xit"}, parent), lastRead_(unread()) {
     setObjectName(QStringLiteral("frmFETbias"));
     setWindowTitle(QStringLiteral("FET Self Bias"));
     setBackground(QColor(240, 245, 250));
@@ -231,7 +232,6 @@ void frmFETbias::placeDrainLead() {
 }
 
 void frmFETbias::buildMenus() {
-    if (auto* exit = findChild<QAction*>(QStringLiteral("menFileExitProgram"))) exit->setText(QStringLiteral("E&xit"));
     QMenu* calc = addMenu(QStringLiteral("mnuCalculate"), QStringLiteral("&Calculate"));
     QAction* mnuCalculateBias = calc->addAction(QStringLiteral("&Calculate Bias"));
     mnuCalculateBias->setObjectName(QStringLiteral("mnuCalculateBias"));

@@ -115,7 +115,7 @@ CalculatorWindow::CalculatorWindow(const FrameOptions& options, QWidget* parent)
     cmdReturnMainMenu_->setFixedSize(std::max(twips(1290), cmdReturnMainMenu_->sizeHint().width()), twips(317));
     connect(cmdReturnMainMenu_, &QPushButton::clicked, this, &CalculatorWindow::ReturnToMainMenu);
 
-    buildMenus();
+    buildMenus(QString::fromUtf8(options.exitText));
     resize(twips(11520), twips(8050));
     // Key preview: the frame sees F1, F4 and F8 before any of its controls.
     qApp->installEventFilter(this);
@@ -123,13 +123,13 @@ CalculatorWindow::CalculatorWindow(const FrameOptions& options, QWidget* parent)
 
 CalculatorWindow::~CalculatorWindow() = default;
 
-void CalculatorWindow::buildMenus() {
+void CalculatorWindow::buildMenus(const QString& exitText) {
     menFile_ = new QMenu(QStringLiteral("&File"), this);
     menFile_->setObjectName(QStringLiteral("menFile"));
     connect(menuItem(menFile_, this, "menFileReturn", "&Return to Main Menu"), &QAction::triggered, this,
             &CalculatorWindow::ReturnToMainMenu);
     separator(menFile_, this, "dummy2");
-    connect(menuItem(menFile_, this, "menFileExitProgram", "E&xit Quobix"), &QAction::triggered, this,
+    connect(menuItem(menFile_, this, "menFileExitProgram", exitText), &QAction::triggered, this,
             [] { ExitProgram(); });
 
     mnuCustomize_ = new QMenu(QStringLiteral("&Options"), this);

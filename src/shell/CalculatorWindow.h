@@ -73,6 +73,8 @@ struct FrameOptions {
     int helpTopic = 0;
     int statusPanels = 2;     // panels of sbrInfo made by the load step (1 to 3)
     bool maximised = true;    // false: shown in the normal state at its own size
+    // The File menu's exit item (menFileExitProgram); several windows say only "E&xit".
+    const char* exitText = "E&xit Quobix";
 };
 
 class CalculatorWindow : public QWidget {
@@ -149,7 +151,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void buildMenus();
+    void buildMenus(const QString& exitText);
     void placeFrameControls();
     QSize layoutExtent() const;
     void fitClientToLayout();

@@ -32,6 +32,10 @@ ListBarItem::ListBarItem(const QString& key, const QString& text, QWidget* paren
     column->addWidget(picture_, 0, Qt::AlignHCenter);
     text_ = new QLabel(text, this);
     text_->setWordWrap(true);
+    // The caption takes the bar's width, never its longest word's: a word too
+    // long is set smaller (resizeEvent) rather than widening the bar's content
+    // past what the bar shows.
+    text_->setMinimumWidth(1);
     text_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette p = text_->palette();
     p.setColor(QPalette::WindowText, Qt::white);

@@ -14,6 +14,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 namespace quobix::shell {
 
 QWidget* frmQuobixmain::loadedWindow(const QString& key) const {
@@ -43,12 +45,31 @@ QMdiSubWindow* frmQuobixmain::loadWindow(const QString& key) {
     if (!cw || cw->opensMaximised()) {
         sub->showMaximized();
     } else {
-        sub->adjustSize();
+        fitNormalChild(sub);
         sub->show();
     }
     mdi_->setActiveSubWindow(sub);
     window->setFocus();
     return sub;
+}
+
+// A child shown in the normal state takes its own size where the child area
+// has room for it and the area's size where it has not (its client then
+// scrolls), so that its status bar and banner stay in sight.
+void frmQuobixmain::fitNormalChild(QMdiSubWindow* sub) {
+    const QSize room = mdi_->viewport()->size();
+    const QSize size = sub->sizeHint().boundedTo(room);
+    if (sub->size() != size) sub->resize(size);
+    const QPoint at(std::max(0, std::min(sub->x(), room.width() - size.width())),
+                    std::max(0, std::min(sub->y(), room.height() - size.height())));
+    if (sub->pos() != at) sub->move(at);
+}
+
+void frmQuobixmain::fitNormalChildren() {
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        auto* cw = qobject_cast<CalculatorWindow*>(sub->widget());
+        if (cw && !cw->opensMaximised() && !sub->isMaximized()) fitNormalChild(sub);
+    }
 }
 
 void frmQuobixmain::setWindowHidden(const QString& key) {

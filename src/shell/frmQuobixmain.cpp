@@ -65,6 +65,8 @@ frmQuobixmain::frmQuobixmain(const StartOptions& options, QWidget* parent) : QMa
     mdi_->setBackground(QColor(255, 255, 255));
     mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     row->addWidget(mdi_, 1);
+    // A child in the normal state follows the room the child area gives it.
+    mdi_->viewport()->installEventFilter(this);
     setCentralWidget(central);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
         if (w) syncMenus();
@@ -195,6 +197,11 @@ void frmQuobixmain::applyOuterSize(bool now) {
     if (isMaximized() || isFullScreen()) return;
     appliedFrame_ = frame;
     resize(wantedOuter_ - frame);
+}
+
+bool frmQuobixmain::eventFilter(QObject* watched, QEvent* event) {
+    if (mdi_ && watched == mdi_->viewport() && event->type() == QEvent::Resize) fitNormalChildren();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool frmQuobixmain::event(QEvent* event) {

@@ -72,6 +72,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -93,6 +94,8 @@ private:
     void unloadWindow(const QString& key);
     void hideBackdrop();
     QMdiSubWindow* addChild(QWidget* window);
+    void fitNormalChild(QMdiSubWindow* sub);
+    void fitNormalChildren();  // after the child area changes size
 
     QMdiArea* mdi_ = nullptr;
     ListBar* listBar_ = nullptr;

@@ -11,13 +11,17 @@
 #include "system/calc/Intermod.h"
 
 #include <QAction>
+
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace quobix::system {
 
@@ -32,7 +36,7 @@ constexpr int kRightCaption = 4380, kRightBox = 5130, kRightUnit = 6060;
 constexpr int kRowIP3 = 800, kRowSig1 = 1250, kRowSig2 = 1700, kRowIM1 = 2150, kRowIM2 = 2600;
 
 // The graph: the picture's vertical axis and the levels of its read-outs.
-constexpr int kGraphLeft = 6600, kGraphTop = 450, kAxis = 8295;
+constexpr int kGraphLeft = 6600, kGraphTop = 450, kGraphWidth = 4500, kAxis = 8295;
 constexpr int kLevelIP3 = 4125, kLevelSig = 4650, kLevelIM = 5700, kToneInput = 9675;
 
 // One level row: caption, box and "dBm" at one height.
@@ -87,7 +91,7 @@ const std::vector<Placement> kControls = {
     {"cmdCalculate", Ctl::Button, 4750, 3900, 1700, 480, "Calculate  [F4]"},
 
     // The graph and its read-outs over it.
-    {"imgGraph", Ctl::Picture, kGraphLeft, kGraphTop, 4500, 5805, ":/pictures/ip3-graph.svg"},
+    {"imgGraph", Ctl::Picture, kGraphLeft, kGraphTop, kGraphWidth, 5805, ":/pictures/ip3-graph.svg"},
     {"lblGraphIP3", Ctl::Caption, 6620, kLevelIP3 - 142, 480, 285, "IP3 ="},
     {"txtGraphIP3", Ctl::Edit, 7120, kLevelIP3 - 142, 700, 285},
     {"lblDBmIP3", Ctl::Label, 7840, kLevelIP3 - 142, 420, 285, "dBm"},
@@ -110,7 +114,7 @@ const std::vector<Placement> kControls = {
     {"txtGraphIM2dBC", Ctl::Edit, 10210, kLevelIM + 200, 520, 285, "", "", {}, Hidden},
     {"lblDBcIM2", Ctl::Label, 10750, kLevelIM + 200, 450, 285, "dBC", "", {}, Hidden},
     // Frame5: the choice of the graph's reference, input or output.
-    {"Frame5", Ctl::Group, 9760, 4680, 1420, 800, "Graph Reference "},
+    {"Frame5", Ctl::Group, 9760, 4680, 1340, 800, "Graph Reference "},
     {"optGraphRef(0)", Ctl::Option, 90, 260, 1200, 240, "Input", "", {}, 0, "Frame5"},
     {"optGraphRef(1)", Ctl::Option, 90, 520, 1200, 240, "Output", "", {}, 0, "Frame5"},
 };
@@ -161,7 +165,7 @@ void frmIP3::Row::setVisible(bool visible) const {
     unit->setVisible(visible);
 }
 
-frmIP3::frmIP3(QWidget* parent) : CalculatorWindow({.statusPanels = 3}, parent) {
+frmIP3::frmIP3(QWidget* parent) : CalculatorWindow({.statusPanels = 3, .exitText = "E&xit"}, parent) {
     setObjectName(QStringLiteral("frmIP3"));
     setWindowTitle(QStringLiteral("IM3 Calculator"));
     setBackground(kCream);
@@ -170,10 +174,17 @@ frmIP3::frmIP3(QWidget* parent) : CalculatorWindow({.statusPanels = 3}, parent) 
     auto* title = c.get<QLabel>("lblTitle");
     title->setFont(QFont(QStringLiteral("Arial"), 18));
     fillBackground(title, QColor(255, 255, 192));
-    QWidget* graphRef = c.get<QWidget>("Frame5");
+    auto* graphRef = c.get<QGroupBox>("Frame5");
     QFont small = graphRef->font();
     small.setPointSizeF(small.pointSizeF() - 1);
     graphRef->setFont(small);
+    // The frame keeps its right edge on the drawing's and is as wide as its
+    // title needs (with the title's indent on either side).
+    const int graphRight = twips(kGraphLeft + kGraphWidth);
+    const QString caption = graphRef->title().trimmed();
+    const int graphRefWidth =
+        std::max(graphRef->width(), QFontMetrics(small).horizontalAdvance(caption) + twips(240));
+    graphRef->setGeometry(graphRight - graphRefWidth, graphRef->y(), graphRefWidth, graphRef->height());
 
     auto row = [&c](const char* name, const char* unit) {
         const QByteArray n(name);
@@ -204,11 +215,17 @@ frmIP3::frmIP3(QWidget* parent) : CalculatorWindow({.statusPanels = 3}, parent) 
         line->raise();
     }
     for (const char* name : {"linPsig2X", "linPsig2Y", "linIM2"}) client()->findChild<QWidget*>(name)->hide();
-    // The read-out rows lie above the drawing and its guide lines.
+    // The read-out rows lie above the drawing and its guide lines, each on the
+    // drawing's white, so that no line runs through a caption or an option.
     for (const char* name : {"lblGraphIP3", "txtGraphIP3", "lblDBmIP3", "lblGraphPsig1", "txtGraphPsig1",
                              "lblDBmPsig1", "lblGraphIM1dBm", "txtGraphIM1dBm", "lblDBmIM1", "lblGraphIM1dBC",
-                             "txtGraphIM1dBC", "lblDBcIM1", "Frame5"})
-        c.get<QWidget>(name)->raise();
+                             "txtGraphIM1dBC", "lblDBcIM1", "Frame5", "lblGraphPsig2", "lblDBmPsig2",
+                             "lblGraphIM2dBm", "lblDBmIM2", "lblGraphIM2dBC", "lblDBcIM2"}) {
+        QWidget* w = c.get<QWidget>(name);
+        // The dBC units lie right of every line and reach past the drawing's edge.
+        if (!qobject_cast<QLineEdit*>(w) && !QByteArray(name).startsWith("lblDBc")) fillBackground(w, Qt::white);
+        w->raise();
+    }
 
     for (int i = 0; i < 3; ++i) {
         connect(option("optCalculate", i), &QRadioButton::clicked, this, [this] { optCalculateClick(); });

@@ -65,7 +65,7 @@ const Column kColumns[] = {{"RF Freq, low", 1440}, {"RF Freq, high", 1440}, {"m"
 
 }  // namespace
 
-frmMixerSpur::frmMixerSpur(QWidget* parent) : CalculatorWindow({.statusPanels = 3}, parent) {
+frmMixerSpur::frmMixerSpur(QWidget* parent) : CalculatorWindow({.statusPanels = 3, .exitText = "E&xit"}, parent) {
     setObjectName(QStringLiteral("frmMixerSpur"));
     setWindowTitle(QStringLiteral("Mixer Spurs"));
     setBackground(kCream);

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <algorithm>
 #include <exception>
 
 namespace quobix::system {
@@ -48,7 +49,7 @@ QAction* item(QMenu* menu, QObject* owner, const char* name, const QString& text
 
 }  // namespace
 
-frmVizezOzuz::frmVizezOzuz(QWidget* parent) : CalculatorWindow({.statusPanels = 3}, parent) {
+frmVizezOzuz::frmVizezOzuz(QWidget* parent) : CalculatorWindow({.statusPanels = 3, .exitText = "E&xit"}, parent) {
     setObjectName(QStringLiteral("frmVizezOzuz"));
     setWindowTitle(QStringLiteral("VizezOzuz"));
     buildControls();
@@ -75,6 +76,8 @@ void frmVizezOzuz::buildControls() {
     lblTitle_->setFont(titleFont);
     fillBackground(lblTitle_, QColor(255, 255, 192));
     lblTitle_->setAlignment(Qt::AlignCenter);
+    // Our face is wider than the designed one: the title takes its text's width.
+    lblTitle_->resize(std::max(lblTitle_->width(), lblTitle_->sizeHint().width()), lblTitle_->height());
 
     cmdSetStages_ = button(c, "cmdSetStages", QStringLiteral("&Set Number of Stages"), 3000, 1755);
     QFont narrow = cmdSetStages_->font();
@@ -86,6 +89,8 @@ void frmVizezOzuz::buildControls() {
     eq.setPointSize(12);
     lblStagesEqual_->setFont(eq);
     lblStagesEqual_->setGeometry(twips(4875), 0, twips(135), twips(300));
+    lblStagesEqual_->resize(std::max(lblStagesEqual_->width(), lblStagesEqual_->sizeHint().width()),
+                            lblStagesEqual_->height());
     txtNumberStages_ = new QLineEdit(c);
     txtNumberStages_->setObjectName(QStringLiteral("txtNumberStages"));
     txtNumberStages_->setGeometry(twips(5130), twips(20), twips(630), twips(285));
@@ -132,8 +137,6 @@ void frmVizezOzuz::buildMenus() {
             [] { shell::ShowPrintWorkaround(); });
     item(file, this, "mnuFilePageSetup", QStringLiteral("Page set&up"), ret)->setVisible(false);
     item(file, this, "mnuFilePrintPreview", QStringLiteral("Print pre&view"), ret)->setVisible(false);
-    if (auto* exitItem = findChild<QAction*>(QStringLiteral("menFileExitProgram")))
-        exitItem->setText(QStringLiteral("E&xit"));
 
     QMenu* calc = addMenu(QStringLiteral("mnuCalculate"), QStringLiteral("&Calculate"));
     QAction* analyze = item(calc, this, "mnuCalculateAnalyze", QStringLiteral("&Analyze System"));

@@ -35,7 +35,7 @@ void makeDisplayOnly(QLineEdit* b) {
 }  // namespace
 
 frmComplexMath::frmComplexMath(QWidget* parent)
-    : CalculatorWindow({.statusPanels = 1, .maximised = false}, parent) {
+    : CalculatorWindow({.statusPanels = 1, .maximised = false, .exitText = "E&xit"}, parent) {
     setObjectName(QStringLiteral("frmComplexMath"));
     setWindowTitle(QStringLiteral("Complex Math Calculator"));
     setBackground(kBack);
@@ -141,10 +141,9 @@ void frmComplexMath::buildUnitList() {
     wireChoiceList(list, this, SavedListIndex_, storeUnit, storeUnit, [this] { txtFreq_->setFocus(); });
 }
 
-// Menus: no preferences; File > "E&xit"; the window's help item.
+// Menus: no preferences; the window's help item (the frame names File > "E&xit").
 void frmComplexMath::adjustMenus() {
     if (QAction* prefs = findChild<QAction*>(QStringLiteral("mnuCustomizePreferences"))) prefs->setVisible(false);
-    if (QAction* exit = findChild<QAction*>(QStringLiteral("menFileExitProgram"))) exit->setText(QStringLiteral("E&xit"));
     addHelpItem(QStringLiteral("mnuHelpComplexMath"), QStringLiteral("Complex Math &Help"));
 }
 

@@ -189,6 +189,32 @@ private slots:
         QCOMPARE(m->storedCellCount(), std::size_t(18));
         QCOMPARE(m->text(1, 2), QString("2.68"));
     }
+
+    // A heading set on the bottom of a tall cell keeps its descenders clear of
+    // the cell's bottom line, at a fractional scale too.
+    void bottomTextClearsTheCellLine() {
+        auto* m = new CellGridModel(2, 1);
+        m->setText(0, 0, QStringLiteral("Stage Data gjpqy"));
+        m->setAlignment(0, 0, 0, 0, Qt::AlignHCenter | Qt::AlignBottom);
+        m->setBold(0, 0, 0, 0, true);
+        m->setBackground(0, 0, Qt::white);
+        CellGrid grid(m);
+        grid.setFrameShape(QFrame::NoFrame);
+        grid.setColumnWidth(0, 150);
+        grid.setRowHeight(0, 38);
+        grid.resize(150, 80);
+        const qreal scale = 1.5;
+        QImage shot(QSize(150, 38) * scale, QImage::Format_RGB32);
+        shot.setDevicePixelRatio(scale);
+        shot.fill(Qt::white);
+        grid.viewport()->render(&shot, {}, QRegion(0, 0, 150, 38));
+        // The line's own row and the one above it hold no ink of the text.
+        int ink = 0;
+        for (int y = int(36 * scale); y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (qGray(shot.pixel(x, y)) < 120) ++ink;
+        QCOMPARE(ink, 0);
+    }
 };
 
 QTEST_MAIN(CellGridTest)

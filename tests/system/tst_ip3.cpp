@@ -61,6 +61,7 @@ private slots:
         QVERIFY(noPanelShown());
         QVERIFY(test::child<QAction>(window, "menHelpIP3"));
         QCOMPARE(test::child<QAction>(window, "mnuCalculateIntermods")->text(), QString("&Calculate Intermods"));
+        QCOMPARE(test::child<QAction>(window, "menFileExitProgram")->text(), QString("E&xit"));
     }
 
     void defaultCalculation() {
@@ -206,6 +207,31 @@ private slots:
         QTest::keyClick(box("txtGain"), Qt::Key_F4);
         QCOMPARE(text("txtOIP3"), QString("9.9"));
         QCOMPARE(sounds(), (std::vector<std::string>{"ding.wav"}));
+    }
+
+    // The graph's lines (the slopes, the dotted levels) stop at the controls
+    // that stand on it: no strongly coloured pixel inside a caption, a unit or
+    // the graph-reference frame with its options.
+    void noLineRunsThroughTheControlsOnTheGraph() {
+        calculate();
+        QCoreApplication::processEvents();
+        QWidget* client = window->client();
+        const QImage shot = client->grab().toImage();
+        const qreal scale = shot.devicePixelRatio();
+        for (const char* name : {"Frame5", "optGraphRef(0)", "optGraphRef(1)", "lblGraphIM1dBC", "lblDBcIM1",
+                                 "lblGraphIP3", "lblDBmIP3", "lblGraphPsig1", "lblDBmPsig1", "lblGraphIM1dBm",
+                                 "lblDBmIM1"}) {
+            const QWidget* w = window->findChild<QWidget*>(name);
+            const QRect r(w->mapTo(client, QPoint(0, 0)), w->size());
+            int coloured = 0;
+            for (int y = int(r.top() * scale); y < int((r.bottom() + 1) * scale); ++y)
+                for (int x = int(r.left() * scale); x < int((r.right() + 1) * scale); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60)
+                        ++coloured;
+                }
+            QVERIFY2(coloured == 0, qPrintable(QStringLiteral("%1: %2 line pixels").arg(name).arg(coloured)));
+        }
     }
 };
 

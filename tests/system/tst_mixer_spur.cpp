@@ -51,6 +51,7 @@ private slots:
         QVERIFY(noPanelShown());
         QCOMPARE(box("txtRFmin")->toolTip(), QString("Lowest RF frequency range of interest"));
         QVERIFY(!test::child<QAction>(window, "mnuCustomizePreferences")->isVisible());
+        QCOMPARE(test::child<QAction>(window, "menFileExitProgram")->text(), QString("E&xit"));
         QCOMPARE(list()->headerItem()->text(1), QString("RF Freq, high"));
     }
 

@@ -36,7 +36,9 @@ public:
         p->setPen(index.data(Qt::ForegroundRole).value<QColor>());
         const auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
         QString text = index.data(Qt::DisplayRole).toString();
-        const QRect textRect = r.adjusted(3, 0, -3, 0);
+        // Text set on the bottom keeps clear of the cell's bottom line: at a
+        // fractional scale the descenders would otherwise share its pixel row.
+        const QRect textRect = r.adjusted(3, 0, -3, align & Qt::AlignBottom ? -2 : 0);
         int flags = static_cast<int>(align);
         // A long name in a tall cell goes onto a second line rather than off the edge.
         const QFontMetrics fm(f);

@@ -1,0 +1,241 @@
+// Every window of the list bar whole at the main window's start size: no
+// visible control is cut off by the bounds of what holds it (unless it lies in
+// a scroll area that can scroll to it), and neither the banner nor the status
+// bar lies over a visible control.
+#include "QtTestSupport.h"
+
+#include "app/WindowTable.h"
+#include "core/Globals.h"
+#include "shell/CalculatorWindow.h"
+#include "shell/ListBar.h"
+#include "shell/ListBarContent.h"
+#include "shell/StatusInfoBar.h"
+#include "shell/WebBanner.h"
+#include "shell/WindowTable.h"
+#include "shell/frmQuobixmain.h"
+
+#include <QAbstractScrollArea>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScrollBar>
+
+using namespace quobix;
+using namespace quobix::shell;
+
+namespace {
+
+// The main window's size when the program starts.
+constexpr int kStartWidth = 768, kStartHeight = 537, kStartChildHeight = 490;
+
+QString nameOf(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// A control of the window: named by the window, not one of Qt's own parts.
+bool isControl(const QWidget* w) {
+    return !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")) &&
+           !qobject_cast<const QMenuBar*>(w);
+}
+
+// How far a scroll bar can still move down (or right) and up (or left).
+struct Room {
+    int after = 0, before = 0;
+};
+Room roomOf(const QScrollBar* bar) { return {bar->maximum() - bar->value(), bar->value() - bar->minimum()}; }
+
+// Where w lies beyond its parent in a way nobody can reach: outside the parent
+// itself, or outside a scroll area's viewport further than the area scrolls.
+QString cutProblem(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    const QRect g = w->geometry();
+    const QRect inside = parent->rect();
+    const auto* area =
+        parent->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) : nullptr;
+    if (!area || area->viewport() != parent) {
+        // A picture behind the whole page may run past its edges.
+        if (inside.contains(g) || g.contains(inside)) return {};
+        return QStringLiteral("%1 (%2,%3 %4x%5) cut by %6 (%7x%8)")
+            .arg(nameOf(w))
+            .arg(g.x())
+            .arg(g.y())
+            .arg(g.width())
+            .arg(g.height())
+            .arg(nameOf(parent))
+            .arg(inside.width())
+            .arg(inside.height());
+    }
+    const Room across = roomOf(area->horizontalScrollBar());
+    const Room down = roomOf(area->verticalScrollBar());
+    const int right = std::max(0, g.right() - inside.right()), left = std::max(0, -g.left());
+    const int bottom = std::max(0, g.bottom() - inside.bottom()), top = std::max(0, -g.top());
+    if (right <= across.after && left <= across.before && bottom <= down.after && top <= down.before) return {};
+    return QStringLiteral("%1 beyond the reach of %2 (%3 below, %4 right)")
+        .arg(nameOf(w), nameOf(area))
+        .arg(bottom - down.after)
+        .arg(right - across.after);
+}
+
+// The problems of one shown window: holder is what the main window shows
+// (the window's child frame), window the calculator or page inside it.
+QStringList layoutProblems(QWidget* holder, QWidget* window) {
+    QStringList problems;
+    std::vector<QWidget*> covers;
+    if (auto* frame = qobject_cast<CalculatorWindow*>(window)) {
+        if (frame->banner()->isVisible()) covers.push_back(frame->banner());
+        if (frame->statusBar()->isVisible()) covers.push_back(frame->statusBar());
+    }
+    auto inCover = [&](const QWidget* w) {
+        for (QWidget* c : covers)
+            if (c == w || c->isAncestorOf(w)) return true;
+        return false;
+    };
+    QList<QWidget*> all = holder->findChildren<QWidget*>();
+    all.prepend(holder);
+    for (QWidget* w : all) {
+        if (!w->isVisible() || w->isWindow() || (w != holder && !isControl(w)) || inCover(w)) continue;
+        if (QString cut = cutProblem(w); !cut.isEmpty()) problems << cut;
+        if (auto* label = qobject_cast<QLabel*>(w);
+            label && !label->wordWrap() && !label->text().isEmpty() && label->sizeHint().width() > label->width() + 1)
+            problems << QStringLiteral("%1 text %2 wider than %3")
+                            .arg(nameOf(w))
+                            .arg(label->sizeHint().width())
+                            .arg(label->width());
+        // A frame's title with its indent on either side.
+        if (auto* group = qobject_cast<QGroupBox*>(w);
+            group && QFontMetrics(group->font()).horizontalAdvance(group->title().trimmed()) + 16 > group->width())
+            problems << QStringLiteral("%1 title cut").arg(nameOf(w));
+        const QRegion shown = w->visibleRegion();
+        if (shown.isEmpty()) continue;
+        const QRect onScreen(w->mapToGlobal(shown.boundingRect().topLeft()), shown.boundingRect().size());
+        for (QWidget* c : covers) {
+            const QRect cover(c->mapToGlobal(QPoint(0, 0)), c->size());
+            if (cover.intersects(onScreen) && !c->isAncestorOf(w) && !w->isAncestorOf(c))
+                problems << QStringLiteral("%1 covers %2").arg(nameOf(c), nameOf(w));
+        }
+    }
+    return problems;
+}
+
+}  // namespace
+
+class TstWindowLayout : public QObject {
+    Q_OBJECT
+
+    // Opens a list-bar item in the main window as a click does; the window's
+    // banner is shown, as it is a second after opening.
+    static QWidget* openItem(frmQuobixmain& main, const QString& key) {
+        main.ListBarItemClick(key);
+        QCoreApplication::processEvents();
+        QWidget* window = main.loadedWindow(key);
+        if (auto* frame = qobject_cast<CalculatorWindow*>(window)) frame->setBannerVisible(true);
+        QCoreApplication::processEvents();
+        return window;
+    }
+
+    static QWidget* holderOf(QWidget* window) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        return sub ? static_cast<QWidget*>(sub) : window;
+    }
+
+private slots:
+    void initTestCase() {
+        test::useQtTestFailures();
+        WindowTable::instance().clear();
+        app::registerAllWindows();
+    }
+    void init() { ResetProgramState("."); }
+    void cleanup() { ResetProgramState("."); }
+
+    // The complex calculator opens in the normal state at its own size; in a
+    // main window too small for it, it takes the room there is and scrolls.
+    void complexCalculatorFitsTheStartSize() {
+        test::TestPlatform platform;
+        frmQuobixmain main(StartOptions{.showSplash = false});
+        main.resize(kStartWidth, kStartHeight);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        // Under an X display the start size leaves a child area about 490
+        // pixels high (menu bar and frame are taller than offscreen).
+        auto* area = test::child<QMdiArea>(&main, QStringLiteral("mdiArea"));
+        main.resize(kStartWidth, kStartHeight - (area->viewport()->height() - kStartChildHeight));
+        QCoreApplication::processEvents();
+        QCOMPARE(area->viewport()->height(), kStartChildHeight);
+        QWidget* window = openItem(main, QStringLiteral("Circuit-Complex Math Calculator"));
+        QVERIFY(window);
+        auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        QVERIFY(sub && !sub->isMaximized());
+        const QRect room = sub->parentWidget()->rect();
+        QVERIFY2(room.contains(sub->geometry()), qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                                                .arg(sub->width())
+                                                                .arg(sub->height())
+                                                                .arg(room.width())
+                                                                .arg(room.height())));
+        // As wide as it is designed (the area has the room across), only lower.
+        QCOMPARE(window->width(), window->sizeHint().width());
+        QVERIFY(window->height() < window->sizeHint().height());
+        auto* frame = qobject_cast<CalculatorWindow*>(window);
+        QVERIFY(frame->statusBar()->isVisible() && frame->banner()->height() > 10);
+        const QStringList problems = layoutProblems(sub, window);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+
+        // In a larger main window it has its own size again.
+        main.resize(1280, 1024);
+        QCoreApplication::processEvents();
+        QCOMPARE(window->size(), window->sizeHint());
+    }
+
+    // Each word of a list-bar caption fits the bar's width (a caption wraps
+    // at blanks only).
+    void listBarCaptionsFitTheBar() {
+        test::TestPlatform platform;
+        frmQuobixmain main(StartOptions{.showSplash = false});
+        main.resize(kStartWidth, kStartHeight);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QStringList cut;
+        for (int group = 1; group <= 7; ++group) {
+            main.SSListBar1()->setCurrentGroup(group);
+            QCoreApplication::processEvents();
+            for (QLabel* label : main.SSListBar1()->findChildren<QLabel*>()) {
+                if (!label->isVisible() || !label->wordWrap()) continue;
+                // The room is what the bar shows of the caption, not only its own width.
+                const QRegion shown = label->visibleRegion();
+                if (shown.isEmpty()) continue;  // scrolled out of sight
+                const int room = shown.boundingRect().width();
+                const QFontMetrics metrics(label->font());
+                for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    if (metrics.horizontalAdvance(word) > room) cut << word;
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    }
+
+    void everyWindowWholeAtTheStartSize() {
+        test::TestPlatform platform;
+        platform.messages.allowAny();
+        frmQuobixmain main(StartOptions{.showSplash = false});
+        main.resize(kStartWidth, kStartHeight);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QStringList problems;
+        int windows = 0;
+        for (const ListBarEntry& entry : listBarItems()) {
+            if (!WindowTable::instance().contains(entry.key)) continue;
+            QPointer<QWidget> window = openItem(main, entry.key);
+            QVERIFY2(window, qPrintable(entry.key));
+            ++windows;
+            for (const QString& p : layoutProblems(holderOf(window), window)) problems << entry.key + ": " + p;
+            main.returnToMainMenu(window);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(windows > 20);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TstWindowLayout)
+#include "tst_window_layout.moc"
