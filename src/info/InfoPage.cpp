@@ -34,10 +34,30 @@ bool opensLink(const QKeyEvent* k) {
     return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space;
 }
 
-// A link with the keyboard focus wears a thin frame, so the user sees where Enter goes.
+// A link with the keyboard focus stands on a pale highlight, so the user sees
+// where Enter goes; a frame would narrow the label's room for its text.
 void showLinkFocus(QWidget* link, bool focused) {
-    if (auto* l = qobject_cast<QLabel*>(link))
-        l->setFrameStyle(focused ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    auto* l = qobject_cast<QLabel*>(link);
+    if (!l) return;
+    static const char* kOwnFill = "linkOwnFill";
+    static const char* kOwnBack = "linkOwnBack";
+    if (focused) {
+        if (!l->property(kOwnFill).isValid()) {
+            l->setProperty(kOwnFill, l->autoFillBackground());
+            l->setProperty(kOwnBack, l->palette().color(QPalette::Window));
+        }
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, QColor(204, 228, 247));
+        l->setPalette(p);
+        l->setAutoFillBackground(true);
+    } else if (l->property(kOwnFill).isValid()) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, l->property(kOwnBack).value<QColor>());
+        l->setPalette(p);
+        l->setAutoFillBackground(l->property(kOwnFill).toBool());
+        l->setProperty(kOwnFill, QVariant());
+        l->setProperty(kOwnBack, QVariant());
+    }
 }
 
 QRect twipsRect(int l, int t, int w, int h) { return QRect(twips(l), twips(t), twips(w), twips(h)); }
