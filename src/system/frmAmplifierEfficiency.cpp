@@ -6,6 +6,7 @@
 #include "core/ui/InputCheck.h"
 #include "core/ui/ChoiceList.h"
 #include "core/ui/MultiColumnCombo.h"
+#include "core/ui/TabOrder.h"
 #include "shell/Dialogs.h"
 #include "system/calc/Efficiency.h"
 #include "core/NumberText.h"
@@ -101,6 +102,12 @@ frmAmplifierEfficiency::frmAmplifierEfficiency(QWidget* parent)
     setBackground(kBackground);
     const PlacedControls c = place(kControls);
     c.get<QLabel>("lblTitle")->setFont(QFont(QStringLiteral("Arial"), 18));
+    // Three columns side by side with no frame between them: Tab goes down
+    // each column in turn (mode and powers, pulse; supplies; thermal) rather
+    // than across their rows.
+    nameTabOrder(this, {"optCalcMode(0)", "optCalcMode(1)", "optCalcMode(2)", "txtPout", "txtPin", "txtGain",
+                        "cbofpTimeUnits", "txtPulseWidth", "txtPulsePeriod", "txtV1", "txtI1", "txtV2", "txtI2",
+                        "txtTheta", "txtTcase"});
     txtPout_ = c.get<QLineEdit>("txtPout");
     txtPin_ = c.get<QLineEdit>("txtPin");
     txtGain_ = c.get<QLineEdit>("txtGain");

@@ -232,6 +232,15 @@ private slots:
         }
     }
 
+    // Its three columns stand side by side unframed: Tab goes down each in turn.
+    void efficiencyWindowGoesDownEachColumn() {
+        open("Active-Amplifier Efficiency");
+        QCOMPARE(focusedName(), QString("txtPout"));
+        const QStringList order = names(walk(window_, true));
+        QCOMPARE(inOrder(order, {"txtV1", "txtTheta", "txtPout", "txtI1", "txtPin", "txtPulsePeriod", "txtTcase"}),
+                 QStringList({"txtPout", "txtPin", "txtPulsePeriod", "txtV1", "txtI1", "txtTheta", "txtTcase"}));
+    }
+
     void currentBiasedRficStartsAtItsTopFrequencyBlock() {
         open("Active-Current Biased");
         QCOMPARE(focusedName(), QString("txtFreqLow"));
