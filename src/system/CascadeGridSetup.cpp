@@ -3,7 +3,6 @@
 #include "core/ui/Twips.h"
 #include "system/CascadeLook.h"
 #include "core/ui/CellGrid.h"
-#include "system/calc/CascadeGlobals.h"
 #include "system/frmVizezOzuz.h"
 
 #include <QHeaderView>
@@ -60,7 +59,7 @@ void frmVizezOzuz::setUpStageGrid() {
     g->setFocusFrameSolid(true);
     g->horizontalHeader()->setDefaultSectionSize(twips(kDefaultColumnWidth));
 
-    m->setColumnCount(NumStages + 2);
+    m->setColumnCount(NumStages_ + 2);
     g->setColumnWidth(0, twips(1500));
     g->setColumnWidth(1, twips(850));
     g->setRowHeight(1, twips(570));

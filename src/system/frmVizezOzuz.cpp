@@ -33,12 +33,33 @@ using platform::MsgResult;
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int width) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(twips(left), 0, twips(width), twips(317));
-    return b;
-}
+// The top strip, the title and the captions of the system grids. The captions
+// are placed above the grids at load; Clear beside the return button.
+const std::vector<Placement> kControls = {
+    {"lblTitle", Ctl::Caption, 225, 45, 1440, 360, "VizezOzuz", "", {}, AlignCenter},
+    {"cmdSetStages", Ctl::Button, 3000, 0, 1755, 317, "&Set Number of Stages"},
+    {"lblStagesEqual", Ctl::Caption, 4875, 0, 135, 300, "=", "", {}, AlignLeft},
+    {"txtNumberStages", Ctl::Edit, 5130, 20, 630, 285},
+    {"cmdCalculate", Ctl::Button, 6090, 0, 1155, 317, "Calculate [F4]"},
+    {"cmdClear", Ctl::Button, 0, 0, 735, 317, "Clear"},
+    {"lblSysParam", Ctl::Caption, 0, 0, 1815, 195, "Enter System Parameters:", "", {}, AlignLeft},
+    {"lblSummary", Ctl::Caption, 0, 0, 1170, 195, "System Analysis:", "", {}, AlignLeft},
+};
+
+// Type of the controls that differ from the window's.
+struct ControlFont {
+    const char* name;
+    double points;
+    const char* family = nullptr;
+};
+const ControlFont kFonts[] = {
+    {"lblTitle", 15.75, "Arial"},
+    {"cmdSetStages", kGridPointSize},
+    {"lblStagesEqual", 12},
+};
+
+// Our face is wider than the designed one: these take their text's width.
+const char* const kWidenedToText[] = {"lblTitle", "lblStagesEqual", "lblSysParam", "lblSummary"};
 
 QAction* item(QMenu* menu, QObject* owner, const char* name, const QString& text, QAction* before = nullptr) {
     auto* a = new QAction(text, owner);
@@ -68,35 +89,24 @@ void frmVizezOzuz::buildControls() {
     QFont windowFont = c->font();
     windowFont.setPointSizeF(kWindowPointSize);
     c->setFont(windowFont);
-    lblTitle_ = new QLabel(QStringLiteral("VizezOzuz"), c);
-    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle_->setGeometry(twips(225), twips(45), twips(1440), twips(360));
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPointSizeF(15.75);
-    lblTitle_->setFont(titleFont);
-    fillBackground(lblTitle_, QColor(255, 255, 192));
-    lblTitle_->setAlignment(Qt::AlignCenter);
-    // Our face is wider than the designed one: the title takes its text's width.
-    lblTitle_->resize(std::max(lblTitle_->width(), lblTitle_->sizeHint().width()), lblTitle_->height());
-
-    cmdSetStages_ = button(c, "cmdSetStages", QStringLiteral("&Set Number of Stages"), 3000, 1755);
-    QFont narrow = cmdSetStages_->font();
-    narrow.setPointSizeF(kGridPointSize);
-    cmdSetStages_->setFont(narrow);
-    lblStagesEqual_ = new QLabel(QStringLiteral("="), c);
-    lblStagesEqual_->setObjectName(QStringLiteral("lblStagesEqual"));
-    QFont eq = lblStagesEqual_->font();
-    eq.setPointSize(12);
-    lblStagesEqual_->setFont(eq);
-    lblStagesEqual_->setGeometry(twips(4875), 0, twips(135), twips(300));
-    lblStagesEqual_->resize(std::max(lblStagesEqual_->width(), lblStagesEqual_->sizeHint().width()),
-                            lblStagesEqual_->height());
-    txtNumberStages_ = new QLineEdit(c);
-    txtNumberStages_->setObjectName(QStringLiteral("txtNumberStages"));
-    txtNumberStages_->setGeometry(twips(5130), twips(20), twips(630), twips(285));
-    watchInput(txtNumberStages_);
-    cmdCalculate_ = button(c, "cmdCalculate", QStringLiteral("Calculate [F4]"), 6090, 1155);
-    cmdClear_ = button(c, "cmdClear", QStringLiteral("Clear"), 0, 735);
+    const PlacedControls placed = place(kControls);
+    for (const ControlFont& f : kFonts) {
+        auto* w = placed.get(f.name);
+        QFont font = w->font();
+        if (f.family) font.setFamily(QString::fromLatin1(f.family));
+        font.setPointSizeF(f.points);
+        w->setFont(font);
+        if (auto* b = qobject_cast<QPushButton*>(w)) fitButtonCaption(b);
+    }
+    fillBackground(placed.get("lblTitle"), QColor(255, 255, 192));
+    for (const char* name : kWidenedToText) {
+        auto* l = placed.get<QLabel>(name);
+        l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+    }
+    txtNumberStages_ = placed.get<QLineEdit>("txtNumberStages");
+    cmdClear_ = placed.get<QPushButton>("cmdClear");
+    lblSysParam_ = placed.get<QLabel>("lblSysParam");
+    lblSummary_ = placed.get<QLabel>("lblSummary");
 
     auto grid = [c](const char* name, int rows, int columns) {
         auto* g = new CellGrid(new CellGridModel(rows, columns), c);
@@ -106,21 +116,12 @@ void frmVizezOzuz::buildControls() {
         g->setFont(f);
         return g;
     };
-    grdVizezOzuz_ = grid("grdVizezOzuz", 18, NumStages + 2);
+    grdVizezOzuz_ = grid("grdVizezOzuz", 18, NumStages_ + 2);
     grdInput_ = grid("grdInput", 6, 3);
     grdAnalysis_ = grid("grdAnalysis", 7, 7);
 
-    lblSysParam_ = new QLabel(QStringLiteral("Enter System Parameters:"), c);
-    lblSysParam_->setObjectName(QStringLiteral("lblSysParam"));
-    lblSysParam_->resize(twips(1815), twips(195));
-    lblSummary_ = new QLabel(QStringLiteral("System Analysis:"), c);
-    lblSummary_->setObjectName(QStringLiteral("lblSummary"));
-    lblSummary_->resize(twips(1170), twips(195));
-    // Our face is wider than the designed one: the captions take their text's width.
-    for (QLabel* l : {lblSysParam_, lblSummary_}) l->resize(l->sizeHint().width(), l->height());
-
-    connect(cmdSetStages_, &QPushButton::clicked, this, &frmVizezOzuz::cmdSetStagesClick);
-    connect(cmdCalculate_, &QPushButton::clicked, this, &frmVizezOzuz::CalcCascade);
+    connect(placed.get<QPushButton>("cmdSetStages"), &QPushButton::clicked, this, &frmVizezOzuz::cmdSetStagesClick);
+    connect(placed.get<QPushButton>("cmdCalculate"), &QPushButton::clicked, this, &frmVizezOzuz::CalcCascade);
     connect(cmdClear_, &QPushButton::clicked, this, &frmVizezOzuz::cmdClearClick);
     for (CellGrid* g : {grdVizezOzuz_, grdInput_})
         connect(g, &CellGrid::editFinished, this, [this] {
@@ -212,8 +213,8 @@ void frmVizezOzuz::loadWindow() {
         placeTopStrip();
         CalcOnEdit_ = true;
         MaxStages = 50;
-        NumStages = 6;
-        txtNumberStages_->setText(QString::number(NumStages));
+        NumStages_ = 6;
+        txtNumberStages_->setText(QString::number(NumStages_));
         mnuOptCalcOnEdit_->setChecked(true);
         mnuOptCalcOnCommand_->setChecked(false);
         SensColorLevel = 0.4f;
@@ -240,7 +241,7 @@ void frmVizezOzuz::loadWindow() {
 
 int frmVizezOzuz::stagesPresent() const {
     const int columns = grdVizezOzuz_->cells()->columnCount() - 2;
-    return std::max(0, std::min<int>(NumStages, columns));
+    return std::max(0, std::min<int>(NumStages_, columns));
 }
 
 void frmVizezOzuz::setRow5Label() {
@@ -280,29 +281,29 @@ void frmVizezOzuz::cmdClearClick() {
 }
 
 void frmVizezOzuz::cmdSetStagesClick() {
-    const std::int16_t previous = NumStages;
+    const std::int16_t previous = NumStages_;
     const QString text = txtNumberStages_->text();
     if (!CheckInput(text, txtNumberStages_, false)) return;
     if (!CheckRange(text, 0, 1e300, false, QString(), txtNumberStages_)) return;
     try {
-        NumStages = rt::CInt(ParseNumber(text.toStdString()).value_or(0));
+        NumStages_ = rt::CInt(ParseNumber(text.toStdString()).value_or(0));
     } catch (const RuntimeError&) {
         MsgBox("cmd Set Stages Error");
         return;
     }
-    if (NumStages != 0) {
-        SetStageColumns(NumStages);
+    if (NumStages_ != 0) {
+        SetStageColumns(NumStages_);
         setWindowTitle(QStringLiteral("VizezOzuz"));
     } else {
         MsgBox("Must have at least one stage", MsgButtons::OK, MsgIcon::Information);
-        NumStages = previous;
+        NumStages_ = previous;
         txtNumberStages_->setText(QString::number(previous));
     }
 }
 
 void frmVizezOzuz::ShowMaxStagesDialog() {
     frmVizezOzuzPreferences::showWindow();
-    txtNumberStages_->setText(QString::number(NumStages));
+    txtNumberStages_->setText(QString::number(NumStages_));
 }
 
 }  // namespace quobix::system

@@ -2,15 +2,18 @@
 // frmVizezOzuz: the noise-figure cascade window. A chain of stages in the
 // stage grid (one column per stage), six system inputs, fourteen system
 // results, per-stage sensitivities with shaded cells, worked examples, and a
-// stage count with an adjustable limit. The computation lives in calc/; this
-// window reads the grids, calls it and writes the grids.
+// stage count with an adjustable limit. The computation lives in calc/
+// (RunCascade); this window reads the grids, calls it, writes the grids from
+// the run and hands its verdicts to the frame.
 //
-// Files: frmVizezOzuz.cpp (layout, load, menus, commands),
-// frmVizezOzuzCalc.cpp (CalcCascade, ShowStatus), frmVizezOzuzStages.cpp
-// (examples, ClearStages, SetStageColumns), CascadeGridSetup.cpp (the grids).
+// Files: frmVizezOzuz.cpp (controls, load, menus, commands),
+// frmVizezOzuzCalc.cpp (CalcCascade), frmVizezOzuzStages.cpp (examples,
+// ClearStages, SetStageColumns), CascadeGridSetup.cpp (the grids).
 #include "shell/CalculatorWindow.h"
-#include "system/calc/Cascade.h"
 #include "system/calc/CascadeExamples.h"
+#include "system/calc/CascadeRun.h"
+
+#include <cstdint>
 
 class QLabel;
 class QLineEdit;
@@ -31,11 +34,13 @@ public:
     // The one public operation: check, compute, write, shade, set the lamp.
     void CalcCascade();
 
+    // Stages of the chain; the stage columns can lag behind it (SetStageColumns).
+    std::int16_t numStages() const { return NumStages_; }
+
     CellGrid* stageGrid() const { return grdVizezOzuz_; }
     CellGrid* inputGrid() const { return grdInput_; }
     CellGrid* analysisGrid() const { return grdAnalysis_; }
     bool ip3AtOutput() const { return IP3AtOutput_; }
-    const CascadeState& state() const { return state_; }
 
 protected:
     void loadWindow() override;
@@ -53,8 +58,11 @@ private:
     // Number of stage columns that exist (the stage count can run ahead of it).
     int stagesPresent() const;
 
-    void ShowStatus();
-    void writeSensitivity();
+    CascadeCellTexts readCells(int stages) const;
+    void markInvalidCell(const InputFailure& bad);
+    void writeStageResults(const CascadeState& chain, const CascadeInputs& in, int stages);
+    void writeSystemResults(const SystemResults& results);
+    void writeSensitivity(const SensitivityResult& sensitivity);
     void LoadExample(ExampleId id, const char* failureText);
     void ClearStages();
     void SetStageColumns(int n);
@@ -72,24 +80,23 @@ private:
     CellGrid* grdVizezOzuz_ = nullptr;
     CellGrid* grdInput_ = nullptr;
     CellGrid* grdAnalysis_ = nullptr;
-    QLabel* lblTitle_ = nullptr;
     QLabel* lblSysParam_ = nullptr;
     QLabel* lblSummary_ = nullptr;
-    QLabel* lblStagesEqual_ = nullptr;
     QLineEdit* txtNumberStages_ = nullptr;
-    QPushButton* cmdSetStages_ = nullptr;
-    QPushButton* cmdCalculate_ = nullptr;
     QPushButton* cmdClear_ = nullptr;
     QAction* mnuOptCalcOnEdit_ = nullptr;
     QAction* mnuOptCalcOnCommand_ = nullptr;
     QAction* mnuOptInterceptPointOutput_ = nullptr;
     QAction* mnuOptInterceptPointInput_ = nullptr;
 
+    std::int16_t NumStages_ = 6;
     bool IP3AtOutput_ = true;
     bool CalcOnEdit_ = true;
     int StageColumnsShown_ = 0;
     bool calculating_ = false;  // an edit closed by the calculation itself does not start another
-    CascadeState state_;
+    // What the last calculation left of the system figures: a step that fails
+    // in the next one keeps its value.
+    SystemFigures lastFigures_;
 };
 
 }  // namespace quobix::system

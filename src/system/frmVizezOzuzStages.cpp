@@ -35,10 +35,10 @@ void frmVizezOzuz::LoadExample(ExampleId id, const char* failureText) {
     const CascadeExample& ex = Example(id);
     CellGridModel* m = grdVizezOzuz_->cells();
     try {
-        NumStages = static_cast<std::int16_t>(ex.stages.size());
-        txtNumberStages_->setText(QString::number(NumStages));
+        NumStages_ = static_cast<std::int16_t>(ex.stages.size());
+        txtNumberStages_->setText(QString::number(NumStages_));
         setWindowTitle(QString::fromUtf8(ex.title));
-        SetStageColumns(NumStages);
+        SetStageColumns(NumStages_);
         // A count above the limit leaves the columns as they were: fill those.
         const int n = stagesPresent();
         for (int c = 2; c <= n + 1; ++c) m->setBackground(1, c, kPictureCellColour);

@@ -1,6 +1,7 @@
 // Per-stage sensitivities and the tints of the cascade window.
 #include "core/NumberText.h"
 #include "system/calc/CascadeExamples.h"
+#include "system/calc/CascadeRun.h"
 #include "system/calc/CascadeSensitivity.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,7 @@ using namespace quobix::system;
 namespace {
 
 CascadeState calculated(std::vector<StageInputs> stages, SystemInputs sys = {-60, 25, 1, 25, 10, 290}) {
-    CascadeState s;
-    RunCascade(s, {sys, std::move(stages)}, true, 0.4f);
-    return s;
+    return RunCascade({sys, std::move(stages)}, {}).chain;
 }
 
 std::string text(const SensitivityCell& c) { return Format(c.value, "##0.00"); }
@@ -128,8 +127,7 @@ TEST(Examples, EveryExampleCalculatesCleanly) {
             in.stages.push_back({st.nf, st.gain, st.ip3, st.nfTempco, st.gainTempco});
             gainSum += st.gain + st.gainTempco * (in.system.analysisTemp - in.system.refTemp);
         }
-        CascadeState s;
-        RunCascade(s, in, true, 0.4f);
+        CascadeState s = RunCascade(in, {}).chain;
         EXPECT_FALSE(s.errorFlag) << s.errorText;
         EXPECT_NEAR(s.tailGain[1], gainSum, 1e-9);
         EXPECT_FALSE(AnalyzeSensitivity(s, 0.4f).failure);

@@ -2,12 +2,13 @@
 // run-time failures.
 #include "core/NumberText.h"
 #include "system/CascadeCells.h"
-#include "system/calc/Cascade.h"
+#include "system/calc/CascadeRun.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 using namespace quobix;
 using namespace quobix::system;
@@ -19,9 +20,7 @@ CascadeInputs chain(std::vector<StageInputs> stages, SystemInputs sys = {-60, 25
 }
 
 CascadeState run(const CascadeInputs& in, bool ip3AtOutput = true, float level = 0.4f) {
-    CascadeState s;
-    RunCascade(s, in, ip3AtOutput, level);
-    return s;
+    return RunCascade(in, {ip3AtOutput, level}).chain;
 }
 
 // The result grid as the window shows it, keyed by (row, column).
@@ -130,16 +129,54 @@ TEST(Cascade, InterceptUnderflowIsADivisionByZero) {
 }
 
 TEST(Cascade, FailedSystemStepKeepsThePreviousRunsValue) {
-    CascadeState s;
-    RunCascade(s, chain({{3, 10, 20, 0, 0}}), true, 0.4f);
-    const double noiseTemp = s.sysNoiseTemp;
-    RunCascade(s, chain({{3, 10, 20, 10, 0}}, {-60, 300, 1, -273, 10, 290}), true, 0.4f);
+    const CascadeState first = run(chain({{3, 10, 20, 0, 0}}));
+    const double noiseTemp = first.sysNoiseTemp;
+    const CascadeState s = RunCascade(chain({{3, 10, 20, 10, 0}}, {-60, 300, 1, -273, 10, 290}), {}, first).chain;
     ASSERT_TRUE(s.errorFlag);
     // Noise factor failed -> tail factor 0 -> log fails -> system NF stays 0,
     // while the noise temperature step itself succeeds with the stale factor.
     EXPECT_DOUBLE_EQ(s.tailNF[1], 0.0);
     EXPECT_DOUBLE_EQ(s.sysNoiseTemp, -290.0);
     EXPECT_NE(noiseTemp, s.sysNoiseTemp);
+}
+
+// What a whole calculation tells the status bar: "Normal", or the red lamp with
+// the chain's last failure and the math-error detail after three blanks; the
+// sensitivity analysis's own failure stays out of the lamp.
+TEST(CascadeRun, VerdictsAndTheSensitivityFailure) {
+    struct Case {
+        const char* what;
+        CascadeInputs in;
+        std::string detail;
+        Verdicts verdicts;
+        std::optional<std::string> sensitivityFailure;
+        std::size_t sensitivityCells;
+    };
+    const Verdict red{2, Lamp::Red, "Error NC1/0-5  Invalid procedure call or argument   ", "laser.wav"};
+    const Case cases[] = {
+        {"clean chain", chain({{2, 15, 30, 0, 0}, {6, -6, 50, 0, 0}}), "", {Verdict::normal()}, std::nullopt, 6},
+        {"noise factor overflow",
+         chain({{3, 10, 20, 10, 0}}, {-60, 300, 1, -273, 10, 290}),
+         "",
+         {red},
+         "Error NC2/0 - 6  Overflow",
+         0},
+        {"with a math-error detail",
+         chain({{3, 10, 20, 10, 0}}, {-60, 300, 1, -273, 10, 290}),
+         "Sys Error M01-6",
+         {{2, Lamp::Red, red.text + "Sys Error M01-6", "laser.wav"}},
+         "Error NC2/0 - 6  Overflow",
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CascadeRun r = RunCascade(c.in, {true, 0.4f, c.detail});
+        EXPECT_EQ(r.verdicts, c.verdicts);
+        EXPECT_EQ(r.sensitivity.cells.size(), c.sensitivityCells);
+        const auto failure =
+            r.sensitivity.failure ? std::optional(SensitivityFailureText(*r.sensitivity.failure)) : std::nullopt;
+        EXPECT_EQ(failure, c.sensitivityFailure);
+    }
 }
 
 TEST(CascadeChecks, FirstInvalidCellWins) {

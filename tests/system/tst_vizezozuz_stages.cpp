@@ -121,12 +121,12 @@ private slots:
     void stageCountChecksAndLayout() {
         platform->messages.expect(test::MsgResult::OK, "Input cannot be zero");
         setCount("0");
-        QCOMPARE(NumStages, std::int16_t(7));
+        QCOMPARE(w->numStages(), std::int16_t(7));
 
         platform->messages.expect(test::MsgResult::OK, "Must have at least one stage");
         setCount("0.4");
         QCOMPARE(platform->messages.last().icon, platform::MsgIcon::Information);
-        QCOMPARE(NumStages, std::int16_t(7));
+        QCOMPARE(w->numStages(), std::int16_t(7));
         QCOMPARE(countBox()->text(), QString("7"));
 
         setCount("2.5");  // halves go to the even neighbour
@@ -150,12 +150,12 @@ private slots:
 
         platform->messages.expect(test::MsgResult::OK, "cmd Set Stages Error");
         setCount("40000");
-        QCOMPARE(NumStages, std::int16_t(9));
+        QCOMPARE(w->numStages(), std::int16_t(9));
     }
 
     void countAboveTheLimitOpensTheLimitWindow() {
         setCount("60");
-        QCOMPARE(NumStages, std::int16_t(60));
+        QCOMPARE(w->numStages(), std::int16_t(60));
         QCOMPARE(countBox()->text(), QString("60"));
         QCOMPARE(stageColumns(), 7);
         auto* limit = frmVizezOzuzPreferences::openWindow();

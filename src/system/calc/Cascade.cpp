@@ -135,21 +135,19 @@ void fillResults(CascadeState& s, int n, double kT, StepRunner& step) {
 
 }  // namespace
 
-void RunCascade(CascadeState& s, const CascadeInputs& in, bool ip3AtOutput, float colourLevel) {
-    s.errorFlag = false;
-    s.errorText.clear();
+CascadeState CalcChain(const CascadeInputs& in, const CascadeOptions& options, const SystemFigures& previous) {
+    CascadeState s;
+    static_cast<SystemFigures&>(s) = previous;
     const int n = static_cast<int>(in.stages.size());
     resetArrays(s, n);
-    s.results = {};
-    s.temperatureTint.reset();
-    if (n < 1) return;
+    if (n < 1) return s;
     // Every assignment is its own step: a failing one stores nothing and the
     // calculation goes on; the last failure names the error.
     StepRunner step(StepPolicy::CountAndContinue);
 
     loadStages(s, in, n);
     s.system = in.system;
-    correctStages(s, n, ip3AtOutput, step);
+    correctStages(s, n, options.ip3AtOutput, step);
 
     step([&] { s.stagePout[1] = rt::Add(s.system.inputPower, s.stageGainCorr[1]); });
     s.cumOIP3[1] = s.stageOIP3[1];
@@ -160,12 +158,13 @@ void RunCascade(CascadeState& s, const CascadeInputs& in, bool ip3AtOutput, floa
     const NoiseTerms noise = systemFigures(s, n, step);
     fillResults(s, n, noise.kT, step);
 
-    step([&] { s.temperatureTint = TemperatureTint(s.system.analysisTemp, colourLevel); });
+    step([&] { s.temperatureTint = TemperatureTint(s.system.analysisTemp, options.colourLevel); });
 
     if (const auto& e = step.lastFailure()) {
         s.errorFlag = true;
         s.errorText = "Error NC1/0-" + std::to_string(e->number) + "  " + e->description;
     }
+    return s;
 }
 
 }  // namespace quobix::system

@@ -22,6 +22,7 @@
 // fails at run time stores nothing, records "Error NC1/0-<n>  <description>"
 // and the calculation goes on with the next step, so all results are written
 // and the window shows the red lamp. No infinity or NaN is ever stored.
+// RunCascade (CascadeRun.h) adds the sensitivity analysis and the verdicts.
 #include <array>
 #include <optional>
 #include <string>
@@ -90,10 +91,16 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// Everything one calculation fills. Per-stage arrays are indexed 0..N with the
-// stages at 1..N. The window keeps one of these between calculations: a
-// system result whose step fails keeps the previous run's value.
-struct CascadeState {
+// The system figures of a chain. A step that fails keeps the value the
+// previous calculation left (0 at the first), and later steps compute with it.
+struct SystemFigures {
+    double sysOIP3 = 0, sysIIP3 = 0, sysOutIM = 0, sysMDS = 0, sysNoiseTemp = 0;
+    double sysSFDR = 0, sysSNR = 0, sumNFTempco = 0, sumGainTempco = 0;
+};
+
+// Everything the chain gives. Per-stage arrays are indexed 0..N with the
+// stages at 1..N, all 0 where a step failed.
+struct CascadeState : SystemFigures {
     std::vector<double> stageNF, stageGain, stageOIP3, stageNFTempco, stageGainTempco;
     std::vector<double> stageNFCorr, stageGainCorr, stageNFactor, stageGainRatio;
     std::vector<double> cumOIP3mW, cumOIP3, tailNFactor, tailNF, tailGain;
@@ -101,8 +108,6 @@ struct CascadeState {
     std::vector<double> sensNFvsNF, sensNFvsGain, sensIP3vsIP3;
 
     SystemInputs system;
-    double sysOIP3 = 0, sysIIP3 = 0, sysOutIM = 0, sysMDS = 0, sysNoiseTemp = 0;
-    double sysSFDR = 0, sysSNR = 0, sumNFTempco = 0, sumGainTempco = 0;
 
     SystemResults results;
     // Tint of the analysis-temperature cell; empty when its step failed.
@@ -114,10 +119,18 @@ struct CascadeState {
     int stageCount() const { return stageNF.empty() ? 0 : static_cast<int>(stageNF.size()) - 1; }
 };
 
-// Runs the cascade on checked inputs. ip3AtOutput false: the IP3 inputs are
+// How a calculation reads its inputs. ip3AtOutput false: the IP3 inputs are
 // input intercepts and the entered gain is added. colourLevel is the strength
-// of the temperature tint (0..1).
-void RunCascade(CascadeState& state, const CascadeInputs& inputs, bool ip3AtOutput,
-                float colourLevel);
+// of the tints (0..1). errorDetail is the program's last math-error text, which
+// the red lamp's text ends with.
+struct CascadeOptions {
+    bool ip3AtOutput = true;
+    float colourLevel = 0.4f;
+    std::string errorDetail;
+};
+
+// The chain on checked inputs: stage arrays, system figures and results, the
+// temperature tint and the last run-time failure.
+CascadeState CalcChain(const CascadeInputs& inputs, const CascadeOptions& options, const SystemFigures& previous = {});
 
 }  // namespace quobix::system
