@@ -6,7 +6,8 @@
 //
 // Shell windows: main[:open group], frmMainMenu, frmSplash, frmPreferences[:tab],
 // frmAbout, frmSysInfo, frmHelp[:topic]. The S-parameter window with one of its
-// worked examples run: frmSparam:<example number>.
+// worked examples run: frmSparam:<example number>; a window with an
+// "Application Examples" menu with one of them loaded: frmVizezOzuz:<number>.
 #include "app/WindowTable.h"
 #include "core/platform/qt/QtPlatform.h"
 #include "shell/Dialogs.h"
@@ -20,6 +21,7 @@
 #include "shell/frmSysInfo.h"
 #include "sparam/frmSparam.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
@@ -84,7 +86,14 @@ bool openListBarWindow(shell::frmQuobixmain& main, const shell::ListBarEntry& en
     }
     main.SSListBar1()->setCurrentGroup(entry.group);
     main.ListBarItemClick(entry.key);
-    return detail.isEmpty() || runAnalyserExample(main, name, detail);
+    if (detail.isEmpty()) return true;
+    // A window with application examples loads the one named by its number.
+    if (auto* example = main.findChild<QAction*>(QStringLiteral("mnuAppExample") + detail)) {
+        settle(300);
+        example->trigger();
+        return true;
+    }
+    return runAnalyserExample(main, name, detail);
 }
 
 // Opens a window the list bar does not name; the widget to save, or nothing

@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace quobix::system {
@@ -16,23 +17,25 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 
-void plainGrid(CellGrid* g, int rowHeight) {
-    g->verticalHeader()->setDefaultSectionSize(rowHeight);
+// A row of text as high as the grid's type needs: a text line and a little air.
+int textRowHeight(const QWidget* g) { return std::max(twips(kDefaultRowHeight), g->fontMetrics().height() + 3); }
+
+void plainGrid(CellGrid* g) {
+    g->verticalHeader()->setDefaultSectionSize(textRowHeight(g));
     g->setOutsideColour(kWindowColour);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-// A system grid: no border of its own, never scrolls, as wide as its columns,
-// (rows - 1) x row 0 + row 1 + extra high, its top 5830 twips down.
-void systemGrid(CellGrid* g, std::initializer_list<int> widths, int left, int extraHeight) {
-    plainGrid(g, twips(kDefaultRowHeight));
+// A system grid: no border of its own, never scrolls, as wide as its columns
+// and as high as its rows (the frame around its cells is drawn inside them).
+// The window places it below the stage grid.
+void systemGrid(CellGrid* g, std::initializer_list<int> widths, int left) {
+    plainGrid(g);
     g->setFrameShape(QFrame::NoFrame);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int column = 0;
     for (int w : widths) g->setColumnWidth(column++, twips(w));
-    const int rows = g->cells()->rowCount();
-    g->setGeometry(twips(left), twips(5830), g->columnsWidth(0, column - 1),
-                   (rows - 1) * g->rowHeight(0) + g->rowHeight(1) + twips(extraHeight));
+    g->setGeometry(twips(left), 0, g->columnsWidth(0, column - 1), g->rowsHeight() + 1);
 }
 
 // Labels and units row by row from row 0, each row's label before its unit.
@@ -48,10 +51,16 @@ void labelsAndUnits(CellGridModel* m, const char* const (&rows)[N][2], int label
 
 QString StageHeading(int stage) { return QStringLiteral("Stage  %1").arg(stage); }
 
+int StageGridHeight(const QTableView* g, bool scrolls) {
+    int rows = 0;
+    for (int r = 0; r < g->model()->rowCount(); ++r) rows += g->rowHeight(r);
+    return rows + 2 * g->frameWidth() + (scrolls ? twips(530) - twips(270) : 0);
+}
+
 void frmVizezOzuz::setUpStageGrid() {
     CellGrid* g = grdVizezOzuz_;
     CellGridModel* m = g->cells();
-    plainGrid(g, twips(kDefaultRowHeight));
+    plainGrid(g);
     g->move(g->x(), twips(500));
     g->setFrameShape(QFrame::Box);
     g->setFrameShadow(QFrame::Plain);
@@ -62,9 +71,11 @@ void frmVizezOzuz::setUpStageGrid() {
     m->setColumnCount(NumStages_ + 2);
     g->setColumnWidth(0, twips(1500));
     g->setColumnWidth(1, twips(850));
-    g->setRowHeight(1, twips(570));
+    g->setRowHeight(1, twips(kPictureRowHeight));
     g->setRowHeight(8, twips(30));
-    g->setRowHeight(2, twips(432));
+    // Room for a stage name of three lines: the longest names wrap twice in a
+    // stage column.
+    g->setRowHeight(2, std::max(twips(432), 3 * g->fontMetrics().height() + 4));
     const int last = m->columnCount() - 1;
 
     m->setAlignment(0, 0, 17, 0, kLeft);
@@ -94,7 +105,7 @@ void frmVizezOzuz::setUpStageGrid() {
 
     g->setFrozenColumns(2);
     const int width = g->columnsWidth(0, last) + twips(75);
-    g->resize(width, twips(570) + twips(kDefaultRowHeight) * 17 + twips(270));
+    g->resize(width, StageGridHeight(g, false));
     g->move((twips(11175) - width) / 2, twips(500));
     g->setCurrentCell(2, 2);
 }
@@ -102,7 +113,7 @@ void frmVizezOzuz::setUpStageGrid() {
 void frmVizezOzuz::setUpInputGrid() {
     CellGrid* g = grdInput_;
     CellGridModel* m = g->cells();
-    systemGrid(g, {1800, 800, 600}, 982, 140);
+    systemGrid(g, {1800, 800, 600}, 982);
     g->setFocusFrameSolid(true);
     m->setFixed(0, 1);
     g->addFrame(0, 0, 5, 2, kFrameColour, 2);
@@ -118,7 +129,7 @@ void frmVizezOzuz::setUpInputGrid() {
 void frmVizezOzuz::setUpAnalysisGrid() {
     CellGrid* g = grdAnalysis_;
     CellGridModel* m = g->cells();
-    systemGrid(g, {1200, 800, 680, 250, 1400, 800, 600}, 4600, 165);
+    systemGrid(g, {1200, 800, 680, 250, 1400, 800, 600}, 4600);
     g->addFrame(0, 0, 6, 2, kFrameColour, 1);
     g->addFrame(0, 4, 6, 6, kFrameColour, 1);
     m->setNoLines(0, 3, 6, 3);
@@ -137,6 +148,9 @@ void frmVizezOzuz::setUpAnalysisGrid() {
     labelsAndUnits(m, left, 0, 2);
     labelsAndUnits(m, right, 4, 6);
     g->setFocusFrameSolid(false);
+    // Nothing reads the results: they are not typed over, and Tab passes the
+    // grid as one stop.
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
 }  // namespace quobix::system

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QString>
 
+class QTableView;
+
 namespace quobix::system {
 
 inline const QColor kWindowColour(244, 244, 229);
@@ -13,7 +15,11 @@ inline const QColor kKeyResultColour(255, 255, 200);
 inline const QColor kInvalidColour(255, 255, 0);
 
 // Grid row height and stage-column width before the layout sets them (twips).
-inline constexpr int kDefaultRowHeight = 240;
+// Rows are as high as the grids' type needs and no higher, and the picture row
+// only as high as the pictures need, so that the window fits the main window's
+// start size without scrolling.
+inline constexpr int kDefaultRowHeight = 225;
+inline constexpr int kPictureRowHeight = 450;
 inline constexpr int kDefaultColumnWidth = 960;
 inline constexpr int kStageColumnWidth = 1000;
 
@@ -24,5 +30,9 @@ inline constexpr double kGridPointSize = 7.5;
 
 // "Stage", then the number with a blank in front of it: "Stage  3".
 QString StageHeading(int stage);
+
+// Height of the stage grid (pixels): its rows and border, and room for the
+// sideways scroll bar when the stage columns do not all show.
+int StageGridHeight(const QTableView* grid, bool scrolls);
 
 }  // namespace quobix::system

@@ -226,8 +226,7 @@ void frmVizezOzuz::loadWindow() {
         setUpStageGrid();
         setUpInputGrid();
         setUpAnalysisGrid();
-        lblSysParam_->move(grdInput_->x(), grdAnalysis_->y() - twips(280));
-        lblSummary_->move(grdAnalysis_->x(), grdAnalysis_->y() - twips(280));
+        placeSystemGrids();
         for (int p = 1; p <= 3; ++p) emptyStatusPanel(p);
 
         for (int row = 0; row < 6; ++row) grdInput_->cells()->setNumber(row, 1, kLoadSystem[row]);
@@ -237,6 +236,19 @@ void frmVizezOzuz::loadWindow() {
         return;
     }
     LoadExample(ExampleId::Startup, "Startup Example Error");
+}
+
+void frmVizezOzuz::placeSystemGrids() {
+    // Just below the stage grid of up to eight stages: first the captions,
+    // then the grids, clear of the scroll bar a longer chain's stage grid
+    // takes in the captions' place.
+    const int below = grdVizezOzuz_->geometry().bottom() + 1;
+    const int captionTop = below + twips(45);
+    const int top = std::max(captionTop + lblSysParam_->height() + twips(45),
+                             below + StageGridHeight(grdVizezOzuz_, true) - StageGridHeight(grdVizezOzuz_, false) + 2);
+    for (CellGrid* g : {grdInput_, grdAnalysis_}) g->move(g->x(), top);
+    lblSysParam_->move(grdInput_->x(), captionTop);
+    lblSummary_->move(grdAnalysis_->x(), captionTop);
 }
 
 int frmVizezOzuz::stagesPresent() const {

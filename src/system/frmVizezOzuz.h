@@ -54,6 +54,7 @@ private:
     void setUpInputGrid();
     void setUpAnalysisGrid();
     void placeTopStrip();
+    void placeSystemGrids();
 
     // Number of stage columns that exist (the stage count can run ahead of it).
     int stagesPresent() const;

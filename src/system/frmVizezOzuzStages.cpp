@@ -99,15 +99,14 @@ void frmVizezOzuz::SetStageColumns(int n) {
     m->setColumnCount(n + 2);
     for (int c = 2; c <= n + 1; ++c) g->setColumnWidth(c, twips(kStageColumnWidth));
 
-    const int height = g->rowHeight(1) + g->rowHeight(0) * (m->rowCount() - 1);
-    int width = 0;
     if (n < 9) {
-        g->resize(g->columnsWidth(0, n + 1) + twips(75), height + twips(270));
+        g->resize(g->columnsWidth(0, n + 1) + twips(75), StageGridHeight(g, false));
     } else {
-        // Room for the sideways scroll bar; the first eight stages show.
-        g->resize(g->columnsWidth(0, 9) + twips(75), height + twips(530));
+        // Room for the sideways scroll bar, where the captions of the system
+        // grids stood; the first eight stages show.
+        g->resize(g->columnsWidth(0, 9) + twips(75), StageGridHeight(g, true));
     }
-    width = g->width();
+    const int width = g->width();
     lblSysParam_->setVisible(n < 9);
     lblSummary_->setVisible(n < 9);
     g->move((twips(11175) - width) / 2, g->y());

@@ -3,6 +3,8 @@
 // returns on F8 and opens again from its defaults.
 #include "QtTestSupport.h"
 
+#include "core/ui/CellGrid.h"
+
 #include "core/Globals.h"
 #include "lines/RegisterWindows.h"
 #include "system/RegisterWindows.h"
@@ -14,7 +16,9 @@
 #include "shell/WindowTable.h"
 #include "shell/frmQuobixmain.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QMenuBar>
@@ -96,15 +100,22 @@ private slots:
         QVERIFY(calculators >= 4);
     }
 
-    // At the main window's start size the cascade's layout is taller than the
-    // window: every grid lies on the scrolling client, none under the status
-    // bar or the banner, and scrolling to the end shows the system analysis
-    // (with its Noise Floor and SFDR rows) whole.
-    void cascadeResultsReachableAtTheStartSize() {
+    // At the main window's start size (768 x 537 with its frame: a child area
+    // about 490 pixels high under an X display) the cascade shows whole with
+    // the start-up chain and every example: nothing to scroll, no grid under
+    // the status bar or the banner, the captions of the system grids clear of
+    // the stage grid, and every stage name inside its cell.
+    void cascadeWholeAtTheStartSize() {
         test::TestPlatform platform;
         frmQuobixmain main(StartOptions{.showSplash = false});
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QTRY_COMPARE(main.frameGeometry().size(), QSize(768, 537));
+        auto* area = test::child<QMdiArea>(&main, "mdiArea");
+        QVERIFY(area);
+        if (const int taller = area->viewport()->height() - 490; taller > 0)
+            main.resize(main.width(), main.height() - taller);
+        QCoreApplication::processEvents();
+        QVERIFY(area->viewport()->height() <= 490);
         main.ListBarItemClick("Signal-VizezOzuz");
         auto* calc = qobject_cast<CalculatorWindow*>(main.loadedWindow("Signal-VizezOzuz"));
         QVERIFY(calc);
@@ -112,22 +123,34 @@ private slots:
         auto* scroll = calc->clientScrollArea();
         QCOMPARE(scroll->widget(), calc->client());
         QWidget* viewport = scroll->viewport();
-        const QRect view(viewport->mapTo(calc, QPoint(0, 0)), viewport->size());
-        for (const char* name : {"sbrInfo", "picWeb"}) {
-            auto* frameControl = test::child<QWidget>(calc, name);
-            QVERIFY2(!QRect(frameControl->mapTo(calc, QPoint(0, 0)), frameControl->size()).intersects(view), name);
-        }
-        QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
-        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
-        for (const char* name : {"grdVizezOzuz", "grdInput", "grdAnalysis"}) {
-            auto* grid = test::child<QWidget>(calc, name);
-            QVERIFY2(grid && grid->isVisible(), name);
-            QVERIFY2(grid->parentWidget() == calc->client(), name);
-            const QRect shown(grid->mapTo(viewport, QPoint(0, 0)), grid->size());
-            if (QByteArray(name) != "grdVizezOzuz") QVERIFY2(viewport->rect().contains(shown), name);
-            // Whatever the scroll position, no grid reaches past the client.
-            QVERIFY2(calc->client()->rect().contains(grid->geometry()), name);
+        for (const char* example : {"", "mnuAppExample1", "mnuAppExample2", "mnuAppExample3"}) {
+            if (*example) test::child<QAction>(calc, example)->trigger();
+            QCoreApplication::processEvents();
+            const QString at = calc->windowTitle();
+            QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+            QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+            const QRect view(viewport->mapTo(calc, QPoint(0, 0)), viewport->size());
+            for (const char* name : {"sbrInfo", "picWeb"}) {
+                auto* frameControl = test::child<QWidget>(calc, name);
+                QVERIFY2(!QRect(frameControl->mapTo(calc, QPoint(0, 0)), frameControl->size()).intersects(view), name);
+            }
+            auto* stages = test::child<CellGrid>(calc, "grdVizezOzuz");
+            for (const char* name : {"grdVizezOzuz", "grdInput", "grdAnalysis", "lblSysParam", "lblSummary"}) {
+                auto* w = test::child<QWidget>(calc, name);
+                QVERIFY2(w && w->parentWidget() == calc->client(), name);
+                if (!w->isVisible()) continue;
+                const QRect shown(w->mapTo(viewport, QPoint(0, 0)), w->size());
+                QVERIFY2(viewport->rect().contains(shown), qPrintable(at + ": " + name));
+                if (w != stages) QVERIFY2(!w->geometry().intersects(stages->geometry()), qPrintable(at + ": " + name));
+            }
+            // Each name wraps at blanks inside its cell's text margins.
+            const QFontMetrics metrics(stages->font());
+            for (int c = 2; c < stages->cells()->columnCount(); ++c) {
+                const QString name = stages->cells()->text(2, c);
+                const QRect room(0, 0, stages->columnWidth(c) - 6, stages->rowHeight(2));
+                QVERIFY2(metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, name).height() <= room.height(),
+                         qPrintable(at + ": " + name));
+            }
         }
     }
 };

@@ -9,6 +9,7 @@
 #include "system/frmVizezOzuz.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 
@@ -213,6 +214,38 @@ private slots:
             g->setCurrentCell(c.row, c.column);
             QCOMPARE(g->isFocusFrameSolid(), c.solid);
         }
+    }
+
+    // The grids follow the program's Tab rule: the results grid, which the
+    // user cannot edit, is one Tab stop both ways; Ctrl+Tab and Ctrl+Shift+Tab
+    // leave every grid at once, also from a cell being typed into.
+    void gridsKeepTheProgramsTabRule() {
+        const auto focused = [] { return QApplication::focusWidget(); };
+        const auto outside = [&](CellGrid* g) { return focused() && focused() != g && !g->isAncestorOf(focused()); };
+        CellGrid* results = w->analysisGrid();
+        results->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(results, Qt::Key_Tab);
+        QVERIFY2(outside(results), "Tab stayed in the results grid");
+        QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), results);
+        QTest::keyClick(results, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY2(outside(results), "Shift+Tab stayed in the results grid");
+
+        struct Key {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        };
+        const Key leave[] = {{Qt::Key_Tab, Qt::ControlModifier},
+                             {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}};
+        for (CellGrid* g : {w->stageGrid(), w->inputGrid(), results})
+            for (const Key& k : leave)
+                for (const bool typing : {false, true}) {
+                    g->setFocus(Qt::TabFocusReason);
+                    g->setCurrentCell(3, 2);
+                    if (typing && g != results) QTest::keyClicks(g, "7");
+                    QTest::keyClick(focused(), k.key, k.modifiers);
+                    QVERIFY2(outside(g), qPrintable(g->objectName() + (typing ? " (typing)" : "")));
+                }
     }
 
     void frameCommands() {

@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 namespace quobix {
 namespace {
@@ -78,8 +79,23 @@ public:
         return editor;
     }
 
+    // Ctrl+Tab (Ctrl+Shift+Tab) in a cell being typed into commits it and
+    // leaves the grid, as it does from the grid itself; the editor's Tab
+    // closes it either way, and the grid asks here where to go on.
+    bool eventFilter(QObject* editor, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(event);
+            leaving_ =
+                (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && (k->modifiers() & Qt::ControlModifier);
+        }
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+    // Whether the last key in an editor was Ctrl+Tab; asked once per closing.
+    bool takeLeaving() { return std::exchange(leaving_, false); }
+
 private:
     CellGrid* grid_;
+    bool leaving_ = false;
 };
 
 void setUpPlainView(QTableView* v) {
@@ -376,10 +392,13 @@ void CellGrid::keyPressEvent(QKeyEvent* event) {
 void CellGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     const QModelIndex edited = currentIndex();
     // Tab in an editor goes on to the next cell the user can type into, and
-    // from the last cell (Shift+Tab: the first) on to the next control.
+    // from the last cell (Shift+Tab: the first) on to the next control;
+    // Ctrl+Tab on to the next control at once.
     const bool tabbing = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
     const bool next = hint == QAbstractItemDelegate::EditNextItem;
-    const QModelIndex to = tabbing ? tabTarget(this, next, frozenRowCount_, frozenCount_) : QModelIndex();
+    auto* delegate = dynamic_cast<CellDelegate*>(itemDelegate());
+    const bool leaving = delegate && delegate->takeLeaving();
+    const QModelIndex to = tabbing && !leaving ? tabTarget(this, next, frozenRowCount_, frozenCount_) : QModelIndex();
     QTableView::closeEditor(editor, tabbing ? QAbstractItemDelegate::NoHint : hint);
     if (hint != QAbstractItemDelegate::RevertModelCache && edited.isValid())
         emit editFinished(edited.row(), edited.column());
