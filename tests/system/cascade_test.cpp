@@ -20,7 +20,7 @@ CascadeInputs chain(std::vector<StageInputs> stages, SystemInputs sys = {-60, 25
 }
 
 CascadeState run(const CascadeInputs& in, bool ip3AtOutput = true, float level = 0.4f) {
-    return RunCascade(in, {ip3AtOutput, level}).chain;
+    return RunCascade(in, {ip3AtOutput, level, {}}).chain;
 }
 
 // The result grid as the window shows it, keyed by (row, column).
