@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/NumberText.h"
+#include "core/platform/MessageBox.h"
 #include "core/platform/Services.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
@@ -248,8 +249,10 @@ void frmBalun::CalcValues() {
         for (QLabel* l : {lblL1_, lblL2_}) l->setText(text(*r.l, "H", " "));
         for (QLabel* l : {lblC1_, lblC2_, lblC3_, lblC4_}) l->setText(text(*r.c, "F", " "));
     }
-    showVerdicts(r.verdicts);
-    if (r.failure) return;
+    if (r.failure) {
+        platform::MsgBox(*r.failure, platform::MsgButtons::OK, platform::MsgIcon::None, "Error");
+        return;
+    }
     const platform::LocalDateTime t = platform::clock().now();
     lblDateTime_->setText(QString::fromStdString(BalunTimeStamp(t.year, t.month, t.day, t.hour, t.minute)));
     cmdCalculate_->setFocus();
