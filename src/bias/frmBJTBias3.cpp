@@ -12,12 +12,12 @@ const BjtWindowIdentity kIdentity{
 const std::vector<Placement> kOwnControls = {
     {"", Ctl::Caption, 90, 1185, 900, 285, "V<sub>RB2</sub> =", "", {}, RichText},
     {"txtVRB2Mult", Ctl::Edit, 1050, 1185, 800, 285, "", "Fraction of Vce to set voltage divider", {}},
-    {"", Ctl::Label, 1900, 1185, 800, 285, "x  Vce  =", "", {}},
+    {"", Ctl::Label, 1870, 1185, 800, 285, "x  Vce  =", "", {}},
     {"lblVRB2", Ctl::Result, 2700, 1185, 900, 285, "", "", {}},
     {"", Ctl::Label, 3650, 1185, 500, 285, "V", "", {}},
     {"", Ctl::Caption, 90, 1500, 900, 285, "I<sub>RB2</sub> =", "", {}, RichText},
     {"txtIRB2Mult", Ctl::Edit, 1050, 1500, 800, 285, "", "Desired current through voltage divider", {}},
-    {"", Ctl::Label, 1900, 1500, 800, 285, "x  Ic    =", "", {}},
+    {"", Ctl::Label, 1870, 1500, 800, 285, "x  Ic    =", "", {}},
     {"lblIRB2", Ctl::Result, 2700, 1500, 900, 285, "", "", {}},
     {"", Ctl::Label, 3650, 1500, 500, 285, "mA", "", {}},
 };

@@ -193,9 +193,16 @@ QSize CalculatorWindow::layoutExtent() const {
     return {right + twips(90), bottom + twips(90)};
 }
 
+// The margin beyond the farthest control is kept where the window has room
+// for it; a layout that fits without it takes no scroll bar for a few pixels.
 void CalculatorWindow::fitClientToLayout() {
     const QSize extent = layoutExtent();
-    if (client_->minimumSize() != extent) client_->setMinimumSize(extent);
+    const QSize room = scroll_->maximumViewportSize();
+    const int margin = twips(90);
+    auto fit = [margin](int need, int room) { return need > room && need - margin <= room ? room : need; };
+    const QSize wanted =
+        extent.isEmpty() ? extent : QSize(fit(extent.width(), room.width()), fit(extent.height(), room.height()));
+    if (client_->minimumSize() != wanted) client_->setMinimumSize(wanted);
 }
 
 void CalculatorWindow::load() {
@@ -325,6 +332,8 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         if (event->type() == QEvent::ChildRemoved) fitClientToLayout();
     }
+    // The room the scroll area offers decides whether the margin fits.
+    if (watched == scroll_ && event->type() == QEvent::Resize) fitClientToLayout();
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:

@@ -1,14 +1,12 @@
 #include "system/frmIP3.h"
 
-#include "core/Globals.h"
 #include "core/NumberText.h"
-#include "core/RuntimeError.h"
 #include "core/ui/Background.h"
 #include "core/ui/BoxText.h"
 #include "core/ui/InputCheck.h"
+#include "core/ui/TabOrder.h"
 #include "core/ui/Twips.h"
 #include "system/GuideLine.h"
-#include "system/calc/Intermod.h"
 
 #include <QAction>
 
@@ -154,8 +152,8 @@ void addHiddenItems(shell::CalculatorWindow* w) {
     w->menuHelp()->insertAction(w->menuHelp()->actions().value(0), keys);
 }
 
-
-QString text(double v) { return QString::fromStdString(CStr(v)); }
+// A level as the boxes show it (general text, 15 significant digits).
+QString text(double v) { return qs(CStr(v)); }
 
 }  // namespace
 
@@ -170,22 +168,38 @@ frmIP3::frmIP3(QWidget* parent) : CalculatorWindow({.statusPanels = 3, .exitText
     setWindowTitle(QStringLiteral("IM3 Calculator"));
     setBackground(kCream);
     const PlacedControls c = place(kControls);
-
     auto* title = c.get<QLabel>("lblTitle");
     title->setFont(QFont(QStringLiteral("Arial"), 18));
     fillBackground(title, QColor(255, 255, 192));
+    fitGraphReference(c);
+    // The diagram with the option area below it and the graph beside them
+    // stand apart: Tab goes down the left side, then down the graph's
+    // read-outs, rather than across their rows.
+    nameTabOrder(this, {"txtIIP3", "txtOIP3", "txtPsig1In", "txtPsig1Out", "txtIM1in", "txtIM1out", "txtGain",
+                        "optIP3ref(0)", "optIP3ref(1)", "optSignalRef(0)", "optSignalRef(1)", "optIMRef(0)",
+                        "optIMRef(1)", "optCalculate(0)", "optCalculate(1)", "optCalculate(2)", "txtGraphIP3",
+                        "txtGraphPsig1", "txtGraphIM1dBm", "optGraphRef(0)", "optGraphRef(1)", "txtGraphIM1dBC"});
+    collectRows(c);
+    drawGuideLines(c);
+    connectChoices(c);
+    addMenuItems();
+}
+
+// The frame keeps its right edge on the drawing's and is as wide as its
+// title needs (with the title's indent on either side).
+void frmIP3::fitGraphReference(const PlacedControls& c) {
     auto* graphRef = c.get<QGroupBox>("Frame5");
     QFont small = graphRef->font();
     small.setPointSizeF(small.pointSizeF() - 1);
     graphRef->setFont(small);
-    // The frame keeps its right edge on the drawing's and is as wide as its
-    // title needs (with the title's indent on either side).
     const int graphRight = twips(kGraphLeft + kGraphWidth);
     const QString caption = graphRef->title().trimmed();
     const int graphRefWidth =
         std::max(graphRef->width(), QFontMetrics(small).horizontalAdvance(caption) + twips(240));
     graphRef->setGeometry(graphRight - graphRefWidth, graphRef->y(), graphRefWidth, graphRef->height());
+}
 
+void frmIP3::collectRows(const PlacedControls& c) {
     auto row = [&c](const char* name, const char* unit) {
         const QByteArray n(name);
         return Row{c.get<QLabel>(("lbl" + n).constData()), c.get<QLineEdit>(("txt" + n).constData()),
@@ -208,7 +222,9 @@ frmIP3::frmIP3(QWidget* parent) : CalculatorWindow({.statusPanels = 3, .exitText
     txtGraphPsig1_ = c.get<QLineEdit>("txtGraphPsig1");
     txtGraphIM1dBm_ = c.get<QLineEdit>("txtGraphIM1dBm");
     txtGraphIM1dBC_ = c.get<QLineEdit>("txtGraphIM1dBC");
+}
 
+void frmIP3::drawGuideLines(const PlacedControls& c) {
     for (const GuideRow& g : kGuides) {
         auto* line = new GuideLine(g.name, g.colour, client());
         line->setGeometry(twips(g.left), twips(g.top), twips(g.width), std::max(1, twips(g.height)));
@@ -226,7 +242,9 @@ frmIP3::frmIP3(QWidget* parent) : CalculatorWindow({.statusPanels = 3, .exitText
         if (!qobject_cast<QLineEdit*>(w) && !QByteArray(name).startsWith("lblDBc")) fillBackground(w, Qt::white);
         w->raise();
     }
+}
 
+void frmIP3::connectChoices(const PlacedControls& c) {
     for (int i = 0; i < 3; ++i) {
         connect(option("optCalculate", i), &QRadioButton::clicked, this, [this] { optCalculateClick(); });
     }
@@ -245,7 +263,9 @@ frmIP3::frmIP3(QWidget* parent) : CalculatorWindow({.statusPanels = 3, .exitText
         });
     }
     connect(c.get<QPushButton>("cmdCalculate"), &QPushButton::clicked, this, [this] { CalcIntermods(); });
+}
 
+void frmIP3::addMenuItems() {
     QMenu* calc = addMenu(QStringLiteral("mnuCalculate"), QStringLiteral("&Calculate"));
     QAction* calcItem = calc->addAction(QStringLiteral("&Calculate Intermods"));
     calcItem->setObjectName(QStringLiteral("mnuCalculateIntermods"));
@@ -258,7 +278,7 @@ QRadioButton* frmIP3::option(const char* group, int index) const {
     return client()->findChild<QRadioButton*>(QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index));
 }
 
-bool frmIP3::isInputBox(const QLineEdit* box) { return box->property("appearance3D").toBool(); }
+bool frmIP3::isInputBox(const QLineEdit* box) { return !box->isReadOnly(); }
 
 // A result box is read-only rather than disabled, so its number can be
 // selected and copied; it wears the face it had as a disabled box (the input
@@ -279,7 +299,6 @@ void frmIP3::setInput(QLineEdit* box) {
     box->setEnabled(true);
     box->setReadOnly(false);
     setBoxFace(box, false);
-    box->setProperty("appearance3D", true);
     box->setFrame(true);
 }
 
@@ -287,14 +306,11 @@ void frmIP3::setResult(QLineEdit* box) {
     box->setEnabled(true);
     box->setReadOnly(true);
     setBoxFace(box, true);
-    box->setProperty("appearance3D", false);
     box->setFrame(false);
     box->setText(QString());
 }
 
 void frmIP3::loadWindow() {
-    ErrorFlag_ = false;
-    CautionFlag_ = false;
     option("optCalculate", 1)->setChecked(true);
     option("optIP3ref", 1)->setChecked(true);
     option("optSignalRef", 0)->setChecked(true);

@@ -4,16 +4,14 @@
 // for each whether it is given at the amplifier input or output; the window
 // shows the levels on a block diagram and on a static graph with read-outs.
 //
-// Each of the six level boxes is either an input or a result; the role is
-// held on the box (property "appearance3D", with its frame drawn only for an
-// input) and is what the calculation reads: a box is checked as an input when
-// it is shown, enabled and has the 3-D look. The relations are in
-// calc/Intermod.h.
+// Each of the six level boxes is either an input (framed, typed into) or a
+// result (flat, read-only); the chosen target and references decide which.
+// The calculation is calc/IntermodRun.h; the window checks the shown boxes of
+// the two given quantities, calls it and writes the result and read-outs.
 #include "shell/CalculatorWindow.h"
 
 #include <array>
-#include <functional>
-#include <string>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -21,6 +19,10 @@ class QPushButton;
 class QRadioButton;
 
 namespace quobix::system {
+
+enum class IntermodTarget;
+struct IntermodInputs;
+struct IntermodReadOut;
 
 class frmIP3 : public shell::CalculatorWindow {
     Q_OBJECT
@@ -30,7 +32,7 @@ public:
     // Check the shown inputs, compute the target, fill the read-outs, set the lamp.
     void CalcIntermods();
 
-    // A box's role: an input (enabled, 3-D) or a result (disabled, flat, emptied).
+    // A box's role: an input takes typing; a result is read-only (and flat).
     static bool isInputBox(const QLineEdit* box);
 
 protected:
@@ -45,19 +47,26 @@ private:
         QLabel* unit = nullptr;
         void setVisible(bool visible) const;
     };
+    // Construction, step by step.
+    void collectRows(const PlacedControls& c);
+    void fitGraphReference(const PlacedControls& c);
+    void drawGuideLines(const PlacedControls& c);
+    void connectChoices(const PlacedControls& c);
+    void addMenuItems();
+
     void setInput(QLineEdit* box);
     void setResult(QLineEdit* box);
     void optCalculateClick();
     void referenceClick(int group);
     void whitenLevelBoxes();
-    void ShowStatus();
 
-    // The steps of CalcIntermods (IP3Calculation.cpp).
-    void attempt(const std::function<void()>& statement);
-    void readReferences();
-    bool checkShownInputs();
-    void solveSelectedTarget();
-    void fillGraphReadOuts();
+    // The steps of CalcIntermods.
+    IntermodTarget selectedTarget() const;
+    bool refersToInput(IntermodTarget quantity) const;
+    QLineEdit* shownBox(IntermodTarget quantity) const;
+    bool checkGivenLevels(IntermodTarget target);
+    IntermodInputs readInputs(IntermodTarget target) const;
+    void showReadOut(QLineEdit* readOut, const std::optional<IntermodReadOut>& value, IntermodTarget quantity) const;
     QRadioButton* option(const char* group, int index) const;
 
     Row IIP3_, OIP3_, Psig1In_, Psig1Out_, Psig2In_, Psig2Out_, IM1in_, IM1out_, IM2in_, IM2out_;
@@ -68,14 +77,6 @@ private:
     QLineEdit* txtGraphIM1dBC_ = nullptr;
     std::array<QLineEdit*, 10> levelBoxes_{};
     QWidget* graphRefRelease_ = nullptr;  // the graph-reference button the mouse was released over
-
-    bool IP3RefInput_ = false;
-    bool SigRefInput_ = false;
-    bool IMRefInput_ = false;
-    bool ErrorFlag_ = false;
-    bool CautionFlag_ = false;
-    std::string ErrorText_;
-    std::string CautionText_;
 };
 
 }  // namespace quobix::system

@@ -21,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
 #include <QScrollBar>
 
 using namespace quobix;
@@ -212,6 +213,38 @@ private slots:
             }
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    }
+
+    // A window whose controls fit, but not with the margin beyond the last
+    // one, shows no scroll bar: the bias windows at the start size (and at
+    // scale 1.5) were a few pixels short of their margin.
+    void aLayoutThatFitsTakesNoScrollBar() {
+        test::TestPlatform platform;
+        platform.messages.allowAny();
+        frmQuobixmain main(StartOptions{.showSplash = false});
+        main.resize(1280, 1024);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QStringList scrolled;
+        for (const char* key : {"Active-FETbias", "Active-Bias1", "Active-Bias2", "Active-Bias3", "Active-Bias4",
+                                "Active-Bias5", "Active-Current Biased", "Active-Voltage Biased"}) {
+            QPointer<QWidget> window = openItem(main, key);
+            QVERIFY2(window, key);
+            auto* scroll = test::child<QScrollArea>(window, QStringLiteral("clientScroll"));
+            QWidget* client = scroll->widget();
+            int right = 0;
+            for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!w->isHidden() && w->objectName() != QLatin1String("cmdReturnMainMenu"))
+                    right = std::max(right, w->geometry().right() + 1);
+            // Two pixels to spare beside the last control.
+            main.resize(main.width() + right + 2 - scroll->maximumViewportSize().width(), main.height());
+            QCoreApplication::processEvents();
+            if (scroll->horizontalScrollBar()->isVisible()) scrolled << key;
+            main.returnToMainMenu(window);
+            main.resize(1280, 1024);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(scrolled.isEmpty(), qPrintable(scrolled.join(QLatin1String(", "))));
     }
 
     void everyWindowWholeAtTheStartSize() {

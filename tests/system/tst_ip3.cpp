@@ -209,6 +209,50 @@ private slots:
         QCOMPARE(sounds(), (std::vector<std::string>{"ding.wav"}));
     }
 
+    // Later steps read the result and the read-outs as their boxes show them
+    // (15 significant digits): 2 x 15.00000000000006 / 3 shows as 10, and the
+    // tone read-out at the input is 10 - 9.9, not 10.00000000000004 - 9.9.
+    void laterStepsReadTheShownNumbers() {
+        choose("optCalculate(2)");
+        choose("optSignalRef(1)");
+        fill({{"txtOIP3", "15.00000000000006"}, {"txtIM1out", "0"}, {"txtGain", "9.9"}});
+        choose("optGraphRef(0)");
+        QCOMPARE(text("txtPsig1Out"), QString("10"));
+        QCOMPARE(text("txtGraphPsig1"), QString("0.0999999999999996"));
+        QCOMPARE(text("txtGraphIP3"), QString("5.10000000000006"));
+        QCOMPARE(text("txtGraphIM1dBm"), QString("-9.9"));
+        QCOMPARE(text("txtGraphIM1dBC"), QString("-10"));
+        QCOMPARE(panelText(1), QString("Normal"));
+    }
+
+    // The left side (diagram, then options) and the graph's read-outs stand
+    // apart: Tab goes down the one, then down the other, and Shift+Tab back.
+    void tabGoesDownEachSide() {
+        const QStringList expected{"txtOIP3",        "txtPsig1In",    "txtIM1out",     "txtGain",
+                                   "optIP3ref",      "optSignalRef",  "optIMRef",      "optCalculate",
+                                   "txtGraphIP3",    "txtGraphPsig1", "txtGraphIM1dBm", "optGraphRef",
+                                   "txtGraphIM1dBC", "cmdCalculate",  "cmdReturnMainMenu"};
+        // A group of options is one stop: its name without the index.
+        auto walk = [this](Qt::Key key) {
+            QStringList seen;
+            for (int i = 0; i < 40; ++i) {
+                QWidget* w = QApplication::focusWidget();
+                if (!w || !window->isAncestorOf(w)) break;
+                const QString name = w->objectName().section('(', 0, 0);
+                if (!seen.isEmpty() && name == seen.front()) break;
+                seen << name;
+                QTest::keyClick(w, key);
+            }
+            return seen;
+        };
+        QCOMPARE(QApplication::focusWidget(), box("txtOIP3"));
+        QCOMPARE(walk(Qt::Key_Tab), expected);
+        box("txtOIP3")->setFocus(Qt::TabFocusReason);
+        QStringList back = walk(Qt::Key_Backtab);
+        std::reverse(back.begin() + 1, back.end());
+        QCOMPARE(back, expected);
+    }
+
     // The graph's lines (the slopes, the dotted levels) stop at the controls
     // that stand on it: no strongly coloured pixel inside a caption, a unit or
     // the graph-reference frame with its options.
