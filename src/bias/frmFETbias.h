@@ -41,9 +41,6 @@ public:
     void SetRdIncluded(bool& included);
     void ToggleVpSpec(bool& isCurrent);
 
-    bool isRdIncluded() const { return RdIncluded_; }
-    bool isVpSpecCurrent() const { return VpSpecIsCurrent_; }
-
 protected:
     void loadWindow() override;
     void calculate() override { CalculateBias(); }
