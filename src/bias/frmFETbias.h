@@ -38,7 +38,7 @@ public:
     static constexpr int WarningPanel = 3;
 
     void CalculateBias();
-    void SetRdIncluded(bool& included);
+    void SetRdIncluded(bool included);
     void ToggleVpSpec(bool& isCurrent);
 
 protected:

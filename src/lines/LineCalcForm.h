@@ -174,7 +174,7 @@ private:
     void startCustomEntry();
     void dielectricSelChange();
     void dielectricCloseUp();
-    void dielectricKeyPress(int& keyAscii);
+    void dielectricKeyPress(int keyAscii);
     void openFromMenu(MultiColumnCombo* list);
 
     DielectricList dielectrics_;
