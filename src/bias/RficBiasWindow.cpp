@@ -206,14 +206,14 @@ void RficBiasWindow::copyCinToCout() {
     lblCoutUnits_->setText(lblCinUnits_->text());
 }
 
-void RficBiasWindow::showCapacitor(const CapacitorParts& parts, bool& included) {
+void RficBiasWindow::showCapacitor(const CapacitorParts& parts, bool included) {
     parts.menu->setChecked(included);
     parts.cap->setVisible(included);
     parts.shortWire->setVisible(!included);
     for (QLabel* l : {parts.value, parts.equal, parts.units}) l->setVisible(included);
 }
 
-void RficBiasWindow::SetCinIncluded(bool& included) { showCapacitor(cin_, included); }
-void RficBiasWindow::SetCoutIncluded(bool& included) { showCapacitor(cout_, included); }
+void RficBiasWindow::SetCinIncluded(bool included) { showCapacitor(cin_, included); }
+void RficBiasWindow::SetCoutIncluded(bool included) { showCapacitor(cout_, included); }
 
 }  // namespace quobix::bias

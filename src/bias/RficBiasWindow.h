@@ -57,8 +57,8 @@ public:
 
     // Shows the circuit state of one coupling capacitor (picture, result row,
     // menu check mark).
-    void SetCinIncluded(bool& included);
-    void SetCoutIncluded(bool& included);
+    void SetCinIncluded(bool included);
+    void SetCoutIncluded(bool included);
 
     virtual void CalculateBias() = 0;
 
@@ -104,7 +104,7 @@ private:
     void wireShared(const PlacedControls& c);
     void wireCapacitors(const PlacedControls& c);
     void wireUnitList(const PlacedControls& c);
-    void showCapacitor(const CapacitorParts& parts, bool& included);
+    void showCapacitor(const CapacitorParts& parts, bool included);
     void storeUnitCode();
 
     PlacedControls placed_;

@@ -306,7 +306,7 @@ void frmFETbias::loadWindow() {
     for (int p : {StatusPanel, ErrorPanel, WarningPanel}) emptyStatusPanel(p);
 }
 
-void frmFETbias::SetRdIncluded(bool& included) {
+void frmFETbias::SetRdIncluded(bool included) {
     mnuParametersRd_->setText(included ? QStringLiteral("Remove &Rd") : QStringLiteral("Add &Rd"));
     imgRd_->setVisible(included);
     imgShort_->setVisible(!included);

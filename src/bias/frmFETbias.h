@@ -38,11 +38,8 @@ public:
     static constexpr int WarningPanel = 3;
 
     void CalculateBias();
-    void SetRdIncluded(bool& included);
+    void SetRdIncluded(bool included);
     void ToggleVpSpec(bool& isCurrent);
-
-    bool isRdIncluded() const { return RdIncluded_; }
-    bool isVpSpecCurrent() const { return VpSpecIsCurrent_; }
 
 protected:
     void loadWindow() override;

@@ -12,6 +12,9 @@ inline int ToleranceOption = 5;          // 0 = 0.1 %, else 1, 5, 10 or 20 (perc
 inline bool ShowStandardValues = true;
 inline int BypassCapRatio = 200;         // Z0 : Xc, one of 50, 200, 1000, 5000
 inline bool SoundOn = true;
+// IntelligentFormat and SigFigs are edited in the preferences dialog and kept
+// for the run, but no formatting code reads them: every result keeps its own
+// pattern. They stay so the dialog works as designed.
 inline bool IntelligentFormat = true;
 inline int SigFigs = 3;
 inline double TjMaxTrip = 150.0;         // degrees C

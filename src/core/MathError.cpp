@@ -18,9 +18,24 @@ void EndCalculationOnFailure(const RuntimeError& error) {
 }
 
 namespace {
+MathErrorWatch* innermostWatch = nullptr;
+}
+
+MathErrorWatch::MathErrorWatch() : outer_(innermostWatch) { innermostWatch = this; }
+MathErrorWatch::~MathErrorWatch() { innermostWatch = outer_; }
+
+void MathErrorWatch::record(const std::string& detail) {
+    for (MathErrorWatch* w = innermostWatch; w; w = w->outer_) {
+        w->reported_ = true;
+        w->detail_ = detail;
+    }
+}
+
+namespace {
 void report(const std::string& detail, const RuntimeError& error) {
     MathErrorFlag = true;
     ErrorDetail = detail;
+    MathErrorWatch::record(detail);
     EndCalculationOnFailure(error);
     PlaySoundFile("ding.wav");
     if (!SuppressMathErrors)

@@ -25,4 +25,31 @@ void ReportMathErrorText(const std::string& detail);
 // state is left alone.
 void ReportCaughtFault(const std::string& code, const RuntimeError& error);
 
+// What the math procedures reported while a calculation ran, so that the
+// calculation can return it rather than clear and read MathErrorFlag, which
+// belongs to the windows. Every watch alive sees every report (watches nest).
+//
+//   MathErrorWatch watch;
+//   const double v = BesselI0(x);
+//   if (watch.reported()) out.errorDetail = watch.detail();
+class MathErrorWatch {
+public:
+    MathErrorWatch();
+    ~MathErrorWatch();
+    MathErrorWatch(const MathErrorWatch&) = delete;
+    MathErrorWatch& operator=(const MathErrorWatch&) = delete;
+
+    bool reported() const { return reported_; }
+    // The text of the last report ("Sys Error M132-6  Overflow").
+    const std::string& detail() const { return detail_; }
+
+    // Called by the reporting procedures for each report.
+    static void record(const std::string& detail);
+
+private:
+    MathErrorWatch* outer_;
+    bool reported_ = false;
+    std::string detail_;
+};
+
 }  // namespace quobix

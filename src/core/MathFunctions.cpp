@@ -103,15 +103,12 @@ double Log10(double x) {
     return reported("M00", [&](double& result) { result = rt::Log(x) / std::log(10.0); });
 }
 
-double Pow10(double& x) {
+double Pow10Clamping(double& x) {
     if (x > 1e300) x = 1e300;
     return reported("M01", [&](double& result) { result = rt::Pow(10.0, x); });
 }
 
-double Pow10(const double& x) {
-    double copy = x;
-    return Pow10(copy);
-}
+double Pow10(double x) { return Pow10Clamping(x); }
 
 double Atan2(double y, double x) {
     return reported("M07", [&](double& result) {

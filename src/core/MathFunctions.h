@@ -31,10 +31,11 @@ float RandomInt(float lo, float hi);
 
 // ln x / ln 10; x <= 0 reports and gives 0.                                M00
 double Log10(double x);
-// 10^x. An x above 1E+300 is first limited to 1E+300 and the caller's variable
-// keeps the limited value. An overflowing result reports and gives 0.      M01
-double Pow10(double& x);
-double Pow10(const double& x);
+// 10^x, x limited to at most 1E+300 first. An overflowing result reports and
+// gives 0.                                                                 M01
+double Pow10(double x);
+// Pow10 that also writes the limited x back into the caller's variable.    M01
+double Pow10Clamping(double& x);
 // The angle of (x, y) in radians, from -pi to pi; pi on the negative real axis
 // whatever the sign of a zero y; 0 for the origin.                         M07
 double Atan2(double y, double x);

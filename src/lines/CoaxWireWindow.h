@@ -70,9 +70,6 @@ public:
     void CalcD2() { synthesize(); }
     void CalcS() { synthesize(); }
 
-    // True when the last command's line formula failed.
-    bool LineMathError() const { return lineMathError_; }
-
 protected:
     bool checkInputs() override;
     LineResult runLineFunction() override;

@@ -285,7 +285,7 @@ void LineCalcForm::dielectricCloseUp() {
     }
 }
 
-void LineCalcForm::dielectricKeyPress(int& keyAscii) {
+void LineCalcForm::dielectricKeyPress(int keyAscii) {
     if (keyAscii == 13) {
         const int row = cbofpDielectric_->selectedRow();
         if (row < 0) {

@@ -86,7 +86,7 @@ protected:
     // The window's checks in its order; false stops the calculation.
     virtual bool checkInputs() = 0;
     // Reads and converts the window's own boxes and runs its line function
-    // (frequency and length are read already: freqSI(), typedLength()).
+    // (frequency and length are read already; the frequency is freqSI()).
     virtual LineResult runLineFunction() = 0;
     // The patterns of the Z0 and Keff texts.
     virtual LineFormats formats() const = 0;
@@ -136,7 +136,6 @@ protected:
     bool checkBox(QLineEdit* box, double min, double max, bool zeroOK, const std::string& unit);
     double erNumber() const { return boxNumber(txtEr_).value_or(0.0); }
     double freqSI() const { return freqSI_; }
-    double typedLength() const { return length_; }
     // Writes the derived-quantity labels (and the wavelength unit).
     void showDerived(const LineLabels& labels, bool shown);
 
@@ -175,7 +174,7 @@ private:
     void startCustomEntry();
     void dielectricSelChange();
     void dielectricCloseUp();
-    void dielectricKeyPress(int& keyAscii);
+    void dielectricKeyPress(int keyAscii);
     void openFromMenu(MultiColumnCombo* list);
 
     DielectricList dielectrics_;

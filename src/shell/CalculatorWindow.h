@@ -25,7 +25,7 @@
 //   void frmThermal::calculate() {                  // F4 and the Calculate button
 //       if (!CheckInput(txtVcc_->text(), txtVcc_, false)) return;
 //       const ThermalResult r = CalcThermal({boxNumber(txtVcc_).value_or(0.0), ...});
-//       lblPdiss_->setText(qs(FormatValue(r.pdissW, "  0.00")));
+//       lblPdiss_->setText(fittedNumber(lblPdiss_, r.pdissW, "  0.00"));  // result -> control, pattern, fitted
 //       showVerdicts(r.verdicts);                   // lamps, banner and sounds, in order
 //   }
 //

@@ -1,6 +1,7 @@
 #pragma once
 // Texts and small helpers that the S-parameter window's source files share.
 #include "sparam/calc/AnalysisModel.h"
+#include "sparam/calc/ParameterKeyNames.h"
 
 #include <QColor>
 #include <QString>
@@ -15,7 +16,7 @@ inline const QString kLoadHint = QStringLiteral("[Load S-parameters from menu:  
 inline const QString kDataSetsCaption = QStringLiteral(" Select Data Sets ");
 
 // The node key of data set k in the Text tree.
-inline std::string dataFileKey(int k) { return "2key TData Set #" + std::to_string(k); }
+inline std::string dataFileKey(int k) { return pkey::kDataFiles.at(static_cast<std::size_t>(k - 1)); }
 
 inline QColor toQColor(BgrColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 

@@ -369,7 +369,7 @@ void frmSparam::Command2_Click() {
     optDisplay_[1]->setChecked(true);
     clearAllTicks();
     for (const char* k :
-         {"1key A11", "1key P11", "2key A12", "2key P12", "2key R21", "2key P21", "2key A22", "2key P22"})
+         {pkey::A11, pkey::P11, pkey::A12, pkey::P12, pkey::R21, pkey::P21, pkey::A22, pkey::P22})
         setTicked(node(TreeTabular, k), true);
 }
 

@@ -34,12 +34,12 @@ struct WorkedExample {
 // clang-format off
 const std::vector<WorkedExample>& examples() {
     static const std::vector<WorkedExample> kExamples = {
-        {"1800", "2000", "20", {"vkl208q.s2p"}, 3, {{2, "2key SnGamma Opt"}},
+        {"1800", "2000", "20", {"vkl208q.s2p"}, 3, {{2, pkey::SnGammaOpt}},
          "Example: Smith chart, Gamma Opt plot",
          "This example demonstrates plotting Gamma Opt for the Tolvane VKL-208Q low noise E-pHEMT over the "
          "1800-1900 MHz GSM bands.\r\n\r\nNote that placing the mouse cursor within the Smith chart displays the "
          "reflection coefficient, and normalized impedance and admittance."},
-        {"2400", "10000", "500", {"krn40917.s2p"}, 5, {{4, "2key CGain Circles In"}, {4, "2key CnNoise Circles"}},
+        {"2400", "10000", "500", {"krn40917.s2p"}, 5, {{4, pkey::CGainCirclesIn}, {4, pkey::CnNoiseCircles}},
          "Example: Noise and Gain circles",
          "This example demonstrates plotting Gain and NF circles using the Tolvane KRN-40917 E-pHEMT RFIC at 2.4 "
          "GHz. \r\n\r\n This display is useful for determining device matching and examining possible Gain - NF "
@@ -47,25 +47,25 @@ const std::vector<WorkedExample>& examples() {
          "of both centers of the circles to Zo.  Click and drag the Zoom rectangle in the Smith chart for a closer "
          "look."},
         {"800", "1200", "20", {"Bal Load 1.s2p", "Bal Load 2.s2p"}, 1,
-         {{0, "2key S2P-to-Differential Port"}, {2, "2key S2P-to-Differential Port"}},
+         {{0, pkey::S2PToDifferentialPort}, {2, pkey::S2PToDifferentialPort}},
          "Example: Differential 1-port impedance",
          "This example illustrates converting 2-port, single-ended S-parameters into a 1-port differential "
          "impedance.\r\n\r\nIn this example, the file \"Bal Load 1.s2p\" is for a balanced termination of 200 ohms "
          "with 3 pF in series with each leg; \"Bal Load 2.s2p\" a series R-C of 50 ohms and 5 pF. Select Smith "
          "chart and Calculate to plot reflection coefficient. (F1 for more info)"},
-        {"1000", "10000", "500", {"bqx214.s2p"}, 2, {{1, "2key KMu1"}, {1, "2key K"}, {1, "2key KB1"}},
+        {"1000", "10000", "500", {"bqx214.s2p"}, 2, {{1, pkey::KMu1}, {1, pkey::K}, {1, pkey::KB1}},
          "Example: Stability analysis",
          "This example plots two stability factors for a discrete device, Rollett's K-factor and the newer Edwards "
          "and Sinksky \xC2\xB5" "1 factor.\r\n\r\nNote that while both \xC2\xB5" "1 and K track fairly closely, K "
          "must be used with B1 while \xC2\xB5" "1 is a standalone factor."},
         {"1000", "6000", "100", {"krn618q2_10ma.s2p", "krn618q2_20ma.s2p", "krn618q2_40ma.s2p"}, 2,
-         {{1, "2key Gt"}},
+         {{1, pkey::Gt}},
          "Example: Comparing the same device under different conditions.",
          "This example compares Gain of the Tolvane KRN-618Q2 RFIC at three different bias currents. \r\n\r\n"
          "Select \"Gt Gain Variation\" and Calculate to compare min/max/avg/midband gain and calculate gain "
          "flatness. Click \"Clear\" and select NF Zo to compare NF; or, select Smith chart and Gamma Opt to compare "
          "noise match."},
-        {"1000", "6000", "100", {"tzr904.s2p"}, 0, {{5, "2key TData Set #1"}},
+        {"1000", "6000", "100", {"tzr904.s2p"}, 0, {{5, pkey::TDataSet1}},
          "Example:  Viewing an S-parameter file.",
          "This example shows how quick and easy it is to see the contents of your S-parameter data files.\r\n\r\n "
          "It's a great way to read the file header remarks to check for bias conditions, frequency range, test "

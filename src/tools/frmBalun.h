@@ -19,7 +19,6 @@ public:
 
     // Checks the five boxes, computes and shows every result and the time stamp.
     void CalcValues();
-    bool ExampleShown() const { return exampleShown_; }
 
 protected:
     void loadWindow() override;

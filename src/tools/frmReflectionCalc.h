@@ -27,7 +27,6 @@ public:
     ~frmReflectionCalc() override;
 
     double SystemZs() const { return systemZs_; }
-    double RhoValue() const { return rhoValue_; }
     double TRatio() const { return tRatio_; }
     const std::string& PowerUnit() const { return powerUnit_; }
 

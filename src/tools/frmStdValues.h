@@ -21,7 +21,6 @@ public:
 
     // Runs the calculation on the box, the tolerance and the component kind.
     void CalcStandardValue();
-    const std::string& ComponentUnit() const { return componentUnit_; }
 
 protected:
     void loadWindow() override;

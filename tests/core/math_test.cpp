@@ -1,5 +1,6 @@
 // Real helpers and the math-error convention.
 #include "core/Globals.h"
+#include "core/MathError.h"
 #include "core/MathFunctions.h"
 
 #include "ProgramStateTest.h"
@@ -146,17 +147,45 @@ TEST_F(MathTest, ReportSoundFollowsSoundOn) {
     EXPECT_TRUE(p.sounds.played.empty());
 }
 
-TEST_F(MathTest, Pow10LimitsItsArgumentAndWritesItBack) {
+TEST_F(MathTest, Pow10ClampingLimitsItsArgumentAndWritesItBack) {
     double x = 1e301;
     p.messages.expect();
-    EXPECT_EQ(Pow10(x), 0);
+    EXPECT_EQ(Pow10Clamping(x), 0);
     EXPECT_EQ(x, 1e300);
     expectOneReport("Sys Error M01-6  Overflow");
 
     double y = 400;  // overflows without being limited
     p.messages.expect();
-    EXPECT_EQ(Pow10(y), 0);
+    EXPECT_EQ(Pow10Clamping(y), 0);
     EXPECT_EQ(y, 400);
+}
+
+TEST_F(MathTest, Pow10LeavesTheCallersVariableAsItWas) {
+    double x = 1e301;
+    p.messages.expect();
+    EXPECT_EQ(Pow10(x), 0);
+    EXPECT_EQ(x, 1e301);
+    expectOneReport("Sys Error M01-6  Overflow");
+}
+
+TEST_F(MathTest, AWatchSeesTheReportsMadeWhileItLives) {
+    SuppressMathErrors = true;
+    Log10(0);  // before any watch: seen by none
+    const MathErrorWatch outer;
+    EXPECT_FALSE(outer.reported());
+    {
+        const MathErrorWatch inner;
+        Log10(-1);
+        EXPECT_EQ(Pow10(1e301), 0);
+        EXPECT_TRUE(inner.reported());
+        EXPECT_EQ(inner.detail(), "Sys Error M01-6  Overflow");  // the last report
+    }
+    EXPECT_TRUE(outer.reported());
+    EXPECT_EQ(outer.detail(), "Sys Error M01-6  Overflow");
+    const MathErrorWatch later;
+    EXPECT_EQ(Pow10(2), 100);
+    EXPECT_FALSE(later.reported());
+    EXPECT_TRUE(MathErrorFlag);  // the procedures still set the program-wide state
 }
 
 TEST_F(MathTest, HyperbolicFunctionsMatchTheLibrary) {

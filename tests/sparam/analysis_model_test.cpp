@@ -1,5 +1,6 @@
 // The typed read view and the analysis model of the S-parameter window.
 #include "sparam/calc/AnalysisModel.h"
+#include "sparam/calc/ParameterKeyNames.h"
 #include "sparam/calc/ParameterKeys.h"
 #include "sparam/calc/SparamView.h"
 
@@ -95,14 +96,14 @@ TEST(AnalysisModel, SkipMarksNumberTheSetsTakingPart) {
 }
 
 TEST(ParameterKeys, PositionsOfTheKey) {
-    EXPECT_TRUE(KeyNeedsNoise("2key NnFopt"));
-    EXPECT_FALSE(KeyNeedsNoise("2key K"));  // six characters, no seventh
-    EXPECT_TRUE(KeyIsOnePort("1key RL In"));
-    EXPECT_TRUE(KeyNeedsTwoPort("2key GMAG"));
+    EXPECT_TRUE(KeyNeedsNoise(pkey::NnFopt));
+    EXPECT_FALSE(KeyNeedsNoise(pkey::K));  // six characters, no seventh
+    EXPECT_TRUE(KeyIsOnePort(pkey::RLIn));
+    EXPECT_TRUE(KeyNeedsTwoPort(pkey::GMAG));
     EXPECT_FALSE(KeyNeedsTwoPort("key Gain"));
-    EXPECT_EQ(KeyPlotCategory("2key FGain Flatness"), PlotCategory::Gain);
-    EXPECT_EQ(KeyPlotCategory("1key VSWR In"), PlotCategory::Matching);
-    EXPECT_EQ(KeyPlotCategory("2key LS21 Phase Linearity"), PlotCategory::Phase);
-    EXPECT_EQ(KeyPlotCategory("2key Isol"), PlotCategory::None);
+    EXPECT_EQ(KeyPlotCategory(pkey::FGainFlatness), PlotCategory::Gain);
+    EXPECT_EQ(KeyPlotCategory(pkey::VSWRIn), PlotCategory::Matching);
+    EXPECT_EQ(KeyPlotCategory(pkey::LS21PhaseLinearity), PlotCategory::Phase);
+    EXPECT_EQ(KeyPlotCategory(pkey::Isol), PlotCategory::None);
     EXPECT_EQ(KeyPlotCategory(""), PlotCategory::None);
 }

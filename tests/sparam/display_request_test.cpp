@@ -54,15 +54,15 @@ DisplayChoices noDisplayType(DisplayChoices c) {
 
 const std::vector<RequestCase>& requestCases() {
     static const std::vector<RequestCase> cases = {
-        {"MixedImpedances", choices({50, 75}, TreeSmith, {"1key S11"}), "Incompatible Snp files",
+        {"MixedImpedances", choices({50, 75}, TreeSmith, {pkey::S11}), "Incompatible Snp files",
          "Cannot compare SnP files with mixed characteristic impedances ", -1, -1, 0, false},
-        {"MixedImpedancesButOneUnticked", untick(choices({50, 75}, TreeSmith, {"1key S11"}), 2), "-", "", 1, 1, 1,
+        {"MixedImpedancesButOneUnticked", untick(choices({50, 75}, TreeSmith, {pkey::S11}), 2), "-", "", 1, 1, 1,
          false},
-        {"NothingTicked", untick(choices({50}, TreeSmith, {"1key S11"}), 1), "No data sets selected",
+        {"NothingTicked", untick(choices({50}, TreeSmith, {pkey::S11}), 1), "No data sets selected",
          "You must select at least one set of data to analyze ", 0, -1, 0, false},
         {"TextDisplayEvenWithNothingTicked", untick(choices({50}, TreeText, {}), 1), "",
          "Click a data set in the \"Select Parameters to Display\" tree", 0, -1, 0, false},
-        {"NoDisplayType", noDisplayType(choices({50}, TreeSmith, {"1key S11"})), "No Display Type selected",
+        {"NoDisplayType", noDisplayType(choices({50}, TreeSmith, {pkey::S11})), "No Display Type selected",
          "Please select a Display Type ", 1, -1, 0, false},
         {"NoParameters", choices({50}, TreeSmith, {}), "No parameters selected",
          "You must select at least one parameter analyze ", 1, 0, 0, false},
@@ -70,11 +70,11 @@ const std::vector<RequestCase>& requestCases() {
         {"SixtyTracesPass", choices({50, 50, 50}, TreeTabular, gainKeys(20)), "-", "", 3, 20, 60, false},
         {"SixtyThreeTracesRefused", choices({50, 50, 50}, TreeTabular, gainKeys(21)), "Plot error",
          "Maximum number of (Data Sets) x (Parameters) is 60. \r\n  Please deselect", 3, 21, 0, false},
-        {"RectangularGainAndStability", choices({50}, TreeRectangular, {"2key GMAG", "2key K"}), "-", "", 1, 2, 2,
+        {"RectangularGainAndStability", choices({50}, TreeRectangular, {pkey::GMAG, pkey::K}), "-", "", 1, 2, 2,
          true},
-        {"RectangularGainAndIsolation", choices({50}, TreeRectangular, {"2key GMAG", "2key Isol"}), "-", "", 1, 2, 2,
+        {"RectangularGainAndIsolation", choices({50}, TreeRectangular, {pkey::GMAG, pkey::Isol}), "-", "", 1, 2, 2,
          false},
-        {"TabularTakesAnyCategories", choices({50}, TreeTabular, {"2key GMAG", "2key K"}), "-", "", 1, 2, 2, false},
+        {"TabularTakesAnyCategories", choices({50}, TreeTabular, {pkey::GMAG, pkey::K}), "-", "", 1, 2, 2, false},
     };
     return cases;
 }
@@ -82,7 +82,7 @@ const std::vector<RequestCase>& requestCases() {
 }  // namespace
 
 TEST(DisplayRequest, NothingLoadedIsRefusedFirst) {
-    const DisplayChoices none = choices({}, TreeSmith, {"1key S11"});
+    const DisplayChoices none = choices({}, TreeSmith, {pkey::S11});
     const std::optional<Refusal> r = FilesLoadedRefusal(none);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->title, "No files loaded");
@@ -119,7 +119,7 @@ TEST(DisplayRequest, TheInformationBoxesHaveNoTitle) {
     ASSERT_TRUE(text.refusal);
     EXPECT_EQ(text.refusal->icon, platform::MsgIcon::Information);
     EXPECT_FALSE(text.hidesPlaceholder);
-    const DisplayRequest mixed = PlanDisplay(choices({50}, TreeRectangular, {"2key GMAG", "2key K"}));
+    const DisplayRequest mixed = PlanDisplay(choices({50}, TreeRectangular, {pkey::GMAG, pkey::K}));
     ASSERT_TRUE(mixed.run && mixed.run->lateRefusal);
     EXPECT_EQ(mixed.run->lateRefusal->title, "");
     EXPECT_EQ(mixed.run->lateRefusal->icon, platform::MsgIcon::Information);
@@ -129,11 +129,11 @@ TEST(DisplayRequest, TheInformationBoxesHaveNoTitle) {
 }
 
 TEST(DisplayRequest, TheRunTakesTheTickedSetsAndKeysInOrder) {
-    DisplayChoices c = choices({50, 0, 50}, TreeSmithCircles, {"2key CGain Circles In", "2key CnNoise Circles"});
+    DisplayChoices c = choices({50, 0, 50}, TreeSmithCircles, {pkey::CGainCirclesIn, pkey::CnNoiseCircles});
     c.sets[3].ports = 1;
     const DisplayRequest r = PlanDisplay(c);
     ASSERT_TRUE(r.run);
-    EXPECT_EQ(r.run->keys, (std::vector<std::string>{"2key CGain Circles In", "2key CnNoise Circles", ""}));
+    EXPECT_EQ(r.run->keys, (std::vector<std::string>{pkey::CGainCirclesIn, pkey::CnNoiseCircles, ""}));
     EXPECT_TRUE(r.run->needsInterpolationAfter);  // the circles leave the data on one frequency
     ASSERT_TRUE(r.sets);
     EXPECT_TRUE(r.sets->ticked[1]);
@@ -144,10 +144,10 @@ TEST(DisplayRequest, TheRunTakesTheTickedSetsAndKeysInOrder) {
 }
 
 TEST(DisplayRequest, NoDisplayTypeSwitchesTheHiddenOptionOffAfterThePlaceholderGoes) {
-    const DisplayRequest r = PlanDisplay(noDisplayType(choices({50}, TreeSmith, {"1key S11"})));
+    const DisplayRequest r = PlanDisplay(noDisplayType(choices({50}, TreeSmith, {pkey::S11})));
     EXPECT_TRUE(r.hidesPlaceholder);
     EXPECT_TRUE(r.clearsDisplayTypeChoice);
-    EXPECT_FALSE(PlanDisplay(choices({50}, TreeSmith, {"1key S11"})).clearsDisplayTypeChoice);
+    EXPECT_FALSE(PlanDisplay(choices({50}, TreeSmith, {pkey::S11})).clearsDisplayTypeChoice);
 }
 
 TEST(StatusVerdicts, FromWhatTheRunReported) {

@@ -2,6 +2,8 @@
 // family for hand-worked devices, the marks at and beyond each limit, and the
 // cells that stand in for poles (no cell ever divides by zero).
 #include "sparam/calc/ListingCell.h"
+#include "sparam/calc/ParameterKeyNames.h"
+#include "sparam/calc/ParameterTrees.h"
 
 #include <gtest/gtest.h>
 
@@ -271,16 +273,27 @@ TEST(ListingColumns, ThirtyThreeKeysComparedWithCase) {
         keys.insert(columns[i].key);
     }
     EXPECT_EQ(keys.size(), 33u);
-    ASSERT_NE(FindListingColumn("2key Onrn"), nullptr);
-    ASSERT_NE(FindListingColumn("2key OnRn"), nullptr);
-    EXPECT_EQ(std::string(FindListingColumn("2key Onrn")->caption), "rn (ohms)");
-    EXPECT_EQ(std::string(FindListingColumn("2key OnRn")->caption), "Rn (ohms)");
+    ASSERT_NE(FindListingColumn(pkey::Onrn), nullptr);
+    ASSERT_NE(FindListingColumn(pkey::OnRn), nullptr);
+    EXPECT_EQ(std::string(FindListingColumn(pkey::Onrn)->caption), "rn (ohms)");
+    EXPECT_EQ(std::string(FindListingColumn(pkey::OnRn)->caption), "Rn (ohms)");
     EXPECT_EQ(FindListingColumn("2key onrn"), nullptr);
     EXPECT_EQ(FindListingColumn("2key GMAG "), nullptr);
-    EXPECT_FALSE(FindListingColumn("2key S2P-to-Differential Port")->separator);
-    EXPECT_FALSE(FindListingColumn("1key RL In")->labelColour);
-    EXPECT_TRUE(FindListingColumn("2key RL Out")->labelColour);
-    EXPECT_EQ(std::string(FindListingColumn("1key VSWR In")->caption), "SWR In");
+    EXPECT_FALSE(FindListingColumn(pkey::S2PToDifferentialPort)->separator);
+    EXPECT_FALSE(FindListingColumn(pkey::RLIn)->labelColour);
+    EXPECT_TRUE(FindListingColumn(pkey::RLOut)->labelColour);
+    EXPECT_EQ(std::string(FindListingColumn(pkey::VSWRIn)->caption), "SWR In");
+}
+
+// A Tabular leaf whose key no column answers would list nothing for it.
+TEST(ListingColumns, EveryTabularLeafHasItsColumn) {
+    int leaves = 0;
+    for (const TreeNode& n : TreeNodes(TreeTabular))
+        if (NodeLevel(n) == 3) {
+            ++leaves;
+            EXPECT_NE(FindListingColumn(n.key), nullptr) << n.key;
+        }
+    EXPECT_EQ(leaves, 33);
 }
 
 TEST(ListingLabels, SetNumberAndSixCharacters) {

@@ -3,6 +3,7 @@
 #include "TestPlatform.h"
 #include "sparam/calc/Interpolation.h"
 #include "sparam/calc/ListingLayout.h"
+#include "sparam/calc/ParameterKeyNames.h"
 #include "sparam/calc/SnpFile.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ protected:
 TEST_F(ListingLayoutTest, DefaultsWithOneKeyAndOneSet) {
     load(1, kTwoPort, "amplifier.s2p");
     run("1000", "6000", "200");
-    const ListingLayout l = layout({"2key GMSG"});
+    const ListingLayout l = layout({pkey::GMSG});
     EXPECT_EQ(l.rows, 28);
     EXPECT_EQ(l.columns, 2);
     EXPECT_EQ(text(l, 0, 0), "Freq");
@@ -72,7 +73,7 @@ TEST_F(ListingLayoutTest, DefaultsWithOneKeyAndOneSet) {
 TEST_F(ListingLayoutTest, StartEqualToStopListsOneFrequency) {
     load(1, kTwoPort, "a.s2p");
     run("2000", "2000", "200");
-    const ListingLayout l = layout({"1key A11"});
+    const ListingLayout l = layout({pkey::A11});
     EXPECT_EQ(l.rows, 3);
     EXPECT_EQ(text(l, 2, 0), "2000.000");
     EXPECT_EQ(text(l, 2, 1), "0.5000");
@@ -86,7 +87,7 @@ TEST_F(ListingLayoutTest, KeysInOrderAndSetsOneAndThree) {
     load(3, kTwoPort, "three.s2p");
     ticked_[2] = false;
     run("1000", "6000", "1000");
-    const ListingLayout l = layout({"2key K", "no such key", "2key S2P-to-Differential Port", "1key RL In"});
+    const ListingLayout l = layout({pkey::K, "no such key", pkey::S2PToDifferentialPort, pkey::RLIn});
     ASSERT_EQ(l.columns, 7);
     EXPECT_EQ(text(l, 1, 1), " 1: one.s2");
     EXPECT_EQ(text(l, 1, 2), " 3: three.");
@@ -107,7 +108,7 @@ TEST_F(ListingLayoutTest, NoiseKeysSkipSetsWithoutNoise) {
     load(1, kTwoPort, "plain.s2p");
     load(2, kNoisy, "noisy.s2p");
     run("1000", "6000", "1000");
-    const ListingLayout l = layout({"2key NnF Zo", "2key OnRn", "2key Gt"});
+    const ListingLayout l = layout({pkey::NnFZo, pkey::OnRn, pkey::Gt});
     ASSERT_EQ(l.columns, 5);
     EXPECT_EQ(text(l, 1, 1), " 2: noisy.");
     EXPECT_EQ(text(l, 2, 1), "0.83");
@@ -116,7 +117,7 @@ TEST_F(ListingLayoutTest, NoiseKeysSkipSetsWithoutNoise) {
     EXPECT_EQ(text(l, 2, 3), "6.02");
     // A noise key with no noisy set still draws its separator.
     ticked_[2] = false;
-    const ListingLayout m = layout({"2key NnFopt", "1key A11"});
+    const ListingLayout m = layout({pkey::NnFopt, pkey::A11});
     EXPECT_EQ(m.columns, 2);
     EXPECT_EQ(m.rightLine, (std::vector<bool>{true, false}));
 }
@@ -124,14 +125,14 @@ TEST_F(ListingLayoutTest, NoiseKeysSkipSetsWithoutNoise) {
 TEST_F(ListingLayoutTest, TwoPortKeyOnAOnePortSetReadsUndefined) {
     load(1, kOnePort, "refl.s1p");
     run("1000", "6000", "1000");
-    const ListingLayout l = layout({"2key Gt", "1key VSWR In"});
+    const ListingLayout l = layout({pkey::Gt, pkey::VSWRIn});
     ASSERT_EQ(l.columns, 3);
     for (int row = 2; row < l.rows; ++row) EXPECT_EQ(text(l, row, 1), "Undefined");
     EXPECT_EQ(text(l, 2, 2), "3.00");
 }
 
 TEST_F(ListingLayoutTest, NoFrequenciesGiveCaptionsOnly) {
-    const ListingLayout l = LayOutListing({"1key A11"}, ListingSets{}, 0, false);
+    const ListingLayout l = LayOutListing({pkey::A11}, ListingSets{}, 0, false);
     EXPECT_EQ(l.rows, 2);
     EXPECT_EQ(l.columns, 1);  // no set selected: nothing written
 }

@@ -1,6 +1,7 @@
 // The rectangular plot on small injected data sets: what it writes into the
 // chart model (subsets, legend, line types, colours, axes, notes, lines,
 // right-axis subsets) and its failure path.
+#include "sparam/calc/ParameterKeyNames.h"
 #include "sparam/calc/RectangularPlotFill.h"
 
 #include "TestPlatform.h"
@@ -95,7 +96,7 @@ protected:
 TEST_F(RectPlot, OneDataSetOneKey) {
     freqs({1000, 2000});
     twoPort(1, {SetPoint{}, SetPoint{}});
-    EXPECT_FALSE(plot({"2key Gt"}).has_value());
+    EXPECT_FALSE(plot({pkey::Gt}).has_value());
     EXPECT_EQ(chart.Subsets(), 1);
     EXPECT_EQ(chart.Points(), 2);
     EXPECT_EQ(chart.SubsetsToLegend(), (std::vector<int>{0}));
@@ -118,7 +119,7 @@ TEST_F(RectPlot, DataSetsOneAndThreeTakeTheirColours) {
     freqs({1000});
     twoPort(1, {SetPoint{}});
     twoPort(3, {SetPoint{}});
-    plot({"2key GMSG"});
+    plot({pkey::GMSG});
     EXPECT_EQ(data.DataSets(1).SkipMark, 0);
     EXPECT_EQ(data.DataSets(2).SkipMark, 999);
     EXPECT_EQ(data.DataSets(3).SkipMark, 1);
@@ -129,7 +130,7 @@ TEST_F(RectPlot, DataSetsOneAndThreeTakeTheirColours) {
 TEST_F(RectPlot, UnknownKeyTakesItsLineTypePosition) {
     freqs({1000, 2000});
     twoPort(1, {SetPoint{}, SetPoint{}});
-    plot({"2key Gt", "2key Nothing", "2key Isol"});
+    plot({pkey::Gt, "2key Nothing", pkey::Isol});
     EXPECT_EQ(chart.Subsets(), 3);
     EXPECT_EQ(chart.SubsetLineType(0), linetype::ThinSolid);
     EXPECT_EQ(chart.SubsetLineType(1), linetype::DashDot);  // third position
@@ -143,7 +144,7 @@ TEST_F(RectPlot, SingleFrequencyUsesPointsPlusLine) {
     freqs({1000, 1000});
     data.SingleFrequency = true;
     twoPort(1, {SetPoint{}, SetPoint{}});
-    plot({"2key Gt"});
+    plot({pkey::Gt});
     EXPECT_EQ(chart.PlottingMethod, plotmethod::PointsPlusLine);
 }
 
@@ -153,7 +154,7 @@ TEST_F(RectPlot, GroupDelayOfALinearPhase) {
     std::vector<SetPoint> pts(4);
     for (int j = 0; j < 4; ++j) pts[static_cast<std::size_t>(j)].s21 = polar(1, -36.0 * j);
     twoPort(1, pts);
-    EXPECT_FALSE(plot({"2key DGroup Delay 21"}).has_value());
+    EXPECT_FALSE(plot({pkey::DGroupDelay21}).has_value());
     EXPECT_EQ(chart.SubsetLabel(0), "Gp Dly 21");
     EXPECT_EQ(chart.YAxisLabel, "Group Delay (s)");
     EXPECT_TRUE(chart.IsNullPoint(0, 0));
@@ -170,7 +171,7 @@ TEST_F(RectPlot, GroupDelayAtASingleFrequencyIsNull) {
     freqs({1000, 1000});
     data.SingleFrequency = true;
     twoPort(1, {SetPoint{}, SetPoint{}});
-    EXPECT_FALSE(plot({"2key DGroup Delay 21", "2key DGroup Delay 12"}).has_value());
+    EXPECT_FALSE(plot({pkey::DGroupDelay21, pkey::DGroupDelay12}).has_value());
     EXPECT_EQ(platform.messages.count(), 0);
     for (int s = 0; s < 2; ++s)
         for (int j = 0; j < 2; ++j) EXPECT_TRUE(chart.IsNullPoint(s, j));
@@ -189,7 +190,7 @@ TEST_F(RectPlot, PhaseLinearityDeviationsAndOneReferenceLine) {
     }
     twoPort(1, pts);
     model.chart().RectPlottingMethod = plotmethod::Points;
-    EXPECT_FALSE(plot({"2key LS21 Phase Linearity", "2key LS12 Phase Linearity"}).has_value());
+    EXPECT_FALSE(plot({pkey::LS21PhaseLinearity, pkey::LS12PhaseLinearity}).has_value());
     EXPECT_NEAR(chart.YData(0, 0), -1.0 / 3.0, 1e-5);
     EXPECT_NEAR(chart.YData(0, 1), 2.0 / 3.0, 1e-5);
     EXPECT_EQ(labels(0), (std::vector<std::string>{"-0.33", "0.67", "-0.33"}));
@@ -207,7 +208,7 @@ TEST_F(RectPlot, PhaseLinearityDeviationsAndOneReferenceLine) {
 TEST_F(RectPlot, VswrOfANearAndATotalReflection) {
     freqs({1000, 2000});
     onePort(1, {Complex{0.999, 0}, Complex{1, 0}});
-    const auto out = plot({"1key VSWR In"});
+    const auto out = plot({pkey::VSWRIn});
     EXPECT_FALSE(out.has_value());
     EXPECT_EQ(platform.messages.count(), 0);
     EXPECT_EQ(labels(0), (std::vector<std::string>{"1000.00", "1000.00"}));
@@ -221,7 +222,7 @@ TEST_F(RectPlot, ReturnLossThenVswrMovesVswrToTheRightAxis) {
     freqs({1000});
     twoPort(1, {SetPoint{}});
     twoPort(2, {SetPoint{}});
-    plot({"1key RL In", "2key RL Out", "1key VSWR In", "2key VSWR Out"});
+    plot({pkey::RLIn, pkey::RLOut, pkey::VSWRIn, pkey::VSWROut});
     EXPECT_EQ(chart.RightAxisSubsets(), (std::set<int>{4, 5, 6, 7}));
     EXPECT_EQ(chart.RYAxisComparisonSubsets, 4);
     EXPECT_EQ(chart.YAxisLabel, "Return Loss (dB)");
@@ -239,10 +240,10 @@ TEST_F(RectPlot, MagAndInfiniteK) {
     b.s12 = {0, 0};
     twoPort(1, {a, a});
     twoPort(2, {a, b});
-    EXPECT_FALSE(plot({"2key GMAG"}).has_value());
+    EXPECT_FALSE(plot({pkey::GMAG}).has_value());
     EXPECT_NEAR(chart.YData(0, 0), 0.0, 1e-5);
     EXPECT_EQ(chart.DataPointLabel(0, 0), "0.0");
-    plot({"2key K"});
+    plot({pkey::K});
     EXPECT_FLOAT_EQ(chart.YData(1, 1), 20.0f);
     EXPECT_EQ(chart.DataPointLabel(1, 1), "20.00");
     EXPECT_EQ(chart.TACell(1, 0).text, "Note: K is infinite at some frequencies; plotted as K = 20");
@@ -261,7 +262,7 @@ TEST_F(RectPlot, GainThenFlatnessOnTheRightAxis) {
     pts[1].s21 = {2, 0};    // 6.02 dB: the midband point R(1) = 1
     pts[2].s21 = {4, 0};    // 12.04 dB: the trace's reference R(1.5) = 2
     twoPort(1, pts);
-    plot({"2key Gt", "2key FGain Flatness"});
+    plot({pkey::Gt, pkey::FGainFlatness});
     EXPECT_EQ(chart.RightAxisSubsets(), (std::set<int>{1}));
     EXPECT_EQ(chart.SubsetLineType(1), linetype::DashDot);  // the next position's type
     EXPECT_EQ(chart.RYAxisLabel, "Gt Gain Variation (dB)");
@@ -277,7 +278,7 @@ TEST_F(RectPlot, NoiseResistancesOnTheRightAxisSkipSetsWithoutNoise) {
     twoPort(1, {SetPoint{}});
     twoPort(2, {SetPoint{}});
     noise(1, 0.5f, {0.5, 0}, 0.2f);
-    plot({"2key NnF Zo", "2key Onrn", "2key OnRn"});
+    plot({pkey::NnFZo, pkey::Onrn, pkey::OnRn});
     EXPECT_NEAR(chart.YData(0, 0), 0.831, 1e-3);
     EXPECT_EQ(chart.DataPointLabel(0, 0), "0.83");
     EXPECT_EQ(chart.SubsetLabel(1), "rn");
@@ -296,7 +297,7 @@ TEST_F(RectPlot, AOnePortSetInATwoPortBlockTakesTheFailurePath) {
     onePort(1, {Complex{0.5, 0}, Complex{0.5, 0}});
     twoPort(2, {SetPoint{}, SetPoint{}});
     platform.messages.expect(platform::MsgResult::OK, "Error SP03 - 9  Subscript out of range");
-    const auto out = plot({"1key GMM Gain In", "2key GMM Gain Out"});
+    const auto out = plot({pkey::GMMGainIn, pkey::GMMGainOut});
     EXPECT_TRUE(out.has_value());
     EXPECT_EQ(out->text, "Error SP03 - 9  Subscript out of range");
     EXPECT_EQ(platform.messages.last().title, platform::kProgramTitle);
@@ -312,7 +313,7 @@ TEST_F(RectPlot, AZeroMuDenominatorTakesTheFailurePath) {
     z.s11 = z.s21 = z.s12 = z.s22 = {0, 0};
     twoPort(1, {z});
     platform.messages.expect(platform::MsgResult::OK, "Error SP03 - 11");
-    EXPECT_EQ(plot({"2key KMu1"})->text, "Error SP03 - 11  Division by zero");
+    EXPECT_EQ(plot({pkey::KMu1})->text, "Error SP03 - 11  Division by zero");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The Smith, polar and circles display routines at model level: which traces,
 // points, legend entries, annotations and status texts they produce.
+#include "sparam/calc/ParameterKeyNames.h"
 #include "sparam/calc/SmithRoutines.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ TEST(PlotSmith, DiffZTable) {
         {{{0, 0}, {0.5, 0}, {0, 0}, {0, 0}}, 1.0},
     };
     for (const Case& c : cases) {
-        const ChartResult r = plotSmith(input(c.s, {"2key S2P-to-Differential Port"}));
+        const ChartResult r = plotSmith(input(c.s, {pkey::S2PToDifferentialPort}));
         ASSERT_TRUE(r.errorText.empty());
         ASSERT_EQ(r.model.subsets.size(), 1u);
         const ChartPoint& p = r.model.subsets[0].points.at(0);
@@ -62,7 +63,7 @@ TEST(PlotSmith, DiffZTable) {
 }
 
 TEST(PlotSmith, SubsetsFollowKeysThenDataSets) {
-    ChartInput in = input(Stable, {"1key S11", "2key S22"}, {true, false, true});
+    ChartInput in = input(Stable, {pkey::S11, pkey::S22}, {true, false, true});
     const ChartResult r = plotSmith(in);
     ASSERT_EQ(r.model.subsets.size(), 4u);
     EXPECT_EQ(r.subsetCount, 4);
@@ -81,7 +82,7 @@ TEST(PlotSmith, SubsetsFollowKeysThenDataSets) {
 
 TEST(PlotSmith, OpenCircuitIsDrawnOnTheRimAndGapsStayExplicit) {
     // S11 = 1: z infinite, drawn at G = 1 with no error.
-    ChartResult r = plotSmith(input({{1, 0}, {0, 0}, {0, 0}, {0, 0}}, {"1key S11", "2key SGamma ms"}));
+    ChartResult r = plotSmith(input({{1, 0}, {0, 0}, {0, 0}, {0, 0}}, {pkey::S11, pkey::SGammaMs}));
     EXPECT_TRUE(r.errorText.empty());
     EXPECT_EQ(r.model.subsets[0].points[0].kind, PointKind::Value);
     EXPECT_TRUE(r.model.subsets[0].points[0].infinite);
@@ -91,7 +92,7 @@ TEST(PlotSmith, OpenCircuitIsDrawnOnTheRimAndGapsStayExplicit) {
 }
 
 TEST(PlotSmith, GammaOptSkipsSetsWithoutNoiseAndOnePortFailsWithRedLamp) {
-    ChartInput in = input(Stable, {"2key SnGamma Opt", "1key S11"}, {true, true, false});
+    ChartInput in = input(Stable, {pkey::SnGammaOpt, pkey::S11}, {true, true, false});
     in.sets[1].hasNoise = true;
     in.sets[1].gammaOpt = {polar(0.5, 45), polar(0.5, 45), polar(0.5, 45)};
     ChartResult r = plotSmith(in);
@@ -99,31 +100,31 @@ TEST(PlotSmith, GammaOptSkipsSetsWithoutNoiseAndOnePortFailsWithRedLamp) {
     EXPECT_EQ(r.model.subsets[0].color, Green);
     EXPECT_EQ(r.model.legend[1].subset, 1);
 
-    in = input(Stable, {"2key S22"});
+    in = input(Stable, {pkey::S22});
     in.sets[0].ports = 1;
     r = plotSmith(in);
     EXPECT_FALSE(r.errorText.empty());
     EXPECT_EQ(r.errorText, "Error SP04 - 9  Subscript out of range");
-    in.keys = {"2key S21"};
+    in.keys = {pkey::S21};
     EXPECT_EQ(plotPolar(in).errorText, "Error SP05 - 9  Subscript out of range");
 }
 
 TEST(PlotPolar, MagnitudeAxisFollowsTransmissionOrLargeData) {
     // S21 = 3/0 and S22 = 0.5/0 with S22 last: the axis still reaches past 3.
     const TwoPortS s{{0, 0}, {0.1, 0}, {3, 0}, {0.5, 0}};
-    ChartResult r = plotPolar(input(s, {"2key S21", "2key S22"}));
+    ChartResult r = plotPolar(input(s, {pkey::S21, pkey::S22}));
     EXPECT_TRUE(r.model.magnitudeFromData);
     EXPECT_GT(r.model.maxMagnitude(), 3.0 - 1e-6);
     // Reflections only, all within the unit circle: 0 to 1.
-    r = plotPolar(input(s, {"1key S11", "2key S22"}));
+    r = plotPolar(input(s, {pkey::S11, pkey::S22}));
     EXPECT_FALSE(r.model.magnitudeFromData);
     // A reflection above 1 (S22 = 1.2) widens the axis too.
     const TwoPortS big{{0, 0}, {0.1, 0}, {3, 0}, {1.2, 0}};
-    EXPECT_TRUE(plotPolar(input(big, {"2key S22"})).model.magnitudeFromData);
+    EXPECT_TRUE(plotPolar(input(big, {pkey::S22})).model.magnitudeFromData);
 }
 
 TEST(PlotPolar, ShortAndMatchAreDrawnPoints) {
-    const ChartResult r = plotPolar(input({{-1, 0}, {0, 0}, {0, 0}, {0, 0}}, {"1key S11", "2key S22"}));
+    const ChartResult r = plotPolar(input({{-1, 0}, {0, 0}, {0, 0}, {0, 0}}, {pkey::S11, pkey::S22}));
     const ChartPoint& sh = r.model.subsets[0].points[0];
     EXPECT_EQ(sh.kind, PointKind::Value);
     EXPECT_FLOAT_EQ(sh.x, 180.0f);
@@ -134,7 +135,7 @@ TEST(PlotPolar, ShortAndMatchAreDrawnPoints) {
 }
 
 TEST(PlotSmithCircles, StabilityDrawnWithLabelsAndNoCaution) {
-    const ChartResult r = plotSmithCircles(input(Unstable, {"2key CStability Circle In", "2key CStability Circle Out"}));
+    const ChartResult r = plotSmithCircles(input(Unstable, {pkey::CStabilityCircleIn, pkey::CStabilityCircleOut}));
     EXPECT_TRUE(r.cautionText.empty());
     EXPECT_TRUE(r.errorText.empty());
     ASSERT_EQ(r.model.subsets.size(), 2u);
@@ -152,7 +153,7 @@ TEST(PlotSmithCircles, StabilityDrawnWithLabelsAndNoCaution) {
 }
 
 TEST(PlotSmithCircles, UnconditionallyStableCautionBothSides) {
-    const ChartResult r = plotSmithCircles(input(Stable, {"2key CStability Circle In", "2key CStability Circle Out"}));
+    const ChartResult r = plotSmithCircles(input(Stable, {pkey::CStabilityCircleIn, pkey::CStabilityCircleOut}));
     EXPECT_FALSE(r.cautionText.empty());
     EXPECT_EQ(r.cautionText, "Data sets unconditionally stable:    1 : Input  ,  1 : Output  ");
     EXPECT_TRUE(r.model.subsets.empty());
@@ -161,7 +162,7 @@ TEST(PlotSmithCircles, UnconditionallyStableCautionBothSides) {
 TEST(PlotSmithCircles, MessagesKeepTheirOwnRowsAndColours) {
     // Data set 1 unilateral (not defined), data set 2 with circles: the note of
     // set 1 stays, the marker of set 2 is separate.
-    ChartInput in = input(Stable, {"2key CGain Circles In"}, {true, true, false});
+    ChartInput in = input(Stable, {pkey::CGainCirclesIn}, {true, true, false});
     for (TwoPortS& s : in.sets[0].s) s.s12 = {0, 0};
     in.numGainCircles = 3;
     const ChartResult r = plotSmithCircles(in);
@@ -177,7 +178,7 @@ TEST(PlotSmithCircles, MessagesKeepTheirOwnRowsAndColours) {
 
 TEST(PlotSmithCircles, GainWithoutCirclesGetsNoMarker) {
     const TwoPortS negB1{{0, 0}, {0.01, 0}, {1, 0}, {1.1, 0}};
-    ChartInput in = input(Stable, {"2key CGain Circles Out"}, {true, true, false});
+    ChartInput in = input(Stable, {pkey::CGainCirclesOut}, {true, true, false});
     in.sets[1].s = {negB1, negB1, negB1};
     const ChartResult r = plotSmithCircles(in);
     ASSERT_EQ(r.model.annotations.size(), 1u);
@@ -186,7 +187,7 @@ TEST(PlotSmithCircles, GainWithoutCirclesGetsNoMarker) {
 }
 
 TEST(PlotSmithCircles, NoiseCirclesAndMarker) {
-    ChartInput in = input(Stable, {"2key CnNoise Circles"}, {true, true, false});
+    ChartInput in = input(Stable, {pkey::CnNoiseCircles}, {true, true, false});
     in.numNoiseCircles = 3;
     in.noiseSpacing = 0.5f;
     in.sets[0].hasNoise = true;
@@ -210,7 +211,7 @@ TEST(PlotSmithCircles, NoiseCirclesAndMarker) {
 
 TEST(PlotSmithCircles, FailureIsRecordedAndTheNextDataSetStillDrawn) {
     // Data set 1: d = 0 on the input side (division by zero); data set 2 drawn.
-    ChartInput in = input(Unstable, {"2key CStability Circle In"}, {true, true, false});
+    ChartInput in = input(Unstable, {pkey::CStabilityCircleIn}, {true, true, false});
     const TwoPortS zero{{0.5, 0}, {1, 0}, {0.5, 0}, {0, 0}};
     in.sets[0].s = {zero, zero, zero};
     const ChartResult r = plotSmithCircles(in);
@@ -222,7 +223,7 @@ TEST(PlotSmithCircles, FailureIsRecordedAndTheNextDataSetStillDrawn) {
 }
 
 TEST(PlotSmithCircles, CountsAreCappedSoNothingOverflows) {
-    ChartInput in = input(Stable, {"2key CGain Circles In", "2key CnNoise Circles"});
+    ChartInput in = input(Stable, {pkey::CGainCirclesIn, pkey::CnNoiseCircles});
     in.numGainCircles = 40000;
     in.numNoiseCircles = -5;
     in.sets[0].hasNoise = true;

@@ -33,25 +33,56 @@ TEST(ParameterTrees, ExactCaptions) {
             if (n.key == key) return n.caption;
         return std::string("<missing>");
     };
-    EXPECT_EQ(caption(TreeTabular, "2key Gt"), "Gt  [S21]\t(dB)");
-    EXPECT_EQ(caption(TreeTabular, "2key KMu1"), "\xC2\xB5" "1");
+    EXPECT_EQ(caption(TreeTabular, pkey::Gt), "Gt  [S21]\t(dB)");
+    EXPECT_EQ(caption(TreeTabular, pkey::KMu1), "\xC2\xB5" "1");
     EXPECT_EQ(caption(TreeRectangular, "key Matching"), "Match");
-    EXPECT_EQ(caption(TreeRectangular, "2key PS21 Phase"), "S21 Phase\t (\xC2\xB0)");
-    EXPECT_EQ(caption(TreeRectangular, "2key DGroup Delay 12"), "S12 Group Delay\t(ps)");
-    EXPECT_EQ(caption(TreeSmith, "2key SGamma ml"), "Gamma Ml    (Mag, Ang)");
-    EXPECT_EQ(caption(TreeText, "2key TData Set #2"), "Data Set #2");
+    EXPECT_EQ(caption(TreeRectangular, pkey::PS21Phase), "S21 Phase\t (\xC2\xB0)");
+    EXPECT_EQ(caption(TreeRectangular, pkey::DGroupDelay12), "S12 Group Delay\t(ps)");
+    EXPECT_EQ(caption(TreeSmith, pkey::SGammaMl), "Gamma Ml    (Mag, Ang)");
+    EXPECT_EQ(caption(TreeText, pkey::TDataSet2), "Data Set #2");
 }
 
 TEST(ParameterTrees, TabularHasExactlySixOnePortLeaves) {
     std::vector<std::string> onePort;
     for (const auto& n : TreeNodes(TreeTabular))
         if (NodeLevel(n) == 3 && KeyIsOnePort(n.key)) onePort.push_back(n.key);
-    EXPECT_EQ(onePort, (std::vector<std::string>{"1key GMM Gain In", "1key RL In", "1key VSWR In", "1key A11",
-                                                 "1key R11", "1key P11"}));
+    EXPECT_EQ(onePort, (std::vector<std::string>{pkey::GMMGainIn, pkey::RLIn, pkey::VSWRIn, pkey::A11,
+                                                 pkey::R11, pkey::P11}));
     for (const auto& n : TreeNodes(TreeSmithCircles))
         if (NodeLevel(n) == 3) {
             EXPECT_TRUE(KeyNeedsTwoPort(n.key));
         }
+}
+
+// A leaf whose key is not in the table of names (a typing slip in a tree)
+// would be ticked, collected and answered by no display routine.
+TEST(ParameterKeyNames, EveryLeafKeyIsNamedAndEveryNamedKeyIsALeaf) {
+    std::set<std::string> leaves;
+    for (int t = 0; t < TreeCount; ++t)
+        for (const auto& n : TreeNodes(t))
+            if (NodeLevel(n) == 3) {
+                EXPECT_TRUE(pkey::IsParameterKey(n.key)) << "tree " << t << ": \"" << n.key << "\" is no named key";
+                leaves.insert(n.key);
+            }
+    const std::set<std::string> named(pkey::kAll.begin(), pkey::kAll.end());
+    EXPECT_EQ(named.size(), pkey::kAll.size());  // no key named twice
+    EXPECT_EQ(leaves, named);
+    // Compared whole, with case and blanks.
+    for (const char* near : {"2key onrn", "2key GMAG ", "1key S11 ", "2key gt", "key Gain", ""})
+        EXPECT_FALSE(pkey::IsParameterKey(near)) << near;
+}
+
+TEST(ParameterKeyNames, EveryNamedKeyReadsByPosition) {
+    const std::string letters = "ARPGFIVKNOLDSCT";
+    std::vector<std::string> noise;
+    for (const std::string_view key : pkey::kAll) {
+        EXPECT_TRUE(KeyIsOnePort(key) || KeyNeedsTwoPort(key)) << key;
+        EXPECT_EQ(key.substr(1, 4), "key ") << key;
+        EXPECT_NE(letters.find(KeyCategoryLetter(key)), std::string::npos) << key;
+        if (KeyNeedsNoise(key)) noise.emplace_back(key);
+    }
+    EXPECT_EQ(noise, (std::vector<std::string>{pkey::NnFopt, pkey::NnFZo, pkey::Onrn, pkey::OnRn, pkey::SnGammaOpt,
+                                               pkey::CnNoiseCircles}));
 }
 
 TEST(ParameterTrees, DisplayTypeNames) {
@@ -65,11 +96,11 @@ TEST(ParameterTrees, DisplayTypeNames) {
 TEST(ParameterTrees, LeafEnabling) {
     struct Case { const char* key; bool onePort, noise, current, expected; };
     const Case cases[] = {
-        {"2key GMAG", true, true, true, false},     {"2key GMAG", false, true, false, true},
-        {"2key NnFopt", false, false, true, false}, {"2key NnFopt", false, true, false, true},
-        {"2key NnFopt", true, true, true, false},   {"1key RL In", true, false, false, false},
-        {"1key RL In", true, false, true, true},    {"key Gain", true, false, true, true},
-        {"2key K", false, false, false, true},  // no seventh character: never a noise key
+        {pkey::GMAG, true, true, true, false},     {pkey::GMAG, false, true, false, true},
+        {pkey::NnFopt, false, false, true, false}, {pkey::NnFopt, false, true, false, true},
+        {pkey::NnFopt, true, true, true, false},   {pkey::RLIn, true, false, false, false},
+        {pkey::RLIn, true, false, true, true},    {"key Gain", true, false, true, true},
+        {pkey::K, false, false, false, true},  // no seventh character: never a noise key
     };
     for (const Case& c : cases) EXPECT_EQ(LeafEnabled(c.key, c.onePort, c.noise, c.current), c.expected) << c.key;
 }
@@ -104,9 +135,9 @@ TEST(CalculateRules, OddPointsAndCategories) {
     EXPECT_EQ(OddPointsText(200), std::optional<std::string>(" 201"));
     EXPECT_EQ(OddPointsText(201), std::nullopt);
     EXPECT_EQ(OddPointsText(2.5), std::optional<std::string>(" 3.5"));  // rounds to 2, even
-    EXPECT_FALSE(MixedPlotCategories({"2key GMAG", "2key FGain Flatness", "2key Isol", ""}));
-    EXPECT_TRUE(MixedPlotCategories({"2key GMAG", "2key K", ""}));
-    EXPECT_FALSE(MixedPlotCategories({"2key PS21 Phase", "2key LS21 Phase Linearity", ""}));
+    EXPECT_FALSE(MixedPlotCategories({pkey::GMAG, pkey::FGainFlatness, pkey::Isol, ""}));
+    EXPECT_TRUE(MixedPlotCategories({pkey::GMAG, pkey::K, ""}));
+    EXPECT_FALSE(MixedPlotCategories({pkey::PS21Phase, pkey::LS21PhaseLinearity, ""}));
 }
 
 TEST(CalculateRules, CircleBoxes) {

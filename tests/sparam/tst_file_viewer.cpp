@@ -6,6 +6,7 @@
 
 #include "core/Globals.h"
 #include "sparam/FileViewer.h"
+#include "sparam/calc/ParameterKeyNames.h"
 #include "sparam/frmSparam.h"
 
 #include <QAction>
@@ -59,7 +60,7 @@ class TstFileViewer : public QObject, public test::AnalyserFixture {
         child<QAction>(window, "id_OpenDataFile1")->trigger();
         child<QRadioButton>(window, "optDisplay(0)")->click();
         QTreeWidget* t = window->tree(5);
-        QTreeWidgetItem* n = window->node(5, "2key TData Set #1");
+        QTreeWidgetItem* n = window->node(5, pkey::TDataSet1);
         QVERIFY(n && !n->isDisabled());
         t->scrollToItem(n);
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(n).center());

@@ -7,6 +7,7 @@
 
 #include "core/Globals.h"
 #include "shell/StatusInfoBar.h"
+#include "sparam/calc/ParameterKeyNames.h"
 #include "sparam/frmInfo.h"
 #include "sparam/frmSparam.h"
 
@@ -53,11 +54,11 @@ private slots:
         auto* name = child<QLabel>(window, "lblChkDataSets(1)");
         QCOMPARE(name->text(), QString("<b>bold.s2p"));
         QCOMPARE(name->textFormat(), Qt::PlainText);
-        QCOMPARE(window->node(5, "2key TData Set #1")->text(0), QString("File #1:  <b>bold.s2p"));
+        QCOMPARE(window->node(5, pkey::TDataSet1)->text(0), QString("File #1:  <b>bold.s2p"));
 
         // The listing labels each column with the set's number and the first six characters of its name.
         child<QRadioButton>(window, "optDisplay(1)")->click();
-        frmSparam::setTicked(window->node(0, "1key A11"), true);
+        frmSparam::setTicked(window->node(0, pkey::A11), true);
         window->CalculateDisplay();
         auto* grid = child<QAbstractItemView>(window, "grdTabular");
         QVERIFY(grid && !grid->isHidden());

@@ -4,6 +4,7 @@
 #include "sparam/DisplayRoutines.h"
 #include "sparam/RectangularChartWidget.h"
 #include "sparam/calc/AnalysisModel.h"
+#include "sparam/calc/ParameterKeyNames.h"
 #include "sparam/calc/RectangularPlotFill.h"
 
 #include "TestPlatform.h"
@@ -207,7 +208,7 @@ private slots:
         model.selection().Ticked[1] = true;
         model.selection().NumSelectedDataSets = 1;
         model.selection().NumSelectedParams = 2;
-        model.selection().SelectedParamKeys = {"1key VSWR In", "2key RL Out", ""};
+        model.selection().SelectedParamKeys = {pkey::VSWRIn, pkey::RLOut, ""};
 
         QWidget pic;
         pic.resize(700, 500);

@@ -2,6 +2,7 @@
 // the read-out at the pixel of a known impedance, the rubber-band zoom and its
 // undo, and a drawn circle's first point in its data set's colour.
 #include "sparam/SmithPolarChart.h"
+#include "sparam/calc/ParameterKeyNames.h"
 #include "sparam/calc/SmithMath.h"
 #include "sparam/calc/SmithRoutines.h"
 
@@ -48,7 +49,7 @@ private slots:
 void TstSmithPolarChart::pixelRoundTripSmith() {
     SmithPolarChart chart;
     chart.resize(640, 480);
-    chart.setModel(plotSmith(oneSet({"1key S11"}, 0xFF0000)).model);
+    chart.setModel(plotSmith(oneSet({pkey::S11}, 0xFF0000)).model);
     for (int zoom = 0; zoom < 2; ++zoom) {
         for (QPointF px : {QPointF(100, 100), QPointF(250.5, 300.25), QPointF(400, 220), QPointF(17, 450)}) {
             const QPointF back = chart.graphToPixel(chart.pixelToGraph(px));
@@ -66,7 +67,7 @@ void TstSmithPolarChart::pixelRoundTripSmith() {
 void TstSmithPolarChart::pixelRoundTripPolar() {
     SmithPolarChart chart;
     chart.resize(500, 400);
-    chart.setModel(plotPolar(oneSet({"2key S21"}, 0x0000FF)).model);
+    chart.setModel(plotPolar(oneSet({pkey::S21}, 0x0000FF)).model);
     QCOMPARE(chart.magnitudeScale(), 5.0);
     for (int zoom = 0; zoom < 2; ++zoom) {
         for (QPointF px : {QPointF(120, 90), QPointF(333.3, 250.7)}) {
@@ -85,7 +86,7 @@ void TstSmithPolarChart::pixelRoundTripPolar() {
 void TstSmithPolarChart::readOutAtKnownImpedance() {
     SmithPolarChart chart;
     chart.resize(600, 450);
-    chart.setModel(plotSmithCircles(oneSet({"2key CStability Circle In"}, 0xFF0000)).model);
+    chart.setModel(plotSmithCircles(oneSet({pkey::CStabilityCircleIn}, 0xFF0000)).model);
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     QSignalSpy spy(&chart, &SmithPolarChart::cursorMoved);
@@ -109,7 +110,7 @@ void TstSmithPolarChart::readOutAtKnownImpedance() {
 void TstSmithPolarChart::rubberBandZoomAndUndo() {
     SmithPolarChart chart;
     chart.resize(600, 450);
-    chart.setModel(plotSmith(oneSet({"1key S11"}, 0xFF0000)).model);
+    chart.setModel(plotSmith(oneSet({pkey::S11}, 0xFF0000)).model);
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     const QRectF before = chart.view();
@@ -131,7 +132,7 @@ void TstSmithPolarChart::circleFirstPointInItsColour() {
     const std::uint32_t green = 0x00C000;
     SmithPolarChart chart;
     chart.resize(640, 480);
-    ChartInput in = oneSet({"2key CGain Circles Out"}, green);
+    ChartInput in = oneSet({pkey::CGainCirclesOut}, green);
     const TwoPortS stable{polar(0.5, -60), polar(0.05, 60), polar(4, 90), polar(0.4, -30)};
     in.sets[0].s = {stable, stable, stable};
     const ChartResult r = plotSmithCircles(in);
@@ -150,7 +151,7 @@ void TstSmithPolarChart::circleFirstPointInItsColour() {
 
 void TstSmithPolarChart::polarAxisFollowsTransmission() {
     // S21 = 3/0 and S22 = 0.5/0, S22 ticked last: the outer ring lies past 3.
-    ChartInput in = oneSet({"2key S21", "2key S22"}, 0x0000FF);
+    ChartInput in = oneSet({pkey::S21, pkey::S22}, 0x0000FF);
     const TwoPortS s{{0, 0}, {0.1, 0}, {3, 0}, {0.5, 0}};
     in.sets[0].s = {s, s, s};
     SmithPolarChart chart;
@@ -161,7 +162,7 @@ void TstSmithPolarChart::polarAxisFollowsTransmission() {
 void TstSmithPolarChart::pngRendering() {
     SmithPolarChart chart;
     chart.resize(400, 300);
-    chart.setModel(plotSmith(oneSet({"1key S11", "2key S22"}, 0xFF0000)).model);
+    chart.setModel(plotSmith(oneSet({pkey::S11, pkey::S22}, 0xFF0000)).model);
     QTemporaryDir dir;
     const QString path = dir.filePath("chart.png");
     QVERIFY(chart.savePng(path));

@@ -6,6 +6,7 @@
 #include "sparam/DisplayRoutines.h"
 #include "sparam/SmithPolarChart.h"
 #include "sparam/calc/AnalysisModel.h"
+#include "sparam/calc/ParameterKeyNames.h"
 #include "sparam/calc/SmithMath.h"
 
 #include <QLineEdit>
@@ -85,7 +86,7 @@ void TstSmithPolarDisplay::smithTracesAndGreenStatus() {
     QCOMPARE(area->objectName(), QStringLiteral("peSmith"));
     AnalysisModel m;
     fill(m, 50.0f);
-    select(m, {"1key S11", "2key SnGamma Opt"});
+    select(m, {pkey::S11, pkey::SnGammaOpt});
     int count = 2;
     QVERIFY(routine->run(m, count).empty());
     QCOMPARE(area->model().subsets.size(), std::size_t(2));
@@ -105,7 +106,7 @@ void TstSmithPolarDisplay::smithFailureShowsBoxAndRedLamp() {
     routine->createArea(&host);
     AnalysisModel m;
     fill(m, 50.0f, 1);  // one port, but a two-port key reaches the routine
-    select(m, {"2key S22"});
+    select(m, {pkey::S22});
     int count = 1;
     const Verdicts reported = routine->run(m, count);
     QVERIFY(platform.messages.allExpectedShown());
@@ -122,7 +123,7 @@ void TstSmithPolarDisplay::circlesWriteBackCountAndStatus() {
     AnalysisModel m;
     fill(m, 50.0f);
     m.circles().NumNoiseCircles = 3;
-    select(m, {"2key CStability Circle In", "2key CnNoise Circles"});
+    select(m, {pkey::CStabilityCircleIn, pkey::CnNoiseCircles});
     int count = 2;
     const Verdicts reported = routine->run(m, count);
     QCOMPARE(count, 1 * 2 * (1 + 3));
@@ -144,7 +145,7 @@ void TstSmithPolarDisplay::readOutFollowsTheCursorAndTheReferenceImpedance() {
     routine->attachReadOuts({&gamma, &z, &y});
     AnalysisModel m;
     fill(m, 25.0f);
-    select(m, {"2key CStability Circle In"});
+    select(m, {pkey::CStabilityCircleIn});
     int count = 1;
     routine->run(m, count);
     host.show();

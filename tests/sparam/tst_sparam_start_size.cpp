@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "sparam/RectangularChartWidget.h"
 #include "sparam/TabularGrid.h"
+#include "sparam/calc/ParameterKeyNames.h"
 #include "sparam/frmInfo.h"
 #include "sparam/frmSparam.h"
 
@@ -138,7 +139,7 @@ private slots:
     // and in their own form, above the traces; tick labels apart.
     void flatnessNotesWholeAboveTheTraces() {
         tool("ID_Example5:RFICatthreebiases")->trigger();
-        tick(1, "2key FGain Flatness", true);
+        tick(1, pkey::FGainFlatness, true);
         calculate();
         settle();
         RectangularChartWidget* c = chart();
@@ -183,7 +184,7 @@ private slots:
     void listingHeadersWhole() {
         tool("ID_Example5:RFICatthreebiases")->trigger();
         child<QRadioButton>(window, "optDisplay(1)")->setChecked(true);
-        tick(0, "2key Gt", true);
+        tick(0, pkey::Gt, true);
         calculate();
         settle();
         auto* grid = child<TabularGrid>(window, "grdTabular");

@@ -9,6 +9,7 @@
 #include "sparam/DisplayRoutines.h"
 #include "sparam/calc/AnalysisModel.h"
 #include "sparam/calc/DisplayRequest.h"
+#include "sparam/calc/ParameterKeyNames.h"
 #include "sparam/frmInfo.h"
 #include "sparam/frmSparam.h"
 
@@ -231,7 +232,7 @@ private slots:
         QTest::keyClicks(box("txtStart"), "3000");
         box("txtStop")->setText("1000");
         box("txtStep")->setText("200");
-        clickNode(1, "2key Gt");
+        clickNode(1, pkey::Gt);
         calculate();
         QCOMPARE(box("txtStep")->text(), QString(" 201"));
         QCOMPARE(log->calls.size(), std::size_t(1));
@@ -245,7 +246,7 @@ private slots:
         load("bqx214.s2p", 1);
         box("txtStart")->setText("2000");
         box("txtStop")->setText("1000");
-        clickNode(2, "1key S11");
+        clickNode(2, pkey::S11);
         platform->messages.expect(MsgResult::OK, "Input value too low. Must be >  2000");
         calculate();
         QVERIFY(log->calls.empty());
@@ -253,14 +254,14 @@ private slots:
     }
 
     void clickTogglesOnceAndOnePortSetsDisableTwoPortLeaves() {
-        clickNode(0, "2key GMAG");
-        QVERIFY(ticked(0, "2key GMAG"));
-        clickNode(0, "2key GMAG");
-        QVERIFY(!ticked(0, "2key GMAG"));
+        clickNode(0, pkey::GMAG);
+        QVERIFY(ticked(0, pkey::GMAG));
+        clickNode(0, pkey::GMAG);
+        QVERIFY(!ticked(0, pkey::GMAG));
         clickNode(0, "key Gain");  // a category changes nothing
         QVERIFY(!ticked(0, "key Gain"));
-        clickNode(0, "2key GMAG");
-        clickNode(0, "1key RL In");
+        clickNode(0, pkey::GMAG);
+        clickNode(0, pkey::RLIn);
 
         QTemporaryDir dir;
         const QString path = writeTemp(dir, "one.s1p", "# MHZ S MA R 50\n1000 0.5 -30\n2000 0.4 -60\n");
@@ -270,14 +271,14 @@ private slots:
         std::vector<std::string> enabled;
         for (QTreeWidgetItemIterator it(tree(0)); *it; ++it)
             if (frmSparam::GetIndentation(*it) == 3 && !(*it)->isDisabled()) enabled.push_back(frmSparam::keyOf(*it));
-        QCOMPARE(enabled, (std::vector<std::string>{"1key GMM Gain In", "1key RL In", "1key VSWR In", "1key A11",
-                                                   "1key R11", "1key P11"}));
+        QCOMPARE(enabled, (std::vector<std::string>{pkey::GMMGainIn, pkey::RLIn, pkey::VSWRIn, pkey::A11,
+                                                   pkey::R11, pkey::P11}));
         for (QTreeWidgetItemIterator it(tree(4)); *it; ++it)
             if (frmSparam::GetIndentation(*it) == 3) QVERIFY((*it)->isDisabled());
         dataSet(2)->click();
         QVERIFY(!dataSet(2)->isChecked());
-        QVERIFY(!window->node(0, "2key GMAG")->isDisabled());
-        QVERIFY(ticked(0, "2key GMAG") && ticked(0, "1key RL In"));
+        QVERIFY(!window->node(0, pkey::GMAG)->isDisabled());
+        QVERIFY(ticked(0, pkey::GMAG) && ticked(0, pkey::RLIn));
     }
 
     void failedLoadClearsAndDisablesItsBox() {
@@ -303,7 +304,7 @@ private slots:
 
     void failedInterpolationDrawsNothing() {
         load("bqx214.s2p", 1);
-        clickNode(2, "1key S11");
+        clickNode(2, pkey::S11);
         box("txtStart")->setText("0");
         box("txtStop")->setText("100000");
         box("txtStep")->setText("0.001");  // far more points than a list holds
@@ -325,7 +326,7 @@ private slots:
         platform->files.answers.push_back(path.toStdString());
         tool("id_OpenDataFile1")->trigger();
         QVERIFY(dataSet(1)->isChecked());
-        clickNode(2, "1key S11");
+        clickNode(2, pkey::S11);
         box("txtStart")->setText("1000");
         box("txtStop")->setText("2000");
         box("txtStep")->setText("250");
@@ -342,7 +343,7 @@ private slots:
 
     void statusPanels() {
         load("vkl208q.s2p", 1);
-        clickNode(2, "1key S11");
+        clickNode(2, pkey::S11);
         log->report = [](DisplayKind) { return Verdicts{DisplayFailure("Broken")}; };
         calculate();
         QVERIFY(panelShown(3));
@@ -362,7 +363,7 @@ private slots:
         QCOMPARE(child<QLabel>(window, "lblStart")->text(), QString("Freq:"));
         QCOMPARE(child<QRadioButton>(window, "optFreq(1)")->text(), QString("Single"));
         QVERIFY(!box("txtStop")->isEnabled());
-        clickNode(4, "2key CnNoise Circles");
+        clickNode(4, pkey::CnNoiseCircles);
         log->report = [](DisplayKind) { return Verdicts{DisplayCaution("Unstable")}; };
         platform->sounds.played.clear();
         calculate();
@@ -374,16 +375,16 @@ private slots:
     void rectangularTakesOneCategory() {
         load("bqx214.s2p", 1);
         display(2)->setChecked(true);
-        clickNode(1, "2key GMAG");
-        clickNode(1, "2key K");
+        clickNode(1, pkey::GMAG);
+        clickNode(1, pkey::K);
         platform->messages.expect(MsgResult::OK, "Only one category of parameters per rectangular plot, please. ");
         calculate();
         QVERIFY(log->calls.empty());
-        clickNode(1, "2key K");
-        clickNode(1, "2key Isol");
+        clickNode(1, pkey::K);
+        clickNode(1, pkey::Isol);
         calculate();
         QCOMPARE(log->calls.size(), std::size_t(1));
-        QCOMPARE(log->calls[0].keys, (std::vector<std::string>{"2key GMAG", "2key Isol", ""}));
+        QCOMPARE(log->calls[0].keys, (std::vector<std::string>{pkey::GMAG, pkey::Isol, ""}));
     }
 
     void helpTopics() {
@@ -441,8 +442,8 @@ private slots:
         QVERIFY(!child<QPlainTextEdit>(window, "rtbFileViewer")->isHidden());
         QVERIFY(dataSet(1)->isChecked());
         QVERIFY(!dataSet(3)->isChecked());
-        QVERIFY(ticked(5, "2key TData Set #1"));
-        QCOMPARE(QString::fromStdString(frmSparam::captionOf(window->node(5, "2key TData Set #1"))),
+        QVERIFY(ticked(5, pkey::TDataSet1));
+        QCOMPARE(QString::fromStdString(frmSparam::captionOf(window->node(5, pkey::TDataSet1))),
                  QString("File #1:  tzr904.s2p"));
         frmInfo* note = frmInfo::instance();
         QVERIFY(note && note->isVisible());
@@ -466,7 +467,7 @@ private slots:
         tool("ID_LoadExample1:PHEMT")->trigger();
         QCOMPARE(log->calls.size(), std::size_t(2));
         QCOMPARE(log->calls[1].kind, DisplayKind::Smith);
-        QCOMPARE(log->calls[1].keys, (std::vector<std::string>{"2key SnGamma Opt", ""}));
+        QCOMPARE(log->calls[1].keys, (std::vector<std::string>{pkey::SnGammaOpt, ""}));
         QCOMPARE(log->calls[1].traceCount, 1);  // sets 2 and 3 stay loaded but unticked
         QVERIFY(window->model().data().DataSets(2).Loaded && !dataSet(2)->isChecked());
         tool("ID_LoadExample2")->trigger();
@@ -474,18 +475,18 @@ private slots:
         QCOMPARE(box("txtStart")->text(), QString("2400"));
         tool("ID_LoadExample3")->trigger();
         QCOMPARE(log->calls.back().kind, DisplayKind::Tabular);
-        QVERIFY(ticked(2, "2key S2P-to-Differential Port"));
+        QVERIFY(ticked(2, pkey::S2PToDifferentialPort));
         tool("ID_Example4:StabilityAnalysis")->trigger();
-        QCOMPARE(log->calls.back().keys, (std::vector<std::string>{"2key KMu1", "2key K", "2key KB1", ""}));
+        QCOMPARE(log->calls.back().keys, (std::vector<std::string>{pkey::KMu1, pkey::K, pkey::KB1, ""}));
     }
 
     void clearAndTestCommand() {
-        clickNode(2, "1key S11");
+        clickNode(2, pkey::S11);
         window->Command3_Click();
-        QVERIFY(!ticked(2, "1key S11"));
+        QVERIFY(!ticked(2, pkey::S11));
         window->Command2_Click();
         QVERIFY(display(1)->isChecked());
-        QVERIFY(ticked(0, "1key A11") && ticked(0, "2key P22"));
+        QVERIFY(ticked(0, pkey::A11) && ticked(0, pkey::P22));
         QVERIFY(dataSet(1)->isChecked() && dataSet(2)->isChecked());
     }
 };

@@ -6,6 +6,7 @@
 #include "sparam/TabularGrid.h"
 #include "sparam/calc/AnalysisModel.h"
 #include "sparam/calc/Interpolation.h"
+#include "sparam/calc/ParameterKeyNames.h"
 #include "sparam/calc/SnpFile.h"
 #include "sparam/calc/TouchstoneReader.h"
 
@@ -101,7 +102,7 @@ private slots:
     void aLoadUnderTheListingNeverBreaksIt() {
         load(1, kAmplifier, "vkl208q.s2p");
         interpolate("1000", "6000", "200");
-        select({"2key GMSG", "1key RL In", "2key K"});
+        select({pkey::GMSG, pkey::RLIn, pkey::K});
         run();
         QCOMPARE(text(2, 1), QString("19.03"));
         const int rows = cells()->totalRows(), columns = cells()->columnCount();
@@ -124,7 +125,7 @@ private slots:
     void defaultsWithOneKeyAndOneSet() {
         load(1, kAmplifier, "vkl208q.s2p");
         interpolate("1000", "6000", "200");
-        select({"2key GMSG"});
+        select({pkey::GMSG});
         QVERIFY(run().empty());  // nothing to report: the status reads Normal
         QCOMPARE(cells()->totalRows(), 28);
         QCOMPARE(cells()->columnCount(), 2);
@@ -149,7 +150,7 @@ private slots:
     void startEqualToStopGivesThreeRows() {
         load(1, kAmplifier, "a.s2p");
         interpolate("2500", "2500", "200");
-        select({"2key Gt"});
+        select({pkey::Gt});
         run();
         QCOMPARE(cells()->totalRows(), 3);
         QCOMPARE(text(2, 0), QString("2500.000"));
@@ -160,7 +161,7 @@ private slots:
     void gainAndStabilityColumns() {
         load(1, kAmplifier, "amp.s2p");
         interpolate("1000", "2000", "1000");
-        select({"2key GMAG", "2key GMSG", "2key Gt", "2key Gtu", "2key GU", "2key K", "2key KB1"});
+        select({pkey::GMAG, pkey::GMSG, pkey::Gt, pkey::Gtu, pkey::GU, pkey::K, pkey::KB1});
         run();
         QCOMPARE(cells()->columnCount(), 8);
         const char* expected[] = {"14.88", "19.03", "12.04", "15.23", "16.00", "1.49", "0.90"};
@@ -175,7 +176,7 @@ private slots:
     void thruListsWithoutABox() {
         load(1, kThru, "thru.s2p");
         interpolate("1000", "2000", "1000");
-        select({"2key K", "2key KMu1", "2key GU", "2key GMAG", "2key S2P-to-Differential Port"});
+        select({pkey::K, pkey::KMu1, pkey::GU, pkey::GMAG, pkey::S2PToDifferentialPort});
         run();
         QCOMPARE(text(2, 1), QString("1.00"));
         QCOMPARE(background(2, 1), kPaleYellow);
@@ -196,7 +197,7 @@ private slots:
         load(3, kThru, "third.s2p");
         model_->selection().Ticked[2] = false;
         interpolate("1000", "2000", "1000");
-        select({"2key A21", "1key RL In"});
+        select({pkey::A21, pkey::RLIn});
         run();
         QCOMPARE(cells()->columnCount(), 5);
         QCOMPARE(text(1, 1), QString(" 1: first."));
@@ -216,12 +217,12 @@ private slots:
     void laterRunStartsFromAnEmptyGrid() {
         load(1, kThru, "thru.s2p");
         interpolate("1000", "6000", "200");
-        select({"2key K", "2key KMu1", "2key KMu2"});
+        select({pkey::K, pkey::KMu1, pkey::KMu2});
         run();
         QCOMPARE(cells()->columnCount(), 4);
         QCOMPARE(background(2, 3), kPaleYellow);
         interpolate("1000", "2000", "1000");
-        select({"1key A11"});
+        select({pkey::A11});
         run();
         QCOMPARE(cells()->columnCount(), 2);
         QCOMPARE(cells()->totalRows(), 4);
@@ -237,7 +238,7 @@ private slots:
     void paintsSeparatorAndShade() {
         load(1, kThru, "thru.s2p");
         interpolate("1000", "6000", "200");
-        select({"2key K"});
+        select({pkey::K});
         run();
         QImage image = grid_->viewport()->grab().toImage();
         const QRect freq = grid_->visualRect(cells()->index(5, 0));
@@ -252,8 +253,8 @@ private slots:
     void captionsAndFrequenciesStayInView() {
         load(1, kAmplifier, "amp.s2p");
         interpolate("1000", "30000", "10");  // 2901 frequencies
-        select({"2key A21", "2key R21", "2key P21", "2key A12", "2key R12", "2key P12", "2key GMAG", "2key GMSG",
-                "2key Gt", "2key Gtu", "2key GU", "2key K", "2key KB1", "2key KMu1", "2key KMu2"});
+        select({pkey::A21, pkey::R21, pkey::P21, pkey::A12, pkey::R12, pkey::P12, pkey::GMAG, pkey::GMSG,
+                pkey::Gt, pkey::Gtu, pkey::GU, pkey::K, pkey::KB1, pkey::KMu1, pkey::KMu2});
         run();
         QCOMPARE(cells()->totalRows(), 2903);
         QTableView* top = overlay("grdTabularFixedRows");
@@ -282,7 +283,7 @@ private slots:
     void ctrlEndReachesTheLastRowAtOnce() {
         load(1, kAmplifier, "amp.s2p");
         interpolate("100", "20000", "0.6074");
-        select({"2key R21"});
+        select({pkey::R21});
         run();
         const int rows = cells()->totalRows();
         QCOMPARE(rows, 32765);  // 32,763 frequencies under the two caption rows

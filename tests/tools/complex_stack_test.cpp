@@ -248,6 +248,15 @@ TEST_F(ComplexStackTest, LibraryFailureLeavesRegisters) {
     }
 }
 
+TEST_F(ComplexStackTest, KeysLeaveTheProgramWideMathErrorFlagAlone) {
+    MathErrorFlag = true;  // a failure before these keys
+    ComplexStackModel m;
+    const auto out = run(m, "3,4 ENTER 1,2 + MAG");
+    EXPECT_TRUE(out[0].done && out[1].done);
+    EXPECT_EQ(stack(m, 1), "7.2111 0.0000");  // |4 + j6| = sqrt(52)
+    EXPECT_TRUE(MathErrorFlag);
+}
+
 TEST_F(ComplexStackTest, ZoAndDecimals) {
     ComplexStackModel m;
     EXPECT_FALSE(m.setZo(0));

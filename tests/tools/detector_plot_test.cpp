@@ -106,6 +106,14 @@ TEST_F(DetectorPlotTest, NegativeFirstVoltageIsAMathErrorOfTheAxis) {
     EXPECT_EQ(p.messages.count(), 0);  // suppressed
 }
 
+TEST_F(DetectorPlotTest, PlotsLeaveTheProgramWideMathErrorFlagToTheWindow) {
+    MathErrorFlag = true;  // a failure before this plot
+    auto pts = sweep({1e-3, 1e-1});
+    EXPECT_FALSE(PlotVout(DetectorKind::Small, -50, 0, pts).flags.mathError);
+    EXPECT_FALSE(PlotSensitivity(-50, 0, pts).flags.mathError);
+    EXPECT_TRUE(MathErrorFlag);
+}
+
 TEST_F(DetectorPlotTest, SensitivityPlotScalesItsOwnLinearAxis) {
     auto pts = sweep({0.5, 0.6, 0.4});
     const DetectorPlotModel m = PlotSensitivity(-50, 0, pts);

@@ -37,6 +37,14 @@ TEST(DetectorListSizeTest, TwipsByPointCount) {
     EXPECT_EQ(DetectorListSize(2), (ListSize{820, 5020}));
 }
 
+TEST_F(DetectorSweepTest, SweepLeavesTheProgramWideMathErrorFlagToTheWindow) {
+    MathErrorFlag = true;  // a failure before this sweep
+    const DetectorSweep s = CalcVout(DetectorInputs{});
+    EXPECT_FALSE(s.flags.mathError);
+    EXPECT_TRUE(s.resultsValid);
+    EXPECT_TRUE(MathErrorFlag);
+}
+
 TEST_F(DetectorSweepTest, SmallSignalDefaults) {
     const DetectorSweep s = CalcVout(DetectorInputs{});
     ASSERT_FALSE(s.unexpected);

@@ -109,8 +109,6 @@ public:
     virtual int number() const = 0;
     // Resistor names in display order ("RB", "RC").
     virtual std::vector<std::string> resistorNames() const = 0;
-    virtual bool hasVoltageDivider() const { return false; }  // shows VRB2
-    virtual bool hasDividerCurrent() const { return false; }  // shows IRB2
     // Design at typical hFE; throws RuntimeError.
     virtual BjtDesign design(const BjtInputs& in) const = 0;
     // Collector current (A) of the network as built, at gain hfe, before drift.

@@ -61,8 +61,6 @@ class BjtVoltageFeedbackCurrentSource final : public BjtTopology {
 public:
     int number() const override { return 3; }
     std::vector<std::string> resistorNames() const override { return {"RB", "RB1", "RB2", "RC"}; }
-    bool hasVoltageDivider() const override { return true; }
-    bool hasDividerCurrent() const override { return true; }
     BjtDesign design(const BjtInputs& in) const override;
     double CollectorCurrentForHfe(const BjtInputs& in, double hfe, const std::vector<float>& r,
                                   CurrentFailures& failures) const override;
@@ -79,7 +77,6 @@ class BjtVoltageFeedback final : public BjtTopology {
 public:
     int number() const override { return 4; }
     std::vector<std::string> resistorNames() const override { return {"RB1", "RB2", "RC"}; }
-    bool hasDividerCurrent() const override { return true; }
     BjtDesign design(const BjtInputs& in) const override;
     double CollectorCurrentForHfe(const BjtInputs& in, double hfe, const std::vector<float>& r,
                                   CurrentFailures& failures) const override;
@@ -97,7 +94,6 @@ class BjtEmitterFeedback final : public BjtTopology {
 public:
     int number() const override { return 5; }
     std::vector<std::string> resistorNames() const override { return {"RE", "RB1", "RB2"}; }
-    bool hasDividerCurrent() const override { return true; }
     BjtDesign design(const BjtInputs& in) const override;
     double CollectorCurrentForHfe(const BjtInputs& in, double hfe, const std::vector<float>& r,
                                   CurrentFailures& failures) const override;

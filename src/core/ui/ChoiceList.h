@@ -20,7 +20,7 @@ void wireChoiceList(MultiColumnCombo* list, QObject* context, Index& savedIndex,
     QObject::connect(list, &MultiColumnCombo::ListSelChange, context, std::move(changed));
     QObject::connect(list, &MultiColumnCombo::ListCloseUp, context, std::move(closed));
     QObject::connect(list, &MultiColumnCombo::ListKeyPress, context,
-                     [list, &savedIndex, entered = std::move(entered)](int& key) {
+                     [list, &savedIndex, entered = std::move(entered)](int key) {
                          if (key == 13) {
                              entered();
                              list->setListOpen(false);

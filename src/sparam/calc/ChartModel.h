@@ -125,7 +125,6 @@ public:
     // the size it already has keeps the notes written so far.
     void setTableSize(int rows, int columns);
     int TARows() const { return taRows_; }
-    int TAColumns() const { return taColumns_; }
     void setTAText(int row, int column, std::string text);
     void setTAColor(int row, int column, ChartColor c);
     const TableCell& TACell(int row, int column) const;

@@ -35,7 +35,7 @@ enum class ListingKey {
 
 struct ListingColumn {
     ListingKey id;
-    const char* key;      // parameter key, e.g. "2key GMAG"
+    const char* key;      // parameter key, e.g. pkey::GMAG
     const char* caption;  // row 0, e.g. "MAG (dB)"
     const char* pattern;  // number pattern of its values
     bool twoPort;         // needs S12, S21 or S22

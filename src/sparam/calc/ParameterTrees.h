@@ -3,6 +3,8 @@
 // its caption, its key and the key of its parent, in the order the nodes are
 // added (which is also the order Calculate collects ticked keys in). Captions
 // use a tab between a quantity and its unit, "µ" (U+00B5) and "°" (U+00B0).
+#include "sparam/calc/ParameterKeyNames.h"
+
 #include <string>
 #include <vector>
 

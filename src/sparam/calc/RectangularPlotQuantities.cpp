@@ -3,6 +3,7 @@
 // legend slot), one subset per plotted data set, tail (axis title, legend
 // slot advanced, the block's flag).
 #include "core/RuntimeError.h"
+#include "sparam/calc/ParameterKeyNames.h"
 #include "sparam/calc/RectangularPlotWriter.h"
 
 namespace quobix::sparam {
@@ -19,40 +20,40 @@ constexpr const char* kStableLine = "Unconditionally stable (u1, u2, K)";
 }  // namespace
 
 void RectangularPlotWriter::runKey(const std::string& key) {
-    if (key == "2key GMAG") gainBlock("MAG", true, [&](int k, int j) { return MagPoint(twoPort(k, j)); });
-    if (key == "2key GMSG") gainBlock("MSG", true, [&](int k, int j) { return MsgPoint(twoPort(k, j)); });
-    if (key == "2key Gt") gainBlock("Gt  [S21]", true, [&](int k, int j) { return GtPoint(sp(k, j, 2, 1)); });
-    if (key == "2key Gtu") gainBlock("Gtumax", true, [&](int k, int j) { return GtumaxPoint(twoPort(k, j)); });
-    if (key == "2key GU") gainBlock("U", true, [&](int k, int j) { return UPoint(twoPort(k, j)); });
-    if (key == "2key Isol") gainBlock("Isol  [S12]", true, [&](int k, int j) { return GtPoint(sp(k, j, 1, 2)); });
-    if (key == "2key FGain Flatness") flatnessBlock();
-    if (key == "1key GMM Gain In")
+    if (key == pkey::GMAG) gainBlock("MAG", true, [&](int k, int j) { return MagPoint(twoPort(k, j)); });
+    if (key == pkey::GMSG) gainBlock("MSG", true, [&](int k, int j) { return MsgPoint(twoPort(k, j)); });
+    if (key == pkey::Gt) gainBlock("Gt  [S21]", true, [&](int k, int j) { return GtPoint(sp(k, j, 2, 1)); });
+    if (key == pkey::Gtu) gainBlock("Gtumax", true, [&](int k, int j) { return GtumaxPoint(twoPort(k, j)); });
+    if (key == pkey::GU) gainBlock("U", true, [&](int k, int j) { return UPoint(twoPort(k, j)); });
+    if (key == pkey::Isol) gainBlock("Isol  [S12]", true, [&](int k, int j) { return GtPoint(sp(k, j, 1, 2)); });
+    if (key == pkey::FGainFlatness) flatnessBlock();
+    if (key == pkey::GMMGainIn)
         gainBlock("MM Gain In", false, [&](int k, int j) { return MismatchGainPoint(sp(k, j, 1, 1)); });
-    if (key == "2key GMM Gain Out")
+    if (key == pkey::GMMGainOut)
         gainBlock("MM Gain Out", false, [&](int k, int j) { return MismatchGainPoint(sp(k, j, 2, 2)); });
-    if (key == "1key RL In") returnLossBlock("RL In", 1);
-    if (key == "2key RL Out") returnLossBlock("RL Out", 2);
-    if (key == "1key VSWR In") vswrBlock("VSWR In", 1, vswrInPlotted_, vswrOutPlotted_);
-    if (key == "2key VSWR Out") vswrBlock("VSWR Out", 2, vswrOutPlotted_, vswrInPlotted_);
-    if (key == "2key K")
+    if (key == pkey::RLIn) returnLossBlock("RL In", 1);
+    if (key == pkey::RLOut) returnLossBlock("RL Out", 2);
+    if (key == pkey::VSWRIn) vswrBlock("VSWR In", 1, vswrInPlotted_, vswrOutPlotted_);
+    if (key == pkey::VSWROut) vswrBlock("VSWR Out", 2, vswrOutPlotted_, vswrInPlotted_);
+    if (key == pkey::K)
         stabilityBlock("K", true, [&](int k, int j) { return labelledNoted(KTraceValue(twoPort(k, j))); });
-    if (key == "2key KB1") stabilityBlock("B1", false, [&](int k, int j) { return labelled(B1TraceValue(twoPort(k, j))); });
-    if (key == "2key KMu1")
+    if (key == pkey::KB1) stabilityBlock("B1", false, [&](int k, int j) { return labelled(B1TraceValue(twoPort(k, j))); });
+    if (key == pkey::KMu1)
         stabilityBlock("\u00B5 1", true, [&](int k, int j) { return labelled(Mu1Value(twoPort(k, j))); });
-    if (key == "2key KMu2")
+    if (key == pkey::KMu2)
         stabilityBlock("\u00B5 2", true, [&](int k, int j) { return labelled(Mu2Value(twoPort(k, j))); });
-    if (key == "2key NnFopt") noiseFigureBlock("NFopt", false);
-    if (key == "2key NnF Zo") noiseFigureBlock("NF Zo", true);
-    if (key == "2key Onrn") resistanceBlock("rn", false);
-    if (key == "2key OnRn") resistanceBlock("Rn", true);
-    if (key == "2key DGroup Delay 21") groupDelayBlock("Gp Dly 21", 2, 1);
-    if (key == "2key DGroup Delay 12") groupDelayBlock("Gp Dly 12", 1, 2);
-    if (key == "2key LS21 Phase Linearity")
+    if (key == pkey::NnFopt) noiseFigureBlock("NFopt", false);
+    if (key == pkey::NnFZo) noiseFigureBlock("NF Zo", true);
+    if (key == pkey::Onrn) resistanceBlock("rn", false);
+    if (key == pkey::OnRn) resistanceBlock("Rn", true);
+    if (key == pkey::DGroupDelay21) groupDelayBlock("Gp Dly 21", 2, 1);
+    if (key == pkey::DGroupDelay12) groupDelayBlock("Gp Dly 12", 1, 2);
+    if (key == pkey::LS21PhaseLinearity)
         linearityBlock("Ph 21 Lin", 2, 1, "##0.00", phaseLin21Plotted_, phaseLin12Plotted_);
-    if (key == "2key LS12 Phase Linearity")
+    if (key == pkey::LS12PhaseLinearity)
         linearityBlock("Ph 12 Lin", 1, 2, "##0.0", phaseLin12Plotted_, phaseLin21Plotted_);
-    if (key == "2key PS21 Phase") phaseBlock("Phase 21", 2, 1);
-    if (key == "2key PS12 Phase") phaseBlock("Phase 12", 1, 2);
+    if (key == pkey::PS21Phase) phaseBlock("Phase 21", 2, 1);
+    if (key == pkey::PS12Phase) phaseBlock("Phase 12", 1, 2);
 }
 
 void RectangularPlotWriter::gainBlock(const char* label, bool setsGainFlag, std::function<TracePoint(int, int)> value) {

@@ -1,6 +1,7 @@
 #include "sparam/calc/SmithRoutines.h"
 
 #include "core/RuntimeError.h"
+#include "sparam/calc/ParameterKeyNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,33 +69,33 @@ Complex conj(const Complex& z) { return {z.Re, -z.Im}; }
 
 std::vector<TraceKey> smithKeys() {
     return {
-        {"2key S2P-to-Differential Port", "Diff Z", Need::TwoPort, false,
+        {pkey::S2PToDifferentialPort, "Diff Z", Need::TwoPort, false,
          [](const ChartDataSet& d, int p) {
              const TwoPortS& s = twoPortOf(d, p);
              return plain(diffPortGamma(s.s11, s.s12, s.s21, s.s22));
          }},
-        {"2key SGamma ms", "Gamma Ms", Need::TwoPort, false,
+        {pkey::SGammaMs, "Gamma Ms", Need::TwoPort, false,
          [](const ChartDataSet& d, int p) {
              const TwoPortS& s = twoPortOf(d, p);
              return simultaneousMatch(s.s11, s.s12, s.s21, s.s22, true);
          }},
-        {"2key SGamma ml", "Gamma Ml", Need::TwoPort, false,
+        {pkey::SGammaMl, "Gamma Ml", Need::TwoPort, false,
          [](const ChartDataSet& d, int p) {
              const TwoPortS& s = twoPortOf(d, p);
              return simultaneousMatch(s.s11, s.s12, s.s21, s.s22, false);
          }},
-        {"1key S11*", "S11*", Need::OnePort, false,
+        {pkey::S11Star, "S11*", Need::OnePort, false,
          [](const ChartDataSet& d, int p) { return plain(conj(pointOf(d, p).s11)); }},
-        {"2key S22*", "S22*", Need::TwoPort, false,
+        {pkey::S22Star, "S22*", Need::TwoPort, false,
          [](const ChartDataSet& d, int p) { return plain(conj(twoPortOf(d, p).s22)); }},
-        {"2key SnGamma Opt", "Gamma Opt", Need::Noise, false,
+        {pkey::SnGammaOpt, "Gamma Opt", Need::Noise, false,
          [](const ChartDataSet& d, int p) {
              if (p < 0 || p >= static_cast<int>(d.gammaOpt.size())) rterr::raise(rterr::SubscriptRange);
              return plain(d.gammaOpt[static_cast<std::size_t>(p)]);
          }},
-        {"1key S11", "S11", Need::OnePort, false,
+        {pkey::S11, "S11", Need::OnePort, false,
          [](const ChartDataSet& d, int p) { return plain(pointOf(d, p).s11); }},
-        {"2key S22", "S22", Need::TwoPort, false,
+        {pkey::S22, "S22", Need::TwoPort, false,
          [](const ChartDataSet& d, int p) { return plain(twoPortOf(d, p).s22); }},
     };
 }
@@ -102,9 +103,9 @@ std::vector<TraceKey> smithKeys() {
 std::vector<TraceKey> polarKeys() {
     std::vector<TraceKey> all = smithKeys();
     all.erase(all.begin());  // no differential port on the polar chart
-    all.push_back({"2key S12", "S12", Need::TwoPort, true,
+    all.push_back({pkey::S12, "S12", Need::TwoPort, true,
                    [](const ChartDataSet& d, int p) { return plain(twoPortOf(d, p).s12); }});
-    all.push_back({"2key S21", "S21", Need::TwoPort, true,
+    all.push_back({pkey::S21, "S21", Need::TwoPort, true,
                    [](const ChartDataSet& d, int p) { return plain(twoPortOf(d, p).s21); }});
     return all;
 }
@@ -344,19 +345,19 @@ ChartResult plotSmithCircles(const ChartInput& in) {
     const int noiseCount = std::clamp(in.numNoiseCircles, 1, 10);
     int perSet = 0;
     for (const std::string& key : in.keys) {
-        if (key == "2key CGain Circles In" || key == "2key CGain Circles Out") perSet += gainCount;
-        else if (key == "2key CStability Circle In" || key == "2key CStability Circle Out") perSet += 1;
-        else if (key == "2key CnNoise Circles") perSet += noiseCount;
+        if (key == pkey::CGainCirclesIn || key == pkey::CGainCirclesOut) perSet += gainCount;
+        else if (key == pkey::CStabilityCircleIn || key == pkey::CStabilityCircleOut) perSet += 1;
+        else if (key == pkey::CnNoiseCircles) perSet += noiseCount;
     }
     r.subsetCount = checkedCount(in) * static_cast<int>(in.keys.size()) * perSet;
     markDataSets(in, r);
     CirclesRun run{in, r};
     for (const std::string& key : in.keys) {
-        if (key == "2key CGain Circles In") run.gain(true);
-        else if (key == "2key CGain Circles Out") run.gain(false);
-        else if (key == "2key CStability Circle In") run.stability(true);
-        else if (key == "2key CStability Circle Out") run.stability(false);
-        else if (key == "2key CnNoise Circles") run.noise();
+        if (key == pkey::CGainCirclesIn) run.gain(true);
+        else if (key == pkey::CGainCirclesOut) run.gain(false);
+        else if (key == pkey::CStabilityCircleIn) run.stability(true);
+        else if (key == pkey::CStabilityCircleOut) run.stability(false);
+        else if (key == pkey::CnNoiseCircles) run.noise();
     }
     return r;
 }

@@ -12,7 +12,7 @@ StepRunner relationSteps() { return StepRunner(StepPolicy::CountAndContinue); }
 
 }  // namespace
 
-double IMlarge(int RefIM, double& Sig1, double& Sig2, int RefSig, double& IP, int RefIP, double& Gain) {
+double IMlarge(int RefIM, double& Sig1, double& Sig2, int RefSig, double& IP, int RefIP, double Gain) {
     double result = 0.0;
     StepRunner step = relationSteps();
     if (RefSig == RefTrue) {
@@ -29,9 +29,9 @@ double IMlarge(int RefIM, double& Sig1, double& Sig2, int RefSig, double& IP, in
     return result;
 }
 
-double IMsmall(int, double&, double&, int, double&, int, double&) { return 0.0; }
+double IMsmall(int, double, double, int, double, int, double) { return 0.0; }
 
-double SigLarge(int RefSig, double& IP, int RefIP, double& IM1, double& IM2, int RefIM, double& Gain) {
+double SigLarge(int RefSig, double& IP, int RefIP, double& IM1, double& IM2, int RefIM, double Gain) {
     double result = 0.0;
     StepRunner step = relationSteps();
     if (RefIP == RefTrue) step([&] { IP = rt::Add(IP, Gain); });
@@ -46,9 +46,9 @@ double SigLarge(int RefSig, double& IP, int RefIP, double& IM1, double& IM2, int
     return result;
 }
 
-double SigSmall(int, double&, double&, double&, int, double&, double&, int, double&) { return 0.0; }
+double SigSmall(int, double, double, double, int, double, double, int, double) { return 0.0; }
 
-double IP3(int RefIP, double& Sig1, double& Sig2, int RefSig, double& IM1, double& IM2, int RefIM, double& Gain) {
+double IP3(int RefIP, double& Sig1, double& Sig2, int RefSig, double& IM1, double& IM2, int RefIM, double Gain) {
     double result = 0.0;
     double peff = 0.0;
     double imeff = 0.0;

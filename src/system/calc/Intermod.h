@@ -41,17 +41,17 @@ inline constexpr int RefTrue = -1;
 inline constexpr int RefFalse = 0;
 
 // Product level from tone levels and intercept point; 0 for unequal tones.
-double IMlarge(int RefIM, double& Sig1, double& Sig2, int RefSig, double& IP, int RefIP, double& Gain);
+double IMlarge(int RefIM, double& Sig1, double& Sig2, int RefSig, double& IP, int RefIP, double Gain);
 // Kept for its place among the relations; 0 for every argument.
-double IMsmall(int RefIM, double& Sig1, double& Sig2, int RefSig, double& IP, int RefIP, double& Gain);
+double IMsmall(int RefIM, double Sig1, double Sig2, int RefSig, double IP, int RefIP, double Gain);
 // Tone level from intercept point and product level (IM2 is moved with IM1
 // but takes no part in the result).
-double SigLarge(int RefSig, double& IP, int RefIP, double& IM1, double& IM2, int RefIM, double& Gain);
+double SigLarge(int RefSig, double& IP, int RefIP, double& IM1, double& IM2, int RefIM, double Gain);
 // Kept for its place among the relations; 0 for every argument.
-double SigSmall(int RefIP, double& IP, double& Sig1, double& Sig2, int RefSig, double& IM1, double& IM2, int RefIM,
-                double& Gain);
+double SigSmall(int RefIP, double IP, double Sig1, double Sig2, int RefSig, double IM1, double IM2, int RefIM,
+                double Gain);
 // Intercept point from tone levels and product levels.
-double IP3(int RefIP, double& Sig1, double& Sig2, int RefSig, double& IM1, double& IM2, int RefIM, double& Gain);
+double IP3(int RefIP, double& Sig1, double& Sig2, int RefSig, double& IM1, double& IM2, int RefIM, double Gain);
 
 // What the intermodulation calculator computes from the two given quantities.
 enum class IntermodTarget { IP3 = 0, IMLevel = 1, PsigLevel = 2 };

@@ -1,6 +1,6 @@
 #include "tools/calc/ComplexStack.h"
 
-#include "core/Globals.h"
+#include "core/MathError.h"
 #include "core/NumberText.h"
 
 #include <cmath>
@@ -204,9 +204,9 @@ KeyOutcome ComplexStackModel::press(ComplexKey key, double zoText) {
     // A complex procedure that fails reports its own error and carries on with
     // parts it could not compute read as 0; such a result is not the value the
     // key stands for, so it is not stored.
-    MathErrorFlag = false;
+    const MathErrorWatch math;
     const Complex result = compute(key);
-    if (MathErrorFlag) return {false, std::nullopt};
+    if (math.reported()) return {false, std::nullopt};
     if (!isFinite(result)) return {false, KeyMessage{"Math error - check numeric inputs", "Oops"}};
     SaveUndo();
     registers_[0] = result;

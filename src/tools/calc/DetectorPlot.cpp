@@ -1,6 +1,6 @@
 #include "tools/calc/DetectorPlot.h"
 
-#include "core/Globals.h"
+#include "core/MathError.h"
 #include "core/MathFunctions.h"
 #include "core/RuntimeError.h"
 
@@ -39,7 +39,6 @@ PlotAxis powerAxis(std::optional<double> start, std::optional<double> stop, Dete
 // it leaves a gap.
 DetectorPlotModel startPlot(const char* title, std::optional<double> start, std::optional<double> stop,
                             const std::vector<DetectorPoint>& points, std::optional<double> DetectorPoint::*quantity) {
-    MathErrorFlag = false;
     DetectorPlotModel m;
     m.title = title;
     m.x = powerAxis(start, stop, m.flags);
@@ -50,9 +49,10 @@ DetectorPlotModel startPlot(const char* title, std::optional<double> start, std:
     return m;
 }
 
-void finish(DetectorPlotModel& m) {
-    m.flags.mathError = MathErrorFlag;
-    if (m.flags.mathError) m.flags.errorDetail = ErrorDetail;
+// What the math procedures reported while the plot was formed.
+void finish(DetectorPlotModel& m, const MathErrorWatch& math) {
+    m.flags.mathError = math.reported();
+    if (m.flags.mathError) m.flags.errorDetail = math.detail();
 }
 
 }  // namespace
@@ -65,6 +65,7 @@ int MinorDivisionsFor(DetectorKind kind, int decades) {
 
 DetectorPlotModel PlotVout(DetectorKind kind, std::optional<double> start, std::optional<double> stop,
                            std::vector<DetectorPoint>& points) {
+    const MathErrorWatch math;
     DetectorPlotModel m = startPlot("Output Voltage vs. Input Power", start, stop, points, &DetectorPoint::vout);
     m.y.title = "Output Voltage (V)";
     m.y.logarithmic = true;
@@ -73,7 +74,7 @@ DetectorPlotModel PlotVout(DetectorKind kind, std::optional<double> start, std::
         if (p.vout && *p.vout == 0.0) p.vout = lift;
     if (points.empty() || !points.front().vout || !points.back().vout) {
         plotError(m.flags, RuntimeError(rterr::InvalidCall, rterr::describe(rterr::InvalidCall)));
-        finish(m);
+        finish(m, math);
         return m;
     }
     // The log axis needs positive ends; LogAxisMin/Max report a math error and
@@ -90,17 +91,18 @@ DetectorPlotModel PlotVout(DetectorKind kind, std::optional<double> start, std::
     } catch (const RuntimeError& e) {
         plotError(m.flags, e);
     }
-    finish(m);
+    finish(m, math);
     return m;
 }
 
 DetectorPlotModel PlotSensitivity(std::optional<double> start, std::optional<double> stop,
                                   const std::vector<DetectorPoint>& points) {
+    const MathErrorWatch math;
     DetectorPlotModel m =
         startPlot("Voltage Sensitivity vs. Input Power", start, stop, points, &DetectorPoint::sensitivity);
     m.y.title = "Voltage Sensitivity (mV/uW)";
     m.y.autoRange = true;
-    finish(m);
+    finish(m, math);
     return m;
 }
 

@@ -1,6 +1,6 @@
 #include "tools/calc/DetectorSweep.h"
 
-#include "core/Globals.h"
+#include "core/MathError.h"
 #include "core/RuntimeError.h"
 #include "core/Units.h"
 #include "tools/calc/DetectorRootFinder.h"
@@ -61,7 +61,7 @@ std::optional<double> takeOutcome(const RootOutcome& r, const FinderTexts& t, De
 
 DetectorSweep CalcVout(const DetectorInputs& in) {
     DetectorSweep out;
-    MathErrorFlag = false;
+    const MathErrorWatch math;
     const DetectorTolerances tol = TolerancesOf(in.kind);
     DetectorState& s = out.state;
     try {
@@ -102,8 +102,8 @@ DetectorSweep CalcVout(const DetectorInputs& in) {
         out.verdicts = DetectorUnexpected();
         return out;
     }
-    out.flags.mathError = MathErrorFlag;
-    if (out.flags.mathError) out.flags.errorDetail = ErrorDetail;
+    out.flags.mathError = math.reported();
+    if (out.flags.mathError) out.flags.errorDetail = math.detail();
     out.resultsValid = out.flags.clean();
     out.verdicts = ShowStatus(out.flags);
     return out;

@@ -88,8 +88,8 @@ struct DetectorSweep {
 // kMaxDetectorPoints (the caller refuses such a sweep).
 long long NumPoints(double start, double stop, double step);
 
-// Clears the program-wide MathErrorFlag, runs the sweep and reads the flag
-// back (BesselI0 reports through it).
+// Runs the sweep; flags.mathError tells whether a math procedure it called
+// (BesselI0, the unit conversions) reported a failure meanwhile.
 DetectorSweep CalcVout(const DetectorInputs& in);
 
 // The size of the result list for n points, in twips.
