@@ -56,16 +56,15 @@ SmithPolarChart::SmithPolarChart(QWidget* parent) : QWidget(parent) {
 
 void SmithPolarChart::setModel(SmithChartModel model) {
     model_ = std::move(model);
+    // Worked out once per model: every point drawn is scaled by it.
+    scale_ = model_.mode != ChartMode::Polar || !model_.magnitudeFromData ? 1.0 : niceCeil(model_.maxMagnitude());
     views_.clear();
     update();
 }
 
 void SmithPolarChart::clear() { setModel(SmithChartModel{}); }
 
-double SmithPolarChart::magnitudeScale() const {
-    if (model_.mode != ChartMode::Polar || !model_.magnitudeFromData) return 1.0;
-    return niceCeil(model_.maxMagnitude());
-}
+double SmithPolarChart::magnitudeScale() const { return scale_; }
 
 QRectF SmithPolarChart::view() const {
     if (!views_.isEmpty()) return views_.back();

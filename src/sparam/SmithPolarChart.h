@@ -86,6 +86,7 @@ private:
     QPointF planeToGraph(const QPointF& plane) const;
 
     SmithChartModel model_;
+    double scale_ = 1.0;     // magnitudeScale() of the model
     QVector<QRectF> views_;  // zoom stack; empty: the whole chart
     bool dragging_ = false;
     QPoint dragFrom_;

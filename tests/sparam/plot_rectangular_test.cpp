@@ -3,6 +3,7 @@
 // right-axis subsets) and its failure path.
 #include "sparam/calc/ParameterKeyNames.h"
 #include "sparam/calc/RectangularPlotFill.h"
+#include "sparam/calc/RectangularTracePoints.h"
 
 #include "TestPlatform.h"
 
@@ -163,6 +164,24 @@ TEST_F(RectPlot, GroupDelayOfALinearPhase) {
         EXPECT_NEAR(chart.YData(0, j), 1e-9, 1e-14);
         EXPECT_EQ(chart.DataPointLabel(0, j), "1000.0 ps");
     }
+}
+
+// A fill formats no label: each text is formed when it is read, and reads the
+// same as the value's text in its pattern.
+TEST_F(RectPlot, LabelsAreFormedOnlyWhenRead) {
+    freqs({1000, 1100, 1200, 1300});
+    std::vector<SetPoint> pts(4);
+    for (int j = 0; j < 4; ++j) pts[static_cast<std::size_t>(j)].s21 = polar(2, -36.0 * j);
+    twoPort(1, pts);
+    EXPECT_FALSE(plot({"2key Gt", "2key DGroup Delay 21", "2key FGain Flatness", "2key LS21 Phase Linearity"}).has_value());
+    EXPECT_EQ(chart.LabelsFormed(), 0);
+    const std::vector<std::string> gain = labels(0), delay = labels(1), flatness = labels(2), linearity = labels(3);
+    EXPECT_EQ(gain, (std::vector<std::string>(4, "6.0")));
+    EXPECT_EQ(delay[1], "1000.0 ps");
+    EXPECT_EQ(delay[3], "1000.0 ps");
+    EXPECT_EQ(flatness, (std::vector<std::string>(4, "0.00")));
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(linearity[static_cast<std::size_t>(j)], PointLabel(chart.YData(3, j), "##0.00"));
+    EXPECT_EQ(chart.LabelsFormed(), 16);
 }
 
 // One frequency is held as copies of itself: every delay point is null, and

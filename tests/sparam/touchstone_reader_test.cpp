@@ -134,6 +134,42 @@ TEST(TouchstoneReader, ShortLinesAndHugeNumbersFailWithTheirLineNumber) {
     for (const Case& c : cases) EXPECT_EQ(failure(c.text, c.title), c.box) << c.text;
 }
 
+TEST(TouchstoneReader, InfiniteAndNonNumbersAreRefusedWithTheirLineNumber) {
+    // 20 log10 of the largest double is 6165.6 dB: a dB magnitude above it
+    // has no linear value, as 1e999 has none in the other formats.
+    struct Case { const char* title; std::string text; std::string box; };
+    const Case cases[] = {
+        {"amp.s1p", "# MHZ S DB R 50\n1000 7000 -30\n", "File Load Error SP25 - 6  Overflow (line number: 1)"},
+        {"amp.s1p", "# MHZ S DB R 50\n1000 -3 -30\n2000 6166 -30\n", "File Load Error SP25 - 6  Overflow (line number: 2)"},
+        {"amp.s2p", "# GHZ S DB R 50\n1 -1 0 -2 0 -3 0 1e4 0\n", "File Load Error SP25 - 6  Overflow (line number: 1)"},
+        {"amp.s2p", "! x\n# GHZ S DB R 50\n1 -1 0 -2 0 -3 0 -4 0\n2 -1 0 7000 0 -3 0 -4 0\n",
+         "File Load Error SP25 - 6  Overflow (line number: 3)"},
+        {"amp.s1p", "# MHZ S RI R 50\n1 nan 0\n", "File Load Error SP25 - 13  Type mismatch: \"nan\" is not a number (line number: 1)"},
+        {"amp.s1p", "# MHZ S MA R 50\n1 0.5 -INF\n",
+         "File Load Error SP25 - 13  Type mismatch: \"-INF\" is not a number (line number: 1)"},
+        {"amp.s1p", "# MHZ S DB R 50\n1 -3 0\nInfinity -3 0\n",
+         "File Load Error SP25 - 13  Type mismatch: \"Infinity\" is not a number (line number: 2)"},
+        {"amp.s2p", std::string(TwoPort) + Line1GHz + Line1GHz + "+nan(1) 1 0 0 0 0 0 0 0\n",
+         "File Load Error SP25 - 13  Type mismatch: \"+nan(1)\" is not a number (line number: 3)"},
+        {"amp.s2p", std::string(TwoPort) + Line1GHz + "0.5 1.0 0.5 -NaN 0.2\n",
+         "File Load Error SP25 - 13  Type mismatch: \"-NaN\" is not a number (line number: 2)"},
+        // The first faulty line is named, whichever comes later.
+        {"amp.s2p", std::string(TwoPort) + "1 2 3 inf 5 6 7 8 9\n2 1 2\n",
+         "File Load Error SP25 - 13  Type mismatch: \"inf\" is not a number (line number: 1)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(failure(c.text, c.title), c.box) << c.text;
+
+    // Still read as they always were: dB values within range, large linear
+    // magnitudes, and fields that merely start with letters (read as 0).
+    const TouchstoneData db = parsed("# MHZ S DB R 50\n1 6165 0\n2 -7000 0\n", "amp.s1p");
+    EXPECT_EQ(db.RawS(0, 1, 1).Re, 6165.0);
+    EXPECT_EQ(db.RawS(1, 1, 1).Re, -7000.0);
+    EXPECT_EQ(parsed("# MHZ S MA R 50\n1 7000 0\n", "amp.s1p").RawS(0, 1, 1).Re, 7000.0);
+    const TouchstoneData words = parsed("# MHZ S RI R 50\n1 information 0\n2 na n\n", "amp.s1p");
+    EXPECT_EQ(words.RawS(0, 1, 1), (Complex{0, 0}));
+    EXPECT_EQ(words.RawS(1, 1, 1), (Complex{0, 0}));
+}
+
 TEST(TouchstoneReader, TitlesNameThePortCount) {
     TouchstoneError e;
     EXPECT_EQ(SnpPortCount("amp.s2p", e), 2);

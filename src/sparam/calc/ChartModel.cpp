@@ -10,7 +10,7 @@ void ChartModel::resize() {
     data_.assign(static_cast<std::size_t>(subsets_), Subset{});
     for (Subset& s : data_) {
         s.points.assign(static_cast<std::size_t>(points_), Point{});
-        s.labels.assign(static_cast<std::size_t>(points_), std::string{});
+        s.labels.assign(static_cast<std::size_t>(points_), Label{});
     }
 }
 
@@ -53,11 +53,22 @@ void ChartModel::setYData(int s, int j, float y) {
     p.written = true;
 }
 
-void ChartModel::setDataPointLabel(int s, int j, std::string text) { subset(s).labels[point(j)] = std::move(text); }
+void ChartModel::setDataPointLabel(int s, int j, std::string text) {
+    subset(s).labels[point(j)] = Label{std::move(text)};
+}
+
+void ChartModel::setDataPointLabel(int s, int j, LabelFormer former, float y, const char* pattern) {
+    subset(s).labels[point(j)] = Label{std::string(), former, pattern, y};
+}
 
 float ChartModel::XData(int s, int j) const { return subset(s).points[point(j)].x; }
 float ChartModel::YData(int s, int j) const { return subset(s).points[point(j)].y; }
-const std::string& ChartModel::DataPointLabel(int s, int j) const { return subset(s).labels[point(j)]; }
+std::string ChartModel::DataPointLabel(int s, int j) const {
+    const Label& l = subset(s).labels[point(j)];
+    if (!l.former) return l.text;
+    ++labelsFormed_;
+    return l.former(l.y, l.pattern);
+}
 
 PointKind ChartModel::Kind(int s, int j) const {
     const Point& p = subset(s).points[point(j)];

@@ -89,9 +89,16 @@ public:
     void setXData(int s, int j, float x);
     void setYData(int s, int j, float y);
     void setDataPointLabel(int s, int j, std::string text);
+    // A label formed only when it is read: the text former(y, pattern). A
+    // chart fills tens of thousands of points and draws their labels only
+    // when asked to, so the formatting waits until then.
+    using LabelFormer = std::string (*)(float y, const char* pattern);
+    void setDataPointLabel(int s, int j, LabelFormer former, float y, const char* pattern = nullptr);
     float XData(int s, int j) const;
     float YData(int s, int j) const;
-    const std::string& DataPointLabel(int s, int j) const;
+    std::string DataPointLabel(int s, int j) const;
+    // How many label texts have been formed from their formers so far.
+    long long LabelsFormed() const { return labelsFormed_; }
     // Unwritten while its x is the null x, Null where (with gaps) its y is
     // the null y, else Value; only Value points are drawn.
     PointKind Kind(int s, int j) const;
@@ -164,12 +171,18 @@ private:
         float y = 0.0f;
         bool written = false;
     };
+    struct Label {
+        std::string text;
+        LabelFormer former = nullptr;  // when set, the text is formed from it
+        const char* pattern = nullptr;
+        float y = 0.0f;
+    };
     struct Subset {
         std::string label;
         ChartColor color = 0;
         int lineType = linetype::ThinSolid;
         std::vector<Point> points;
-        std::vector<std::string> labels;
+        std::vector<Label> labels;
     };
     void resize();
     Subset& subset(int s);
@@ -186,6 +199,7 @@ private:
     int taRows_ = 0;
     int taColumns_ = 0;
     std::vector<TableCell> table_;
+    mutable long long labelsFormed_ = 0;
 };
 
 }  // namespace quobix::sparam

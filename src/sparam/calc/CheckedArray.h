@@ -5,9 +5,11 @@
 // reported failure, never a read or write outside the storage.
 #include "core/Complex.h"
 #include "core/RuntimeError.h"
+#include "sparam/calc/LargeBlocks.h"
 
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -18,9 +20,11 @@ namespace quobix::sparam {
 // left as the allocation gives it when it is plain data (trivially copyable
 // and destructible): ResizeForOverwrite below then touches each element's
 // memory only when the caller writes it. Every other construction (with a
-// value, or of other types) is the standard one.
+// value, or of other types) is the standard one. Large arrays get memory of
+// their own, on huge pages where the system offers them (LargeBlocks.h).
 template <class T>
 struct OverwriteAllocator : std::allocator<T> {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
     template <class U>
     struct rebind {
         using other = OverwriteAllocator<U>;
@@ -28,6 +32,12 @@ struct OverwriteAllocator : std::allocator<T> {
     OverwriteAllocator() = default;
     template <class U>
     OverwriteAllocator(const OverwriteAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t n) {
+        if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+        return static_cast<T*>(AllocateBlock(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { FreeBlock(p, n * sizeof(T)); }
 
     template <class U, class... Args>
     void construct(U* p, Args&&... args) {

@@ -97,7 +97,7 @@ void RectangularPlotWriter::fill(const Block& b, const PointFn& value) {
             c_.setXData(sIdx, j, freq(j));
             const BlockPoint p = value(k, j);
             c_.setYData(sIdx, j, p.y);
-            if (p.labelled) c_.setDataPointLabel(sIdx, j, PointLabel(c_.YData(sIdx, j), b.pattern));
+            if (p.labelled) c_.setDataPointLabel(sIdx, j, PointLabel, c_.YData(sIdx, j), b.pattern);
             if (p.note) dataSetNote(k, p.note);
         }
         ++subsetIndex_;

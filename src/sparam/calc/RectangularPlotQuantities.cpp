@@ -108,7 +108,7 @@ void RectangularPlotWriter::flatnessBlock() {
             }
             const double gt = GtDb(sj);
             c_.setYData(sIdx, j, rt::CSng(refValid ? gt - gtRef : gt));
-            c_.setDataPointLabel(sIdx, j, PointLabel(c_.YData(sIdx, j), "##0.00"));
+            c_.setDataPointLabel(sIdx, j, PointLabel, c_.YData(sIdx, j), "##0.00");
         }
         std::optional<double> midGt;
         if (mid >= 0 && mid < n && CAbs(s21[static_cast<std::size_t>(mid)]) > 0.0)
@@ -209,7 +209,8 @@ void RectangularPlotWriter::groupDelayBlock(const char* label, int row, int colu
             } else {
                 c_.setYData(sIdx, j, GroupDelayValue(phase(k, j - 1, row, column), phase(k, j, row, column), freq(j - 1), freq(j)));
             }
-            c_.setDataPointLabel(sIdx, j, GroupDelayLabel(c_.YData(sIdx, j)));
+            c_.setDataPointLabel(
+                sIdx, j, [](float tau, const char*) { return GroupDelayLabel(tau); }, c_.YData(sIdx, j));
         }
         ++subsetIndex_;
     }
@@ -253,7 +254,7 @@ void RectangularPlotWriter::linearityBlock(const char* label, int row, int colum
                 c_.setXData(sIdx, j, freq(j));
                 const double line = fit.c0 + fit.c1 * freq(j);
                 c_.setYData(sIdx, j, rt::CSng(phase(k, j, row, column) - line));
-                c_.setDataPointLabel(sIdx, j, PointLabel(c_.YData(sIdx, j), pattern));
+                c_.setDataPointLabel(sIdx, j, PointLabel, c_.YData(sIdx, j), pattern);
             }
             ++subsetIndex_;
         }

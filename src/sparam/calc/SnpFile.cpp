@@ -1,12 +1,10 @@
 #include "sparam/calc/SnpFile.h"
 
 #include "core/RuntimeError.h"
+#include "sparam/calc/FileText.h"
 #include "sparam/calc/TouchstoneReader.h"
 
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <new>
 #include <system_error>
 
 namespace quobix::sparam {
@@ -18,14 +16,6 @@ namespace fs = std::filesystem;
 TouchstoneError unexpected(int number, std::string description) {
     return TouchstoneError{true, number, std::move(description)};
 }
-
-// The text of a file in one buffer, sized once and not cleared first: the
-// read itself is the first touch of its memory.
-struct FileText {
-    std::unique_ptr<char[]> bytes;
-    std::size_t size = 0;
-    std::string_view view() const { return {bytes.get(), size}; }
-};
 
 // Reads the whole file; false with the error when that is impossible or the
 // file is too large to load.
@@ -49,24 +39,13 @@ bool readWholeFile(const std::string& path, FileText& text, TouchstoneError& err
         error = TouchstoneError{false, 0, ": the file is larger than 200 MB and cannot be loaded."};
         return false;
     }
-    std::ifstream in(p, std::ios::binary);
-    if (!in) {
-        error = unexpected(75, "Path/File access error");
-        return false;
+    switch (text.load(path, size)) {
+    case FileText::Failure::None: return true;
+    case FileText::Failure::Open: error = unexpected(75, "Path/File access error"); break;
+    case FileText::Failure::Memory: error = unexpected(7, "Out of memory"); break;
+    case FileText::Failure::Read: error = unexpected(57, "Device I/O error"); break;
     }
-    try {
-        text.bytes.reset(new char[static_cast<std::size_t>(size)]);
-    } catch (const std::bad_alloc&) {
-        error = unexpected(7, "Out of memory");
-        return false;
-    }
-    in.read(text.bytes.get(), static_cast<std::streamsize>(size));
-    text.size = static_cast<std::size_t>(in.gcount());
-    if (in.bad()) {
-        error = unexpected(57, "Device I/O error");
-        return false;
-    }
-    return true;
+    return false;
 }
 
 platform::MessageRequest boxOf(const TouchstoneError& error) {

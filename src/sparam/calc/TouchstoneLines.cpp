@@ -51,6 +51,8 @@ OptionState readOptionLine(const std::string_view* f, int count) {
     else
         throw FileError{true, "   Check for proper S-parameter MA/DB/RI complex number format."};
 
+    o.Db = o.Format == "DB";
+
     // Field 4 (the letter R) is not examined.
     const auto z = WholeNumber(field(5, "50"));
     if (!z) throw FileError{true, "  Check characteristic impedance for proper numeric format"};

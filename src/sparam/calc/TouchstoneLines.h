@@ -44,6 +44,7 @@ struct OptionState {
     float RefImpedance = 0.0f;
     double Factor = 0.0;
     bool Polar = false;
+    bool Db = false;
 };
 
 // Reads an option line by field position; a field left out at the end takes

@@ -110,6 +110,7 @@ private:
     // `keep` false it only runs the checks of reading (numbers beyond range).
     void store(Chunk& c, bool keep);
     void networkLine(const double* v, int count, const OptionState& o, long long p);
+    void dbMagnitudes(const double* v) const;
     void noiseLine(const double* v, const OptionState& o, long long p);
     std::optional<LineFailure> firstStoreFailure() const;
     void finish();

@@ -19,6 +19,9 @@
 // Numbers are stored as the file gives them: pairs unconverted (double),
 // frequencies turned into MHz (double), NFmin and rn single. A noise line's
 // Gamma-opt angle is raised by 360 when negative in MA and DB files.
+// Refused with the line's number: a number beyond double precision, or a dB
+// magnitude whose linear value is (Overflow, 6), and a field that names a
+// value that is no number or an infinity, "nan" or "inf" (Type mismatch, 13).
 //
 // Refused with texts of their own: UTF-16 text (either byte-order mark), and
 // lines that start with a Touchstone 2.0 keyword ("[Version]", ...); a line

@@ -68,6 +68,7 @@ void Parser::store(Chunk& c, bool keep) {
 void Parser::networkLine(const double* v, int count, const OptionState& o, long long p) {
     if (count < networkValues_) throw tooFewValues(0);
     const double freq = rt::checked(v[0] * o.Factor);
+    if (o.Db) dbMagnitudes(v);
     if (p < 0) return;
     if (p >= network_) rterr::raise(rterr::SubscriptRange);
     d_.SFreqs.Data()[p] = freq;
@@ -81,6 +82,15 @@ void Parser::networkLine(const double* v, int count, const OptionState& o, long 
         out[1] = Complex{v[5], v[6]};
         out[3] = Complex{v[7], v[8]};
     }
+}
+
+// A magnitude in dB whose linear value lies beyond double precision is an
+// overflow of its line, as such a number is in the other formats: the
+// interpolation that turns it linear could not.
+void Parser::dbMagnitudes(const double* v) const {
+    constexpr double Plain = 6000.0;  // 10^300: every dB value up to this is in range
+    for (int k = 1; k < networkValues_; k += 2)
+        if (v[k] > Plain) (void)rt::Pow(10.0, v[k] / 20.0);
 }
 
 void Parser::noiseLine(const double* v, const OptionState& o, long long p) {

@@ -86,6 +86,28 @@ double beyondRange(const char* b, const char* e) {
     return 0.0;
 }
 
+// Whether a field names a value that is no number or an infinity, as other
+// programs write them: "nan", "inf", "infinity" or "nan(...)", in any case,
+// with or without a sign.
+bool namesNonFinite(std::string_view field) {
+    if (!field.empty() && (field[0] == '+' || field[0] == '-')) field.remove_prefix(1);
+    if (field.size() < 3) return false;
+    std::string word(field);
+    for (char& c : word)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (word == "nan" || word == "inf" || word == "infinity") return true;
+    return word.size() >= 5 && word.compare(0, 4, "nan(") == 0 && word.back() == ')';
+}
+
+// The number of a data field: its leading number, but a field that names no
+// number or an infinity is refused, not read as 0: that would pass a broken
+// measurement off as a good value.
+double dataNumber(std::string_view field) {
+    if (namesNonFinite(field))
+        throw RuntimeError(rterr::TypeMismatch, "Type mismatch: \"" + std::string(field) + "\" is not a number");
+    return LeadingNumber(field);
+}
+
 }  // namespace
 
 namespace {
@@ -347,7 +369,7 @@ double FieldNumber(std::string_view field) {
     const char* stop = nullptr;
     const char* end = field.data() + field.size();
     if (exactNumber(field.data(), end, value, stop) && stop == end) return value;
-    return LeadingNumber(field);
+    return dataNumber(field);
 }
 
 const char* ReadLineNumbers(const char* p, const char* end, double* values, int max, int& count) {
@@ -363,7 +385,7 @@ const char* ReadLineNumbers(const char* p, const char* end, double* values, int 
             } else {
                 do ++p;
                 while (p < end && classOf(*p) == FieldChar);
-                if (count < max) values[count] = LeadingNumber(std::string_view(start, static_cast<std::size_t>(p - start)));
+                if (count < max) values[count] = dataNumber(std::string_view(start, static_cast<std::size_t>(p - start)));
             }
             ++count;
         } else if (k == Separator) {

@@ -23,6 +23,9 @@ const char* ScanLine(const char* p, const char* end, std::string_view* fields, i
 // The data line that starts at p: the leading numbers of at most `max` of its
 // fields go to `values` (as LeadingNumber reads them), `count` receives the
 // number of all its fields. Returns the start of the next line, as ScanLine.
+// A field that names a value that is no number or an infinity ("nan", "inf",
+// "infinity", "nan(...)", any case, with or without a sign) raises Type
+// mismatch (13): Type mismatch: "<field>" is not a number.
 // Numbers of up to 19 digits with an exponent that keeps them exact are read
 // by one exact multiplication or division (correctly rounded, so the same to
 // the bit as LeadingNumber); every other field goes through LeadingNumber.
@@ -33,7 +36,8 @@ const char* ReadLineNumbers(const char* p, const char* end, double* values, int 
 const char* CountLineFields(const char* p, const char* end, std::string_view& first, int& count);
 
 // The leading number of a field as ReadLineNumbers reads it (the same value
-// as LeadingNumber, faster for plain decimal numbers).
+// as LeadingNumber, faster for plain decimal numbers; "nan" and "inf" refused
+// as there).
 double FieldNumber(std::string_view field);
 
 // Whether some line of the text is an option line (first field starting with
