@@ -44,7 +44,8 @@ void RectangularChartWidget::placeLineCaptions() {
 void RectangularChartWidget::paintEvent(QPaintEvent* event) {
     QCustomPlot::paintEvent(event);
     QPainter p(this);
-    p.setPen(QPen(QColor(RedOf(model_.GraphForeColor), GreenOf(model_.GraphForeColor), BlueOf(model_.GraphForeColor)), 1));
+    p.setPen(
+        QPen(QColor(RedOf(model_.GraphForeColor), GreenOf(model_.GraphForeColor), BlueOf(model_.GraphForeColor)), 1));
     p.drawRect(axisRect()->rect().adjusted(0, 0, -1, -1));
 }
 

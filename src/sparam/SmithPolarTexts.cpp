@@ -96,8 +96,10 @@ void SmithPolarChart::addAnnotationTexts(const Frame& f, QVector<ShownText>& tex
         }
         const QPointF at = toPixel(f, graphToPlane({a.x, a.y}, a.infinite));
         // A bare caption's first spot is where it starts, level with its place.
-        if (a.symbol == AnnotationSymbol::None) wanted.push_back({at.x() - 6, at.y() - fm.ascent() + h / 2, w, h});
-        else wanted.push_back({at.x(), at.y(), w, h});
+        if (a.symbol == AnnotationSymbol::None)
+            wanted.push_back({at.x() - 6, at.y() - fm.ascent() + h / 2, w, h});
+        else
+            wanted.push_back({at.x(), at.y(), w, h});
         owners.push_back(&a);
     }
     const std::vector<PlacedLabel> placed = placeLabels(wanted, taken, insideOf(f.plot), kGap);

@@ -76,7 +76,8 @@ void frmInfo::fitToText(const QSize& screen) {
         return std::max(design.height(), static_cast<int>(std::ceil(std::max(head, text) * design.height())) + 1);
     };
     int width = design.width();
-    while (heightFor(width) > screen.height() && width < screen.width()) width = std::min(screen.width(), width + width / 10);
+    while (heightFor(width) > screen.height() && width < screen.width())
+        width = std::min(screen.width(), width + width / 10);
     resize(width, std::min(heightFor(width), screen.height()));
 }
 

@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
     Neighbours, PlaceLabels,
     ::testing::Values(PlaceCase{"two markers 4 px apart", {{150, 100, 80, 12}, {146, 101, 86, 12}}, {}},
                       PlaceCase{"same spot", {{150, 100, 80, 12}, {150, 100, 80, 12}, {150, 100, 60, 12}}, {}},
-                      PlaceCase{"axis labels beside", {{120, 100, 80, 12}, {118, 102, 86, 12}},
+                      PlaceCase{"axis labels beside",
+                                {{120, 100, 80, 12}, {118, 102, 86, 12}},
                                 {{125, 88, 20, 12}, {160, 88, 20, 12}, {90, 101, 18, 12}}},
                       PlaceCase{"at the right edge", {{290, 20, 80, 12}, {292, 22, 80, 12}}, {}},
                       PlaceCase{"a point nearby", {{100, 100, 60, 12}, {130, 100, 60, 12}}, {}}));

@@ -310,8 +310,8 @@ private slots:
         QCoreApplication::processEvents();
         for (const char* name : {"lblFrmHeaderText", "lblFrmInfoText"}) {
             auto* label = child<QLabel>(note, name);
-            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
-                     qPrintable(QString("%1: %2 > %3").arg(name).arg(label->heightForWidth(label->width())).arg(label->height())));
+            const int needed = label->heightForWidth(label->width());
+            QVERIFY2(needed <= label->height(), qPrintable(QString("%1: %2 > %3").arg(name).arg(needed).arg(label->height())));
             QVERIFY(note->rect().contains(label->mapTo(note, label->rect().bottomRight())));
         }
         QVERIFY(note->screen()->availableGeometry().size().height() >= note->height());

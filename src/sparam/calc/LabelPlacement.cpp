@@ -77,7 +77,8 @@ std::vector<PlacedLabel> placeLabels(const std::vector<PointLabel>& labels, cons
         const LabelBox own = markerAt(l.px, l.py);
         auto free = [&](const LabelBox& s) {
             for (std::size_t t = 0; t < taken.size(); ++t) {
-                const bool sharedSpot = t >= obstacles.size() && t < obstacles.size() + labels.size() && taken[t].near(own, 0);
+                const bool sharedSpot =
+                    t >= obstacles.size() && t < obstacles.size() + labels.size() && taken[t].near(own, 0);
                 if (!sharedSpot && s.near(taken[t], gap)) return false;
             }
             return true;
@@ -111,8 +112,10 @@ bool crosses(const TracePixel& a, const TracePixel& b, const LabelBox& box) {
             continue;
         }
         const double t = q[i] / p[i];
-        if (p[i] < 0.0) from = std::max(from, t);
-        else to = std::min(to, t);
+        if (p[i] < 0.0)
+            from = std::max(from, t);
+        else
+            to = std::min(to, t);
         if (from > to) return false;
     }
     return true;
