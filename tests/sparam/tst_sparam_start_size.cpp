@@ -315,6 +315,9 @@ private slots:
             QVERIFY(note->rect().contains(label->mapTo(note, label->rect().bottomRight())));
         }
         QVERIFY(note->screen()->availableGeometry().size().height() >= note->height());
+        // A picture for a look by eye: NOTE_SHOT=folder.
+        if (qEnvironmentVariableIsSet("NOTE_SHOT"))
+            note->grab().save(qEnvironmentVariable("NOTE_SHOT") + QString("/note%1.png").arg(example));
     }
 
     // The listing of example 5's three data sets: every column in view with
