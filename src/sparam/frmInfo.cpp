@@ -75,7 +75,10 @@ void frmInfo::fitToText(const QSize& screen) {
         const double text = lblFrmInfoText_->heightForWidth(static_cast<int>(twips(4665) * sx)) / double(twips(1665));
         return std::max(design.height(), static_cast<int>(std::ceil(std::max(head, text) * design.height())) + 1);
     };
-    int width = design.width();
+    // Wide enough for the heading on one line, where the screen allows.
+    const int heading = lblFrmHeaderText_->fontMetrics().horizontalAdvance(lblFrmHeaderText_->text()) + 4;
+    int width = std::clamp(static_cast<int>(std::ceil(heading * design.width() / double(twips(3870)))),
+                           design.width(), std::max(design.width(), screen.width()));
     while (heightFor(width) > screen.height() && width < screen.width())
         width = std::min(screen.width(), width + width / 10);
     resize(width, std::min(heightFor(width), screen.height()));
