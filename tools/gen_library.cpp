@@ -153,7 +153,9 @@ bool write(const std::string& folder, const Example& e) {
         return false;
     }
     for (const std::string& line : e.header) std::fprintf(out, "! %s\n", line.c_str());
-    std::fprintf(out, "! Model data written by gen_library (scripts/gen-library); not a measurement.\n!\n");
+    // Said so that a reader of the file knows what its figures are.
+    std::fprintf(out, "! Example data calculated from a circuit model of the device, for the worked examples;"
+                      " not a measurement.\n!\n");
     const char* fmt = e.format == Format::RI ? "RI" : e.format == Format::MA ? "MA" : "DB";
     std::fprintf(out, "# %s S %s R 50\n", e.unit, fmt);
     const double scale = std::string(e.unit) == "MHZ" ? 1000.0 : 1.0;

@@ -308,8 +308,8 @@ void RectangularChartWidget::scaleAxes() {
     };
     bool found = false;
     QCPRange x = rangeOf(nullptr, true, found);
-    xAxis->setRange(found ? padded(x, log) : (log ? QCPRange(1, 10) : QCPRange(0, 1)));
-    if (!found || x.size() == 0) xAxis->setRange(found ? padded(x, log) : xAxis->range());
+    // The frequency axis ends at the first and last points.
+    xAxis->setRange(found ? (x.size() > 0 ? x : padded(x, log)) : (log ? QCPRange(1, 10) : QCPRange(0, 1)));
 
     QCPRange y = rangeOf(yAxis, false, found);
     // The reference lines stay in view.
@@ -340,7 +340,7 @@ void RectangularChartWidget::drawLines() {
         text->position->setTypeX(QCPItemPosition::ptAxisRectRatio);
         text->position->setTypeY(QCPItemPosition::ptPlotCoords);
         text->position->setCoords(0.0, h.value);
-        text->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        text->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);  // placed by placeLineCaptions
         text->setText(QString::fromStdString(h.text));
         text->setColor(color);
         text->setFont(chartFont(8));
@@ -390,7 +390,10 @@ void RectangularChartWidget::fitTexts() {
     legend->setMinimumSize(legendSize);
     legend->setMaximumSize(legendSize);
     legendRow_->element(0, 0)->setMaximumSize(QWIDGETSIZE_MAX, legendSize.height());
-    axisRect()->setMinimumMargins(QMargins(0, top > 0 ? top + 4 : 0, 0, 0));
+    // On the right, room for half the last frequency's label and a border.
+    const QString last = QString::number(xAxis->range().upper, 'g', xAxis->numberPrecision());
+    const int right = QFontMetrics(xAxis->tickLabelFont()).horizontalAdvance(last) / 2 + 8;
+    axisRect()->setMinimumMargins(QMargins(0, top > 0 ? top + 4 : 0, right, 0));
     updateLayout();
 
     // The notes, one under the other, just above the plot area.
@@ -407,6 +410,7 @@ void RectangularChartWidget::fitTexts() {
         axis->ticker()->setTickCount(count);
         while (count > 1 && !tickLabelsApart(axis)) axis->ticker()->setTickCount(--count);
     }
+    placeLineCaptions();
 }
 
 void RectangularChartWidget::drawNotes() {

@@ -48,6 +48,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     struct Ranges {
@@ -58,6 +59,7 @@ private:
     void drawNotes();
     void drawLines();
     void fitTexts();
+    void placeLineCaptions();
     void scaleAxes();
     Ranges ranges() const;
     void setRanges(const Ranges& r);

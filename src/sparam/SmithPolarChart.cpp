@@ -13,7 +13,6 @@ namespace quobix::sparam {
 
 namespace {
 
-constexpr double kHalfView = 1.12;  // the whole chart: the unit circle and its labels
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kLegendWidth = 120;
 constexpr int kMargin = 6;
@@ -66,10 +65,12 @@ void SmithPolarChart::clear() { setModel(SmithChartModel{}); }
 
 double SmithPolarChart::magnitudeScale() const { return scale_; }
 
-QRectF SmithPolarChart::view() const {
+QRectF SmithPolarChart::viewOf(const Frame& f) const {
     if (!views_.isEmpty()) return views_.back();
-    return QRectF(-kHalfView, -kHalfView, 2 * kHalfView, 2 * kHalfView);
+    return QRectF(-f.half, -f.half, 2 * f.half, 2 * f.half);
 }
+
+QRectF SmithPolarChart::view() const { return viewOf(frameFor(size())); }
 
 void SmithPolarChart::zoomTo(const QRectF& planeRect) {
     const QRectF r = planeRect.normalized();
@@ -89,7 +90,8 @@ bool SmithPolarChart::undoZoom() {
 SmithPolarChart::Frame SmithPolarChart::frameFor(const QSize& size) const {
     Frame f;
     const QFontMetrics fm(font());
-    const int titleH = fm.height() + 4;
+    // A blank subtitle takes no room from the chart.
+    const int titleH = QString::fromStdString(model_.subtitle).trimmed().isEmpty() ? 0 : fm.height() + 4;
     const bool legend = model_.showLegend && !model_.legend.empty();
     const double legendW = legend ? kLegendWidth : 0;
     const double legendH = legend ? static_cast<double>(model_.legend.size()) * (fm.height() + 4) + fm.height() / 2.0 : 0;
@@ -104,19 +106,24 @@ SmithPolarChart::Frame SmithPolarChart::frameFor(const QSize& size) const {
     const double left = kMargin + std::max(0.0, ((below ? availW : availW - legendW) - side) / 2);
     f.title = QRectF(0, 0, size.width(), titleH);
     f.plot = QRectF(left, titleH + kMargin, side, side);
+    // Between the rim and the frame: room for the widest rim label.
+    const QFontMetricsF small(labelFont());
+    const QString widest = model_.mode == ChartMode::Polar ? QStringLiteral("-180") : QStringLiteral("-0.5");
+    const double room = std::max(small.horizontalAdvance(widest), small.height()) + 4;
+    f.half = side / 2 / std::max(side / 4, side / 2 - room);
     f.legend = below ? QRectF(left, f.plot.bottom() + kMargin, std::max(side, legendW), legendH)
                      : QRectF(f.plot.right() + kMargin, f.plot.top(), legendW, side);
     return f;
 }
 
 QPointF SmithPolarChart::toPixel(const Frame& f, const QPointF& plane) const {
-    const QRectF v = view();
+    const QRectF v = viewOf(f);
     return {f.plot.left() + (plane.x() - v.left()) * f.plot.width() / v.width(),
             f.plot.top() + (v.bottom() - plane.y()) * f.plot.height() / v.height()};
 }
 
 QPointF SmithPolarChart::fromPixel(const Frame& f, const QPointF& pixel) const {
-    const QRectF v = view();
+    const QRectF v = viewOf(f);
     return {v.left() + (pixel.x() - f.plot.left()) * v.width() / f.plot.width(),
             v.bottom() - (pixel.y() - f.plot.top()) * v.height() / f.plot.height()};
 }
@@ -191,14 +198,16 @@ void SmithPolarChart::draw(QPainter& p, const QSize& size) const {
     p.fillRect(f.plot, rgb(model_.backColor));
     p.setPen(rgb(model_.foreColor));
     p.drawText(f.title, Qt::AlignCenter, QString::fromStdString(model_.subtitle));
+    const QVector<ShownText> texts = textsFor(f);
     p.save();
     p.setClipRect(f.plot);
     if (model_.mode == ChartMode::Smith)
         drawSmithGrid(p, f);
     else
         drawPolarGrid(p, f);
+    drawTexts(p, texts, true);
     drawTraces(p, f);
-    drawAnnotations(p, f);
+    drawAnnotations(p, f, texts);
     p.restore();
     p.setPen(rgb(model_.foreColor));
     p.setBrush(Qt::NoBrush);
@@ -233,22 +242,6 @@ void SmithPolarChart::drawSmithGrid(QPainter& p, const Frame& f) const {
     p.setPen(QPen(fore, 1));
     circle(0, 0, 1);
     p.drawLine(toPixel(f, {-1, 0}), toPixel(f, {1, 0}));
-    // Resistance values along the real axis, reactance values at the rim.
-    QFont small = p.font();
-    small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.8));
-    p.setFont(small);
-    for (double r : {0.2, 0.5, 1.0, 2.0, 5.0}) {
-        const QPointF at = toPixel(f, graphToPlane({r, 0}));
-        p.drawText(at + QPointF(2, -2), QString::number(r));
-    }
-    for (double x : {0.2, 0.5, 1.0, 2.0, 5.0}) {
-        for (double s : {1.0, -1.0}) {
-            const QPointF g = graphToPlane({0, s * x});
-            const QPointF at = toPixel(f, {g.x() * 1.06, g.y() * 1.06});
-            p.drawText(QRectF(at.x() - 20, at.y() - 8, 40, 16), Qt::AlignCenter,
-                       (s < 0 ? QStringLiteral("-") : QString()) + QString::number(x));
-        }
-    }
 }
 
 void SmithPolarChart::drawPolarGrid(QPainter& p, const Frame& f) const {
@@ -257,7 +250,6 @@ void SmithPolarChart::drawPolarGrid(QPainter& p, const Frame& f) const {
     faint.setAlpha(110);
     const QPointF centre = toPixel(f, {0, 0});
     const double unit = toPixel(f, {1, 0}).x() - centre.x();
-    const double scale = magnitudeScale();
     p.setBrush(Qt::NoBrush);
     // Rings every fifth of the scale, the outer one solid.
     for (int i = 1; i <= 5; ++i) {
@@ -266,28 +258,16 @@ void SmithPolarChart::drawPolarGrid(QPainter& p, const Frame& f) const {
     }
     // Radial lines every 20 degrees, ticks every 5 degrees, 0 at the right,
     // angles counter-clockwise.
-    QFont small = p.font();
-    small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.8));
-    p.setFont(small);
     for (int deg = 0; deg < 360; deg += 5) {
         const double a = deg * kPi / 180.0;
         const QPointF dir(std::cos(a), std::sin(a));
         if (deg % 20 == 0) {
             p.setPen(QPen(faint, 1));
             p.drawLine(centre, toPixel(f, dir));
-            p.setPen(fore);
-            const QPointF at = toPixel(f, dir * 1.07);
-            const int shown = deg > 180 ? deg - 360 : deg;
-            p.drawText(QRectF(at.x() - 20, at.y() - 8, 40, 16), Qt::AlignCenter, QString::number(shown));
         } else {
             p.setPen(QPen(fore, 1));
             p.drawLine(toPixel(f, dir), toPixel(f, dir * 0.97));
         }
-    }
-    p.setPen(fore);
-    for (int i = 1; i <= 5; ++i) {
-        const QPointF at = toPixel(f, {i / 5.0, 0});
-        p.drawText(at + QPointF(-2, 12), QString::number(scale * i / 5.0, 'g', 3));
     }
 }
 
@@ -318,47 +298,6 @@ void SmithPolarChart::drawTraces(QPainter& p, const Frame& f) const {
             p.setBrush(rgb(s.color));
             for (const QPointF& m : marks) p.drawEllipse(m, 2.5, 2.5);
         }
-        if (model_.showLabels) {
-            p.setPen(rgb(model_.foreColor));
-            int i = 0;
-            for (const ChartPoint& pt : s.points) {
-                if (pt.kind != PointKind::Value) continue;
-                if (!pt.label.empty()) p.drawText(marks[i] + QPointF(4, -4), QString::fromStdString(pt.label));
-                ++i;
-            }
-        }
-    }
-}
-
-void SmithPolarChart::drawAnnotations(QPainter& p, const Frame& f) const {
-    const QFontMetrics fm(p.font());
-    int row = 0;
-    for (const ChartAnnotation& a : model_.annotations) {
-        const QColor c = rgb(a.color);
-        p.setPen(QPen(c, 1.5));
-        p.setBrush(Qt::NoBrush);
-        if (a.message) {
-            const QPointF at(f.plot.left() + 6, f.plot.top() + 4 + fm.ascent() + row * (fm.height() + 2));
-            p.drawText(at, QString::fromStdString(a.text));
-            ++row;
-            continue;
-        }
-        const QPointF at = toPixel(f, graphToPlane({a.x, a.y}, a.infinite));
-        const double h = 4.0;
-        switch (a.symbol) {
-        case AnnotationSymbol::SmallPlus:
-            p.drawLine(at + QPointF(-h, 0), at + QPointF(h, 0));
-            p.drawLine(at + QPointF(0, -h), at + QPointF(0, h));
-            break;
-        case AnnotationSymbol::SmallCross:
-            p.drawLine(at + QPointF(-h, -h), at + QPointF(h, h));
-            p.drawLine(at + QPointF(-h, h), at + QPointF(h, -h));
-            break;
-        case AnnotationSymbol::SmallSquare: p.drawRect(QRectF(at.x() - h, at.y() - h, 2 * h, 2 * h)); break;
-        case AnnotationSymbol::None: break;
-        }
-        const QPointF textAt = a.symbol == AnnotationSymbol::None ? at : at + QPointF(h + 3, fm.ascent() / 2.0 - 1);
-        p.drawText(textAt, QString::fromStdString(a.text));
     }
 }
 

@@ -15,6 +15,9 @@
 // over the widget emits cursorMoved with the chart coordinates under it.
 #include "sparam/calc/SmithChartModel.h"
 
+#include <cstdint>
+
+#include <QFont>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -51,6 +54,20 @@ public:
 
     double magnitudeScale() const;  // polar mode: the outer ring's magnitude
 
+    // The texts drawn at the widget's size, for checks of the drawing: the
+    // tick labels and the annotation and point labels, each with its box,
+    // and the frame they all keep within.
+    struct ShownText {
+        QRectF box;
+        QString text;
+        bool tick = false;
+        bool leader = false;  // moved aside: a line joins it to its point
+        QPointF point;        // the annotation's or point's own place
+        std::uint32_t color = 0;
+    };
+    QVector<ShownText> shownTexts() const;
+    QRectF plotFrame() const;
+
     // The chart drawn into an image of the given size, and saved as PNG.
     QImage renderImage(const QSize& size) const;
     bool savePng(const QString& path, const QSize& size = QSize()) const;
@@ -71,14 +88,23 @@ private:
     struct Frame {
         QRectF plot;     // the square plot area
         QRectF legend;   // right of it, or below it in a narrow area
-        QRectF title;    // above it
+        QRectF title;    // above it, empty for a blank subtitle
+        double half = 1.0;  // half the side of the whole chart's view in the plane:
+                            // the unit circle with room for the rim's labels
     };
     Frame frameFor(const QSize& size) const;
     void draw(QPainter& p, const QSize& size) const;
     void drawSmithGrid(QPainter& p, const Frame& f) const;
     void drawPolarGrid(QPainter& p, const Frame& f) const;
     void drawTraces(QPainter& p, const Frame& f) const;
-    void drawAnnotations(QPainter& p, const Frame& f) const;
+    void drawAnnotations(QPainter& p, const Frame& f, const QVector<ShownText>& texts) const;
+    void drawTexts(QPainter& p, const QVector<ShownText>& texts, bool ticks) const;
+    QFont labelFont() const;
+    QRectF viewOf(const Frame& f) const;
+    QVector<ShownText> tickLabels(const Frame& f) const;
+    QVector<ShownText> textsFor(const Frame& f) const;
+    void addAnnotationTexts(const Frame& f, QVector<ShownText>& texts) const;
+    void addPointLabels(const Frame& f, QVector<ShownText>& texts) const;
     void drawLegend(QPainter& p, const Frame& f) const;
     QPointF toPixel(const Frame& f, const QPointF& plane) const;
     QPointF fromPixel(const Frame& f, const QPointF& pixel) const;

@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quobix::sparam {
 
@@ -64,6 +65,25 @@ void frmInfo::resizeEvent(QResizeEvent* event) {
     cmdClose_->move((width() - cmdClose_->width()) / 2, static_cast<int>(twips(2520) * sy));
 }
 
+void frmInfo::fitToText(const QSize& screen) {
+    const QSize design(twips(5355), twips(2925));
+    // The labels scale with the window (resizeEvent): for a width, the height
+    // at which both labels are as tall as their wrapped text.
+    auto heightFor = [&](int width) {
+        const double sx = width / static_cast<double>(design.width());
+        const double head = lblFrmHeaderText_->heightForWidth(static_cast<int>(twips(3870) * sx)) / double(twips(390));
+        const double text = lblFrmInfoText_->heightForWidth(static_cast<int>(twips(4665) * sx)) / double(twips(1665));
+        return std::max(design.height(), static_cast<int>(std::ceil(std::max(head, text) * design.height())) + 1);
+    };
+    // Wide enough for the heading on one line, where the screen allows.
+    const int heading = lblFrmHeaderText_->fontMetrics().horizontalAdvance(lblFrmHeaderText_->text()) + 4;
+    int width = std::clamp(static_cast<int>(std::ceil(heading * design.width() / double(twips(3870)))),
+                           design.width(), std::max(design.width(), screen.width()));
+    while (heightFor(width) > screen.height() && width < screen.width())
+        width = std::min(screen.width(), width + width / 10);
+    resize(width, std::min(heightFor(width), screen.height()));
+}
+
 frmInfo* frmInfo::instance() { return theNote().data(); }
 
 QPoint frmInfo::NotePlace(const QRect& screen, const QRect& mainWindow, const QRect& display, const QSize& note) {
@@ -82,6 +102,8 @@ frmInfo* frmInfo::ShowNote(const QString& heading, const QString& text, const QW
     n->setWindowTitle(QStringLiteral("Zizudazidi Z-Udodidivud"));
     n->lblFrmHeaderText_->setText(heading);
     n->lblFrmInfoText_->setText(text);
+    // Leave room for the title bar and borders on the screen.
+    n->fitToText((analyser ? analyser->screen() : n->screen())->availableGeometry().size() - QSize(16, 40));
     if (analyser && display) {
         // Before its first showing the note's frame is not known: allow for a title bar and borders.
         const QSize frame = n->isVisible() ? n->frameGeometry().size() : n->size() + QSize(16, 40);

@@ -31,6 +31,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Sizes the note so that its heading and text show whole, keeping the
+    // design's size where they fit in it and growing no larger than screen.
+    void fitToText(const QSize& screen);
+
     QWidget* picFrmInfo_ = nullptr;
     QLabel* lblFrmHeaderText_ = nullptr;
     QLabel* lblFrmInfoText_ = nullptr;

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QStackedLayout>
 #include <QStyle>
@@ -277,6 +278,9 @@ void frmSparam::buildGraphArea(QWidget* body, QSplitter* split) {
     picGraph_->setObjectName(QStringLiteral("picGraph"));
     picGraph_->setFrameShape(QFrame::Box);
     auto* graphColumn = new QVBoxLayout(picGraph_);
+    // Close to the frame, so that the charts get all the room there is.
+    graphColumn->setContentsMargins(3, 3, 3, 3);
+    graphColumn->setSpacing(3);
     buildReadOuts(graphColumn);
     buildDisplayAreas(graphColumn);
     split->addWidget(picGraph_);
@@ -336,9 +340,13 @@ void frmSparam::buildTree(int index) {
     try {
         for (const TreeNode& n : TreeNodes(index)) {
             const QString caption = QString::fromUtf8(n.caption.c_str());
-            const int tab = caption.indexOf(QLatin1Char('\t'));
+            // The unit goes in its own column, whether a tab or a run of
+            // blanks stands before it, so that all units line up.
+            static const QRegularExpression beforeUnit(QStringLiteral("\t| {2,}(?=\\()"));
+            const QRegularExpressionMatch unit = beforeUnit.match(caption);
+            const int tab = unit.hasMatch() ? static_cast<int>(unit.capturedStart()) : -1;
             QStringList cols{tab < 0 ? caption : caption.left(tab)};
-            if (tab >= 0) cols << caption.mid(tab + 1);
+            if (tab >= 0) cols << caption.mid(unit.capturedEnd());
             QTreeWidgetItem* item = nullptr;
             if (n.parent.empty()) {
                 item = new QTreeWidgetItem(t, cols);
@@ -348,6 +356,7 @@ void frmSparam::buildTree(int index) {
                 item = new QTreeWidgetItem(parent, cols);
             }
             item->setData(0, KeyRole, QString::fromStdString(n.key));
+            if (tab >= 0) item->setData(1, KeyRole, unit.captured());  // what stood between name and unit
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             if (NodeLevel(n) < 3) {
                 QFont f = item->font(0);

@@ -41,7 +41,10 @@ std::string frmSparam::keyOf(const QTreeWidgetItem* n) {
 std::string frmSparam::captionOf(const QTreeWidgetItem* n) {
     if (!n) return {};
     QString c = n->text(0);
-    if (!n->text(1).isEmpty()) c += QLatin1Char('\t') + n->text(1);
+    if (!n->text(1).isEmpty()) {
+        const QVariant between = n->data(1, KeyRole);
+        c += (between.isValid() ? between.toString() : QStringLiteral("\t")) + n->text(1);
+    }
     return c.toStdString();
 }
 

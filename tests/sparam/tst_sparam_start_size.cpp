@@ -1,12 +1,16 @@
 // The analyser read at the start size (768 x 537) and maximised: every tree
-// caption whole, the chart given at least half the width, tick labels apart,
-// the notes and the legend above the traces (each note whole, with its runs of
-// blanks), and the listing's headers whole.
+// caption whole and the units in line, the chart given at least half the
+// width, tick labels apart, the notes and the legend above the traces (each
+// note whole, with its runs of blanks), the reference line's caption clear of
+// the traces, the Smith and polar charts' labels inside their frame and apart,
+// the listing's headers whole, and the examples' notes whole.
 #include "AnalyserFixture.h"
 #include "QtTestSupport.h"
 
 #include "core/Globals.h"
 #include "sparam/RectangularChartWidget.h"
+#include "sparam/SmithPolarChart.h"
+#include "sparam/calc/LabelPlacement.h"
 #include "sparam/TabularGrid.h"
 #include "sparam/calc/ParameterKeyNames.h"
 #include "sparam/frmInfo.h"
@@ -14,6 +18,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QAction>
+#include <QLabel>
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
@@ -92,6 +97,12 @@ class TstSparamStartSize : public QObject, public test::AnalyserFixture {
         const QRect plot = c->axisRect()->rect();
         for (QCPItemText* row : c->noteRows()) QVERIFY2(!rectOf(row).intersects(plot), qPrintable(row->text()));
         if (c->legend->visible()) QVERIFY(!c->legend->outerRect().intersects(plot));
+    }
+
+    SmithPolarChart* shownChart() const {
+        for (const char* name : {"peSmith", "pePolar", "peSmithCircles"})
+            if (auto* c = child<SmithPolarChart>(window, name); c && c->isVisible()) return c;
+        return nullptr;
     }
 
 private slots:
@@ -177,6 +188,137 @@ private slots:
         for (int i = 0; i < c->itemCount(); ++i)
             if (auto* text = qobject_cast<QCPItemText*>(c->item(i)))
                 QVERIFY2(!text->text().contains('\n'), qPrintable(text->text()));
+    }
+
+    // Example 4 at both sizes: the stable line's caption where no trace
+    // crosses it; the frequency axis ends at the last point, and the plot
+    // keeps off the window's right edge.
+    void stabilityCaptionClearAndAxisEnds_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("start size") << QSize(768, 537);
+        QTest::newRow("maximised") << QSize(1280, 1000);
+    }
+    void stabilityCaptionClearAndAxisEnds() {
+        QFETCH(QSize, size);
+        window->resize(size);
+        tool("ID_Example4:StabilityAnalysis")->trigger();
+        settle();
+        RectangularChartWidget* c = chart();
+        QCPItemText* caption = nullptr;
+        for (int i = 0; i < c->itemCount(); ++i)
+            if (auto* text = qobject_cast<QCPItemText*>(c->item(i)); text && text->text().startsWith("Unconditionally"))
+                caption = text;
+        QVERIFY(caption);
+        const QRectF r = rectOf(caption);
+        QVERIFY(QRectF(c->axisRect()->rect()).contains(r));
+        const LabelBox box{r.x(), r.y(), r.width(), r.height()};
+        for (int s = 0; s < 3; ++s)
+            for (int j = 1; j < c->model().Points(); ++j) {
+                const QPointF a = c->pixelOf(s, j - 1), b = c->pixelOf(s, j);
+                QVERIFY2(!crosses({a.x(), a.y()}, {b.x(), b.y()}, box), qPrintable(QString("%1 %2").arg(s).arg(j)));
+            }
+        const QPointF last = c->pixelOf(0, c->model().Points() - 1);
+        QVERIFY2(std::abs(last.x() - c->axisRect()->rect().right()) <= 1, qPrintable(QString::number(last.x())));
+        QVERIFY(c->axisRect()->rect().right() <= c->width() - 8);
+    }
+
+    // The Smith, polar and circles charts of examples 1 and 2: every tick
+    // label inside the frame, no two texts on each other, the rim's end
+    // labels shown.
+    void chartLabelsInsideAndApart_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("example");
+        QTest::addColumn<bool>("polar");
+        QTest::addColumn<QStringList>("shown");
+        for (const QSize size : {QSize(768, 537), QSize(1280, 1000)}) {
+            const QString at = size.width() < 1000 ? " at the start size" : " maximised";
+            QTest::newRow(qPrintable("smith" + at)) << size << 1 << false << QStringList{"1", "-1", "0.2", "5"};
+            QTest::newRow(qPrintable("polar" + at)) << size << 1 << true << QStringList{"0", "180", "80", "-100", "1"};
+            QTest::newRow(qPrintable("circles" + at))
+                << size << 2 << false << QStringList{"1", "-1", "MAG 1= 16.65", "NFmin 1= 1.23"};
+        }
+    }
+    void chartLabelsInsideAndApart() {
+        QFETCH(QSize, size);
+        QFETCH(int, example);
+        QFETCH(bool, polar);
+        QFETCH(QStringList, shown);
+        window->resize(size);
+        window->RunExample(example);
+        if (polar) {
+            child<QRadioButton>(window, "optDisplay(4)")->setChecked(true);
+            tick(3, "1key S11", true);
+            calculate();
+        }
+        settle();
+        SmithPolarChart* c = shownChart();
+        QVERIFY(c);
+        const QRectF frame = c->plotFrame();
+        const QVector<SmithPolarChart::ShownText> texts = c->shownTexts();
+        QStringList all;
+        for (const auto& t : texts) all << t.text;
+        for (const QString& want : shown) QVERIFY2(all.contains(want), qPrintable(want + " in " + all.join('|')));
+        for (int i = 0; i < texts.size(); ++i) {
+            QVERIFY2(frame.contains(texts[i].box), qPrintable(texts[i].text));
+            for (int j = i + 1; j < texts.size(); ++j)
+                QVERIFY2(!texts[i].box.intersects(texts[j].box), qPrintable(texts[i].text + " / " + texts[j].text));
+        }
+    }
+
+    // Example 1 at the start size: the Smith chart as tall as the display
+    // area below the read-outs allows.
+    void smithChartTakesTheHeight() {
+        window->RunExample(1);
+        settle();
+        SmithPolarChart* c = shownChart();
+        QVERIFY(c);
+        auto* readOut = child<QWidget>(window, "txtSmithGamma");
+        auto* graph = child<QWidget>(window, "picGraph");
+        QVERIFY2(c->height() >= graph->height() - readOut->height() - 14, qPrintable(QString::number(c->height())));
+        QVERIFY2(c->plotFrame().height() >= c->height() - 13, qPrintable(QString::number(c->plotFrame().height())));
+    }
+
+    // The Smith and polar trees: every unit in one column, as in the others.
+    void unitsLineUp() {
+        for (int t : {2, 3}) {
+            QTreeWidget* tree = window->tree(t);
+            window->ShowParameterTree(t == 2 ? "Smith" : "Polar");
+            settle();
+            int left = -1;
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                QTreeWidgetItem* item = *it;
+                if (!QString::fromStdString(frmSparam::captionOf(item)).endsWith("(Mag, Ang)")) continue;
+                QCOMPARE(item->text(1), QStringLiteral("(Mag, Ang)"));
+                const int at = tree->visualRect(tree->indexFromItem(item, 1)).left();
+                if (left < 0) left = at;
+                QCOMPARE(at, left);
+            }
+        }
+        QCOMPARE(QString::fromStdString(frmSparam::captionOf(window->node(2, "2key SGamma ml"))),
+                 QStringLiteral("Gamma Ml    (Mag, Ang)"));
+    }
+
+    // Every example's note shows its heading and its text whole.
+    void exampleNotesWhole_data() {
+        QTest::addColumn<int>("example");
+        for (int n = 1; n <= 6; ++n) QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+    void exampleNotesWhole() {
+        QFETCH(int, example);
+        window->RunExample(example);
+        frmInfo* note = frmInfo::instance();
+        QVERIFY(note && note->isVisible());
+        QCoreApplication::processEvents();
+        for (const char* name : {"lblFrmHeaderText", "lblFrmInfoText"}) {
+            auto* label = child<QLabel>(note, name);
+            const int needed = label->heightForWidth(label->width());
+            QVERIFY2(needed <= label->height(), qPrintable(QString("%1: %2 > %3").arg(name).arg(needed).arg(label->height())));
+            QVERIFY(note->rect().contains(label->mapTo(note, label->rect().bottomRight())));
+        }
+        QVERIFY(note->screen()->availableGeometry().size().height() >= note->height());
+        // A picture for a look by eye: NOTE_SHOT=folder.
+        if (qEnvironmentVariableIsSet("NOTE_SHOT"))
+            note->grab().save(qEnvironmentVariable("NOTE_SHOT") + QString("/note%1.png").arg(example));
     }
 
     // The listing of example 5's three data sets: every column in view with
