@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Links.h"
+#include "core/platform/MessageBox.h"
 #include "core/platform/Services.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/TabOrder.h"
@@ -255,7 +256,9 @@ void CalculatorWindow::emptyStatusPanel(int panel) { sbrInfo_->emptyPanel(panel)
 void CalculatorWindow::showVerdicts(const Verdicts& verdicts) {
     for (const Verdict& v : verdicts) {
         if (!v.sound.empty()) PlaySoundFile(v.sound);
-        if (v.lamp == Lamp::None && v.text.empty())
+        if (v.boxTitle)
+            platform::MsgBox(v.text, platform::MsgButtons::OK, platform::MsgIcon::None, *v.boxTitle);
+        else if (v.lamp == Lamp::None && v.text.empty())
             emptyStatusPanel(v.panel);
         else if (v.lamp == Lamp::None)
             setStatusText(v.panel, QString::fromStdString(v.text));

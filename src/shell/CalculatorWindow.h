@@ -103,7 +103,8 @@ public:
     void setStatusText(int panel, const QString& text);   // shown, no picture, banner unchanged
     void emptyStatusPanel(int panel);                      // hidden, text and picture cleared
     // Applies a calculation's verdicts in order: each plays its sound, then
-    // writes its panel (a later verdict on a panel replaces an earlier one).
+    // writes its panel (a later verdict on a panel replaces an earlier one)
+    // or, for a box verdict, shows its message box.
     void showVerdicts(const Verdicts& verdicts);
     StatusInfoBar* statusBar() const { return sbrInfo_; }
 

@@ -2,7 +2,6 @@
 
 #include "core/Globals.h"
 #include "core/NumberText.h"
-#include "core/platform/MessageBox.h"
 #include "core/platform/Services.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
@@ -249,10 +248,8 @@ void frmBalun::CalcValues() {
         for (QLabel* l : {lblL1_, lblL2_}) l->setText(text(*r.l, "H", " "));
         for (QLabel* l : {lblC1_, lblC2_, lblC3_, lblC4_}) l->setText(text(*r.c, "F", " "));
     }
-    if (r.failure) {
-        platform::MsgBox(*r.failure, platform::MsgButtons::OK, platform::MsgIcon::None, "Error");
-        return;
-    }
+    showVerdicts(r.verdicts);
+    if (r.failure) return;
     const platform::LocalDateTime t = platform::clock().now();
     lblDateTime_->setText(QString::fromStdString(BalunTimeStamp(t.year, t.month, t.day, t.hour, t.minute)));
     cmdCalculate_->setFocus();
