@@ -201,6 +201,10 @@ float RficBiasWindow::selectedLoss() {
     return LossDB_;
 }
 
+void RficBiasWindow::emptyCapacitorResults() {
+    for (QLabel* l : {lblCin_, lblCinUnits_, lblCout_, lblCoutUnits_, lblCbypass_, lblCbUnits_}) l->clear();
+}
+
 void RficBiasWindow::copyCinToCout() {
     lblCout_->setText(lblCin_->text());
     lblCoutUnits_->setText(lblCinUnits_->text());

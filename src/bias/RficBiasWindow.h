@@ -78,6 +78,8 @@ protected:
     virtual void freqUnitsShown() {}
     // Cout's result row repeats Cin's.
     void copyCinToCout();
+    // Empties the capacitor results on the drawing: a run writes those it forms.
+    void emptyCapacitorResults();
 
     void calculate() override { CalculateBias(); }
 

@@ -15,6 +15,11 @@ inline constexpr int kSchematicWidth = 6600;
 inline constexpr int kSchematicHeight = 3600;
 
 constexpr int x(int px) { return kSchematicLeft + 15 * px; }
+
+// A part value and its unit: the value is wide enough for every mantissa its
+// pattern writes ("  999.99"), and the unit follows it by as much.
+inline constexpr int kPartWidth = 1000;
+inline constexpr int kPartWiden = 250;
 constexpr int y(int px) { return kSchematicTop + 15 * px; }
 
 // What differs between the two drawings.
@@ -36,17 +41,17 @@ inline std::vector<Placement> drawingRows(const Drawing& d) {
         {"lblTitle", Ctl::Label, 240, 90, 6000, 420, d.title, "", {}, Bold},
         {"imgSchematic", Ctl::Picture, kSchematicLeft, kSchematicTop, kSchematicWidth, kSchematicHeight, d.schematic},
         {"lblCinEqual", Ctl::Caption, x(62), y(108), 720, 300, "Cin ="},
-        {"lblCin", Ctl::Result, x(112), y(108), 750, 300},
-        {"lblCinUnits", Ctl::Label, x(164), y(108), 390, 300, "[pF]"},
+        {"lblCin", Ctl::Result, x(112), y(108), kPartWidth, 300},
+        {"lblCinUnits", Ctl::Label, x(164) + kPartWiden, y(108), 390, 300, "[pF]"},
         {"lblCoutEqual", Ctl::Caption, x(288), y(182), 720, 300, "Cout ="},
-        {"lblCout", Ctl::Result, x(338), y(182), 720, 300},
-        {"lblCoutUnits", Ctl::Label, x(388), y(182), 360, 300, "[pF]"},
+        {"lblCout", Ctl::Result, x(338), y(182), kPartWidth, 300},
+        {"lblCoutUnits", Ctl::Label, x(388) + kPartWiden, y(182), 360, 300, "[pF]"},
         {"lblRfcEqual", Ctl::Caption, x(271), y(d.rfcRow), 660, 300, "RFC = "},
-        {d.rfcName, d.rfcKind, x(317), y(d.rfcRow), 750, 300, "", d.rfcToolTip},
-        {"lblRfcUnits", Ctl::Label, x(369), y(d.rfcRow), 390, 300, d.rfcUnits},
+        {d.rfcName, d.rfcKind, x(317), y(d.rfcRow), kPartWidth, 300, "", d.rfcToolTip},
+        {"lblRfcUnits", Ctl::Label, x(369) + kPartWiden, y(d.rfcRow), 390, 300, d.rfcUnits},
         {"lblCbEqual", Ctl::Caption, x(87), y(d.cbRow), 645, 300, "Cb ="},
-        {"lblCbypass", Ctl::Result, x(132), y(d.cbRow), 750, 300},
-        {"lblCbUnits", Ctl::Label, x(184), y(d.cbRow), 390, 300, "[pF]"},
+        {"lblCbypass", Ctl::Result, x(132), y(d.cbRow), kPartWidth, 300},
+        {"lblCbUnits", Ctl::Label, x(184) + kPartWiden, y(d.cbRow), 390, 300, "[pF]"},
         {"lblNote", Ctl::Label, 240, 4200, 6600, 255, d.note},
     };
 }

@@ -339,6 +339,7 @@ void frmFETbias::CalculateBias() {
     std::string inputError;
     if (!runChecks(inputError)) return;
     for (int p : {StatusPanel, WarningPanel, ErrorPanel}) emptyStatusPanel(p);
+    emptyResults();
     FetBiasInputs in;
     try {
         in = readInputs(inputError);
@@ -423,6 +424,17 @@ FetBiasInputs frmFETbias::readInputs(std::string& inputError) {
     // here fails the conversion.
     for (int i = 0; i < 3; ++i) in.tcaseC[i] = rt::Required(boxNumber(txtTcase_[i]));
     return in;
+}
+
+// Every result is written from the run that follows, or stays empty when that
+// run ends on a failure before forming it; the grid keeps its headings.
+void frmFETbias::emptyResults() {
+    for (QLabel* l : {lblRs_, lblRsUnits_, lblRd_, lblRdUnits_, lblVdsCalc_, lblIdCalc_}) l->clear();
+    for (QLabel* l : lblVpCalc_) l->clear();
+    txtVgs_->clear();
+    CellGridModel* m = grdId_->cells();
+    for (int row = 1; row <= 3; ++row)
+        for (int t = 1; t <= 3; ++t) m->setText(row, t, QString());
 }
 
 void frmFETbias::showResults(const FetBiasRun& r) {

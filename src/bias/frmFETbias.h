@@ -53,6 +53,7 @@ private:
     void setUpGrid();
     bool runChecks(std::string& inputError);
     FetBiasInputs readInputs(std::string& inputError);
+    void emptyResults();
     void showResults(const FetBiasRun& r);
     void showGrid(const FetBiasRun& r);
 

@@ -187,6 +187,7 @@ void frmIBias::CalculateBias() {
     emptyStatusPanel(2);
     removeOutlines();
     if (!runChecks()) return;
+    emptyResults();
     // One action, one verdict: the first failure, in the design, the analysis
     // or their display, ends the calculation on the red lamp.
     showVerdicts(RunOneAction(
@@ -247,6 +248,17 @@ IBiasInputs frmIBias::readInputs() {
     in.tjMaxTrip = TjMaxTrip;
     in.tjLimitText = shell::TjMaxTripText().toStdString();
     return in;
+}
+
+// Every result is written from the run that follows, or stays empty when that
+// run ends on a failure before forming it. The choke is typed by the user and
+// stays; so do the grid's headings.
+void frmIBias::emptyResults() {
+    emptyCapacitorResults();
+    for (QLabel* l : {lblRbias_, lblRbiasUnits_, lblBiasLoss_, lblPdRbias_}) l->clear();
+    CellGridModel* m = grdAnalysis_->cells();
+    for (int row = 1; row <= 5; ++row)
+        for (int c = 1; c <= 3; ++c) m->setText(row, c, QString());
 }
 
 void frmIBias::showParts(const IBiasRun& r) {

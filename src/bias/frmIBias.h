@@ -33,6 +33,7 @@ protected:
 private:
     void findControls(const PlacedControls& c);
     void makeAnalysisGrid();
+    void emptyResults();
     void setUpAnalysisGrid();
     void removeOutlines();
     bool runChecks();

@@ -130,6 +130,7 @@ void frmVBias::CalculateBias() {
     // F2 is optional: a blank box means a single band.
     const bool secondBand = !IsBlankText(txtFreqHigh_->text().toStdString());
     if (!runChecks(secondBand)) return;
+    emptyResults();
     // One action, one verdict: the first failure, in the design or in its
     // display, ends the calculation on the red lamp.
     showVerdicts(RunOneAction(
@@ -139,6 +140,16 @@ void frmVBias::CalculateBias() {
             return r.verdicts;
         },
         RficMathErrorVerdicts()));
+}
+
+// Every result is written from the run that follows, or stays empty when that
+// run ends on a failure before forming it: no figure of an earlier run stands
+// beside the new ones.
+void frmVBias::emptyResults() {
+    emptyCapacitorResults();
+    for (QLabel* l : {lblRFC_, lblRfcUnits_, lblF3dB_, lbl3dBUnits_}) l->clear();
+    for (const Band& b : {band1_, band2_})
+        for (QLabel* l : {b.capLoss, b.chokeLoss, b.totalLoss, b.gain}) l->clear();
 }
 
 void frmVBias::showRun(const VBiasRun& r, bool secondBand) {

@@ -31,6 +31,7 @@ private:
     void findControls(const PlacedControls& c);
     bool runChecks(bool secondBand);
     VBiasInputs readInputs(bool secondBand);
+    void emptyResults();
     void showRun(const VBiasRun& r, bool secondBand);
     void showParts(const VBiasRun& r);
     void showBand(const VBiasRun& r, const VBiasBand& band, const Band& labels);

@@ -292,7 +292,8 @@ bool CoaxWireWindow::checkSynthesisInputs() {
     QLineEdit* given = model_.wire ? txtInnerDiam_ : outerBox_;
     return checkBox(given, 1e-300, 1e300, false, len) && checkBox(txtZ0_, model_.z0Min, model_.z0Max, false, "none") &&
            checkBox(txtLength_, 1e-300, 1e300, false, len) && checkBox(txtFreq_, 1e-300, 1e300, false, FreqUnits()) &&
-           checkBox(txtEr_, 1, model_.erMax, false, "none");
+           checkBox(txtEr_, 1, model_.erMax, false, "none") &&
+           checkBox(txtZ0_, model_.z0Min, SynthesisZ0Max(model_, erNumber()), false, "none");
 }
 
 LineCalcForm::Synthesis CoaxWireWindow::synthesizeGeometry() {

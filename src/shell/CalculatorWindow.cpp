@@ -4,9 +4,11 @@
 #include "core/Links.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/Services.h"
+#include "core/ui/CellGrid.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/TabOrder.h"
 #include "core/ui/Twips.h"
+#include "core/ui/WheelRule.h"
 #include "shell/Dialogs.h"
 #include "shell/HelpTopics.h"
 #include "shell/ShellHost.h"
@@ -14,6 +16,7 @@
 #include "shell/WebBanner.h"
 
 #include <QAbstractSpinBox>
+#include <QActionEvent>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +63,9 @@ bool isInput(const QWidget* w) {
 }
 
 bool isCalculateButton(const QWidget* w) { return w->objectName().startsWith(QLatin1String("cmdCalculate")); }
+bool isCalculateMenu(const QObject* o) {
+    return qobject_cast<const QMenu*>(o) && o->objectName().startsWith(QLatin1String("mnuCalculate"));
+}
 
 // The window's Tab stops: its controls in reading order (or the order its
 // design names), the calculate buttons after the last input, the return
@@ -120,6 +126,7 @@ CalculatorWindow::CalculatorWindow(const FrameOptions& options, QWidget* parent)
     resize(twips(11520), twips(8050));
     // Key preview: the frame sees F1, F4 and F8 before any of its controls.
     qApp->installEventFilter(this);
+    installWheelRule();
 }
 
 CalculatorWindow::~CalculatorWindow() = default;
@@ -321,13 +328,30 @@ bool CalculatorWindow::handleFrameKey(int key, Qt::KeyboardModifiers modifiers) 
     if (windowKey(key, modifiers)) return true;
     switch (key) {
     case Qt::Key_F1: OpenHelpTopic(helpTopic_); return true;
-    case Qt::Key_F4: calculate(); return true;
+    case Qt::Key_F4:
+        commitOpenEdits();
+        calculate();
+        return true;
     case Qt::Key_F8: ReturnToMainMenu(); return true;
     default: return false;
     }
 }
 
+// A number typed into a cell counts as soon as a calculation is asked for:
+// F4 and the calculate menu's items leave no cell editor open with text the
+// calculation would not see. (A click on a calculate button takes the focus
+// from the editor, which writes its text then.)
+void CalculatorWindow::commitOpenEdits() {
+    for (CellGrid* grid : client_->findChildren<CellGrid*>()) grid->commitOpenEdit();
+}
+
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    // An item added to one of this window's calculate menus commits open
+    // edits before any handler the window connects to it afterwards.
+    if (event->type() == QEvent::ActionAdded && watched->parent() == this && isCalculateMenu(watched)) {
+        if (QAction* a = static_cast<QActionEvent*>(event)->action())
+            connect(a, &QAction::triggered, this, &CalculatorWindow::commitOpenEdits, Qt::UniqueConnection);
+    }
     if (watched == client_) {
         if (event->type() == QEvent::Resize) {
             placeFrameControls();

@@ -126,6 +126,8 @@ public:
     QMenu* menuFile() const { return menFile_; }
     QMenu* menuOptions() const { return mnuCustomize_; }
     QMenu* menuHelp() const { return menHelp_; }
+    // A menu named "mnuCalculate..." holds calculation commands: each of its
+    // items, like F4, first writes an open cell edit into its cell.
     QMenu* addMenu(const QString& objectName, const QString& title);
     // A help item above the About separator; opening it sets topic (the window's
     // topic when 0) as the window's help topic.
@@ -158,6 +160,7 @@ private:
     void fitClientToLayout();
     void updateOwnMenuBar();
     bool handleFrameKey(int key, Qt::KeyboardModifiers modifiers);
+    void commitOpenEdits();
     void webLinkClicked();
 
     int helpTopic_;

@@ -3,6 +3,7 @@
 // Test buttons.
 #include "core/platform/MessageBox.h"
 #include "core/platform/Services.h"
+#include "shell/PrintWorkaround.h"
 #include "shell/ShellHost.h"
 #include "sparam/calc/CalculateRules.h"
 #include "sparam/calc/ParameterTrees.h"
@@ -94,12 +95,6 @@ const HelpTool kHelpTopics[] = {{"ID_ParameterDefinitions", 14},
                                 {"ID_CommentaryonStability", 16},
                                 {"ID_S-ParameterFileFormat", 15},
                                 {"ID_HelpMenu", 10}};
-
-const char* const kPrintWorkAround =
-    "Sorry, a 'real' print option is not available at this time.  For a work-around, use Alternate-Print Screen to "
-    "copy the Quobix window to the Windows clipboard.  Then, Paste the contents of the clipboard into Windows "
-    "Paint, where the screen dump can be printed.  A little funky, but better than copying by hand. Printing is on "
-    "the list for a future upgrade - thanks for your patience.";
 
 }  // namespace
 
@@ -281,10 +276,8 @@ bool frmSparam::runPlotOption(const std::string& id) {
     return true;
 }
 
-void frmSparam::showPrintWorkAround() {
-    platform::MsgBox(kPrintWorkAround, platform::MsgButtons::OK, platform::MsgIcon::None,
-                     "Funky Little Print Work-around");
-}
+// The notice every print command shows, adapted to the platform.
+void frmSparam::showPrintWorkAround() { shell::ShowPrintWorkaround(); }
 
 // A circle-setting box was edited: the number boxes are rewritten to the
 // whole number they stand for; the settings take effect at the next Calculate.

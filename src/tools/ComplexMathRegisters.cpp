@@ -57,12 +57,32 @@ void frmComplexMath::commitXPart(int part) {
         model_.setXIm(*v);
 }
 
+namespace {
+const char* xRefusal(int part) {
+    return part == 0 ? "Entry for Real(x) must be numeric" : "Entry for Imag(x) must be numeric";
+}
+}  // namespace
+
 void frmComplexMath::checkXBox(int part) {
     QLineEdit* b = xBox(part);
     if (b->text().trimmed().isEmpty()) b->setText(QStringLiteral("0"));
     commitXPart(part);
-    if (!boxNumber(b))
-        queueMessage(part == 0 ? "Entry for Real(x) must be numeric" : "Entry for Imag(x) must be numeric");
+    if (!boxNumber(b)) queueMessage(xRefusal(part));
+}
+
+// Enter in an x box whose text is not a number says so, as leaving the box
+// does, instead of pushing a value the user did not type.
+bool frmComplexMath::refuseEnter() {
+    for (int part : {0, 1}) {
+        QLineEdit* b = xBox(part);
+        if (!b->hasFocus() || b->text().trimmed().isEmpty() || boxNumber(b)) continue;
+        commitX();
+        checking_ = true;  // the box taking the focus is no leaving of the x box
+        MsgBox(xRefusal(part));
+        checking_ = false;
+        return true;
+    }
+    return false;
 }
 
 void frmComplexMath::zoTextChanged() {

@@ -168,6 +168,9 @@ bool frmComplexMath::windowKey(int key, Qt::KeyboardModifiers) {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (refuseEnter()) return true;
+        stackKey(&ComplexStackModel::PushStack);
+        return true;
     case Qt::Key_PageUp: stackKey(&ComplexStackModel::PushStack); return true;
     case Qt::Key_PageDown: stackKey(&ComplexStackModel::Drop); return true;
     default: return false;

@@ -77,6 +77,7 @@ private:
     void commitX();
     void commitXPart(int part);
     void checkXBox(int part);
+    bool refuseEnter();
     void zoTextChanged();
     void checkZo();
     void queueMessage(const std::string& text);

@@ -54,6 +54,11 @@ struct BiasWindowFixture : WindowFixture<CalculatorWindow> {
         QCOMPARE(panelLamp(window, 2), Lamp::Red);
         QVERIFY(!panelShown(window, 1));
     }
+
+    // A good calculation fills the named results; one that then ends on a
+    // failure before forming any of them leaves them all empty, none standing
+    // from the good run beside the red lamp.
+    void expectFailureEmpties(const char* name, const QString& text, std::initializer_list<const char*> results);
 };
 
 inline QString label(QWidget* w, const char* name) {
@@ -84,6 +89,17 @@ inline QString cell(QWidget* w, const char* grid, int row, int column) {
 inline quobix::CellBorders* outlines(QWidget* w, const char* grid) {
     auto* g = child<CellGrid>(w, grid);
     return g ? qobject_cast<quobix::CellBorders*>(g->itemDelegate()) : nullptr;
+}
+
+inline void BiasWindowFixture::expectFailureEmpties(const char* name, const QString& text,
+                                                   std::initializer_list<const char*> results) {
+    platform->messages.allowAny();
+    QTest::keyClick(box(window, "txtZ0"), Qt::Key_F4);
+    for (const char* r : results) QVERIFY2(!label(window, r).isEmpty(), r);
+    box(window, name)->setText(text);
+    QTest::keyClick(box(window, "txtZ0"), Qt::Key_F4);
+    QCOMPARE(panelLamp(window, 2), Lamp::Red);
+    for (const char* r : results) QVERIFY2(label(window, r).isEmpty(), qPrintable(QString(r) + " = " + label(window, r)));
 }
 
 // Left-clicks a picture of the circuit as the mouse does.

@@ -197,6 +197,23 @@ private slots:
         QCOMPARE(sounds(), (std::vector<std::string>{"ding.wav"}));
     }
 
+    // A run that ends on a failure empties every result it did not form:
+    // nothing of the good run before it stays beside the red lamp.
+    void failureEmptiesTheResults() {
+        calculate(window);
+        const std::initializer_list<const char*> results = {"lblRs", "lblRsUnits", "lblRd", "lblRdUnits", "lblVdsCalc",
+                                                            "txtVgs", "lblIdCalc", "lblVpCalc(0)", "lblVpCalc(1)",
+                                                            "lblVpCalc(2)"};
+        for (const char* r : results) QVERIFY2(!label(window, r).isEmpty(), r);
+        box(window, "txtVpSpec")->setText("100");
+        calculate(window);
+        QCOMPARE(panelLamp(window, frmFETbias::WarningPanel), Lamp::Red);
+        for (const char* r : results) QVERIFY2(label(window, r).isEmpty(), qPrintable(QString(r) + " = " + label(window, r)));
+        for (int row = 1; row <= 3; ++row)
+            for (int t = 1; t <= 3; ++t) QCOMPARE(cell(window, "grdId", row, t), QString());
+        QCOMPARE(cell(window, "grdId", 3, 0), QString("  Tj (°C) = "));
+    }
+
     void checksAndWhitening() {
         box(window, "txtVdsTarget")->setText("3");
         platform->messages.expect(MsgResult::OK, "Input value too high.  Must be <  2.999");

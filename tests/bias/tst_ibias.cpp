@@ -200,6 +200,21 @@ private slots:
         QFETCH(QString, text);
         expectFirstFailureEnds(name, text);
     }
+
+    void failureEmptiesTheResults_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Z0 huge") << "txtZ0" << "1E300";
+    }
+    void failureEmptiesTheResults() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        expectFailureEmpties(qPrintable(name), text,
+                             {"lblCin", "lblCinUnits", "lblCout", "lblCoutUnits", "lblCbypass", "lblCbUnits",
+                              "lblRbias", "lblRbiasUnits", "lblBiasLoss", "lblPdRbias"});
+        for (int row = 1; row <= 5; ++row)
+            for (int c = 1; c <= 3; ++c) QCOMPARE(cell(window, "grdAnalysis", row, c), QString());
+    }
 };
 
 QTEST_MAIN(TstIBias)

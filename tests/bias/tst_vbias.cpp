@@ -213,6 +213,17 @@ private slots:
         QFETCH(QString, text);
         expectFirstFailureEnds(name, text);
     }
+
+    void failureEmptiesTheResults_data() { firstFailureEndsTheCalculation_data(); }
+    void failureEmptiesTheResults() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        expectFailureEmpties(qPrintable(name), text,
+                             {"lblCin", "lblCinUnits", "lblCout", "lblCoutUnits", "lblRFC", "lblRfcUnits", "lblCbypass",
+                              "lblCbUnits", "lblF1CapLoss", "lblF2CapLoss", "lblF1rfcLoss", "lblF2rfcLoss",
+                              "lblF1TotalLoss", "lblF2TotalLoss", "lblF1OverallGain", "lblF2OverallGain", "lblF3dB",
+                              "lbl3dBUnits"});
+    }
 };
 
 QTEST_MAIN(TstVBias)

@@ -117,6 +117,33 @@ TEST(CoaxWireModel, LimitsOfEachWindow) {
     }
 }
 
+// The synthesis takes no Z0 whose geometry the analysis would refuse: for the
+// wire lines its ceiling is the Z0 at the widest ratio the analysis accepts,
+// by hand eta0 / (pi sqrt(Er)) ln(2 * 1001 - 1) for the parallel pair
+// (911.6 in air, so 910 stands) and half that at 2H/D = 1001 for the wire
+// over ground (455.77 in air), rounded down to 0.1 ohm.
+TEST(CoaxWireModel, SynthesisTakesOnlyGeometriesTheAnalysisTakes) {
+    struct Case { CoaxWireLine line; double er, z0Max; };
+    const Case cases[] = {
+        {CoaxWireLine::ParallelWires, 1, 910},    {CoaxWireLine::ParallelWires, 4, 455.7},
+        {CoaxWireLine::WireOverGround, 1, 455.7}, {CoaxWireLine::WireOverGround, 4, 227.8},
+        {CoaxWireLine::WireOverGround, 2.2, 307.2}, {CoaxWireLine::RoundCoax, 4, 413},
+    };
+    for (const auto& c : cases) {
+        const CoaxWireModel& m = ModelOf(c.line);
+        const double z0Max = SynthesisZ0Max(m, c.er);
+        EXPECT_NEAR(z0Max, c.z0Max, 1e-9) << static_cast<int>(c.line) << " Er " << c.er;
+        if (!m.wire) continue;
+        // The widest geometry written is one the analysis takes back; a
+        // tenth of an ohm more would be past the ratio limit (or past z0Max).
+        const GeometryFromZ0 g = SynthesiseGeometry(m, z0Max, 5, "mil", c.er);
+        ASSERT_TRUE(g.Dimension);
+        EXPECT_LE(m.imageFactor * *g.Dimension / 5, m.ratioMax);
+        const GeometryFromZ0 beyond = SynthesiseGeometry(m, z0Max + 0.1, 5, "mil", c.er);
+        EXPECT_TRUE(z0Max == m.z0Max || m.imageFactor * *beyond.Dimension / 5 > m.ratioMax);
+    }
+}
+
 // Lamps and sounds of a verdict list, for compact comparisons.
 std::string trace(const Verdicts& v) {
     std::string s;

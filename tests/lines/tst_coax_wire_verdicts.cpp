@@ -7,6 +7,7 @@
 using namespace quobix::test::lines;
 using quobix::test::child;
 using quobix::test::click;
+using quobix::test::MsgResult;
 
 namespace {
 const char* const kRound = "Passive-Coax (Round)";
@@ -99,7 +100,7 @@ private slots:
 
     // At 1E-300 Hz the wavelength overflows: its quantities are empty, and the
     // lamp names the frequency and length, not the geometry, after F4 and F3,
-    // with one sound. A failed inverse formula keeps its own text.
+    // with one sound. The wire windows refuse a Z0 whose inverse would fail.
     void derivedChainFailure_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("inverseCanFail");
@@ -133,15 +134,15 @@ private slots:
         QCOMPARE(platform->sounds.played, std::vector<std::string>{"ding.wav"});
         if (!inverseCanFail) return;
 
-        // The inverse overflows too: the line function's failure is the verdict.
-        platform->sounds.played.clear();
+        // A Z0 that would overflow the inverse lies past the widest geometry
+        // the analysis takes: the synthesis refuses it at its box instead.
         box(window, "txtInnerDiam")->setText("1E+300");
         customEr(window, "1000");
         z0()->setText("910");
+        platform->messages.expect(MsgResult::OK, "Input value too high.  Must be < ");
         QTest::keyClick(z0(), Qt::Key_F3);
-        QCOMPARE(panelText(window, 1), kInverseText);
-        QCOMPARE(panelLamp(window, 1), Lamp::Red);
-        QCOMPARE(platform->sounds.played, std::vector<std::string>{"ding.wav"});
+        QVERIFY(platform->messages.allExpectedShown());
+        QVERIFY(panelText(window, 1) != kInverseText);
     }
 };
 

@@ -1,6 +1,7 @@
 // The parallel-wire and wire-over-ground windows: identity, reference values
 // (the wire over ground with the image spacing 2H), the S/D and 2H/D checks,
-// the warnings with their sounds, and the overflowing inverse.
+// the warnings with their sounds, and the Z0 past the widest geometry the
+// analysis takes, which the synthesis refuses (so its inverse cannot overflow).
 #include "LineWindowKit.h"
 
 #include "core/Globals.h"
@@ -257,8 +258,8 @@ private slots:
                                           << "Low Z0 may affect accuracy" << Lamp::Yel << 0;
         QTest::newRow("over ground 49.9") << kOverGround << "49.9" << extremelyLow << Lamp::Red << 0;
         QTest::newRow("over ground 15") << kOverGround << "15" << extremelyLow << Lamp::Red << 0;
-        QTest::newRow("over ground 910") << kOverGround << "910"
-                                         << "Normal" << Lamp::Grn << 0;
+        QTest::newRow("over ground 455.7") << kOverGround << "455.7"
+                                           << "Normal" << Lamp::Grn << 0;
     }
     void synthesisWarnings() {
         QFETCH(QString, key);
@@ -285,24 +286,40 @@ private slots:
         }
     }
 
-    void overflowingInverseShowsD01() {
-        open(kParallel);
-        diameter()->setText("1E+300");
-        customEr(window, "1000");
-        z0()->setText("910");
-        QTest::keyClick(z0(), Qt::Key_F3);
-        QCOMPARE(panelText(window, 1), QString("Unexpected math error (D01). Combination of Er and Z0 out of range."));
-        QCOMPARE(panelLamp(window, 1), Lamp::Red);
-        QCOMPARE(spacing()->text(), QString("  0.000"));
-        QCOMPARE(label(window, "lblD1D2Ratio"), QString("  0.000"));
-        QCOMPARE(soundCount(), 1);
-        QVERIFY(!window->isBannerShown());
-        // The next sound run is "Normal" again (S/D 6.6, no ratio warning).
-        diameter()->setText("15");
-        customEr(window, "1");
-        z0()->setText("300");
-        QTest::keyClick(z0(), Qt::Key_F3);
-        QCOMPARE(panelText(window, 1), QString("Normal"));
+    // F3 writes only a geometry F4 takes back: a Z0 past the widest S/D or
+    // 2H/D the analysis accepts (Z0 at that ratio, scaled by the dielectric,
+    // to 0.1 ohm) is refused at the Z0 box as a range is, and nothing is
+    // written; at the limit itself the geometry written passes F4.
+    void f3RefusesAZ0WhoseGeometryF4Refuses_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("er");
+        QTest::addColumn<QString>("z0");
+        QTest::addColumn<QString>("limit");
+        QTest::newRow("over ground, air, 600") << kOverGround << "1" << "600" << "455.7";
+        QTest::newRow("over ground, Er 4, 300") << kOverGround << "4" << "300" << "227.8";
+        QTest::newRow("parallel, Er 4, 600") << kParallel << "4" << "600" << "455.7";
+        QTest::newRow("parallel, Er 1000, 910") << kParallel << "1000" << "910" << "28.8";
+    }
+    void f3RefusesAZ0WhoseGeometryF4Refuses() {
+        QFETCH(QString, key);
+        QFETCH(QString, er);
+        QFETCH(QString, z0);
+        QFETCH(QString, limit);
+        open(key.toLatin1().constData());
+        customEr(window, er);
+        this->z0()->setText(z0);
+        const QString before = spacing()->text();
+        platform->messages.expect(MsgResult::OK, "Input value too high.  Must be <  " + limit.toStdString());
+        QTest::keyClick(this->z0(), Qt::Key_F3);
+        QVERIFY(platform->messages.allExpectedShown());
+        QVERIFY(IsMarkedInvalid(this->z0()));
+        QCOMPARE(spacing()->text(), before);
+        QVERIFY(!panelShown(window, 1));
+        this->z0()->setText(limit);
+        QTest::keyClick(this->z0(), Qt::Key_F3);
+        QVERIFY(spacing()->text() != before);
+        QTest::keyClick(this->z0(), Qt::Key_F4);  // no ratio box: the geometry is taken back
+        QCOMPARE(this->z0()->text(), "  " + limit);
     }
 
     void dielectricRoutes() {

@@ -14,6 +14,7 @@
 #include "shell/frmAbout.h"
 #include "shell/frmPreferences.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include <QScrollBar>
 #include <QApplication>
 #include <QTimer>
+#include <QWheelEvent>
 
 using namespace quobix;
 using namespace quobix::shell;
@@ -317,6 +319,38 @@ private slots:
             const QRect where(frameControl->mapTo(w, QPoint(0, 0)), frameControl->size());
             QVERIFY2(!where.intersects(viewport), name);
         }
+    }
+
+    // A unit list the user has not focused leaves the wheel to the window,
+    // which scrolls; focused, the list takes the wheel and changes its unit.
+    void theWheelChangesOnlyAFocusedList() {
+        auto* units = new QComboBox(w->client());
+        units->setObjectName("cboUnits");
+        units->addItems({"GHz", "MHz", "kHz"});
+        units->setGeometry(twips(1950), twips(1425), twips(1140), twips(300));
+        units->show();
+        auto* far = new QLineEdit(w->client());
+        far->setGeometry(twips(1950), twips(12000), twips(975), twips(285));
+        far->show();
+        w->resize(768, 537);
+        QTRY_COMPARE(w->size(), QSize(768, 537));
+        QScrollBar* bar = w->clientScrollArea()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        auto turn = [units] {
+            const QPointF at = units->rect().center();
+            QWheelEvent down(at, units->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+            QApplication::sendEvent(units, &down);
+        };
+        w->txtA->setFocus();
+        turn();
+        QCOMPARE(units->currentText(), QString("GHz"));
+        QVERIFY(bar->value() > 0);
+        const int scrolled = bar->value();
+        units->setFocus();
+        turn();
+        QCOMPARE(units->currentText(), QString("MHz"));
+        QCOMPARE(bar->value(), scrolled);
     }
 
     void aSmallWindowScrollsToEveryControl() {

@@ -10,7 +10,9 @@
 #include "shell/ListBarContent.h"
 #include "shell/WindowTable.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStatusBar>
@@ -143,6 +145,59 @@ private slots:
         QVERIFY2(window, "the window closed itself");
         delete window.data();
         QCoreApplication::processEvents();
+        ResetProgramState(".");
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
+    }
+
+    // The windows that write their results through the fitting rule show an
+    // ordinary result (their defaults and worked examples, with exact and
+    // with standard part values) in its pattern, never in scientific form:
+    // their labels are wide enough for the values they are made for.
+    void ordinaryResultsKeepTheirPattern_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("fills");  // box = text, or a button to click
+        const QStringList keys = {"Active-Voltage Biased", "Active-Current Biased", "Active-Large Signal",
+                                  "Active-Small Signal", "Active-FETbias", "Active-Bias1", "Active-Bias2",
+                                  "Active-Bias3", "Active-Bias4", "Active-Bias5", "Active-Amplifier Efficiency",
+                                  "Reliability-Device Thermal Calc"};
+        for (const QString& key : keys) QTest::newRow(qPrintable(key + ", defaults")) << key << QStringList();
+        QTest::newRow("voltage biased, 100 to 5000 MHz, 0.01 dB")
+            << "Active-Voltage Biased"
+            << QStringList{"txtFreqLow=100", "txtFreqHigh=5000", "txtZ0=50", "txtStageGain=12", "optLoss(3)"};
+        QTest::newRow("current biased, 100 MHz") << "Active-Current Biased" << QStringList{"txtFreqLow=100"};
+        QTest::newRow("current biased, 100 MHz, 0.01 dB")
+            << "Active-Current Biased" << QStringList{"txtFreqLow=100", "optLoss(3)"};
+    }
+    void ordinaryResultsKeepTheirPattern() {
+        QFETCH(QString, key);
+        QFETCH(QStringList, fills);
+        const QRegularExpression scientific(QStringLiteral("\\d[Ee][+-]\\d"));
+        QStringList failures;
+        for (const bool standard : {false, true}) {
+            test::TestPlatform platform;
+            ResetProgramState(".");
+            ShowStandardValues = standard;
+            QPointer<QWidget> window = WindowTable::instance().create(key);
+            QVERIFY(window);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            for (const QString& fill : fills) {
+                const QStringList parts = fill.split('=');
+                if (parts.size() == 2)
+                    test::child<QLineEdit>(window, parts[0].toLatin1().constData())->setText(parts[1]);
+                else
+                    QTest::mouseClick(test::child<QAbstractButton>(window, fill.toLatin1().constData()), Qt::LeftButton);
+            }
+            QTest::keyClick(window, Qt::Key_F4);
+            QCoreApplication::processEvents();
+            // The zero-signal output is written in scientific form by design.
+            for (const QLabel* l : window->findChildren<QLabel*>())
+                if (l->isVisible() && !inStatusBar(l) && l->objectName() != "lblVout0" &&
+                    l->text().contains(scientific))
+                    failures << QString(standard ? "standard: " : "exact: ") + l->objectName() + " = " + l->text();
+            delete window.data();
+            QCoreApplication::processEvents();
+        }
         ResetProgramState(".");
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
     }

@@ -5,6 +5,7 @@
 
 #include "core/Globals.h"
 #include "core/ui/InputCheck.h"
+#include "shell/PrintWorkaround.h"
 #include "shell/StatusInfoBar.h"
 #include "sparam/DisplayRoutines.h"
 #include "sparam/calc/AnalysisModel.h"
@@ -419,6 +420,8 @@ private slots:
         platform->messages.expect(MsgResult::OK, "Sorry, a 'real' print option");
         tool("id_Print")->trigger();
         QCOMPARE(platform->messages.last().title, std::string("Funky Little Print Work-around"));
+        // The one notice of every window, naming this platform's tools.
+        QCOMPARE(platform->messages.last().text, quobix::shell::printWorkaroundText());
         platform->messages.expect(MsgResult::OK, "You must load at least one SnP data file ");
         tool("ID_Points")->trigger();
         QCOMPARE(window->model().chart().RectPlottingMethod, 1);

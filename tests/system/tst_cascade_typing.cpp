@@ -3,6 +3,7 @@
 // for its cell shows in scientific form instead of losing its leading digits.
 #include "CascadeTestSupport.h"
 
+#include <QPushButton>
 #include <QTest>
 
 using namespace quobix;
@@ -42,6 +43,42 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(cellText(g, 3, 2), QString("123"));
         QCOMPARE(cellText(g, 5, 2), before5);
+    }
+
+    // A number typed into a cell and not yet finished with Enter counts when
+    // the user asks for a calculation, whatever the calculation mode and
+    // whichever way the calculation is asked for.
+    void aCalculationTakesTheCellBeingTyped_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("command");
+        for (const char* mode : {"mnuOptCalcOnEdit", "mnuOptCalcOnCommand"})
+            for (const char* command : {"F4", "mnuCalculateAnalyze", "cmdCalculate"})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(mode, command))) << QString(mode) << QString(command);
+    }
+    void aCalculationTakesTheCellBeingTyped() {
+        QFETCH(QString, mode);
+        QFETCH(QString, command);
+        w->findChild<QAction*>(mode)->trigger();
+        auto* stages = w->findChild<CellGrid*>("grdVizezOzuz");
+        auto* analysis = w->findChild<CellGrid*>("grdAnalysis");
+        QTest::keyClick(w, Qt::Key_F4);
+        QCOMPARE(cellText(analysis, 0, 1), QString("82.50"));
+        // Stage 1's gain (-3.8): click it, type 20, no Enter.
+        stages->setFocus();
+        stages->setCurrentCell(4, 2);
+        QTest::mouseClick(stages->viewport(), Qt::LeftButton, {}, stages->visualRect(stages->currentIndex()).center());
+        QCOMPARE(cellText(stages, 4, 2), QString("-3.8"));
+        QTest::keyClicks(QApplication::focusWidget(), "20");
+        if (command == "F4")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        else if (command.startsWith("mnu"))
+            w->findChild<QAction*>(command)->trigger();
+        else
+            QTest::mouseClick(w->findChild<QPushButton*>(command), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(cellText(stages, 4, 2), QString("20"));
+        QCOMPARE(cellText(analysis, 0, 1), QString("106.30"));
+        for (auto* editor : stages->viewport()->findChildren<QLineEdit*>()) QVERIFY(!editor->isVisible());
     }
 
     void aResultTooLongForItsCellShowsInScientificForm() {

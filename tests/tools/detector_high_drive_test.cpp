@@ -66,7 +66,8 @@ TEST_F(DetectorHighDrive, OutputIsTheModelsRoot) {
         // The last row of each sweep; in brackets what it showed before, under a green lamp.
         {"large-signal, -55 degrees C, +30 dBm (13.793)", large30Cold, "0.000", "14.941"},
         {"small-signal, +40 dBm (20.019)", small40, "0.000000", "62.796460"},
-        {"large-signal, +40 dBm (18.834)", large40, "0.000", "47.437"},
+        // 47.438: the reference root's digits (a looser tolerance once left 47.437).
+        {"large-signal, +40 dBm (18.834)", large40, "0.000", "47.438"},
         {"small-signal, -55 degrees C, +40 dBm (14.527483)", small40Cold, "0.000000", "62.780738"},
         {"large-signal, -55 degrees C, +40 dBm (13.782)", large40Cold, "0.000", "47.490"},
     };

@@ -170,6 +170,51 @@ TEST_F(DetectorSweepTest, PointWithoutABracketTakesTheWarningPath) {
                                     Verdict::warn(3, Lamp::Org, "Error LS09 Root not bracketed within +/-10000 V ")}));
 }
 
+// The diode equation (C + v/D)·e^(A·v + B) = I0(K·√(8·Rg·P)) solved here by
+// plain bisection in long double (K = q/(n·k·T), A = (1 + (Rg + Rs)/Rl)·K,
+// B = K·Rs·Io, C = 1 + Io/Is, D = Rl·Is; P = 0 for the zero-signal output),
+// independently of the window's finder, from the sweep's own operating point.
+long double independentRoot(const DetectorState& s, long double pinWatts, long double lo, long double hi) {
+    const long double k = static_cast<long double>(s.QoverKT) / s.Ideality;
+    const long double a = (1.0L + (static_cast<long double>(s.Rg) + s.Rs) / s.Rl) * k;
+    const long double b = k * s.Rs * s.Io;
+    const long double c = 1.0L + static_cast<long double>(s.Io) / s.Isat;
+    const long double d = static_cast<long double>(s.Rl) * s.Isat;
+    const long double i0 = std::cyl_bessel_il(0.0L, k * std::sqrt(8.0L * s.Rg * pinWatts));
+    auto f = [&](long double v) { return (c + v / d) * std::exp(a * v + b) - i0; };
+    for (int i = 0; i < 200; ++i) {
+        const long double mid = (lo + hi) / 2;
+        (f(mid) > 0 ? hi : lo) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+// At low drive the output is a small difference of two roots and the
+// sensitivity divides it by a tiny power: both are right to their digits.
+TEST_F(DetectorSweepTest, LowDriveOutputAndSensitivityRightToTheirDigits) {
+    struct Case { DetectorKind kind; double tempC, pinDbm; };
+    const Case cases[] = {
+        {DetectorKind::Large, -55, -40}, {DetectorKind::Large, 25, -40}, {DetectorKind::Large, -55, -55},
+        {DetectorKind::Large, 85, -50},  {DetectorKind::Small, -55, -38}, {DetectorKind::Small, 25, -50},
+        {DetectorKind::Small, 100, -60},
+    };
+    for (const Case& c : cases) {
+        DetectorInputs in = c.kind == DetectorKind::Large ? test::largeSignalDefaults() : DetectorInputs{};
+        in.tempC = c.tempC;
+        in.pinStart = in.pinStop = c.pinDbm;
+        const DetectorSweep s = CalcVout(in);
+        ASSERT_TRUE(s.vo0 && s.points.size() == 1 && s.points[0].vout) << c.tempC << " " << c.pinDbm;
+        const long double p = s.points[0].pinWatts;
+        const long double vo0 = independentRoot(s.state, 0.0L, -10.0L, 10.0L);
+        const long double vout = independentRoot(s.state, p, vo0, vo0 + 30.0L) - vo0;
+        const double sensitivity = static_cast<double>(vout / (1000.0L * p));
+        const char* voutPattern = c.kind == DetectorKind::Large ? "0.000" : "0.000000";
+        EXPECT_EQ(FormatValue(*s.points[0].vout, voutPattern), FormatValue(static_cast<double>(vout), voutPattern));
+        EXPECT_NEAR(*s.points[0].sensitivity, sensitivity, 1e-6 * sensitivity) << c.tempC << " " << c.pinDbm;
+        EXPECT_EQ(FormatValue(*s.points[0].sensitivity, "0.000"), FormatValue(sensitivity, "0.000"));
+    }
+}
+
 TEST_F(DetectorSweepTest, StatusLampsInOrder) {
     DetectorFlags f;
     f.raiseWarning("W ");

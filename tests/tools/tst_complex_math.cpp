@@ -85,7 +85,8 @@ private slots:
     // A text typed key by key into x is read whole when it is committed by
     // Enter, Page Up, a key of the pad or the focus leaving the box: a valid
     // text is taken, a refused one leaves x as it was before the typing (never
-    // the number its first characters spell), and only leaving the box says so.
+    // the number its first characters spell). Leaving the box says so, and
+    // Enter says so too and leaves the stack where it was.
     void committedEntry_data() {
         QTest::addColumn<int>("part");
         QTest::addColumn<QString>("typed");
@@ -96,7 +97,7 @@ private slots:
         for (const char* commit : {"Enter", "PageUp", "cmdConjg", "Tab"}) {
             const bool leaves = QString(commit) == "cmdConjg" || QString(commit) == "Tab";
             const double sign = QString(commit) == "cmdConjg" ? -1 : 1;  // the conjugate key
-            const int refusal = leaves ? 1 : 0;
+            const int refusal = leaves || QString(commit) == "Enter" ? 1 : 0;
             QTest::addRow("real 1,234.5 %s", commit) << 0 << "1,234.5" << commit << 0.25 << sign * 0.5 << refusal;
             QTest::addRow("real 12a %s", commit) << 0 << "12a" << commit << 0.25 << sign * 0.5 << refusal;
             QTest::addRow("imaginary 7,5 %s", commit) << 1 << "7,5" << commit << 0.25 << sign * 0.5 << refusal;
@@ -112,6 +113,7 @@ private slots:
         QFETCH(double, im);
         QFETCH(int, boxes);
         platform->messages.allowAny();
+        const quobix::Complex y = calc()->model().reg(1);
         QLineEdit* x = part == 0 ? this->re(0) : this->im(0);
         x->setFocus();
         x->selectAll();
@@ -127,7 +129,11 @@ private slots:
             press(commit.toUtf8().constData());
         settle();
         QCOMPARE(calc()->model().x(), (quobix::Complex{re, im}));
-        if (commit == "Enter" || commit == "PageUp") QCOMPARE(calc()->model().reg(1), (quobix::Complex{re, im}));
+        const bool refusedEnter = commit == "Enter" && boxes;
+        if (commit == "PageUp" || (commit == "Enter" && !refusedEnter))
+            QCOMPARE(calc()->model().reg(1), (quobix::Complex{re, im}));
+        if (refusedEnter) QCOMPARE(calc()->model().reg(1), y);  // the stack as it was
+        if (refusedEnter) QCOMPARE(x->text(), typed);
         if (commit == "Tab") QCOMPARE(x->text(), typed);  // leaving the box keeps its text
         QCOMPARE(platform->messages.count(), boxes);
         if (boxes)

@@ -370,6 +370,15 @@ void CellGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
 
 void CellGrid::keyboardSearch(const QString&) {}
 
+void CellGrid::commitOpenEdit() {
+    if (state() != EditingState) return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor) return;
+    commitData(editor);
+    // The view's own closing, not this grid's: that one reports the edit as finished.
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void CellGrid::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     const bool typing = !text.isEmpty() && text.at(0).isPrint() &&

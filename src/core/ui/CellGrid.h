@@ -50,6 +50,11 @@ public:
     // Typing edits the current cell; it never searches for a cell to move to.
     void keyboardSearch(const QString& search) override;
 
+    // Writes the text of an open cell editor into its cell and closes the
+    // editor, without the edit-finished event: a calculation about to run
+    // reads the cell itself. Nothing happens when no cell is being edited.
+    void commitOpenEdit();
+
 signals:
     void currentCellChanged(int row, int column);
     void editFinished(int row, int column);

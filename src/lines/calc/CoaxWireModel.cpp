@@ -6,6 +6,9 @@
 #include "lines/calc/TroughZ0.h"
 #include "lines/calc/WireZ0.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace quobix::lines {
 
 namespace {
@@ -60,6 +63,13 @@ const CoaxWireModel& ModelOf(CoaxWireLine line) {
         wireLine(CoaxWireLine::WireOverGround, WireOverGndZ0, wireoverground::LineS, 2),
     };
     return models[static_cast<int>(line)];
+}
+
+double SynthesisZ0Max(const CoaxWireModel& model, double er) {
+    if (!model.wire) return model.z0Max;
+    const FormulaResult widest = model.lengthsZ0(model.ratioMax / model.imageFactor, 1.0, er);
+    if (widest.failed()) return model.z0Max;
+    return std::min(model.z0Max, std::floor(widest.Value * 10.0) / 10.0);
 }
 
 GeometryZ0 AnalyseGeometry(const CoaxWireModel& model, double outer, double inner,

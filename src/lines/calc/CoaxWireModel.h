@@ -42,6 +42,12 @@ struct CoaxWireModel {
 // The model of each of the six windows.
 const CoaxWireModel& ModelOf(CoaxWireLine line);
 
+// The highest Z0 the synthesis takes in dielectric er: z0Max, and for the wire
+// lines no more than the Z0 of the widest geometry the analysis accepts (S/D
+// or 2H/D at ratioMax), rounded down to the 0.1 ohm the Z0 box shows, so that
+// every geometry the synthesis writes is one the analysis takes back.
+double SynthesisZ0Max(const CoaxWireModel& model, double er);
+
 // The analysis of the geometry as typed (both dimensions in lengthUnits).
 struct GeometryZ0 {
     FormulaResult Z0;     // ohms, or the C01 failure with 0

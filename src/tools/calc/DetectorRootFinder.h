@@ -4,7 +4,10 @@
 // (R. P. Brent, "Algorithms for Minimization without Derivatives",
 // Prentice-Hall 1973, ch. 4; the loop as in Press et al., "Numerical Recipes
 // in C", 2nd ed., §9.3, routine zbrent), with at most 200 iterations and the
-// machine precision EPS = 3e-8.
+// relative precision EPS = 1e-15, a few units of double precision's last
+// place: the detectors' output is the difference of two roots near a few
+// tenths of a volt, and shows microvolts of it (the routine's single-precision
+// 3e-8 would leave the sensitivity at low drive wrong in its third digit).
 //
 // Before iterating the finder makes sure the interval holds a root: it
 // compares the signs of the residuals at the two ends (never their product,
@@ -25,7 +28,7 @@
 namespace quobix::tools {
 
 inline constexpr int kRootMaxIterations = 200;
-inline constexpr double kRootEps = 3e-8;
+inline constexpr double kRootEps = 1e-15;
 // The widest search for an output voltage, in volts: far beyond the rating
 // of any detector diode, and small enough that A·x stays in range.
 inline constexpr double kBracketCap = 1e4;

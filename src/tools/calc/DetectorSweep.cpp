@@ -9,9 +9,14 @@
 
 namespace quobix::tools {
 
+// Both roots are solved to the finder's relative precision (a few parts in
+// 1E8 of the root) with a floor of 1E-15 V: at low drive the output is a
+// small difference between the driven root and Vo(0), and the sensitivity
+// divides it by a tiny power, so a tolerance of fixed volts would show wrong
+// digits there.
 DetectorTolerances TolerancesOf(DetectorKind kind) {
-    if (kind == DetectorKind::Large) return {1e-4, 14.0, 1e-4, 1e-4, 2};
-    return {1e-10, 15.0, 1e-6, 1e-7, 5};
+    if (kind == DetectorKind::Large) return {kRootFloor, 14.0, kRootFloor, 1e-4, 2};
+    return {kRootFloor, 15.0, kRootFloor, 1e-7, 5};
 }
 
 long long NumPoints(double start, double stop, double step) {

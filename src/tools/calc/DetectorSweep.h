@@ -39,6 +39,10 @@ inline constexpr double kT0 = 273.15 + 25;                // K
 inline constexpr int kMaxDetectorPoints = 32767;
 
 // What differs between the two detector windows' calculations.
+// The absolute tolerance of the output roots, volts (below the finder's
+// relative precision for any output a list shows).
+inline constexpr double kRootFloor = 1e-15;
+
 struct DetectorTolerances {
     double vo0Tol;      // volts, zero-signal root
     double voutUpper;   // volts, upper end of the first search interval
