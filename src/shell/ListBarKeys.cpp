@@ -36,11 +36,15 @@ protected:
         if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
         return false;
     }
+    // A dark line inside a white one, over a faint light fill: it shows on
+    // the bar's pictures, on its grey and on the light headers alike.
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        QPen pen(palette().color(QPalette::Highlight), 2);
-        p.setPen(pen);
-        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        p.fillRect(rect(), QColor(255, 255, 255, 48));
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setPen(QPen(QColor(0, 0, 128), 1));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
     }
 };
 
