@@ -1,7 +1,5 @@
 #include "shell/DialogFrame.h"
 
-#include "core/ui/TabOrder.h"
-
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -69,7 +67,6 @@ void makeDialogFrame(QWidget* dialog, QPushButton* defaultButton, int extraFlags
                            Qt::WindowFlags(extraFlags));
     if (defaultButton) defaultButton->setDefault(true);
     dialog->installEventFilter(new DialogKeys(dialog, defaultButton));
-    oneTabStopPerOptionGroup(dialog);
 }
 
 }  // namespace quobix::shell

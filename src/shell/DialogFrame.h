@@ -2,7 +2,7 @@
 // What every dialog of the program shares with desktop dialogs: a close
 // button only in its title bar (no minimise or maximise), Enter presses the
 // focused button or else the default one, Esc closes the dialog as its close
-// button does; a group of options is one Tab stop, its checked option.
+// button does.
 class QPushButton;
 class QWidget;
 

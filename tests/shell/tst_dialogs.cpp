@@ -119,21 +119,6 @@ private slots:
         QVERIFY(opt(option)->isChecked());
     }
 
-    // A group of options is one Tab stop: its checked option, from either side.
-    void tabPassesOverTheUncheckedOptions() {
-        ToleranceOption = 1;
-        open();
-        QRadioButton* checked = opt("optTolerance(1)");
-        preferencesDialog()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(preferencesDialog()));
-        checked->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(checked, Qt::Key_Tab);
-        QVERIFY2(!QApplication::focusWidget()->objectName().startsWith("optTolerance"),
-                 qPrintable(QApplication::focusWidget()->objectName()));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), checked);
-    }
-
     void standardValueRestartsAtFivePercent() {
         open();
         choose(opt("optTolerance(4)"));
