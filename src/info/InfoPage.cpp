@@ -249,9 +249,12 @@ bool InfoPage::pageKey(QKeyEvent* event) {
 
 bool InfoPage::chainKey(const QKeyEvent* event) {
     if (!design_.chain || (event->modifiers() & ~Qt::KeypadModifier)) return false;
-    if (event->key() == Qt::Key_PageUp) goTo(Direction::Previous);
-    else if (event->key() == Qt::Key_PageDown) goTo(Direction::Next);
-    else return false;
+    if (event->key() == Qt::Key_PageUp)
+        goTo(Direction::Previous);
+    else if (event->key() == Qt::Key_PageDown)
+        goTo(Direction::Next);
+    else
+        return false;
     return true;
 }
 

@@ -101,8 +101,8 @@ frmDeviceThermal::frmDeviceThermal(QWidget* parent) : CalculatorWindow({.statusP
     lblPdiss_ = c.get<QLabel>("lblPdiss");
     // The powers on the left and the temperatures on the right stand apart:
     // Tab goes down the one column, then the other, rather than across them.
-    nameTabOrder(this, {"txtVs", "txtIs", "txtPin", "txtPout", "txtTjn", "txtThetaJc", "txtTcase", "txtThetaCa",
-                        "txtTa"});
+    nameTabOrder(this,
+                 {"txtVs", "txtIs", "txtPin", "txtPout", "txtTjn", "txtThetaJc", "txtTcase", "txtThetaCa", "txtTa"});
 
     auto* events = events_ = new BoxEvents(this, [this](QObject* box, QEvent* e) { return boxEvent(box, e); });
     for (QLineEdit* b : {txtTa_, txtTcase_, txtTjn_}) events->watch(b);

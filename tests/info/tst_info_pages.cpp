@@ -15,9 +15,9 @@
 #include "shell/frmQuobixmain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -237,9 +237,9 @@ private slots:
             QVERIFY(tabTo(c.chain[2], c.previous));
             press(Qt::Key_Enter);
             QCOMPARE(visiblePages(c.chain), QStringList{c.chain[1]});
-            for (const auto& [key, shownAfter] : {std::pair{Qt::Key_PageUp, 0}, std::pair{Qt::Key_PageUp, 0},
-                                                  std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageDown, 2},
-                                                  std::pair{Qt::Key_PageDown, 3}, std::pair{Qt::Key_PageDown, 3}}) {
+            for (const auto& [key, shownAfter] :
+                 {std::pair{Qt::Key_PageUp, 0}, std::pair{Qt::Key_PageUp, 0}, std::pair{Qt::Key_PageDown, 1},
+                  std::pair{Qt::Key_PageDown, 2}, std::pair{Qt::Key_PageDown, 3}, std::pair{Qt::Key_PageDown, 3}}) {
                 press(key);
                 QCOMPARE(visiblePages(c.chain), QStringList{c.chain[shownAfter]});
             }

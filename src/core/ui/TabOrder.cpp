@@ -1,11 +1,11 @@
 #include "core/ui/TabOrder.h"
 
 #include <QAbstractSpinBox>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QButtonGroup>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
