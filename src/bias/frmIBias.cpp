@@ -11,6 +11,7 @@
 #include "core/ui/CellGrid.h"
 #include "core/ui/FittedText.h"
 #include "core/ui/InputCheck.h"
+#include "core/ui/TabOrder.h"
 #include "core/ui/Twips.h"
 #include "shell/Dialogs.h"
 
@@ -105,6 +106,11 @@ const std::vector<Placement>& ownRows() {
 frmIBias::frmIBias(QWidget* parent) : RficBiasWindow(kIdentity, ownRows(), parent) {
     findControls(placed());
     makeAnalysisGrid();
+    // The supply block on the right and the drawing with the device rows on
+    // the left stand apart: Tab goes down the one column, then the other.
+    nameTabOrder(this, {"txtFreqLow", "cbofpFreqUnits", "txtZ0", "txtVs", "txtVdMax", "txtVdTyp", "txtVdMin", "txtRFC",
+                        "txtdVdT", "txtTheta", "txtIdTyp25", "txtTempLow", "txtTempHigh", "optLoss(0)", "optLoss(1)",
+                        "optLoss(2)", "optLoss(3)"});
 }
 
 void frmIBias::findControls(const PlacedControls& c) {

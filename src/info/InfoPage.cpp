@@ -155,6 +155,7 @@ void InfoPage::buildArrows() {
         prev->setProperty("chainArrow", int(Direction::Previous));
         prev->installEventFilter(this);
         prev->setCursor(Qt::PointingHandCursor);
+        prev->setFocusPolicy(Qt::StrongFocus);  // a Tab stop; Enter or Space turns the page
     }
     if (design_.chainIndex < last || design_.hiddenNextOnLast) {
         auto* next = pictureLabel(design_.nextName, QStringLiteral(":/pictures/arrow-next.svg"),
@@ -163,6 +164,7 @@ void InfoPage::buildArrows() {
             next->setProperty("chainArrow", int(Direction::Next));
             next->installEventFilter(this);
             next->setCursor(Qt::PointingHandCursor);
+            next->setFocusPolicy(Qt::StrongFocus);
         } else {
             next->hide();  // carried but never shown, and without an action
         }
@@ -245,20 +247,35 @@ bool InfoPage::pageKey(QKeyEvent* event) {
     return false;
 }
 
+bool InfoPage::chainKey(const QKeyEvent* event) {
+    if (!design_.chain || (event->modifiers() & ~Qt::KeypadModifier)) return false;
+    if (event->key() == Qt::Key_PageUp)
+        goTo(Direction::Previous);
+    else if (event->key() == Qt::Key_PageDown)
+        goTo(Direction::Next);
+    else
+        return false;
+    return true;
+}
+
 bool InfoPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || !(w == this || isAncestorOf(w)) || !isVisible()) return false;
         auto* k = static_cast<QKeyEvent*>(event);
-        if (pageKey(k)) return true;
+        if (pageKey(k) || chainKey(k)) return true;
         if (const QVariant link = w->property(kLinkControlProperty); link.isValid() && opensLink(k)) {
             linkClicked(link.toString());
+            return true;
+        }
+        if (const QVariant arrow = w->property("chainArrow"); arrow.isValid() && opensLink(k)) {
+            goTo(static_cast<Direction>(arrow.toInt()));
             return true;
         }
         return false;
     }
     if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
-        watched->property(kLinkControlProperty).isValid())
+        (watched->property(kLinkControlProperty).isValid() || watched->property("chainArrow").isValid()))
         showLinkFocus(static_cast<QWidget*>(watched), event->type() == QEvent::FocusIn);
     // Shown the first time: Tab walks the links in reading order, the first
     // holding the focus; the page given the focus hands it on the same way.

@@ -93,6 +93,8 @@ protected:
     virtual void linkClicked(const QString& control);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Page Up and Page Down turn the page of a chain, as the arrows do.
+    bool chainKey(const QKeyEvent* event);
     void closeEvent(QCloseEvent* event) override;
 
     const PageDesign& design() const { return design_; }

@@ -19,6 +19,7 @@ PageDesign guideDesign(const char* className, int index) {
     d.background = kCream;
     d.returnButton = true;
     d.returnRect = QRect(7845, 6735, 870, 330);
+    d.f8Returns = true;  // the button reads "Menu [F8]": the key does what the button does
     d.chain = &webGuideChain();
     d.chainIndex = index;
     d.previousName = "Image2";

@@ -4,6 +4,7 @@
 #include "core/Links.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/Services.h"
+#include "core/ui/AccessKeys.h"
 #include "core/ui/CellGrid.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/TabOrder.h"
@@ -400,6 +401,8 @@ void CalculatorWindow::showEvent(QShowEvent* event) {
     // selected, so a typed number replaces it.
     if (!property(kKeyboardReady).toBool()) {
         setProperty(kKeyboardReady, true);
+        oneTabStopPerOptionGroup(client_);
+        yieldAccessKeysToMenus(client_, menuBar_);
         const std::vector<QWidget*> stops = keyboardOrder(this, client_, cmdReturnMainMenu_);
         chainTabOrder(stops);
         focusFirstInput(this, stops);

@@ -40,7 +40,27 @@ private:
     QPointer<QPushButton> default_;
 };
 
+// Closes its window on an Esc the window's controls leave unused.
+class EscapeCloses : public QObject {
+public:
+    explicit EscapeCloses(QWidget* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_ || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier)) return false;
+        window_->close();
+        return true;
+    }
+
+private:
+    QWidget* window_;
+};
+
 }  // namespace
+
+void closeOnEscape(QWidget* window) { window->installEventFilter(new EscapeCloses(window)); }
 
 void makeDialogFrame(QWidget* dialog, QPushButton* defaultButton, int extraFlags) {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

@@ -12,4 +12,8 @@ namespace quobix::shell {
 // flags of the dialog's own (a fixed size).
 void makeDialogFrame(QWidget* dialog, QPushButton* defaultButton, int extraFlags = 0);
 
+// A window of its own that is no dialog (the help window, a note) closes on
+// Esc as the dialogs do.
+void closeOnEscape(QWidget* window);
+
 }  // namespace quobix::shell

@@ -1,6 +1,7 @@
 #include "shell/HelpWindow.h"
 
 #include "core/ui/Twips.h"
+#include "shell/DialogFrame.h"
 #include "shell/frmQuobixmain.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent) {
     setOpenExternalLinks(false);
     setSearchPaths({QStringLiteral(":/help")});
     resize(twips(9000), twips(7200));
+    closeOnEscape(this);
     // Links to other topics stay here; web addresses go to the browser.
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.scheme() == "http" || url.scheme() == "https") {

@@ -87,9 +87,11 @@ ListBarGroup::ListBarGroup(const QString& key, const QString& caption, QWidget* 
     f.setPointSizeF(f.pointSizeF() * 0.9);
     header_->setFont(f);
     header_->installEventFilter(this);
+    header_->setFocusPolicy(Qt::NoFocus);  // the bar takes the focus for its headers and items
     column->addWidget(header_);
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
@@ -143,6 +145,8 @@ bool ListBarGroup::eventFilter(QObject* watched, QEvent* event) {
 ListBar::ListBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SSListBar1"));
     setAutoFillBackground(true);
+    // A Tab stop only: a click on an item opens a window and leaves the focus to it.
+    setFocusPolicy(Qt::TabFocus);
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(0);
@@ -159,7 +163,12 @@ ListBarGroup* ListBar::addGroup(int index, const QString& key, const QString& ca
     const int at = std::clamp(index - 1, 0, groupCount());
     groups_.insert(groups_.begin() + at, g);
     column_->insertWidget(at, g, 0);
-    connect(g->header(), &QPushButton::clicked, this, [this, g] { headerClicked(g); });
+    connect(g->header(), &QPushButton::clicked, this, [this, g] {
+        // The keyboard goes on from a clicked header, as it would from a button that took the focus.
+        setMark(g->header());
+        setFocus(Qt::MouseFocusReason);
+        headerClicked(g);
+    });
     connect(g, &ListBarGroup::itemClicked, this, &ListBar::itemClicked);
     showCurrent();
     return g;
@@ -197,6 +206,7 @@ void ListBar::showCurrent() {
         g->page()->setVisible(open);
         column_->setStretchFactor(g, open ? 1 : 0);
     }
+    if (auto* item = qobject_cast<ListBarItem*>(marked_.data()); item && !item->isVisibleTo(this)) setMark(nullptr);
 }
 
 void ListBar::setBackColour(const QColor& colour) {

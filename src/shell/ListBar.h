@@ -2,8 +2,13 @@
 // The navigation list bar: captioned groups of picture items, one group open at
 // a time. It reports header clicks as group changes (also when the open group's
 // header is clicked again) and item clicks by the item's key.
+//
+// From the keyboard the bar is one Tab stop: Up and Down move a marked place
+// through the group headers and the open group's items, Enter or Space acts on
+// it as a click does. The headers and items themselves take no focus.
 #include <QColor>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 #include <vector>
@@ -83,18 +88,33 @@ public:
     // Opens a group; reports a group change when it differs from the open one.
     void setCurrentGroup(int index);
     void setBackColour(const QColor& colour);
+    // The header or item the keyboard stands on; nullptr when none.
+    QWidget* markedStop() const { return marked_; }
 
 signals:
     void groupChanged();
     void itemClicked(const QString& key);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void showCurrent();
     void headerClicked(ListBarGroup* group);
+    // The keyboard's places in order: each header, the open group's shown items after its own.
+    std::vector<QWidget*> keyStops() const;
+    void moveMark(int step);
+    void setMark(QWidget* stop);
+    void actOnMark();
 
     QVBoxLayout* column_;
     std::vector<ListBarGroup*> groups_;
     int current_ = 1;
+    QPointer<QWidget> marked_;
+    QPointer<QWidget> mark_;  // the frame drawn over the marked place while the bar has the focus
 };
 
 }  // namespace quobix::shell

@@ -11,6 +11,8 @@
 #include "shell/frmMainMenu.h"
 #include "shell/frmSplash.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -100,7 +102,11 @@ void frmQuobixmain::ShowMainMenu() {
     }
     backdropSub_->showMaximized();
     mdi_->setActiveSubWindow(backdropSub_);
-    backdrop_->setFocus();
+    // The keyboard starts in the list bar, the way into every window.
+    if (!listBar_->isHidden())
+        listBar_->setFocus(Qt::OtherFocusReason);
+    else
+        backdrop_->setFocus();
     syncMenus();
 }
 
@@ -180,6 +186,58 @@ void frmQuobixmain::ListBarItemClick(const QString& key) {
     }
     if (auto* sub = windows_.count(key) ? windows_[key].data() : nullptr) mdi_->setActiveSubWindow(sub);
     syncMenus();
+}
+
+namespace {
+
+bool takesTab(const QWidget* w) {
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isVisible() && w->isEnabled();
+}
+
+// The control of child that Tab reaches first (Shift+Tab: last) in the focus chain; the child itself when none.
+QWidget* endStop(QWidget* child, bool first) {
+    QWidget* found = nullptr;
+    for (QWidget* w = child->nextInFocusChain(); w != child; w = w->nextInFocusChain())
+        if (child->isAncestorOf(w) && takesTab(w)) {
+            found = w;
+            if (first) break;
+        }
+    return found ? found : child;
+}
+
+}  // namespace
+
+// A child window keeps Tab to itself (Qt walks a sub-window's controls round):
+// while the list bar is shown, Tab past the front child's last control goes
+// to the bar, and Shift+Tab before its first.
+bool frmQuobixmain::tabToListBar(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !listBar_->isVisible()) return false;
+    const auto* k = static_cast<QKeyEvent*>(event);
+    if ((k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) ||
+        (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    QMdiSubWindow* front = frontChild();
+    if (!focus || watched != focus || !front || !front->isAncestorOf(focus)) return false;
+    const bool forward = k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
+    QWidget* child = front->widget();
+    if (!child || focus != endStop(child, !forward)) return false;
+    listBar_->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+// From the list bar Tab goes into the front child (its first control),
+// Shift+Tab to its last.
+bool frmQuobixmain::focusNextPrevChild(bool next) {
+    QMdiSubWindow* front = frontChild();
+    if (!listBar_->hasFocus() || !front || !front->widget()) return QMainWindow::focusNextPrevChild(next);
+    mdi_->setActiveSubWindow(front);
+    QWidget* child = front->widget();
+    if (next)
+        child->setFocus(Qt::TabFocusReason);  // a window hands the focus to its first control
+    else
+        endStop(child, false)->setFocus(Qt::BacktabFocusReason);
+    return true;
 }
 
 void frmQuobixmain::ListBarGroupChanged() {

@@ -14,6 +14,7 @@
 #include "shell/frmMainMenu.h"
 #include "shell/frmSplash.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QCoreApplication>
@@ -67,6 +68,8 @@ frmQuobixmain::frmQuobixmain(const StartOptions& options, QWidget* parent) : QMa
     row->addWidget(mdi_, 1);
     // A child in the normal state follows the room the child area gives it.
     mdi_->viewport()->installEventFilter(this);
+    // Tab within a child stays in it; the last control's Tab is seen here first.
+    qApp->installEventFilter(this);
     setCentralWidget(central);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
         if (w) syncMenus();
@@ -201,6 +204,7 @@ void frmQuobixmain::applyOuterSize(bool now) {
 
 bool frmQuobixmain::eventFilter(QObject* watched, QEvent* event) {
     if (mdi_ && watched == mdi_->viewport() && event->type() == QEvent::Resize) fitNormalChildren();
+    if (tabToListBar(watched, event)) return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -277,18 +281,18 @@ void frmQuobixmain::showOwnMenus() {
     for (auto* m : ownMenus_) bar->addMenu(m);
 }
 
+QMdiSubWindow* frmQuobixmain::frontChild() const {
+    QMdiSubWindow* front = mdi_->activeSubWindow();
+    if (front && front->isVisible()) return front;
+    const auto stack = mdi_->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if ((*it)->isVisible()) return *it;
+    return nullptr;
+}
+
 void frmQuobixmain::syncMenus() {
     // The front child's menus replace the main window's while it is in front.
-    QMdiSubWindow* front = mdi_->activeSubWindow();
-    if (!front || !front->isVisible()) {
-        front = nullptr;
-        const auto stack = mdi_->subWindowList(QMdiArea::StackingOrder);
-        for (auto it = stack.rbegin(); it != stack.rend(); ++it)
-            if ((*it)->isVisible()) {
-                front = *it;
-                break;
-            }
-    }
+    QMdiSubWindow* front = frontChild();
     QMenuBar* childBar = front && front->widget()
                              ? front->widget()->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)
                              : nullptr;
@@ -304,6 +308,13 @@ void frmQuobixmain::syncMenus() {
 void frmQuobixmain::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         platform::helpService().openTopic(helpContext_);
+        return;
+    }
+    // The backdrop's own key reaches it also while the list bar has the focus.
+    const auto held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (event->key() == Qt::Key_M && held == (Qt::ShiftModifier | Qt::ControlModifier) && backdropSub_ &&
+        backdropSub_->isVisible()) {
+        showCredits();
         return;
     }
     QMainWindow::keyPressEvent(event);

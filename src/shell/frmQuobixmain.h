@@ -75,8 +75,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // The child in front: the active one, else the top visible one; nullptr when none.
+    QMdiSubWindow* frontChild() const;
+    // Tab after the front child's last control (Shift+Tab before its first)
+    // goes to the list bar while the bar is shown; true when it did.
+    bool tabToListBar(QObject* watched, QEvent* event);
     void MDIForm_Load(const StartOptions& options);
     void buildMenus();
     void showOwnMenus();

@@ -3,6 +3,7 @@
 
 #include "core/ui/PlainText.h"
 #include "core/ui/Twips.h"
+#include "shell/DialogFrame.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -47,6 +48,7 @@ frmInfo::frmInfo(QWidget* parent) : QWidget(parent, Qt::Window) {
     cmdClose_->setObjectName(QStringLiteral("cmdClose"));
     cmdClose_->setFixedSize(twips(1215), twips(375));
     connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
+    shell::closeOnEscape(this);
 }
 
 void frmInfo::resizeEvent(QResizeEvent* event) {

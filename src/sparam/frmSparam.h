@@ -66,6 +66,8 @@ public:
     void EnableTreeNodes();
     // A click on a tree node: ticks or clears a leaf; in the Text tree shows the file.
     void SSTree_Click(int index, QTreeWidgetItem* node);
+    // Space on a tree acts on its current node as a click does; true when it did.
+    bool treeKey(QObject* watched, QEvent* event);
     static int GetIndentation(const QTreeWidgetItem* node);
     // The hidden "Test" button: loads two library files and ticks a listing of S-parameters.
     void Command2_Click();

@@ -376,7 +376,7 @@ void frmSparam::buildTree(int index) {
 }
 
 bool frmSparam::eventFilter(QObject* watched, QEvent* event) {
-    const bool handled = CalculatorWindow::eventFilter(watched, event);
+    const bool handled = CalculatorWindow::eventFilter(watched, event) || treeKey(watched, event);
     if (watched == client() && event->type() == QEvent::Resize) placeBody();
     return handled;
 }

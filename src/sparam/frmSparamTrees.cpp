@@ -6,6 +6,7 @@
 #include "sparam/frmSparam.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -109,6 +110,18 @@ void frmSparam::SSTree_Click(int index, QTreeWidgetItem* n) {
     } catch (const std::exception& e) {
         showRuntimeError("Error SP26 - ", e);
     }
+}
+
+bool frmSparam::treeKey(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* k = static_cast<QKeyEvent*>(event);
+    if (k->key() != Qt::Key_Space || k->modifiers() != Qt::NoModifier) return false;
+    for (int i = 0; i < TreeCount; ++i)
+        if (watched == tree(i) && tree(i)->currentItem()) {
+            emit tree(i)->itemClicked(tree(i)->currentItem(), 0);
+            return true;
+        }
+    return false;
 }
 
 // ---------------------------------------------------------------------------

@@ -90,6 +90,8 @@ void frmComplexMath::bindSettings(const PlacedControls& c) {
     txtDecimalPlaces_ = c.get<QLineEdit>("txtDecimalPlaces");
     makeDisplayOnly(txtYo_);
     makeDisplayOnly(txtDecimalPlaces_);
+    // Not typed into, but a Tab stop: Up and Down step it as its up-down does.
+    txtDecimalPlaces_->setFocusPolicy(Qt::StrongFocus);
     cbofpFreqUnits_ = c.get<MultiColumnCombo>("cbofpFreqUnits");
 }
 

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/NumberText.h"
 #include "core/ui/InputCheck.h"
+#include "core/ui/TabOrder.h"
 #include "shell/Dialogs.h"
 #include "tools/BoxEvents.h"
 #include "core/ui/BoxText.h"
@@ -98,6 +99,10 @@ frmDeviceThermal::frmDeviceThermal(QWidget* parent) : CalculatorWindow({.statusP
     lblPdc_ = c.get<QLabel>("lblPdc");
     lblPrf_ = c.get<QLabel>("lblPrf");
     lblPdiss_ = c.get<QLabel>("lblPdiss");
+    // The powers on the left and the temperatures on the right stand apart:
+    // Tab goes down the one column, then the other, rather than across them.
+    nameTabOrder(this,
+                 {"txtVs", "txtIs", "txtPin", "txtPout", "txtTjn", "txtThetaJc", "txtTcase", "txtThetaCa", "txtTa"});
 
     auto* events = events_ = new BoxEvents(this, [this](QObject* box, QEvent* e) { return boxEvent(box, e); });
     for (QLineEdit* b : {txtTa_, txtTcase_, txtTjn_}) events->watch(b);

@@ -15,6 +15,7 @@
 #include "shell/frmQuobixmain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -193,15 +194,59 @@ private slots:
         clickArrow("KX-Web", "Image5");
         QCOMPARE(visiblePages(kWebGuide), QStringList{"frmBrowser1"});
         clickArrow("frmBrowser1", "Image5");
-        // The return button unloads page 3 only; F8 is not a key of these pages.
-        QTest::keyClick(page("frmBrowser2"), Qt::Key_F8);
-        QVERIFY(shown("frmBrowser2"));
+        // The return button unloads page 3 only.
         test::click(test::child<QPushButton>(page("frmBrowser2"), "cmdReturnMainMenu"));
         QVERIFY(!page("frmBrowser2"));
         for (const char* k : {"KX-Web", "frmBrowser1", "frmBrowser3"}) QVERIFY(page(k) && !shown(k));
         main->ListBarItemClick("KX-Web");
         QCOMPARE(visiblePages(kWebGuide), QStringList{"KX-Web"});
         QVERIFY(page("frmBrowser2"));
+    }
+
+    // The arrows are Tab stops that turn the page on Enter and Space, Page Up
+    // and Page Down turn it from anywhere on the page, and F8 does what the
+    // "Menu [F8]" button does on the web-guide pages too.
+    void pageChainsFromTheKeyboard() {
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        auto focused = [] { return QApplication::focusWidget(); };
+        auto press = [&](Qt::Key key) {
+            QTest::keyClick(focused(), key);
+            QCoreApplication::processEvents();
+        };
+        // Tab from the focus until the named control of the page has it.
+        auto tabTo = [&](const QString& key, const char* name) {
+            for (int i = 0; i < 40 && focused(); ++i) {
+                if (focused()->objectName() == name && page(key)->isAncestorOf(focused())) return true;
+                press(Qt::Key_Tab);
+            }
+            return false;
+        };
+        struct Case {
+            QStringList chain;
+            const char* previous;
+        };
+        for (const Case& c : {Case{kReliability, "Image1"}, Case{kWebGuide, "Image2"}}) {
+            main->ListBarItemClick(c.chain[0]);
+            QVERIFY(tabTo(c.chain[0], "Image5"));
+            press(Qt::Key_Return);
+            QCOMPARE(visiblePages(c.chain), QStringList{c.chain[1]});
+            QVERIFY(tabTo(c.chain[1], "Image5"));
+            press(Qt::Key_Space);
+            QCOMPARE(visiblePages(c.chain), QStringList{c.chain[2]});
+            QVERIFY(tabTo(c.chain[2], c.previous));
+            press(Qt::Key_Enter);
+            QCOMPARE(visiblePages(c.chain), QStringList{c.chain[1]});
+            for (const auto& [key, shownAfter] :
+                 {std::pair{Qt::Key_PageUp, 0}, std::pair{Qt::Key_PageUp, 0}, std::pair{Qt::Key_PageDown, 1},
+                  std::pair{Qt::Key_PageDown, 2}, std::pair{Qt::Key_PageDown, 3}, std::pair{Qt::Key_PageDown, 3}}) {
+                press(key);
+                QCOMPARE(visiblePages(c.chain), QStringList{c.chain[shownAfter]});
+            }
+            press(Qt::Key_F8);
+            QVERIFY(!page(c.chain[3]));
+            QVERIFY(listBarShown() && backdropShown());
+        }
     }
 
     void makerPageReplacesAnotherAndKeepsTheListBar() {

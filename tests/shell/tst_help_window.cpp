@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QScreen>
 
 #include <memory>
@@ -96,6 +97,14 @@ private slots:
         // Not at the screen's top left, over the inputs: its right edge is the main window's.
         QVERIFY(w->frameGeometry().left() > mainFrame.left());
         QCOMPARE(w->frameGeometry().right(), std::min(mainFrame.right(), screen().right()));
+    }
+
+    void escCloses() {
+        help.openTopic(1);
+        QPointer<HelpWindow> w = help.window();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_VERIFY(!w);
     }
 
     void keepsThePlaceTheUserGivesIt() {

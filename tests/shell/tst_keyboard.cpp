@@ -6,20 +6,26 @@
 
 #include "app/WindowTable.h"
 #include "core/Globals.h"
+#include "shell/ListBar.h"
 #include "shell/ListBarContent.h"
 #include "shell/WindowTable.h"
 #include "shell/frmQuobixmain.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -162,6 +168,91 @@ private slots:
         }
     }
 
+    // At start and after F8 the list bar holds the focus: Up and Down walk
+    // its headers and the open group's items with a visible mark, Enter
+    // opens what is marked, Tab and Shift+Tab go between it and the rest.
+    void theListBarWorksFromTheKeyboard() {
+        platform_ = std::make_unique<test::TestPlatform>();
+        platform_->messages.allowAny();
+        ResetProgramState(".");
+        frmQuobixmain main(StartOptions{.showSplash = false});
+        main.resize(768, 537);
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        ListBar* bar = main.SSListBar1();
+        QCOMPARE(focused(), bar);
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            press(key);
+            QCOMPARE(focused(), main.mainMenu());
+            press(key);
+            QCOMPARE(focused(), bar);
+        }
+        press(Qt::Key_Down);  // from nothing: the open group's first item, marked
+        QCOMPARE(bar->markedStop(), bar->item("KX-Corvish"));
+        auto* mark = bar->findChild<QWidget*>("listBarFocusMark");
+        QVERIFY(mark && mark->isVisible() && mark->parentWidget() == bar->markedStop());
+        press(Qt::Key_Return);
+        QWidget* page = main.loadedWindow("KX-Corvish");
+        QVERIFY2(page && page->isAncestorOf(focused()), qPrintable(focusedName()));
+        QVERIFY(!mark->isVisible());
+        press(Qt::Key_Backtab);  // before the page's first control: the bar
+        QCOMPARE(focused(), bar);
+        QVERIFY(mark->isVisible());
+        // Down to the "Passive Circuits" header, Space opens the group, Down
+        // its first item, Enter the calculator with its first box focused.
+        while (bar->markedStop() != bar->group(4)->header() && bar->markedStop() != bar->group(7)->header())
+            press(Qt::Key_Down);
+        press(Qt::Key_Space);
+        QCOMPARE(bar->currentGroup(), 4);
+        press(Qt::Key_Down);
+        QCOMPARE(bar->markedStop(), bar->item("Passive-Balun"));
+        press(Qt::Key_Enter);
+        QVERIFY(main.loadedWindow("Passive-Balun") && !bar->isVisible());
+        QVERIFY2(isEditableBox(focused()), qPrintable(focusedName()));
+        // After F8 the same keys open the open group's first calculator again.
+        for (int round = 0; round < 2; ++round) {
+            press(Qt::Key_F8);
+            QCOMPARE(focused(), bar);
+            press(Qt::Key_Down);
+            press(Qt::Key_Return);
+            QVERIFY(main.loadedWindow("Passive-Balun"));
+            QVERIFY2(isEditableBox(focused()), qPrintable(focusedName()));
+        }
+    }
+
+    // Every item of the list bar opens by keys alone: Up to the top, Down to
+    // its group's header, Enter, Down to the item, Enter.
+    void everyListBarItemOpensByKeysAlone() {
+        platform_ = std::make_unique<test::TestPlatform>();
+        platform_->messages.allowAny();
+        ResetProgramState(".");
+        frmQuobixmain main(StartOptions{.showSplash = false});
+        main.resize(768, 537);
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        ListBar* bar = main.SSListBar1();
+        auto downTo = [&](QWidget* target) {
+            for (int i = 0; i < 60 && bar->markedStop() != target; ++i) press(Qt::Key_Down);
+            return bar->markedStop() == target;
+        };
+        for (const ListBarEntry& entry : listBarItems()) {
+            if (!WindowTable::instance().contains(entry.key)) continue;
+            QCOMPARE(focused(), bar);
+            for (int i = 0; i < 60; ++i) press(Qt::Key_Up);
+            QVERIFY2(downTo(bar->group(entry.group)->header()), qPrintable(entry.key));
+            press(Qt::Key_Return);
+            QVERIFY2(downTo(bar->item(entry.key)), qPrintable(entry.key));
+            press(Qt::Key_Return);
+            QWidget* w = main.loadedWindow(entry.key);
+            QVERIFY2(w && w->isVisible(), qPrintable(entry.key));
+            QVERIFY2(w->isAncestorOf(focused()) || focused() == w, qPrintable(entry.key + ": " + focusedName()));
+            main.returnToMainMenu(w);
+            QCoreApplication::processEvents();
+        }
+    }
+
     // Every window: Tab from the first box reaches every input box, the
     // calculate buttons after the last input, the return button last (then
     // round to the first stop); Shift+Tab walks the same way back.
@@ -246,6 +337,58 @@ private slots:
         QCOMPARE(focusedName(), QString("txtFreqLow"));
         const QStringList order = names(walk(window_, true));
         QVERIFY2(order.indexOf("txtRFC") > order.indexOf("txtVs"), qPrintable(order.join(' ')));
+    }
+
+    // Two columns standing apart are read one after the other, not row by row across both.
+    void columnsStandingApartAreReadOneAfterTheOther() {
+        struct Case {
+            const char* key;
+            QStringList order;
+        };
+        for (const Case& c :
+             {Case{"Reliability-Device Thermal Calc",
+                   {"txtVs", "txtIs", "txtPin", "txtPout", "txtTjn", "txtThetaJc", "txtTcase", "txtThetaCa", "txtTa"}},
+              Case{"Active-Current Biased",
+                   {"txtFreqLow", "cbofpFreqUnits", "txtZ0", "txtVs", "txtVdMax", "txtVdTyp", "txtVdMin", "txtRFC",
+                    "txtdVdT", "txtTheta", "txtIdTyp25", "txtTempLow", "txtTempHigh", "cmdCalculate"}}}) {
+            open(c.key);
+            QCOMPARE(inOrder(names(walk(window_, true)), c.order), c.order);
+            cleanup();
+        }
+    }
+
+    // Tab into a group of options lands on its checked option, from either
+    // side, in every window; the arrow keys move between the options.
+    void tabLandsOnTheCheckedOptionOfAGroup() {
+        for (const ListBarEntry& entry : listBarItems()) {
+            if (!WindowTable::instance().contains(entry.key)) continue;
+            for (bool forward : {true, false}) {
+                QWidget* w = open(entry.key);
+                QVERIFY2(w, qPrintable(entry.key));
+                for (QWidget* stop : walk(w, forward)) {
+                    auto* option = qobject_cast<QRadioButton*>(stop);
+                    if (!option || option->isChecked()) continue;
+                    const auto group = option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+                    QVERIFY2(std::none_of(group.begin(), group.end(), [](QRadioButton* r) { return r->isChecked(); }),
+                             qPrintable(entry.key + ": " + option->objectName()));
+                }
+                cleanup();
+            }
+        }
+        open("Active-Current Biased");
+        control("txtTempHigh")->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Tab);
+        QCOMPARE(focusedName(), QString("optLoss(0)"));
+        press(Qt::Key_Right);
+        QCOMPARE(focusedName(), QString("optLoss(1)"));
+        QVERIFY(control<QRadioButton>("optLoss(1)")->isChecked());
+        control("txtTempHigh")->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Tab);
+        QCOMPARE(focusedName(), QString("optLoss(1)"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focusedName(), QString("cmdCalculate"));
+        press(Qt::Key_Backtab);
+        QCOMPARE(focusedName(), QString("optLoss(1)"));
     }
 
     // The diagram reads top to bottom: OIP3, Sig 1, IM 1, then the gain below the amplifier.
@@ -369,6 +512,64 @@ private slots:
             QCOMPARE(QApplication::clipboard()->text(), text);
             cleanup();
         }
+    }
+
+    // Every window: no access key is claimed twice in a way that fires
+    // nothing. A menu title's letter is no control's; controls sharing a
+    // letter are options, between which the key moves the focus.
+    void noAccessKeyIsClaimedTwiceInAWayThatFiresNothing() {
+        for (const ListBarEntry& entry : listBarItems()) {
+            if (!WindowTable::instance().contains(entry.key)) continue;
+            QWidget* w = open(entry.key);
+            QVERIFY2(w, qPrintable(entry.key));
+            QList<QKeySequence> titles;
+            if (auto* bar = w->findChild<QMenuBar*>(QStringLiteral("menuBar")))
+                for (QAction* a : bar->actions()) {
+                    const QKeySequence key = QKeySequence::mnemonic(a->text());
+                    if (a->isSeparator() || !a->isVisible() || key.isEmpty()) continue;
+                    QVERIFY2(!titles.contains(key), qPrintable(entry.key + ": " + a->text()));
+                    titles << key;
+                }
+            std::map<QString, QStringList> claims;
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+                if (b->shortcut().isEmpty()) continue;
+                QVERIFY2(!titles.contains(b->shortcut()), qPrintable(entry.key + ": " + b->objectName()));
+                claims[b->shortcut().toString()] << b->objectName();
+            }
+            for (const auto& [key, names] : claims)
+                if (names.size() > 1)
+                    for (const QString& n : names)
+                        QVERIFY2(qobject_cast<QRadioButton*>(w->findChild<QWidget*>(n)),
+                                 qPrintable(entry.key + ": " + key + " " + names.join(' ')));
+            cleanup();
+        }
+    }
+
+    // The keys themselves: the menu title opens, options take turns.
+    void sharedAccessKeysDoOneThing() {
+        open("Passive-Balun");
+        QTest::keyClick(focused(), Qt::Key_C, Qt::AltModifier);
+        auto* calcMenu = control<QMenu>("mnuCalculate");
+        QTRY_VERIFY(calcMenu && calcMenu->isVisible());
+        QTest::keyClick(calcMenu, Qt::Key_Escape);
+        QTRY_VERIFY(!calcMenu->isVisible());
+        QVERIFY(control<QPushButton>("cmdCalculate")->text().startsWith("&Calculate"));  // the caption stays
+        cleanup();
+
+        open("Circuit-Standard Component Values");
+        QStringList reached;
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(focused(), Qt::Key_1, Qt::AltModifier);
+            reached << focusedName();
+        }
+        reached.sort();
+        QCOMPARE(reached, QStringList({"optTol(1)", "optTol(3)"}));
+        cleanup();
+
+        open("Circuit-Zizudazidi Z-Udodidivud");
+        QPointer<QWidget> analyser = window_.data();
+        QTest::keyClick(focused(), Qt::Key_R, Qt::AltModifier);  // "&Return to Main Menu"
+        QTRY_VERIFY(!analyser || !analyser->isVisible());
     }
 
     void linksTakeATabStopAndOpenOnEnterOrSpace() {

@@ -428,6 +428,15 @@ private slots:
         QCOMPARE(shown, opens);
     }
 
+    // The list bar holds the focus at the main menu; the backdrop's chord still works.
+    void creditsChordWhileTheListBarHasTheFocus() {
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QCOMPARE(QApplication::focusWidget(), bar());
+        QTest::keyClick(bar(), Qt::Key_M, Qt::ShiftModifier | Qt::ControlModifier);
+        QVERIFY(main->credits() && main->credits()->isVisible());
+    }
+
     void exitClosesChildrenFirst() {
         main->ListBarItemClick("KX-Products");
         bar()->hide();

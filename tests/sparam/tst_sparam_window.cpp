@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -282,6 +283,29 @@ private slots:
         QVERIFY(ticked(0, pkey::GMAG) && ticked(0, pkey::RLIn));
     }
 
+    // Space on a tree's current node acts as a click on it: it ticks and
+    // clears a leaf, and the Text tree keeps one file ticked.
+    void spaceTicksTheCurrentNodeAsAClickDoes() {
+        auto space = [&](int t, const char* key) {
+            tree(t)->setFocus(Qt::TabFocusReason);
+            tree(t)->setCurrentItem(window->node(t, key));
+            QTest::keyClick(tree(t), Qt::Key_Space);
+        };
+        space(2, "1key S11");
+        QVERIFY(ticked(2, "1key S11"));
+        space(2, "1key S11");
+        QVERIFY(!ticked(2, "1key S11"));
+        space(2, "key S Parameters");  // a category changes nothing
+        QVERIFY(!ticked(2, "key S Parameters"));
+        load("bqx214.s2p", 1);
+        load("tzr904.s2p", 2);
+        display(0)->click();
+        space(5, "2key TData Set #1");
+        QVERIFY(ticked(5, "2key TData Set #1"));
+        space(5, "2key TData Set #2");
+        QVERIFY(!ticked(5, "2key TData Set #1") && ticked(5, "2key TData Set #2"));
+    }
+
     void failedLoadClearsAndDisablesItsBox() {
         QTemporaryDir dir;
         const QString bad = writeTemp(dir, "bad.s2p", "# GHZ S XX R 50\nthis is not data\n");
@@ -453,6 +477,11 @@ private slots:
         QCOMPARE(note->windowTitle(), QString("Zizudazidi Z-Udodidivud"));
         QCOMPARE(child<QLabel>(note, "lblFrmHeaderText")->text(), QString("Example:  Viewing an S-parameter file."));
         QVERIFY(child<QLabel>(note, "lblFrmInfoText")->text().startsWith("This example shows how quick"));
+        // Esc closes the note as it closes a dialog.
+        QPointer<frmInfo> open = note;
+        note->activateWindow();
+        QTest::keyClick(child<QPushButton>(note, "cmdClose"), Qt::Key_Escape);
+        QTRY_VERIFY(!open);
         platform->messages.expect(MsgResult::OK, "Click a data set in the \"Select Parameters to Display\" tree");
         window->activateWindow();
         window->setFocus();

@@ -198,6 +198,22 @@ private slots:
         QCOMPARE(text("txtYo"), QString("0.020"));  // Yo is not reformatted
     }
 
+    // The decimals box takes a Tab stop, and Up and Down step it as its up-down does.
+    void decimalsBoxFromTheKeyboard() {
+        QLineEdit* fix = box("txtDecimalPlaces");
+        for (int i = 0; i < 100 && QApplication::focusWidget() && QApplication::focusWidget() != fix; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), fix);
+        QTest::keyClick(fix, Qt::Key_Up);
+        QCOMPARE(text("txtDecimalPlaces"), QString("4"));
+        QCOMPARE(row(0), QString("0.2500 + J 0.5000"));
+        QTest::keyClick(fix, Qt::Key_Down);
+        QTest::keyClick(fix, Qt::Key_Down);
+        QCOMPARE(text("txtDecimalPlaces"), QString("2"));
+        QCOMPARE(row(0), QString("0.25 + J 0.50"));
+        QVERIFY(fix->isReadOnly());  // stepped, never typed into
+    }
+
     void zoBox() {
         typeInto(box("txtZo"), "75");
         QCOMPARE(text("txtYo"), QString("0.01333"));

@@ -1,11 +1,13 @@
 #include "core/ui/TabOrder.h"
 
 #include <QAbstractSpinBox>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTextEdit>
 
@@ -162,6 +164,42 @@ QWidget* firstInput(const std::vector<QWidget*>& stops) {
     for (QWidget* w : stops)
         if (canTakeFocusNow(w)) return w;
     return nullptr;
+}
+
+namespace {
+
+constexpr const char* kOptionStop = "optionGroupStop";
+
+std::vector<QRadioButton*> optionGroupOf(QRadioButton* option) {
+    std::vector<QRadioButton*> members;
+    if (QButtonGroup* group = option->group()) {
+        for (QAbstractButton* b : group->buttons())
+            if (auto* r = qobject_cast<QRadioButton*>(b)) members.push_back(r);
+    } else if (option->autoExclusive() && option->parentWidget()) {
+        for (QRadioButton* r : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (r->autoExclusive() && !r->group()) members.push_back(r);
+    }
+    return members;
+}
+
+void updateOptionStops(QRadioButton* option) {
+    std::vector<QRadioButton*> members = optionGroupOf(option);
+    std::erase_if(members, [](QRadioButton* r) { return !r->property(kOptionStop).toBool(); });
+    const bool anyChecked = std::any_of(members.begin(), members.end(), [](QRadioButton* r) { return r->isChecked(); });
+    for (QRadioButton* r : members) r->setFocusPolicy(!anyChecked || r->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+}  // namespace
+
+void oneTabStopPerOptionGroup(QWidget* root) {
+    for (QRadioButton* option : root->findChildren<QRadioButton*>()) {
+        // Options that took no Tab stop of their own stay so.
+        if (option->property(kOptionStop).isValid() || !takesTabStop(option)) continue;
+        option->setProperty(kOptionStop, true);
+        QObject::connect(option, &QAbstractButton::toggled, option, [option] { updateOptionStops(option); });
+    }
+    for (QRadioButton* option : root->findChildren<QRadioButton*>())
+        if (option->property(kOptionStop).toBool()) updateOptionStops(option);
 }
 
 void nameFirstFocus(QWidget* window, const QString& name) { window->setProperty(kNamedFirstFocus, name); }

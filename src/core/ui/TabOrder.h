@@ -37,6 +37,11 @@ void chainTabOrder(const std::vector<QWidget*>& stops);
 // first stop that can take the focus now; nullptr when none can.
 QWidget* firstInput(const std::vector<QWidget*>& stops);
 
+// Options standing together (radio buttons of one parent, or of one button
+// group) take one Tab stop: the checked one where one is checked, each as
+// before where none is; arrow keys move between them. Follows later checks.
+void oneTabStopPerOptionGroup(QWidget* root);
+
 // A window whose design gives the focus on opening to another control names it.
 void nameFirstFocus(QWidget* window, const QString& name);
 

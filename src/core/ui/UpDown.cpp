@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "core/ui/BoxText.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -23,6 +24,16 @@ UpDown::UpDown(const char* name, QLineEdit* buddy, int minimum, int maximum, QWi
     for (QToolButton* b : {up_, down_}) b->setFocusPolicy(Qt::NoFocus);
     connect(up_, &QToolButton::clicked, this, [this] { step(1); });
     connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
+    buddy_->installEventFilter(this);
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != buddy_ || event->type() != QEvent::KeyPress || !isEnabled()) return false;
+    const auto* k = static_cast<QKeyEvent*>(event);
+    if (k->modifiers() & ~Qt::KeypadModifier) return false;
+    if (k->key() != Qt::Key_Up && k->key() != Qt::Key_Down) return false;
+    step(k->key() == Qt::Key_Up ? 1 : -1);
+    return true;
 }
 
 void UpDown::step(int delta) {

@@ -2,7 +2,8 @@
 // An up-down spinner bound to a text box beside it: each click of an arrow
 // reads the whole number in the box (0 when it holds none), steps it by one
 // within [minimum, maximum] and writes it back, which counts as an edit of
-// the box. stepped() follows every step that changed the number.
+// the box. stepped() follows every step that changed the number. Up and Down
+// pressed in the box step it as the arrows do.
 #include <QWidget>
 
 class QLineEdit;
@@ -23,6 +24,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLineEdit* buddy_;

@@ -1,0 +1,15 @@
+#pragma once
+// Access keys (Alt and the underlined letter) claimed twice in one window: Qt
+// then only moves the focus between the claimants, so a menu title sharing
+// its letter with a button opens nothing and presses nothing. The menu title
+// keeps the letter and the button gives it up (its caption is unchanged, and
+// its function key still presses it). Options sharing a letter keep it: the
+// key moves the focus between them, as Qt does for buttons.
+class QMenuBar;
+class QWidget;
+
+namespace quobix {
+
+void yieldAccessKeysToMenus(QWidget* root, const QMenuBar* bar);
+
+}  // namespace quobix
