@@ -56,5 +56,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstBiasLayout)
+QUOBIX_QTEST(TstBiasLayout)
 #include "tst_bias_layout.moc"

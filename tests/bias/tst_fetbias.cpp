@@ -229,5 +229,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFetBias)
+QUOBIX_QTEST(TstFetBias)
 #include "tst_fetbias.moc"

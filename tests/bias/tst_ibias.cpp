@@ -202,5 +202,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstIBias)
+QUOBIX_QTEST(TstIBias)
 #include "tst_ibias.moc"

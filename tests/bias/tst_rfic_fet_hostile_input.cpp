@@ -64,5 +64,5 @@ private slots:
     void fetBiasExtremes() { extremes("Active-FETbias"); }
 };
 
-QTEST_MAIN(TstRficFetHostileInput)
+QUOBIX_QTEST(TstRficFetHostileInput)
 #include "tst_rfic_fet_hostile_input.moc"

@@ -215,5 +215,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVBias)
+QUOBIX_QTEST(TstVBias)
 #include "tst_vbias.moc"

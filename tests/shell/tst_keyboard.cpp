@@ -387,5 +387,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstKeyboard)
+QUOBIX_QTEST(TstKeyboard)
 #include "tst_keyboard.moc"

@@ -80,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstOutsideText)
+QUOBIX_QTEST(TstOutsideText)
 #include "tst_outside_text.moc"

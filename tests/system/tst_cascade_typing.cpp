@@ -64,5 +64,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCascadeTyping)
+QUOBIX_QTEST(TestCascadeTyping)
 #include "tst_cascade_typing.moc"

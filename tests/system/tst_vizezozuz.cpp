@@ -230,5 +230,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVizezOzuz)
+QUOBIX_QTEST(TestVizezOzuz)
 #include "tst_vizezozuz.moc"

@@ -369,5 +369,5 @@ private:
     QLineEdit* txtFreq() const { return box("txtFreq"); }
 };
 
-QTEST_MAIN(TstComplexMath)
+QUOBIX_QTEST(TstComplexMath)
 #include "tst_complex_math.moc"
