@@ -42,7 +42,9 @@ function(quobix_gtests name dir)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quobix_testsupport_plain GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE QUOBIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # Started first: a whole subsystem's tests in one process is among the
+  # longest entries, and ctest runs the costliest first.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" COST 1000)
 endfunction()
 
 # quobix_qtests(dir DEPS ...): every tst_*.cpp of dir in one Qt Test program,
