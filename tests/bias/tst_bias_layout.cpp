@@ -5,7 +5,7 @@
 
 #include "core/ui/SvgPicture.h"
 
-using namespace quobix::test::bias;
+using namespace quobix::test::rficbias;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "bias/frmFETbias.h"
 #include "core/ui/Twips.h"
 
-using namespace quobix::test::bias;
+using namespace quobix::test::rficbias;
 using quobix::IsMarkedInvalid;
 using quobix::bias::frmFETbias;
 using quobix::test::child;

@@ -4,7 +4,7 @@
 // whitening partners and the math-error lamp.
 #include "RficFetWindowKit.h"
 
-using namespace quobix::test::bias;
+using namespace quobix::test::rficbias;
 using quobix::IsMarkedInvalid;
 using quobix::test::child;
 using quobix::test::MsgResult;

@@ -4,7 +4,8 @@
 #include "FieldFit.h"
 #include "RficFetWindowKit.h"
 
-using namespace quobix::test::bias;
+using namespace quobix::test::bias;  // FieldFit.h
+using namespace quobix::test::rficbias;
 
 class TstRficFetHostileInput : public QObject, public BiasWindowFixture {
     Q_OBJECT

@@ -5,7 +5,7 @@
 
 #include "bias/RficBiasWindow.h"
 
-using namespace quobix::test::bias;
+using namespace quobix::test::rficbias;
 using quobix::test::child;
 using quobix::test::click;
 using quobix::IsMarkedInvalid;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 
@@ -32,10 +33,13 @@ inline const QStringList& hostileTexts() {
 }
 
 // The first label of w, or box other than typedIn, whose text holds "nan" or
-// "inf", with its text; empty when there is none.
-inline QString nonFiniteShown(const QWidget* w, const QLineEdit* typedIn) {
-    const auto bad = [](const QString& text) {
+// "inf" (as whole words only when wordsOnly), with its text; empty when there
+// is none.
+inline QString nonFiniteShown(const QWidget* w, const QLineEdit* typedIn, bool wordsOnly = false) {
+    static const QRegularExpression word(QStringLiteral("\\b(nan|inf)\\b"));
+    const auto bad = [wordsOnly](const QString& text) {
         const QString t = text.toLower();
+        if (wordsOnly) return word.match(t).hasMatch();
         return t.contains(QLatin1String("nan")) || t.contains(QLatin1String("inf"));
     };
     for (const auto* l : w->findChildren<QLabel*>())
@@ -48,14 +52,17 @@ inline QString nonFiniteShown(const QWidget* w, const QLineEdit* typedIn) {
 struct HostileRun {
     // Each runs after the text is typed (typed again before each): a key, a
     // button, Enter in the boxes the window reads.
-    std::vector<std::function<void(QLineEdit* typedIn)>> calculations;
+    std::vector<std::function<void(QLineEdit* typedIn)>> calculations = {};
     // The boxes that take the texts.
     std::function<bool(const QLineEdit*)> takesText = [](const QLineEdit* b) {
         return b->isVisible() && !b->isReadOnly();
     };
     // What else the window shows wrongly after a calculation (grid cells, say),
     // empty when nothing.
-    std::function<QString(const QLineEdit* typedIn)> alsoWrong;
+    std::function<QString(const QLineEdit* typedIn)> alsoWrong = {};
+    // "nan" and "inf" count as whole words only, for windows whose own texts
+    // hold them ("Infinite", "nanohenry").
+    bool wordsOnly = false;
 };
 
 // Runs every hostile text through every box that takes text, restoring the
@@ -73,7 +80,7 @@ inline void hammerBoxes(QWidget* window, const HostileRun& run) {
                 calculate(b);
                 QCoreApplication::processEvents();
                 QVERIFY2(alive, "the window went away");
-                QString wrong = nonFiniteShown(window, b);
+                QString wrong = nonFiniteShown(window, b, run.wordsOnly);
                 if (wrong.isEmpty() && run.alsoWrong) wrong = run.alsoWrong(b);
                 QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 = \"%2\" shows a non-finite value: %3")
                                                          .arg(b->objectName(), text, wrong)));

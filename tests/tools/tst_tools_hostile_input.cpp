@@ -20,7 +20,8 @@ class TstToolsHostileInput : public QObject, public ToolsWindowFixture {
         quobix::test::hammerBoxes(window, {.calculations = {calculate},
                                            .takesText = [this](const QLineEdit* b) {
                                                return b->isVisibleTo(window) && !b->isReadOnly();
-                                           }});
+                                           },
+                                           .wordsOnly = true});
         QVERIFY(closeWindow());
     }
     void pressEnter(const char* name) { QTest::keyClick(box(name), Qt::Key_Return); }
