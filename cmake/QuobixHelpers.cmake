@@ -26,7 +26,10 @@ function(quobix_qt_library name dir)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# quobix_gtests(name dir DEPS ...): every *_test.cpp of dir in one GoogleTest program.
+# quobix_gtests(name dir DEPS ...): every *_test.cpp of dir in one GoogleTest
+# program, run by ctest as one entry of that name (one process: starting a
+# process per test cost far more than the tests). Its output names every
+# failing test.
 function(quobix_gtests name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*_test.cpp)
@@ -38,20 +41,32 @@ function(quobix_gtests name dir)
   quobix_plain_target(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quobix_testsupport_plain GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE QUOBIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  # Started first: a whole subsystem's tests in one process is among the
+  # longest entries, and ctest runs the costliest first.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" COST 1000)
 endfunction()
 
-# quobix_qtests(dir DEPS ...): every tst_*.cpp of dir is its own Qt Test program.
+# quobix_qtests(dir DEPS ...): every tst_*.cpp of dir in one Qt Test program,
+# qtests_<dir>, which links the application's libraries once. Each file ends
+# with QUOBIX_QTEST(Class) (tests/support/QtTestRegistry.h) and stays one ctest
+# entry of its own name, run in its own process: `qtests_<dir> tst_name`.
 function(quobix_qtests dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/tst_*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  set(program qtests_${dir})
+  add_executable(${program} ${srcs})
+  target_link_libraries(${program} PRIVATE ${ARG_DEPS} quobix_qtest_main Qt6::Test)
+  target_compile_definitions(${program} PRIVATE QUOBIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # A file that still ends with QTEST_MAIN is registered instead of clashing
+  # with the program's main.
+  target_compile_options(${program} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/QtTestGathered.h)
   foreach(src ${srcs})
     get_filename_component(base ${src} NAME_WE)
-    add_executable(${base} ${src})
-    target_link_libraries(${base} PRIVATE ${ARG_DEPS} quobix_testsupport Qt6::Test)
-    target_compile_definitions(${base} PRIVATE QUOBIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    add_test(NAME ${base} COMMAND ${base})
+    add_test(NAME ${base} COMMAND ${program} ${base})
     set_tests_properties(${base} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endforeach()
 endfunction()

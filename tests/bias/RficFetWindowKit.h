@@ -27,7 +27,7 @@
 #include <map>
 #include <memory>
 
-namespace quobix::test::bias {
+namespace quobix::test::rficbias {
 
 using shell::CalculatorWindow;
 using quobix::Lamp;
@@ -108,4 +108,4 @@ inline void clickPicture(QWidget* w, const char* name) {
     QTest::mouseClick(p, Qt::LeftButton, {}, p->rect().center());
 }
 
-}  // namespace quobix::test::bias
+}  // namespace quobix::test::rficbias

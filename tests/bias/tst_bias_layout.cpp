@@ -5,7 +5,7 @@
 
 #include "core/ui/SvgPicture.h"
 
-using namespace quobix::test::bias;
+using namespace quobix::test::rficbias;
 
 namespace {
 
@@ -56,5 +56,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstBiasLayout)
+QUOBIX_QTEST(TstBiasLayout)
 #include "tst_bias_layout.moc"

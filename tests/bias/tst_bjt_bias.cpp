@@ -434,5 +434,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstBjtBias)
+QUOBIX_QTEST(TstBjtBias)
 #include "tst_bjt_bias.moc"

@@ -4,24 +4,18 @@
 // status lamp.
 #include "BjtWindowKit.h"
 #include "FieldFit.h"
+#include "HostileInput.h"
 
 using namespace quobix::test::bias;
 
 namespace {
-const char* const kTexts[] = {
-    "",     "abc",    "nan",   "inf",  "-inf", "1e400", "-1e400", "1e308", "1e300", "1e-300",
-    "1e-320", "0",    "-0",    "-5",   "1e15", "0.0000001", "999999999999", "1,5", " 2 ", "1e", "--1",
-};
-
-bool showsNonFinite(BjtBiasWindow* w) {
-    QStringList texts;
-    for (const auto* l : w->findChildren<QLabel*>()) texts << l->text();
-    texts << cells(w->grdIc(), 0, 0, 3, 3) << cells(w->grdStability(), 0, 0, 4, 2);
-    for (const QString& t : texts) {
+// A grid cell showing "nan" or "inf".
+QString nonFiniteCell(BjtBiasWindow* w) {
+    for (const QString& t : cells(w->grdIc(), 0, 0, 3, 3) + cells(w->grdStability(), 0, 0, 4, 2)) {
         const QString s = t.toLower();
-        if (s.contains("nan") || s.contains("inf")) return true;
+        if (s.contains("nan") || s.contains("inf")) return t;
     }
-    return false;
+    return {};
 }
 }  // namespace
 
@@ -45,16 +39,10 @@ private slots:
         QVERIFY(openWindow(n));
         quobix::ShowStandardValues = standard;
         platform->messages.allowAny();
-        for (QLineEdit* b : window->findChildren<QLineEdit*>()) {
-            if (!b->isEnabled()) continue;
-            const QString original = b->text();
-            for (const char* text : kTexts) {
-                b->setText(QString::fromUtf8(text));
-                calculate(window);
-                QVERIFY2(!showsNonFinite(window), qPrintable(b->objectName() + " = " + text));
-            }
-            b->setText(original);
-        }
+        quobix::test::hammerBoxes(window, {.calculations = {[this](QLineEdit*) { calculate(window); }},
+                                           .takesText = [](const QLineEdit* b) { return b->isEnabled(); },
+                                           .alsoWrong = [this](const QLineEdit*) { return nonFiniteCell(window); }});
+        if (QTest::currentTestFailed()) return;
         calculate(window);
         QVERIFY(window->statusBar()->isPanelShown(1));
         QVERIFY(closeWindow());
@@ -88,5 +76,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstBjtHostileInput)
+QUOBIX_QTEST(TstBjtHostileInput)
 #include "tst_bjt_hostile_input.moc"

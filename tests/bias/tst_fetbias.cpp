@@ -8,7 +8,7 @@
 #include "bias/frmFETbias.h"
 #include "core/ui/Twips.h"
 
-using namespace quobix::test::bias;
+using namespace quobix::test::rficbias;
 using quobix::IsMarkedInvalid;
 using quobix::bias::frmFETbias;
 using quobix::test::child;
@@ -246,5 +246,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFetBias)
+QUOBIX_QTEST(TstFetBias)
 #include "tst_fetbias.moc"

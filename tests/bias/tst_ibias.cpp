@@ -4,7 +4,7 @@
 // whitening partners and the math-error lamp.
 #include "RficFetWindowKit.h"
 
-using namespace quobix::test::bias;
+using namespace quobix::test::rficbias;
 using quobix::IsMarkedInvalid;
 using quobix::test::child;
 using quobix::test::MsgResult;
@@ -217,5 +217,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstIBias)
+QUOBIX_QTEST(TstIBias)
 #include "tst_ibias.moc"

@@ -4,7 +4,8 @@
 #include "FieldFit.h"
 #include "RficFetWindowKit.h"
 
-using namespace quobix::test::bias;
+using namespace quobix::test::bias;  // FieldFit.h
+using namespace quobix::test::rficbias;
 
 class TstRficFetHostileInput : public QObject, public BiasWindowFixture {
     Q_OBJECT
@@ -64,5 +65,5 @@ private slots:
     void fetBiasExtremes() { extremes("Active-FETbias"); }
 };
 
-QTEST_MAIN(TstRficFetHostileInput)
+QUOBIX_QTEST(TstRficFetHostileInput)
 #include "tst_rfic_fet_hostile_input.moc"

@@ -5,7 +5,7 @@
 
 #include "bias/RficBiasWindow.h"
 
-using namespace quobix::test::bias;
+using namespace quobix::test::rficbias;
 using quobix::test::child;
 using quobix::test::click;
 using quobix::IsMarkedInvalid;
@@ -226,5 +226,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVBias)
+QUOBIX_QTEST(TstVBias)
 #include "tst_vbias.moc"

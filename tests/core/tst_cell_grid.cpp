@@ -217,5 +217,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CellGridTest)
+QUOBIX_QTEST(CellGridTest)
 #include "tst_cell_grid.moc"

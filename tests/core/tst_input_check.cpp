@@ -151,5 +151,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(InputCheckTest)
+QUOBIX_QTEST(InputCheckTest)
 #include "tst_input_check.moc"

@@ -36,5 +36,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PlacementTest)
+QUOBIX_QTEST(PlacementTest)
 #include "tst_placement.moc"

@@ -54,5 +54,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(QtMessageBoxTest)
+QUOBIX_QTEST(QtMessageBoxTest)
 #include "tst_qt_message_box.moc"

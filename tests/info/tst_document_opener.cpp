@@ -26,5 +26,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDocumentOpener)
+QUOBIX_QTEST(TestDocumentOpener)
 #include "tst_document_opener.moc"

@@ -423,5 +423,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInfoPages)
+QUOBIX_QTEST(TestInfoPages)
 #include "tst_info_pages.moc"

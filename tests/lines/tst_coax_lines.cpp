@@ -420,5 +420,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCoaxLines)
+QUOBIX_QTEST(TstCoaxLines)
 #include "tst_coax_lines.moc"

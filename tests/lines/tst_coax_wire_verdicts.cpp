@@ -146,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCoaxWireVerdicts)
+QUOBIX_QTEST(TstCoaxWireVerdicts)
 #include "tst_coax_wire_verdicts.moc"

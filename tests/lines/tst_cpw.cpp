@@ -137,5 +137,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCpw)
+QUOBIX_QTEST(TstCpw)
 #include "tst_cpw.moc"

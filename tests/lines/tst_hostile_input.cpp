@@ -1,27 +1,12 @@
 // Whatever is typed into any box of a line window, Calculate never crashes and
 // no label ever shows a non-finite number: a bad text is refused with a
 // message, an extreme number either calculates or takes the error path.
+#include "HostileInput.h"
 #include "LineWindowKit.h"
 
 #include <QLabel>
 
 using namespace quobix::test::lines;
-
-namespace {
-const char* const kTexts[] = {
-    "",     "abc",    "nan",    "inf",     "-inf",    "1e400",  "-1e400", "1e308",
-    "1e300", "1e-300", "1e-320", "0",      "-0",      "-5",     "1e15",   "0.0000001",
-    "999999999999", "1,5", " 2 ", "٣", "1e", "--1",
-};
-
-bool showsNonFinite(const QWidget* w) {
-    for (const auto* l : w->findChildren<QLabel*>()) {
-        const QString t = l->text().toLower();
-        if (t.contains("nan") || t.contains("inf")) return true;
-    }
-    return false;
-}
-}  // namespace
 
 class TstHostileInput : public QObject, public LineWindowFixture {
     Q_OBJECT
@@ -29,23 +14,8 @@ class TstHostileInput : public QObject, public LineWindowFixture {
     void hammer(const QString& key) {
         QVERIFY(openWindow(key));
         platform->messages.allowAny();
-        const auto boxes = window->findChildren<QLineEdit*>();
-        QVERIFY(!boxes.isEmpty());
         customEr(window, QStringLiteral("2.2"));
-        for (QLineEdit* b : boxes) {
-            if (!b->isVisible() || b->isReadOnly()) continue;
-            const QString original = b->text();
-            for (const char* text : kTexts) {
-                b->setText(QString::fromUtf8(text));
-                calculate(window);
-                QCoreApplication::processEvents();
-                QVERIFY2(window, "the window went away");
-                QVERIFY2(!showsNonFinite(window),
-                         qPrintable(QStringLiteral("%1 = \"%2\" shows a non-finite value")
-                                        .arg(b->objectName(), QString::fromUtf8(text))));
-            }
-            b->setText(original);
-        }
+        quobix::test::hammerBoxes(window, {.calculations = {[this](QLineEdit*) { calculate(window); }}});
         QVERIFY(closeWindow());
     }
 
@@ -91,5 +61,5 @@ private slots:
     void stripline() { hammer(QStringLiteral("Passive-Stripline")); }
 };
 
-QTEST_MAIN(TstHostileInput)
+QUOBIX_QTEST(TstHostileInput)
 #include "tst_hostile_input.moc"

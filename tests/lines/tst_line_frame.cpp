@@ -176,5 +176,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLineFrame)
+QUOBIX_QTEST(TstLineFrame)
 #include "tst_line_frame.moc"

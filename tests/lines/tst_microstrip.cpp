@@ -188,5 +188,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMicrostrip)
+QUOBIX_QTEST(TstMicrostrip)
 #include "tst_microstrip.moc"

@@ -150,5 +150,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMultiColumnCombo)
+QUOBIX_QTEST(TstMultiColumnCombo)
 #include "tst_multicolumncombo.moc"

@@ -97,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStripline)
+QUOBIX_QTEST(TstStripline)
 #include "tst_stripline.moc"

@@ -371,5 +371,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstWireLines)
+QUOBIX_QTEST(TstWireLines)
 #include "tst_wire_lines.moc"

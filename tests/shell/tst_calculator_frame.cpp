@@ -407,5 +407,5 @@ private:
     static int twipsMargin() { return 14; }
 };
 
-QTEST_MAIN(TestCalculatorFrame)
+QUOBIX_QTEST(TestCalculatorFrame)
 #include "tst_calculator_frame.moc"

@@ -310,5 +310,5 @@ private:
     static bool IsMarked(const QLineEdit* box) { return box->palette().color(QPalette::Base) == QColor(255, 255, 0); }
 };
 
-QTEST_MAIN(TestDialogs)
+QUOBIX_QTEST(TestDialogs)
 #include "tst_dialogs.moc"

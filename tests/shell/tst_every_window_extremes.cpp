@@ -203,5 +203,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstEveryWindowExtremes)
+QUOBIX_QTEST(TstEveryWindowExtremes)
 #include "tst_every_window_extremes.moc"

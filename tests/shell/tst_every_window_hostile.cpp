@@ -189,5 +189,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstEveryWindowHostile)
+QUOBIX_QTEST(TstEveryWindowHostile)
 #include "tst_every_window_hostile.moc"

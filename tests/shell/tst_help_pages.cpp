@@ -108,5 +108,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHelpPages)
+QUOBIX_QTEST(TestHelpPages)
 #include "tst_help_pages.moc"

@@ -7,10 +7,9 @@
 #include "shell/frmQuobixmain.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QScreen>
 
 #include <memory>
@@ -130,19 +129,5 @@ private slots:
 
 // The offscreen screen is made 1920 x 1080, so that a main window at its
 // start size leaves room beside it.
-int main(int argc, char** argv) {
-    QTemporaryDir dir;
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && dir.isValid()) {
-        QFile config(dir.filePath("screens.json"));
-        if (config.open(QIODevice::WriteOnly)) {
-            config.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-            config.close();
-            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
-        }
-    }
-    QApplication app(argc, argv);
-    TestHelpWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUOBIX_QTEST_ON_SCREEN(TestHelpWindow, 1920, 1080)
 #include "tst_help_window.moc"

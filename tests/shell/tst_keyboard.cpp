@@ -588,5 +588,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstKeyboard)
+QUOBIX_QTEST(TstKeyboard)
 #include "tst_keyboard.moc"

@@ -446,5 +446,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindow)
+QUOBIX_QTEST(TestMainWindow)
 #include "tst_main_window.moc"

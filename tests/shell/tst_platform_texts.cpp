@@ -90,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlatformTexts)
+QUOBIX_QTEST(TestPlatformTexts)
 #include "tst_platform_texts.moc"

@@ -155,5 +155,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRealCalculator)
+QUOBIX_QTEST(TestRealCalculator)
 #include "tst_real_calculator.moc"

@@ -270,5 +270,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstWindowLayout)
+QUOBIX_QTEST(TstWindowLayout)
 #include "tst_window_layout.moc"

@@ -4,6 +4,7 @@
 // places; magnitudes and angles as magnitude/angle in degrees.
 #include "core/RuntimeError.h"
 #include "sparam/calc/Circles.h"
+#include "PolarForm.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,9 @@ using namespace quobix::sparam;
 
 namespace {
 
-Complex polar(double mag, double deg) {
-    const double a = deg * 3.14159265358979 / 180.0;
-    return {mag * std::cos(a), mag * std::sin(a)};
-}
-double magOf(const Complex& z) { return std::hypot(z.Re, z.Im); }
-double degOf(const Complex& z) { return std::atan2(z.Im, z.Re) * 180.0 / 3.14159265358979; }
+using quobix::test::polar;
+using quobix::test::magOf;
+using quobix::test::degOf;
 
 // Potentially unstable device, K = 0.789, B1 = 0.491.
 const TwoPortS Unstable{polar(0.8, -90), polar(0.1, 20), polar(5, 80), polar(0.6, -40)};

@@ -5,6 +5,7 @@
 #include "sparam/calc/RectangularPlotFill.h"
 #include "sparam/calc/RectangularTracePoints.h"
 
+#include "PolarForm.h"
 #include "TestPlatform.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,7 @@ namespace {
 
 constexpr ChartColor kBlue = Rgb(0, 0, 255), kRed = Rgb(255, 0, 0), kMagenta = Rgb(255, 0, 255);
 
-Complex polar(double mag, double deg) {
-    const double r = deg * 3.14159265358979 / 180.0;
-    return {mag * std::cos(r), mag * std::sin(r)};
-}
+using quobix::test::polar;
 
 struct SetPoint {
     Complex s11{0.2, 0}, s21{2, 0}, s12{0.05, 0}, s22{0.3, 0};

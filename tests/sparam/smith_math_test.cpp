@@ -2,6 +2,7 @@
 // read-out, pinned to hand calculations with the bilinear map
 // G = (z - 1) / (z + 1) (Pozar, Microwave Engineering, 4th ed., eq. 2.35).
 #include "sparam/calc/SmithMath.h"
+#include "PolarForm.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,9 @@ using namespace quobix::sparam;
 
 namespace {
 
-Complex polar(double mag, double deg) {
-    const double a = deg * 3.14159265358979 / 180.0;
-    return {mag * std::cos(a), mag * std::sin(a)};
-}
-double magOf(const Complex& z) { return std::hypot(z.Re, z.Im); }
-double degOf(const Complex& z) { return std::atan2(z.Im, z.Re) * 180.0 / 3.14159265358979; }
+using quobix::test::polar;
+using quobix::test::magOf;
+using quobix::test::degOf;
 
 TEST(SmithMapping, OpenCircuitIsAnExplicitInfinityAndMapsBackToTheRim) {
     const ZPoint z = zFromGamma({1.0, 0.0});

@@ -2,6 +2,7 @@
 // points, legend entries, annotations and status texts they produce.
 #include "sparam/calc/ParameterKeyNames.h"
 #include "sparam/calc/SmithRoutines.h"
+#include "PolarForm.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,7 @@ using namespace quobix::sparam;
 
 namespace {
 
-Complex polar(double mag, double deg) {
-    const double a = deg * 3.14159265358979 / 180.0;
-    return {mag * std::cos(a), mag * std::sin(a)};
-}
+using quobix::test::polar;
 
 constexpr std::uint32_t Red = 0xFF0000, Green = 0x00A000, Blue = 0x0000FF;
 

@@ -16,8 +16,6 @@
 #include <QtTest>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 using namespace quobix;
@@ -84,17 +82,6 @@ private slots:
 
 // The offscreen screen is made larger than its default 800 x 600 before the
 // application starts.
-int main(int argc, char** argv) {
-    const auto config = std::filesystem::temp_directory_path() /
-                        ("quobix_note_place_screen_" + std::to_string(QCoreApplication::applicationPid()) + ".json");
-    std::ofstream(config) << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1600, "height": 1000,)"
-                             R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.string().c_str());
-    QApplication app(argc, argv);
-    TstExampleNotePlace test;
-    const int failed = QTest::qExec(&test, argc, argv);
-    std::filesystem::remove(config);
-    return failed;
-}
+QUOBIX_QTEST_ON_SCREEN(TstExampleNotePlace, 1600, 1000)
 
 #include "tst_example_note_place.moc"

@@ -144,5 +144,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFileViewer)
+QUOBIX_QTEST(TstFileViewer)
 #include "tst_file_viewer.moc"

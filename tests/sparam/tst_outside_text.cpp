@@ -81,5 +81,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstOutsideText)
+QUOBIX_QTEST(TstOutsideText)
 #include "tst_outside_text.moc"

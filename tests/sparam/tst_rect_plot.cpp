@@ -230,5 +230,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRectPlot)
+QUOBIX_QTEST(TestRectPlot)
 #include "tst_rect_plot.moc"

@@ -5,6 +5,7 @@
 #include "sparam/calc/ParameterKeyNames.h"
 #include "sparam/calc/SmithMath.h"
 #include "sparam/calc/SmithRoutines.h"
+#include "PolarForm.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,10 +17,7 @@ using namespace quobix;
 using namespace quobix::sparam;
 
 namespace {
-Complex polar(double mag, double deg) {
-    const double a = deg * 3.14159265358979 / 180.0;
-    return {mag * std::cos(a), mag * std::sin(a)};
-}
+using quobix::test::polar;
 const TwoPortS Unstable{polar(0.8, -90), polar(0.1, 20), polar(5, 80), polar(0.6, -40)};
 
 ChartInput oneSet(const std::vector<std::string>& keys, std::uint32_t color) {
@@ -170,5 +168,5 @@ void TstSmithPolarChart::pngRendering() {
     QCOMPARE(back.size(), QSize(400, 300));
 }
 
-QTEST_MAIN(TstSmithPolarChart)
+QUOBIX_QTEST(TstSmithPolarChart)
 #include "tst_smith_polar_chart.moc"

@@ -2,6 +2,7 @@
 // window drives them: run() on an analysis model, the chart's contents, the
 // status verdicts they return, the error box, the written-back circle count
 // and the cursor read-out boxes.
+#include "PolarForm.h"
 #include "TestPlatform.h"
 #include "sparam/DisplayRoutines.h"
 #include "sparam/SmithPolarChart.h"
@@ -19,10 +20,7 @@ using namespace quobix::sparam;
 
 namespace {
 
-Complex polar(double mag, double deg) {
-    const double a = deg * 3.14159265358979 / 180.0;
-    return {mag * std::cos(a), mag * std::sin(a)};
-}
+using quobix::test::polar;
 
 // Data set 1 (two ports, noise data) at two analysis points, reference
 // impedance refOhms; S of the potentially unstable device of the stability
@@ -172,5 +170,5 @@ void TstSmithPolarDisplay::polarChartObjectName() {
     QCOMPARE(routine->createArea(&host)->objectName(), QStringLiteral("pePolar"));
 }
 
-QTEST_MAIN(TstSmithPolarDisplay)
+QUOBIX_QTEST(TstSmithPolarDisplay)
 #include "tst_smith_polar_display.moc"

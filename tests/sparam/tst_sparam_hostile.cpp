@@ -147,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSparamHostile)
+QUOBIX_QTEST(TstSparamHostile)
 #include "tst_sparam_hostile.moc"

@@ -55,5 +55,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSparamQuiet)
+QUOBIX_QTEST(TstSparamQuiet)
 #include "tst_sparam_quiet.moc"

@@ -347,5 +347,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSparamStartSize)
+QUOBIX_QTEST(TstSparamStartSize)
 #include "tst_sparam_start_size.moc"

@@ -523,5 +523,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSparamWindow)
+QUOBIX_QTEST(TstSparamWindow)
 #include "tst_sparam_window.moc"

@@ -311,5 +311,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTabular)
+QUOBIX_QTEST(TstTabular)
 #include "tst_tabular.moc"

@@ -12,7 +12,9 @@
 
 namespace quobix::test {
 
-// Makes failureHook() report through QTest::qFail. Call once in initTestCase().
+// Makes failureHook() report through QTest::qFail. Every gathered Qt Test
+// program calls it before its class runs (QtTestMain.cpp); calling it again
+// in initTestCase() does no harm.
 void useQtTestFailures();
 
 // The child of root with this objectName and type, or nullptr.

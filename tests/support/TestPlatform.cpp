@@ -1,12 +1,16 @@
 #include "TestPlatform.h"
 
+#include <cstdlib>
 #include <iostream>
 
 namespace quobix::test {
 
+// Until a test framework takes the reports, a wrong or unexpected box ends the
+// program with a failure: a report only printed would let the test pass.
 std::function<void(const std::string&)>& failureHook() {
     static std::function<void(const std::string&)> hook = [](const std::string& what) {
         std::cerr << "TEST FAILURE: " << what << '\n';
+        std::abort();
     };
     return hook;
 }

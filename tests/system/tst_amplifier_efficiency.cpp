@@ -170,5 +170,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstAmplifierEfficiency)
+QUOBIX_QTEST(TstAmplifierEfficiency)
 #include "tst_amplifier_efficiency.moc"

@@ -62,5 +62,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstCascadeHostileInput)
+QUOBIX_QTEST(TstCascadeHostileInput)
 #include "tst_cascade_hostile_input.moc"

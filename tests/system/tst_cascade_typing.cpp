@@ -101,5 +101,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCascadeTyping)
+QUOBIX_QTEST(TestCascadeTyping)
 #include "tst_cascade_typing.moc"

@@ -279,5 +279,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstIP3)
+QUOBIX_QTEST(TstIP3)
 #include "tst_ip3.moc"

@@ -211,5 +211,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMixerSpur)
+QUOBIX_QTEST(TstMixerSpur)
 #include "tst_mixer_spur.moc"

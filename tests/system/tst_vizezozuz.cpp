@@ -263,5 +263,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVizezOzuz)
+QUOBIX_QTEST(TestVizezOzuz)
 #include "tst_vizezozuz.moc"

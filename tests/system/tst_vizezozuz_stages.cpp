@@ -275,5 +275,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVizezOzuzStages)
+QUOBIX_QTEST(TestVizezOzuzStages)
 #include "tst_vizezozuz_stages.moc"

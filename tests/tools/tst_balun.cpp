@@ -151,5 +151,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstBalun)
+QUOBIX_QTEST(TstBalun)
 #include "tst_balun.moc"

@@ -391,5 +391,5 @@ private:
     QLineEdit* txtFreq() const { return box("txtFreq"); }
 };
 
-QTEST_MAIN(TstComplexMath)
+QUOBIX_QTEST(TstComplexMath)
 #include "tst_complex_math.moc"

@@ -84,5 +84,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstConstants)
+QUOBIX_QTEST(TstConstants)
 #include "tst_constants.moc"

@@ -26,5 +26,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDetectorHighDrive)
+QUOBIX_QTEST(TstDetectorHighDrive)
 #include "tst_detector_high_drive.moc"

@@ -387,5 +387,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDetectorWindows)
+QUOBIX_QTEST(TstDetectorWindows)
 #include "tst_detector_windows.moc"

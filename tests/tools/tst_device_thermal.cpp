@@ -164,5 +164,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstDeviceThermal)
+QUOBIX_QTEST(TstDeviceThermal)
 #include "tst_device_thermal.moc"

@@ -245,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstReflection)
+QUOBIX_QTEST(TstReflection)
 #include "tst_reflection.moc"

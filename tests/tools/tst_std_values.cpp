@@ -102,5 +102,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStdValues)
+QUOBIX_QTEST(TstStdValues)
 #include "tst_std_values.moc"
