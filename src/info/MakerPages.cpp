@@ -16,6 +16,8 @@
 #include <QSvgRenderer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace quobix::info {
 namespace {
 
@@ -51,7 +53,9 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.fillRect(rect(), Qt::white);
         if (artwork.isValid()) artwork.render(&p, QRectF(rect()));
-        p.fillRect(twips(570), twips(2730), twips(7800), 2, QColor(0x9d, 0xb4, 0xdc));
+        // The rule ends short of the tower, which stands at seven tenths of the width.
+        const int ruleWidth = std::min(twips(7800), width() * 7 / 10 - twips(570));
+        p.fillRect(twips(570), twips(2730), ruleWidth, 2, QColor(0x9d, 0xb4, 0xdc));
     }
 };
 }  // namespace
