@@ -16,6 +16,7 @@
 #include "shell/Dialogs.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <algorithm>
 #include <optional>
 
 namespace quobix::bias {
@@ -107,13 +109,14 @@ const std::vector<Placement>& controls() {
         {"", Ctl::Caption, 60, 2360, 1350, 285, "θjc =", "", {}, 0, "fraParam"},
         {"txtTheta", Ctl::Edit, 1450, 2360, 850, 285, "", "Thermal resistance of FET", {}, 0, "fraParam"},
         {"", Ctl::Label, 2350, 2360, 900, 285, "°C/W", "", {}, 0, "fraParam"},
-        {"", Ctl::Caption, 60, 2760, 1350, 285, "Vp =", "", {}, 0, "fraParam"},
-        {"lblVpCalc(0)", Ctl::Result, 1450, 2760, 850, 285, "", "", {}, 0, "fraParam"},
-        {"lblVpCalc(1)", Ctl::Result, 2350, 2760, 850, 285, "", "", {}, 0, "fraParam"},
-        {"lblVpCalc(2)", Ctl::Result, 3250, 2760, 850, 285, "", "", {}, 0, "fraParam"},
-        {"", Ctl::Label, 1450, 3030, 850, 230, "min", "", {}, AlignCenter, "fraParam"},
-        {"", Ctl::Label, 2350, 3030, 850, 230, "typ", "", {}, AlignCenter, "fraParam"},
-        {"", Ctl::Label, 3250, 3030, 1200, 230, "max  V", "", {}, AlignCenter, "fraParam"},
+        // The calculated Vp row with its captions below it, clear of the read-outs.
+        {"", Ctl::Caption, 60, 2700, 1350, 285, "Vp =", "", {}, 0, "fraParam"},
+        {"lblVpCalc(0)", Ctl::Result, 1450, 2700, 850, 285, "", "", {}, 0, "fraParam"},
+        {"lblVpCalc(1)", Ctl::Result, 2350, 2700, 850, 285, "", "", {}, 0, "fraParam"},
+        {"lblVpCalc(2)", Ctl::Result, 3250, 2700, 850, 285, "", "", {}, 0, "fraParam"},
+        {"", Ctl::Label, 1450, 3000, 850, 255, "min", "", {}, AlignCenter, "fraParam"},
+        {"", Ctl::Label, 2350, 3000, 850, 255, "typ", "", {}, AlignCenter, "fraParam"},
+        {"", Ctl::Label, 3250, 3000, 1200, 255, "max  V", "", {}, AlignCenter, "fraParam"},
         // Case temperatures.
         {"fraTemps", Ctl::Group, 6950, 3900, 4480, 780, "Analysis Temperatures "},
         {"txtTcase(0)", Ctl::Edit, 300, 330, 900, 285, "", "Lowest case temperature for analysis",
@@ -266,19 +269,25 @@ void frmFETbias::makeGrid() {
 }
 
 void frmFETbias::setUpGrid() {
-    grdId_->setGeometry(twips(kGridLeft), twips(kGridTop), twips(5008), twips(1160));
     CellGridModel* m = grdId_->cells();
     m->setFixed(1, 1);
-    grdId_->setColumnWidth(0, twips(1000));
-    for (int col = 1; col <= 3; ++col) grdId_->setColumnWidth(col, twips(1300));
-    for (int row = 0; row < 4; ++row) grdId_->setRowHeight(row, twips(270));
     m->setText(0, 0, QStringLiteral("Tc = "));
     m->setText(1, 0, QStringLiteral("  Id (mA) = "));
     m->setText(2, 0, QStringLiteral("  Pd (mW) = "));
     m->setText(3, 0, QStringLiteral("  Tj (°C) = "));
-    m->setAlignment(0, 0, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
-    m->setAlignment(1, 0, 3, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    // The row captions all start at the left, as one column of captions.
+    m->setAlignment(0, 0, 3, 0, Qt::AlignLeft | Qt::AlignVCenter);
     m->setAlignment(0, 1, 3, 3, Qt::AlignCenter);
+    // The caption column is as wide as its longest caption with the cell's
+    // text margins, and the grid just holds its rows and columns.
+    const QFontMetrics metrics(grdId_->font());
+    int captions = twips(1000);
+    for (int row = 0; row < 4; ++row) captions = std::max(captions, metrics.horizontalAdvance(m->text(row, 0)) + 8);
+    grdId_->setColumnWidth(0, captions);
+    for (int col = 1; col <= 3; ++col) grdId_->setColumnWidth(col, twips(1300));
+    for (int row = 0; row < 4; ++row) grdId_->setRowHeight(row, twips(270));
+    const int frame = 2 * grdId_->frameWidth();
+    grdId_->setGeometry(twips(kGridLeft), twips(kGridTop), captions + 3 * twips(1300) + frame, 4 * twips(270) + frame);
 }
 
 void frmFETbias::loadWindow() {

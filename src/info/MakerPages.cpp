@@ -9,11 +9,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace quobix::info {
 namespace {
@@ -25,20 +28,36 @@ QString& dataFolderOverride() {
 
 std::string hostOf(std::string_view site) { return std::string(site.substr(site.find("//") + 2)); }
 
-// The product-families artwork is drawn once at its own 838 x 641 pixels and
-// never rescaled: a larger page shows the page colour beyond it, a smaller one
-// cuts it off.
-QPixmap productArtwork() {
-    QPixmap pm(838, 641);
-    pm.fill(Qt::white);
-    QSvgRenderer r(QStringLiteral(":/pictures/product-families.svg"));
-    if (r.isValid()) {
-        QPainter p(&pm);
-        r.render(&p, QRectF(0, 0, 838, 641));
+// The product-families artwork behind the whole page, drawn to the page's
+// size whatever it is, so that neither a larger page shows a bare edge nor a
+// smaller one cuts the drawing. The rule under the introduction belongs to the
+// text, not the drawing: it keeps its place as the artwork grows.
+class ProductBackdrop : public QWidget {
+public:
+    explicit ProductBackdrop(QWidget* page) : QWidget(page) {
+        setObjectName(QStringLiteral("Picture1"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        page->installEventFilter(this);
+        setGeometry(page->rect());
+        lower();
     }
-    return pm;
-}
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override {
+        static QSvgRenderer artwork(QStringLiteral(":/pictures/product-families.svg"));
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(rect(), Qt::white);
+        if (artwork.isValid()) artwork.render(&p, QRectF(rect()));
+        // The rule ends short of the tower, which stands at seven tenths of the width.
+        const int ruleWidth = std::min(twips(7800), width() * 7 / 10 - twips(570));
+        p.fillRect(twips(570), twips(2730), ruleWidth, 2, QColor(0x9d, 0xb4, 0xdc));
+    }
+};
 }  // namespace
 
 QString programDataFolder() {
@@ -53,11 +72,7 @@ frmOstrandvale::frmOstrandvale(QWidget* parent)
     : InfoPage(PageDesign{.className = "frmOstrandvale", .background = qRgb(255, 255, 255),
                           .showsListBarOnUnload = true},
                parent) {
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Picture1"));
-    picture->setPixmap(productArtwork());
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setGeometry(twips(-30), twips(-45), twips(12570), twips(9615));
+    new ProductBackdrop(this);
 
     // clang-format off
     const std::vector<Placement> table = {

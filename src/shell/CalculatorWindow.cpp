@@ -431,9 +431,10 @@ void CalculatorWindow::placeFrameControls() {
     const int h = height();
     const auto* host = ShellHost::current();
     const int mainWidth = host && parentWidget() ? host->mainOuterWidth() : w;
-    // Right edge 180 twips short of the main window's width, kept inside the window.
+    // Right edge 180 twips short of the main window's width, and as far in
+    // from the window's own right edge when the window is narrower.
     int x = mainWidth - cmdReturnMainMenu_->width() - twips(180);
-    x = std::max(0, std::min(x, w - cmdReturnMainMenu_->width()));
+    x = std::max(0, std::min(x, w - cmdReturnMainMenu_->width() - twips(180)));
     cmdReturnMainMenu_->move(x, 0);
     // The status bar lies along the bottom of the frame; the banner sits over its middle.
     const int frameWidth = width();

@@ -141,13 +141,21 @@ std::vector<Placement> fixedRows() {
     };
 }
 
+// The row of the angle keys: its four short keys give up width to the two
+// conversion keys, whose captions need it to be set in the keypad's own type.
+constexpr int kConversionRow = 3;
+constexpr int kConversionLeft[6] = {0, 830, 1660, 2490, 3320, 4660};
+constexpr int kConversionWidth[6] = {800, 800, 800, 800, 1310, 1310};
+
 // The keypad and the memory keys on the grid of key places.
 void addKeypadRows(std::vector<Placement>& t) {
     for (std::size_t i = 0; i < std::size(kKeys); ++i) {
         const int col = static_cast<int>(i % 6);
         const int row = static_cast<int>(i / 6);
-        t.push_back({kKeys[i].name, Ctl::Button, kKeyLeft + col * kKeyStepX, kKeyTop + row * kKeyStepY, kKeyWidth,
-                     kKeyHeight, kKeys[i].caption});
+        const bool conversion = row == kConversionRow;
+        const int left = kKeyLeft + (conversion ? kConversionLeft[col] : col * kKeyStepX);
+        t.push_back({kKeys[i].name, Ctl::Button, left, kKeyTop + row * kKeyStepY,
+                     conversion ? kConversionWidth[col] : kKeyWidth, kKeyHeight, kKeys[i].caption});
     }
     for (int m = 0; m < kMemoryCount; ++m) {
         const std::string l(1, kMemoryLetters[m]);

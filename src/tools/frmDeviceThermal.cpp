@@ -47,7 +47,8 @@ const std::vector<Placement> kControls = {
     {"", Ctl::Caption, 240, 4720, 900, 300, "Prf ="},
     {"lblPrf", Ctl::Result, 1200, 4720, 1100, 300},
     {"lblPrfUnits", Ctl::Label, 2400, 4720, 600, 300, "[mW]"},
-    {"lblSum", Ctl::Label, 60, 5120, 260, 360, "\xCE\xA3", "", {}, Bold},
+    // The sum sign stands in from the window's edge like the captions above it.
+    {"lblSum", Ctl::Label, 240, 5120, 240, 360, "\xCE\xA3", "", {}, Bold},
     {"", Ctl::Caption, 300, 5140, 840, 300, "Pdiss ="},
     {"lblPdiss", Ctl::Result, 1200, 5140, 1100, 300, "", "", {}, Bold},
     {"lblPdissUnits", Ctl::Label, 2400, 5140, 600, 300, "[mW]"},

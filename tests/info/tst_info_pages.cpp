@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -268,14 +269,21 @@ private slots:
         QVERIFY(!listBarShown());
     }
 
-    void productArtworkIsNeverRescaled() {
+    // The product-families artwork fills its page at every size: no bare
+    // edge beyond it on a large page, nothing of it cut on a small one.
+    void productArtworkFillsThePage() {
         main->ListBarItemClick("KX-Products");
-        auto* pic = test::child<QLabel>(page("KX-Products"), "Picture1");
-        QCOMPARE(pic->pixmap().size(), QSize(838, 641));
-        QVERIFY(!pic->hasScaledContents());
-        const QRect before = pic->geometry();
+        QWidget* products = page("KX-Products");
+        auto* pic = test::child<QWidget>(products, "Picture1");
+        QVERIFY(pic);
+        QCOMPARE(pic->geometry(), products->rect());
         main->resize(main->width() + 200, main->height() + 100);
-        QCOMPARE(pic->geometry(), before);
+        QCoreApplication::processEvents();
+        QCOMPARE(pic->geometry(), products->rect());
+        // Its picture's right edge, where the tower's arcs end, lies on the page's.
+        const QImage shot = pic->grab().toImage();
+        const QColor sky = shot.pixelColor(shot.width() - 2, shot.height() / 3);
+        QVERIFY2(sky != QColor(Qt::white), qPrintable(sky.name()));
     }
 
     void everyLinkOpensItsExactAddress() {

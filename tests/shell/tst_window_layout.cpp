@@ -13,6 +13,8 @@
 #include "shell/WebBanner.h"
 #include "shell/WindowTable.h"
 #include "shell/frmQuobixmain.h"
+#include "core/ui/CellGrid.h"
+#include "core/ui/CellGridModel.h"
 
 #include <QAbstractScrollArea>
 #include <QGroupBox>
@@ -20,9 +22,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSvgRenderer>
 
 using namespace quobix;
 using namespace quobix::shell;
@@ -182,6 +187,16 @@ private slots:
         QVERIFY(frame->statusBar()->isVisible() && frame->banner()->height() > 10);
         const QStringList problems = layoutProblems(sub, window);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+        // Every key in the keypad's one type size, none set smaller to fit; the
+        // Main Menu button stands in from the window's right edge.
+        QStringList smaller;
+        const qreal keyType = test::child<QPushButton>(window, QStringLiteral("cmdAdd"))->font().pointSizeF();
+        for (QPushButton* key : frame->client()->findChildren<QPushButton*>())
+            if (key->objectName() != QLatin1String("cmdReturnMainMenu") && key->font().pointSizeF() != keyType)
+                smaller << key->text();
+        QVERIFY2(smaller.isEmpty(), qPrintable(smaller.join(QStringLiteral(", "))));
+        auto* mainMenu = test::child<QPushButton>(window, QStringLiteral("cmdReturnMainMenu"));
+        QVERIFY(frame->client()->width() - mainMenu->geometry().right() > 8);
 
         // In a larger main window it has its own size again.
         main.resize(1280, 1024);
@@ -245,6 +260,94 @@ private slots:
             QCoreApplication::processEvents();
         }
         QVERIFY2(scrolled.isEmpty(), qPrintable(scrolled.join(QLatin1String(", "))));
+    }
+
+    // The FET bias window: the captions under the Vp read-outs keep clear of
+    // them, the analysis grid's row captions fit their column and share one
+    // alignment, and the grid is as large as its cells.
+    void fetBiasReadOutsAndGridClear() {
+        test::TestPlatform platform;
+        platform.messages.allowAny();
+        frmQuobixmain main(StartOptions{.showSplash = false});
+        main.resize(kStartWidth, kStartHeight);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QWidget* window = openItem(main, QStringLiteral("Active-FETbias"));
+        QVERIFY(window);
+        auto* frame = test::child<QGroupBox>(window, QStringLiteral("fraParam"));
+        auto* grid = test::child<CellGrid>(window, QStringLiteral("grdId"));
+        QVERIFY(frame && grid);
+        for (int i = 0; i < 3; ++i) {
+            auto* readOut = test::child<QLabel>(frame, QStringLiteral("lblVpCalc(%1)").arg(i));
+            for (QLabel* other : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                QVERIFY2(other == readOut || !other->isVisible() || !other->geometry().intersects(readOut->geometry()),
+                         qPrintable(other->text() + QStringLiteral(" over ") + readOut->objectName()));
+        }
+        const QFontMetrics metrics(grid->font());
+        const QModelIndex tc = grid->model()->index(0, 0);
+        int rows = 0;
+        for (int row = 0; row < 4; ++row) {
+            const QModelIndex caption = grid->model()->index(row, 0);
+            // The cell keeps three pixels clear on either side of its text.
+            QVERIFY2(metrics.horizontalAdvance(caption.data().toString()) + 6 <= grid->columnWidth(0),
+                     qPrintable(caption.data().toString()));
+            QCOMPARE(caption.data(Qt::TextAlignmentRole).toInt(), tc.data(Qt::TextAlignmentRole).toInt());
+            rows += grid->rowHeight(row);
+        }
+        int columns = 0;
+        for (int col = 0; col < 4; ++col) columns += grid->columnWidth(col);
+        QCOMPARE(grid->viewport()->size(), QSize(columns, rows));
+    }
+
+    // The device-thermal window's texts stand in from its left edge, as far
+    // as its captions do, not against it.
+    void deviceThermalTextsStandIn() {
+        test::TestPlatform platform;
+        platform.messages.allowAny();
+        frmQuobixmain main(StartOptions{.showSplash = false});
+        main.resize(kStartWidth, kStartHeight);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto* window = qobject_cast<CalculatorWindow*>(openItem(main, QStringLiteral("Reliability-Device Thermal Calc")));
+        QVERIFY(window);
+        QStringList near;
+        for (QLabel* label : window->client()->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty() || !label->pixmap().isNull()) continue;
+            const int textWidth = QFontMetrics(label->font()).horizontalAdvance(label->text());
+            const int start = label->alignment() & Qt::AlignRight ? label->width() - textWidth
+                              : label->alignment() & Qt::AlignHCenter ? (label->width() - textWidth) / 2
+                                                                      : 0;
+            if (label->mapTo(window->client(), QPoint(start, 0)).x() < 8) near << label->text();
+        }
+        QVERIFY2(near.isEmpty(), qPrintable(near.join(QStringLiteral(", "))));
+    }
+
+    // The main backdrop's text keeps clear of its pale watermark: within the
+    // watermark's bounds no pixel is much darker than the watermark alone makes
+    // it (the text is dark, the watermark pale).
+    void mainBackdropTextClearOfWatermark() {
+        QSvgRenderer backdrop(QStringLiteral(":/icons/backdrop.svg"));
+        QVERIFY(backdrop.isValid());
+        const QRectF mark = backdrop.boundsOnElement(QStringLiteral("watermark"));
+        QVERIFY(mark.width() > 100);
+        auto draw = [&](const QString& element) {
+            QImage shot(backdrop.defaultSize(), QImage::Format_RGB32);
+            shot.fill(Qt::white);
+            QPainter painter(&shot);
+            if (element.isEmpty())
+                backdrop.render(&painter);
+            else
+                backdrop.render(&painter, element, mark);
+            return shot;
+        };
+        const QImage whole = draw({}), watermark = draw(QStringLiteral("watermark"));
+        QStringList dark;
+        const QRect area = mark.toAlignedRect() & whole.rect();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (watermark.pixelColor(x, y).red() - whole.pixelColor(x, y).red() > 100)
+                    dark << QStringLiteral("%1,%2").arg(x).arg(y);
+        QVERIFY2(dark.isEmpty(), qPrintable(dark.mid(0, 5).join(QLatin1Char(' '))));
     }
 
     void everyWindowWholeAtTheStartSize() {
