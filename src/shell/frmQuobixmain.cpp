@@ -44,6 +44,34 @@ QTimer* oneShot(QObject* owner, const char* name) {
     return t;
 }
 
+// The child area watches the whole program's keys and takes Ctrl+Tab and
+// Ctrl+Shift+Tab to switch between its children. The calculators are shown
+// one at a time, so there is nothing to switch to, and their grids need those
+// keys to hand the keyboard on to the next (previous) control. This filter
+// stands in for the area's program-wide one: every event goes on to the
+// area's own filter as before, except those two keys, which reach the
+// control with the focus unchanged.
+class ChildAreaKeys : public QObject {
+public:
+    explicit ChildAreaKeys(QMdiArea* area) : QObject(area), area_(area) {
+        qApp->removeEventFilter(area);
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const auto* k = static_cast<QKeyEvent*>(event);
+            if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && (k->modifiers() & Qt::ControlModifier))
+                return false;
+        }
+        return static_cast<QObject*>(area_)->eventFilter(watched, event);
+    }
+
+private:
+    QMdiArea* area_;
+};
+
 }  // namespace
 
 frmQuobixmain* frmQuobixmain::instance() { return g_main; }
@@ -65,6 +93,7 @@ frmQuobixmain::frmQuobixmain(const StartOptions& options, QWidget* parent) : QMa
     mdi_->setObjectName(QStringLiteral("mdiArea"));
     mdi_->setBackground(QColor(255, 255, 255));
     mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    new ChildAreaKeys(mdi_);
     row->addWidget(mdi_, 1);
     // A child in the normal state follows the room the child area gives it.
     mdi_->viewport()->installEventFilter(this);

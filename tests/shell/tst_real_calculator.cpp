@@ -17,8 +17,10 @@
 #include "shell/frmQuobixmain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QMenuBar>
@@ -152,6 +154,50 @@ private slots:
                          qPrintable(at + ": " + name));
             }
         }
+    }
+
+    // Inside the main window Ctrl+Tab (Ctrl+Shift+Tab) leaves the cascade's
+    // stage grid for the control Tab reaches past its last cell (Shift+Tab
+    // before its first), also from a cell being typed into, and the cascade
+    // stays the active child: the child area does not take the key.
+    void ctrlTabLeavesTheStageGridInsideTheMainWindow() {
+        test::TestPlatform platform;
+        frmQuobixmain main(StartOptions{.showSplash = false});
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.ListBarItemClick("Signal-VizezOzuz");
+        QWidget* calc = main.loadedWindow("Signal-VizezOzuz");
+        QVERIFY(calc);
+        auto* area = test::child<QMdiArea>(&main, "mdiArea");
+        auto* grid = test::child<CellGrid>(calc, "grdVizezOzuz");
+        QVERIFY(area && grid);
+        const auto focused = [] { return QApplication::focusWidget(); };
+        // Where plain Tab (Shift+Tab) from a cell leaves the grid after walking its cells.
+        const auto plainTabOut = [&](bool next) {
+            grid->setFocus(Qt::TabFocusReason);
+            grid->setCurrentCell(3, 2);
+            for (int i = 0; i < 500 && focused() == grid; ++i)
+                QTest::keyClick(grid, next ? Qt::Key_Tab : Qt::Key_Backtab, next ? Qt::NoModifier : Qt::ShiftModifier);
+            return focused();
+        };
+        QWidget* const after = plainTabOut(true);
+        QWidget* const before = plainTabOut(false);
+        QVERIFY(after && before && after != grid && before != grid && after != before);
+        QVERIFY(calc->isAncestorOf(after) && calc->isAncestorOf(before));
+
+        for (const bool next : {true, false})
+            for (const bool typing : {false, true}) {
+                const QString what = QString(next ? "Ctrl+Tab" : "Ctrl+Shift+Tab") + (typing ? " (typing)" : "");
+                grid->setFocus(Qt::TabFocusReason);
+                grid->setCurrentCell(3, 2);
+                if (typing) QTest::keyClicks(grid, "7");
+                QVERIFY2(focused() == grid || grid->isAncestorOf(focused()), qPrintable(what));
+                QTest::keyClick(focused(), next ? Qt::Key_Tab : Qt::Key_Backtab,
+                                next ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+                QCoreApplication::processEvents();
+                QVERIFY2(focused() == (next ? after : before),
+                         qPrintable(what + " went to " + (focused() ? focused()->objectName() : "(none)")));
+                QCOMPARE(static_cast<QWidget*>(area->activeSubWindow()), calc->parentWidget());
+            }
     }
 };
 
