@@ -85,6 +85,18 @@ class TstKeyboard : public QObject {
     std::unique_ptr<test::TestPlatform> platform_;
     QPointer<QWidget> window_;
 
+    // The main window at its start size, active, with fresh program state.
+    std::unique_ptr<frmQuobixmain> openMainWindow() {
+        platform_ = std::make_unique<test::TestPlatform>();
+        platform_->messages.allowAny();
+        ResetProgramState(".");
+        auto main = std::make_unique<frmQuobixmain>(StartOptions{.showSplash = false});
+        main->resize(768, 537);
+        main->show();
+        main->activateWindow();
+        return main;
+    }
+
     QWidget* open(const QString& key) {
         platform_ = std::make_unique<test::TestPlatform>();
         platform_->messages.allowAny();
@@ -172,13 +184,8 @@ private slots:
     // its headers and the open group's items with a visible mark, Enter
     // opens what is marked, Tab and Shift+Tab go between it and the rest.
     void theListBarWorksFromTheKeyboard() {
-        platform_ = std::make_unique<test::TestPlatform>();
-        platform_->messages.allowAny();
-        ResetProgramState(".");
-        frmQuobixmain main(StartOptions{.showSplash = false});
-        main.resize(768, 537);
-        main.show();
-        main.activateWindow();
+        const std::unique_ptr<frmQuobixmain> window = openMainWindow();
+        frmQuobixmain& main = *window;
         QVERIFY(QTest::qWaitForWindowActive(&main));
         ListBar* bar = main.SSListBar1();
         QCOMPARE(focused(), bar);
@@ -224,13 +231,8 @@ private slots:
     // Every item of the list bar opens by keys alone: Up to the top, Down to
     // its group's header, Enter, Down to the item, Enter.
     void everyListBarItemOpensByKeysAlone() {
-        platform_ = std::make_unique<test::TestPlatform>();
-        platform_->messages.allowAny();
-        ResetProgramState(".");
-        frmQuobixmain main(StartOptions{.showSplash = false});
-        main.resize(768, 537);
-        main.show();
-        main.activateWindow();
+        const std::unique_ptr<frmQuobixmain> window = openMainWindow();
+        frmQuobixmain& main = *window;
         QVERIFY(QTest::qWaitForWindowActive(&main));
         ListBar* bar = main.SSListBar1();
         auto downTo = [&](QWidget* target) {
