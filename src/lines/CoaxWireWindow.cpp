@@ -248,7 +248,6 @@ LineResult CoaxWireWindow::lineResultOf(const GeometryZ0& g) const {
 
 LineResult CoaxWireWindow::runLineFunction() {
     analysis_ = analyseBoxes();
-    lineMathError_ = analysis_.Z0.failed();
     return lineResultOf(analysis_);
 }
 
@@ -297,7 +296,6 @@ bool CoaxWireWindow::checkSynthesisInputs() {
 }
 
 LineCalcForm::Synthesis CoaxWireWindow::synthesizeGeometry() {
-    lineMathError_ = false;
     if (!checkSynthesisInputs()) return {};
 
     const double z0 = boxNumber(txtZ0_).value_or(0.0), er = erNumber();
@@ -305,7 +303,6 @@ LineCalcForm::Synthesis CoaxWireWindow::synthesizeGeometry() {
     QLineEdit* result = model_.wire ? outerBox_ : txtInnerDiam_;
     const double freq = ConvertUnits(boxNumber(txtFreq_).value_or(0.0), FreqUnits(), true);
     const GeometryFromZ0 g = SynthesiseGeometry(model_, z0, boxNumber(given).value_or(0.0), LengthUnits(), er);
-    lineMathError_ = g.Formula.failed();
     const TemQuantities tem = DeriveTemLine(er, freq, boxNumber(txtLength_).value_or(0.0), LengthUnits(), AngleUnits());
 
     result->setText(g.Dimension ? qs(FormatValue(*g.Dimension, "  0.000")) : QString());

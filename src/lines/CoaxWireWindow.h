@@ -122,7 +122,6 @@ private:
 
     // The last CalcZ0, for its labels and verdicts.
     GeometryZ0 analysis_;
-    bool lineMathError_ = false;
 };
 
 }  // namespace quobix::lines
