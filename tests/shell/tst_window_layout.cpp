@@ -29,6 +29,8 @@
 #include <QScrollBar>
 #include <QSvgRenderer>
 
+#include <memory>
+
 using namespace quobix;
 using namespace quobix::shell;
 
@@ -133,6 +135,14 @@ class TstWindowLayout : public QObject {
 
     // Opens a list-bar item in the main window as a click does; the window's
     // banner is shown, as it is a second after opening.
+    // The main window, shown at the given outer size.
+    static std::unique_ptr<frmQuobixmain> showMainWindow(int width, int height) {
+        auto main = std::make_unique<frmQuobixmain>(StartOptions{.showSplash = false});
+        main->resize(width, height);
+        main->show();
+        return main;
+    }
+
     static QWidget* openItem(frmQuobixmain& main, const QString& key) {
         main.ListBarItemClick(key);
         QCoreApplication::processEvents();
@@ -160,9 +170,8 @@ private slots:
     // main window too small for it, it takes the room there is and scrolls.
     void complexCalculatorFitsTheStartSize() {
         test::TestPlatform platform;
-        frmQuobixmain main(StartOptions{.showSplash = false});
-        main.resize(kStartWidth, kStartHeight);
-        main.show();
+        const std::unique_ptr<frmQuobixmain> shown = showMainWindow(kStartWidth, kStartHeight);
+        frmQuobixmain& main = *shown;
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         // Under an X display the start size leaves a child area about 490
         // pixels high (menu bar and frame are taller than offscreen).
@@ -208,9 +217,8 @@ private slots:
     // at blanks only).
     void listBarCaptionsFitTheBar() {
         test::TestPlatform platform;
-        frmQuobixmain main(StartOptions{.showSplash = false});
-        main.resize(kStartWidth, kStartHeight);
-        main.show();
+        const std::unique_ptr<frmQuobixmain> shown = showMainWindow(kStartWidth, kStartHeight);
+        frmQuobixmain& main = *shown;
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QStringList cut;
         for (int group = 1; group <= 7; ++group) {
@@ -236,9 +244,8 @@ private slots:
     void aLayoutThatFitsTakesNoScrollBar() {
         test::TestPlatform platform;
         platform.messages.allowAny();
-        frmQuobixmain main(StartOptions{.showSplash = false});
-        main.resize(1280, 1024);
-        main.show();
+        const std::unique_ptr<frmQuobixmain> shown = showMainWindow(1280, 1024);
+        frmQuobixmain& main = *shown;
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QStringList scrolled;
         for (const char* key : {"Active-FETbias", "Active-Bias1", "Active-Bias2", "Active-Bias3", "Active-Bias4",
@@ -268,9 +275,8 @@ private slots:
     void fetBiasReadOutsAndGridClear() {
         test::TestPlatform platform;
         platform.messages.allowAny();
-        frmQuobixmain main(StartOptions{.showSplash = false});
-        main.resize(kStartWidth, kStartHeight);
-        main.show();
+        const std::unique_ptr<frmQuobixmain> shown = showMainWindow(kStartWidth, kStartHeight);
+        frmQuobixmain& main = *shown;
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QWidget* window = openItem(main, QStringLiteral("Active-FETbias"));
         QVERIFY(window);
@@ -304,9 +310,8 @@ private slots:
     void deviceThermalTextsStandIn() {
         test::TestPlatform platform;
         platform.messages.allowAny();
-        frmQuobixmain main(StartOptions{.showSplash = false});
-        main.resize(kStartWidth, kStartHeight);
-        main.show();
+        const std::unique_ptr<frmQuobixmain> shown = showMainWindow(kStartWidth, kStartHeight);
+        frmQuobixmain& main = *shown;
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         auto* window = qobject_cast<CalculatorWindow*>(openItem(main, QStringLiteral("Reliability-Device Thermal Calc")));
         QVERIFY(window);
@@ -353,9 +358,8 @@ private slots:
     void everyWindowWholeAtTheStartSize() {
         test::TestPlatform platform;
         platform.messages.allowAny();
-        frmQuobixmain main(StartOptions{.showSplash = false});
-        main.resize(kStartWidth, kStartHeight);
-        main.show();
+        const std::unique_ptr<frmQuobixmain> shown = showMainWindow(kStartWidth, kStartHeight);
+        frmQuobixmain& main = *shown;
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QStringList problems;
         int windows = 0;
