@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <qcustomplot.h>
 #include <QApplication>
 
 #include <chrono>
@@ -114,7 +115,7 @@ void RectPlotReplot(benchmark::State& state) {
     RectangularChartWidget view;
     view.resize(1000, 700);
     view.showModel(chart);
-    for (auto _ : state) view.replot(QCustomPlot::rpImmediateRefresh);
+    for (auto _ : state) view.plot()->replot(QCustomPlot::rpImmediateRefresh);
 }
 BENCHMARK(RectPlotReplot)->Unit(benchmark::kMillisecond);
 

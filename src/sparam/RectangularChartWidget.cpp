@@ -1,9 +1,12 @@
 #include "sparam/RectangularChartWidget.h"
 
+#include "core/ui/FillWith.h"
 #include "core/ui/FittedText.h"
 #include "sparam/calc/ChartAutoScale.h"
+#include "sparam/WrappedText.h"
 #include "sparam/calc/RectangularTracePoints.h"
 
+#include <qcustomplot.h>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -47,48 +50,6 @@ QFont chartFont(int points) {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr int kNoteInset = 4;  // the notes' distance from the chart's left edge
 
-// Greedy breaking of one paragraph into lines no wider than room at the
-// blanks that `separator` matches: the run at a break goes, every other run
-// stays as it is; pieces wider than room are left for the caller.
-QStringList brokenAt(const QString& paragraph, const QRegularExpression& separator, const QFontMetrics& fm, int room) {
-    QStringList lines;
-    QString line;
-    int from = 0;
-    auto take = [&](const QString& blanks, const QString& piece) {
-        if ((line.isEmpty() && lines.isEmpty()) || fm.horizontalAdvance(line + blanks + piece) <= room) {
-            line += blanks + piece;     // the paragraph's leading blanks stay too
-        } else if (!piece.isEmpty()) {  // trailing blanks that do not fit go
-            lines << line;
-            line = piece;
-        }
-    };
-    QString blanks;
-    for (auto it = separator.globalMatch(paragraph); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        take(blanks, paragraph.mid(from, m.capturedStart() - from));
-        blanks = m.captured();
-        from = m.capturedEnd();
-    }
-    take(blanks, paragraph.mid(from));
-    lines << line;
-    return lines;
-}
-
-// The text broken into lines no wider than room, at blanks only: at runs of
-// two or more blanks first (between a note's figures), at single blanks
-// within a piece still too wide; the runs inside a line stay as they are, the
-// run at a break goes, and a word wider than room stays whole.
-QString wrappedAtBlanks(const QString& text, const QFont& font, int room) {
-    const QFontMetrics fm(font);
-    static const QRegularExpression runs(QStringLiteral(" {2,}"));
-    static const QRegularExpression blanks(QStringLiteral(" +"));
-    QStringList lines;
-    for (const QString& paragraph : text.split(QLatin1Char('\n')))
-        for (const QString& line : brokenAt(paragraph, runs, fm, room))
-            lines << (fm.horizontalAdvance(line) <= room ? QStringList{line} : brokenAt(line, blanks, fm, room));
-    return lines.join(QLatin1Char('\n'));
-}
-
 // Whether the tick labels of axis, as its ticker gives them for the current
 // range and length, keep a few pixels apart.
 bool tickLabelsApart(QCPAxis* axis) {
@@ -123,29 +84,51 @@ QCPRange padded(const QCPRange& r, bool log) {
 
 }  // namespace
 
-RectangularChartWidget::RectangularChartWidget(QWidget* parent) : QCustomPlot(parent) {
+// The plot, with the frame drawn over it on screen. The chart lays its texts
+// out between two layout passes before each replot, so it may run them.
+class RectangularChartWidget::Canvas : public QCustomPlot {
+public:
+    explicit Canvas(RectangularChartWidget* chart) : QCustomPlot(chart), chart_(chart) {}
+    using QCustomPlot::updateLayout;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QCustomPlot::paintEvent(event);
+        chart_->paintFrame(*this);
+    }
+
+private:
+    RectangularChartWidget* chart_;
+};
+
+RectangularChartWidget::RectangularChartWidget(QWidget* parent) : QWidget(parent), canvas_(new Canvas(this)) {
     setObjectName(QStringLiteral("peRectPlot"));
-    setSelectionRectMode(QCP::srmZoom);
+    fillWith(this, canvas_);
+    // Until the chart is first shown the plot draws at the chart's size.
+    canvas_->setViewport(rect());
+    canvas_->setSelectionRectMode(QCP::srmZoom);
     // Each accepted rubber band pushes the view it replaced, for undo.
-    connect(selectionRect(), &QCPSelectionRect::started, this, [this](QMouseEvent*) { pending_ = ranges(); });
-    connect(selectionRect(), &QCPSelectionRect::accepted, this,
+    connect(canvas_->selectionRect(), &QCPSelectionRect::started, this, [this](QMouseEvent*) { pending_ = ranges(); });
+    connect(canvas_->selectionRect(), &QCPSelectionRect::accepted, this,
             [this](const QRect&, QMouseEvent*) { zoomStack_.push_back(pending_); });
-    setNoAntialiasingOnDrag(true);
+    canvas_->setNoAntialiasingOnDrag(true);
     // Captions and notes wider than the plot area are wrapped.
-    connect(this, &QCustomPlot::beforeReplot, this, &RectangularChartWidget::fitTexts);
+    connect(canvas_, &QCustomPlot::beforeReplot, this, &RectangularChartWidget::fitTexts);
     // The legend gets a row of its own above the plot area, at its right end;
     // fitTexts sizes the row to the legend.
     auto* header = new QCPLayoutGrid;
-    plotLayout()->insertRow(0);
-    plotLayout()->addElement(0, 0, header);
-    plotLayout()->setRowSpacing(0);
-    header->addElement(0, 0, new QCPLayoutElement(this));
-    header->addElement(0, 1, legend);
+    canvas_->plotLayout()->insertRow(0);
+    canvas_->plotLayout()->addElement(0, 0, header);
+    canvas_->plotLayout()->setRowSpacing(0);
+    header->addElement(0, 0, new QCPLayoutElement(canvas_));
+    header->addElement(0, 1, canvas_->legend);
     header->setColumnSpacing(0);
     legendRow_ = header;
-    legend->setSizeConstraintRect(QCPLayoutElement::scrOuterRect);
+    canvas_->legend->setSizeConstraintRect(QCPLayoutElement::scrOuterRect);
     redraw();
 }
+
+QCustomPlot* RectangularChartWidget::plot() const { return canvas_; }
 
 void RectangularChartWidget::showModel(const ChartModel& model) {
     model_ = model;
@@ -177,8 +160,8 @@ QPointF RectangularChartWidget::pixelOf(int subset, int point) const {
 }
 
 void RectangularChartWidget::redraw() {
-    clearGraphs();
-    clearItems();
+    canvas_->clearGraphs();
+    canvas_->clearItems();
     graphs_.assign(static_cast<std::size_t>(model_.Subsets()), nullptr);
     noteRows_.clear();
     wrappedTexts_.clear();
@@ -186,10 +169,10 @@ void RectangularChartWidget::redraw() {
 
     const QColor back = toQColor(model_.GraphBackColor), fore = toQColor(model_.GraphForeColor);
     const QColor desk = toQColor(model_.DeskColor);
-    setBackground(desk);
-    axisRect()->setBackground(back);
+    canvas_->setBackground(desk);
+    canvas_->axisRect()->setBackground(back);
     const QColor text = desk.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black);
-    for (QCPAxis* a : {xAxis, yAxis, yAxis2}) {
+    for (QCPAxis* a : {canvas_->xAxis, canvas_->yAxis, canvas_->yAxis2}) {
         a->setBasePen(QPen(fore));
         a->setTickPen(QPen(fore));
         a->setSubTickPen(QPen(fore));
@@ -201,46 +184,46 @@ void RectangularChartWidget::redraw() {
         a->grid()->setSubGridVisible(false);
         a->grid()->setZeroLinePen(Qt::NoPen);
     }
-    yAxis2->grid()->setVisible(false);
+    canvas_->yAxis2->grid()->setVisible(false);
 
     const bool log = model_.XAxisScaleControl == AxisLog;
-    xAxis->setScaleType(log ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+    canvas_->xAxis->setScaleType(log ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
     if (log)
-        xAxis->setTicker(QSharedPointer<QCPAxisTickerLog>::create());
+        canvas_->xAxis->setTicker(QSharedPointer<QCPAxisTickerLog>::create());
     else
-        xAxis->setTicker(QSharedPointer<QCPAxisTicker>::create());
-    xAxis->setLabel(QString::fromStdString(model_.XAxisLabel));
-    yAxis->setLabel(QString::fromStdString(model_.YAxisLabel));
+        canvas_->xAxis->setTicker(QSharedPointer<QCPAxisTicker>::create());
+    canvas_->xAxis->setLabel(QString::fromStdString(model_.XAxisLabel));
+    canvas_->yAxis->setLabel(QString::fromStdString(model_.YAxisLabel));
     const bool right = !model_.RightAxisSubsets().empty();
-    yAxis2->setVisible(right);
-    yAxis2->setTickLabels(right);
-    yAxis2->setLabel(right ? QString::fromStdString(model_.RYAxisLabel) : QString());
+    canvas_->yAxis2->setVisible(right);
+    canvas_->yAxis2->setTickLabels(right);
+    canvas_->yAxis2->setLabel(right ? QString::fromStdString(model_.RYAxisLabel) : QString());
 
     for (int s = 0; s < model_.Subsets(); ++s) drawSubset(s);
 
-    legend->clearItems();
+    canvas_->legend->clearItems();
     for (int s : model_.SubsetsToLegend())
-        if (QCPGraph* g = graphOf(s)) legend->addItem(new QCPPlottableLegendItem(legend, g));
-    legend->setVisible(legend->itemCount() > 0);
-    legend->setBrush(QBrush(back));
-    legend->setBorderPen(QPen(fore));
-    legend->setTextColor(back.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black));
-    legend->setFont(chartFont(8));
+        if (QCPGraph* g = graphOf(s)) canvas_->legend->addItem(new QCPPlottableLegendItem(canvas_->legend, g));
+    canvas_->legend->setVisible(canvas_->legend->itemCount() > 0);
+    canvas_->legend->setBrush(QBrush(back));
+    canvas_->legend->setBorderPen(QPen(fore));
+    canvas_->legend->setTextColor(back.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black));
+    canvas_->legend->setFont(chartFont(8));
     // The legend sits above the plot area, its entries side by side (sized by fitTexts).
-    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+    canvas_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
 
     scaleAxes();
     drawLines();
     drawNotes();
-    setSelectionRectMode(model_.AllowZooming ? QCP::srmZoom : QCP::srmNone);
+    canvas_->setSelectionRectMode(model_.AllowZooming ? QCP::srmZoom : QCP::srmNone);
     home_ = ranges();
-    replot();
+    canvas_->replot();
 }
 
 void RectangularChartWidget::drawSubset(int s) {
     if (!model_.SubsetWritten(s)) return;  // a subset nobody wrote never shows
     const bool right = model_.RightAxisSubsets().count(s) > 0;
-    QCPGraph* g = addGraph(xAxis, right ? yAxis2 : yAxis);
+    QCPGraph* g = canvas_->addGraph(canvas_->xAxis, right ? canvas_->yAxis2 : canvas_->yAxis);
     graphs_[static_cast<std::size_t>(s)] = g;
     g->setName(QString::fromStdString(model_.SubsetLabel(s)));
     const QColor color = toQColor(model_.SubsetColor(s));
@@ -262,8 +245,8 @@ void RectangularChartWidget::drawSubset(int s) {
             fitY.push_back(y);
         }
         if (!gap && model_.GraphDataLabels && !model_.DataPointLabel(s, j).empty()) {
-            auto* label = new QCPItemText(this);
-            label->position->setAxes(xAxis, g->valueAxis());
+            auto* label = new QCPItemText(canvas_);
+            label->position->setAxes(canvas_->xAxis, g->valueAxis());
             label->position->setCoords(x, y);
             label->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
             label->setText(QString::fromStdString(model_.DataPointLabel(s, j)));
@@ -282,7 +265,7 @@ void RectangularChartWidget::drawSubset(int s) {
     if (points) g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, color, color, 4));
     if (method == plotmethod::PointsPlusBestFitLine && fitX.size() >= 2) {
         const LineFit fit = LeastSquaresLine(fitX, fitY);
-        QCPGraph* f = addGraph(xAxis, g->valueAxis());
+        QCPGraph* f = canvas_->addGraph(canvas_->xAxis, g->valueAxis());
         f->removeFromLegend();
         f->setPen(QPen(color, 1.0));
         const double x0 = *std::min_element(fitX.begin(), fitX.end());
@@ -309,9 +292,9 @@ void RectangularChartWidget::scaleAxes() {
     bool found = false;
     QCPRange x = rangeOf(nullptr, true, found);
     // The frequency axis ends at the first and last points.
-    xAxis->setRange(found ? (x.size() > 0 ? x : padded(x, log)) : (log ? QCPRange(1, 10) : QCPRange(0, 1)));
+    canvas_->xAxis->setRange(found ? (x.size() > 0 ? x : padded(x, log)) : (log ? QCPRange(1, 10) : QCPRange(0, 1)));
 
-    QCPRange y = rangeOf(yAxis, false, found);
+    QCPRange y = rangeOf(canvas_->yAxis, false, found);
     // The reference lines stay in view.
     if (model_.ShowAnnotations)
         for (const HorzLineAnnotation& h : model_.HorzLines()) {
@@ -323,20 +306,20 @@ void RectangularChartWidget::scaleAxes() {
         const AxisSpan s = WidenToMinimumSpan(r.lower, r.upper, MinimumAutoSpan(title));
         return QCPRange(s.lower, s.upper);
     };
-    yAxis->setRange(found ? padded(atLeast(y, model_.YAxisLabel), false) : QCPRange(0, 1));
-    const QCPRange y2 = rangeOf(yAxis2, false, found);
-    yAxis2->setRange(found ? padded(atLeast(y2, model_.RYAxisLabel), false) : QCPRange(0, 1));
+    canvas_->yAxis->setRange(found ? padded(atLeast(y, model_.YAxisLabel), false) : QCPRange(0, 1));
+    const QCPRange y2 = rangeOf(canvas_->yAxis2, false, found);
+    canvas_->yAxis2->setRange(found ? padded(atLeast(y2, model_.RYAxisLabel), false) : QCPRange(0, 1));
 }
 
 void RectangularChartWidget::drawLines() {
     if (!model_.ShowAnnotations) return;
     for (const HorzLineAnnotation& h : model_.HorzLines()) {
         const QColor color = toQColor(h.color);
-        auto* line = new QCPItemStraightLine(this);
-        line->point1->setCoords(xAxis->range().lower, h.value);
-        line->point2->setCoords(xAxis->range().upper, h.value);
+        auto* line = new QCPItemStraightLine(canvas_);
+        line->point1->setCoords(canvas_->xAxis->range().lower, h.value);
+        line->point2->setCoords(canvas_->xAxis->range().upper, h.value);
         line->setPen(penOf(h.type, color));
-        auto* text = new QCPItemText(this);
+        auto* text = new QCPItemText(canvas_);
         text->position->setTypeX(QCPItemPosition::ptAxisRectRatio);
         text->position->setTypeY(QCPItemPosition::ptPlotCoords);
         text->position->setCoords(0.0, h.value);
@@ -353,11 +336,11 @@ void RectangularChartWidget::drawLines() {
 // neither covers a trace, and thins each axis's ticks until their labels
 // keep apart.
 void RectangularChartWidget::fitTexts() {
-    updateLayout();  // the plot area as the last replot left it
+    canvas_->updateLayout();  // the plot area as the last replot left it
     // Captions on the reference lines keep within the plot area; the notes,
     // above it, may take the chart's whole width. Both leave room for their
     // padding and a little air.
-    const int room = std::max(40, axisRect()->width() - 10);
+    const int room = std::max(40, canvas_->axisRect()->width() - 10);
     const int noteRoom = std::max(40, width() - 2 * kNoteInset - 10);
     for (const auto& [item, full] : wrappedTexts_) {
         const bool note = std::find(noteRows_.begin(), noteRows_.end(), item) != noteRows_.end();
@@ -374,37 +357,37 @@ void RectangularChartWidget::fitTexts() {
         top += noteHeights.back();
     }
     QSize legendSize;
-    if (legend->visible()) {
+    if (canvas_->legend->visible()) {
         int perRow = 0, used = 0;
-        for (int i = 0; i < legend->itemCount(); ++i) {
-            const int w = legend->item(i)->minimumOuterSizeHint().width() + legend->columnSpacing();
+        for (int i = 0; i < canvas_->legend->itemCount(); ++i) {
+            const int w = canvas_->legend->item(i)->minimumOuterSizeHint().width() + canvas_->legend->columnSpacing();
             if (perRow > 0 && used + w > noteRoom) break;
             used += w;
             ++perRow;
         }
-        legend->setWrap(std::max(perRow, 1));
-        legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);  // rearranged to the new wrap
-        legendSize = legend->minimumOuterSizeHint();
+        canvas_->legend->setWrap(std::max(perRow, 1));
+        canvas_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);  // rearranged to the new wrap
+        legendSize = canvas_->legend->minimumOuterSizeHint();
     }
     // The legend's row is exactly as large as the legend (nothing without one).
-    legend->setMinimumSize(legendSize);
-    legend->setMaximumSize(legendSize);
+    canvas_->legend->setMinimumSize(legendSize);
+    canvas_->legend->setMaximumSize(legendSize);
     legendRow_->element(0, 0)->setMaximumSize(QWIDGETSIZE_MAX, legendSize.height());
     // On the right, room for half the last frequency's label and a border.
-    const QString last = QString::number(xAxis->range().upper, 'g', xAxis->numberPrecision());
-    const int right = QFontMetrics(xAxis->tickLabelFont()).horizontalAdvance(last) / 2 + 8;
-    axisRect()->setMinimumMargins(QMargins(0, top > 0 ? top + 4 : 0, right, 0));
-    updateLayout();
+    const QString last = QString::number(canvas_->xAxis->range().upper, 'g', canvas_->xAxis->numberPrecision());
+    const int right = QFontMetrics(canvas_->xAxis->tickLabelFont()).horizontalAdvance(last) / 2 + 8;
+    canvas_->axisRect()->setMinimumMargins(QMargins(0, top > 0 ? top + 4 : 0, right, 0));
+    canvas_->updateLayout();
 
     // The notes, one under the other, just above the plot area.
-    const QRect plot = axisRect()->rect();
+    const QRect plot = canvas_->axisRect()->rect();
     int y = plot.top() - top - 2;
     for (std::size_t i = 0; i < noteRows_.size(); ++i) {
         noteRows_[i]->position->setCoords(kNoteInset, y);
         y += noteHeights[i];
     }
 
-    for (QCPAxis* axis : {xAxis, yAxis, yAxis2}) {
+    for (QCPAxis* axis : {canvas_->xAxis, canvas_->yAxis, canvas_->yAxis2}) {
         if (!axis->visible()) continue;
         int count = 5;
         axis->ticker()->setTickCount(count);
@@ -419,7 +402,7 @@ void RectangularChartWidget::drawNotes() {
         const TableCell& cell = model_.TACell(r, 0);
         if (cell.text.empty()) continue;  // rows of data sets without a note stay out
         // Above the plot area, one under the other (placed by fitTexts).
-        auto* row = new QCPItemText(this);
+        auto* row = new QCPItemText(canvas_);
         row->position->setType(QCPItemPosition::ptAbsolute);
         row->setClipToAxisRect(false);
         row->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -435,13 +418,14 @@ void RectangularChartWidget::drawNotes() {
 }
 
 RectangularChartWidget::Ranges RectangularChartWidget::ranges() const {
-    return {xAxis->range(), yAxis->range(), yAxis2->range()};
+    auto span = [](const QCPAxis* axis) { return Span{axis->range().lower, axis->range().upper}; };
+    return {span(canvas_->xAxis), span(canvas_->yAxis), span(canvas_->yAxis2)};
 }
 
 void RectangularChartWidget::setRanges(const Ranges& r) {
-    xAxis->setRange(r.x);
-    yAxis->setRange(r.y);
-    yAxis2->setRange(r.y2);
+    canvas_->xAxis->setRange(QCPRange(r.x.lower, r.x.upper));
+    canvas_->yAxis->setRange(QCPRange(r.y.lower, r.y.upper));
+    canvas_->yAxis2->setRange(QCPRange(r.y2.lower, r.y2.upper));
 }
 
 void RectangularChartWidget::undoZoom() {
@@ -451,7 +435,7 @@ void RectangularChartWidget::undoZoom() {
         setRanges(zoomStack_.back());
         zoomStack_.pop_back();
     }
-    replot();
+    canvas_->replot();
 }
 
 void RectangularChartWidget::launchMaximize() {
@@ -475,7 +459,7 @@ void RectangularChartWidget::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QCustomPlot::keyPressEvent(event);
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace quobix::sparam

@@ -1,6 +1,6 @@
 #pragma once
-// peRectPlot: the rectangular S-parameter chart, a QCustomPlot that draws one
-// ChartModel and nothing else: one graph per written subset in its colour and
+// peRectPlot: the rectangular S-parameter chart, a QCustomPlot (filling this
+// widget, reached by plot()) that draws one ChartModel and nothing else: one graph per written subset in its colour and
 // line type (a gap at every null y, no point at a null x), the legend by
 // slots, point labels while GraphDataLabels, a linear or logarithmic
 // frequency axis, self-scaling left and right y axes (the right one for the
@@ -12,17 +12,26 @@
 #include "sparam/calc/ChartModel.h"
 
 #include <QPointer>
-#include <qcustomplot.h>
+#include <QString>
+#include <QWidget>
 
 #include <utility>
 #include <vector>
 
+class QCustomPlot;
+class QCPGraph;
+class QCPItemText;
+class QCPLayoutGrid;
+
 namespace quobix::sparam {
 
-class RectangularChartWidget : public QCustomPlot {
+class RectangularChartWidget : public QWidget {
     Q_OBJECT
 public:
     explicit RectangularChartWidget(QWidget* parent = nullptr);
+
+    // The plot itself: axes, legend, graphs and items, replot and rendering.
+    QCustomPlot* plot() const;
 
     // Draws the model (a copy is kept).
     void showModel(const ChartModel& model);
@@ -48,11 +57,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
+    class Canvas;  // the plot, which also draws the frame
+    struct Span {
+        double lower = 0, upper = 0;
+    };
     struct Ranges {
-        QCPRange x, y, y2;
+        Span x, y, y2;
     };
     void redraw();
     void drawSubset(int s);
@@ -61,9 +73,11 @@ private:
     void fitTexts();
     void placeLineCaptions();
     void scaleAxes();
+    void paintFrame(QCustomPlot& on);
     Ranges ranges() const;
     void setRanges(const Ranges& r);
 
+    Canvas* canvas_;
     ChartModel model_;
     std::vector<QCPGraph*> graphs_;  // by subset
     std::vector<QCPItemText*> noteRows_;

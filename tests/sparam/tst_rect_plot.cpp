@@ -9,6 +9,7 @@
 
 #include "TestPlatform.h"
 
+#include <qcustomplot.h>
 #include <QImage>
 #include <QtTest>
 
@@ -61,7 +62,7 @@ private slots:
         RectangularChartWidget chart;
         chart.resize(800, 500);
         chart.showModel(threeSets());
-        const QImage img = chart.toPixmap(800, 500).toImage();
+        const QImage img = chart.plot()->toPixmap(800, 500).toImage();
         const QColor want[] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(255, 0, 255)};
         for (int s = 0; s < 3; ++s) QVERIFY2(colourNear(img, chart.pixelOf(s, 1), want[s]), qPrintable(QString::number(s)));
         // No red across the gap at point 2 of the red trace.
@@ -74,14 +75,14 @@ private slots:
         ChartModel m = threeSets();
         chart.showModel(m);
         QVERIFY(chart.graphOf(3) == nullptr);
-        QCOMPARE(chart.legend->itemCount(), 1);
+        QCOMPARE(chart.plot()->legend->itemCount(), 1);
         QCOMPARE(chart.graphOf(0)->name(), QStringLiteral("Gt  [S21]"));
         QCOMPARE(chart.graphOf(0)->pen().width(), 3);
-        QCOMPARE(chart.itemCount(), 0);  // labels written but not shown
+        QCOMPARE(chart.plot()->itemCount(), 0);  // labels written but not shown
         m.GraphDataLabels = true;
         chart.showModel(m);
-        QCOMPARE(chart.itemCount(), 14);  // 15 points, one a gap
-        QCOMPARE(chart.yAxis->label(), QStringLiteral("Gain (dB)"));
+        QCOMPARE(chart.plot()->itemCount(), 14);  // 15 points, one a gap
+        QCOMPARE(chart.plot()->yAxis->label(), QStringLiteral("Gain (dB)"));
     }
 
     void rightAxisNotesAndLines() {
@@ -96,13 +97,13 @@ private slots:
         m.ShowAnnotations = true;
         m.setHorzLine(0, {1.0, linetype::ThickSolid, Rgb(200, 0, 0), "Unconditionally stable (u1, u2, K)"});
         chart.showModel(m);
-        QVERIFY(chart.yAxis2->visible());
-        QCOMPARE(chart.yAxis2->label(), QStringLiteral("VSWR"));
-        QCOMPARE(chart.graphOf(2)->valueAxis(), chart.yAxis2);
-        QCOMPARE(chart.graphOf(0)->valueAxis(), chart.yAxis);
+        QVERIFY(chart.plot()->yAxis2->visible());
+        QCOMPARE(chart.plot()->yAxis2->label(), QStringLiteral("VSWR"));
+        QCOMPARE(chart.graphOf(2)->valueAxis(), chart.plot()->yAxis2);
+        QCOMPARE(chart.graphOf(0)->valueAxis(), chart.plot()->yAxis);
         QCOMPARE(static_cast<int>(chart.noteRows().size()), 1);
         QCOMPARE(chart.noteRows()[0]->color(), QColor(255, 0, 255));
-        QCOMPARE(chart.itemCount(), 3);  // the line, its text, the note row
+        QCOMPARE(chart.plot()->itemCount(), 3);  // the line, its text, the note row
 
         // In a narrow chart the caption wraps within the plot area and the
         // note, above it, within the chart, at blanks (a word wider than the
@@ -112,10 +113,10 @@ private slots:
         for (int width : {200, 900}) {
             chart.resize(width, 300);
             QCoreApplication::sendPostedEvents();
-            chart.replot();
-            const int plotRoom = chart.axisRect()->width();
-            for (int i = 0; i < chart.itemCount(); ++i) {
-                auto* text = qobject_cast<QCPItemText*>(chart.item(i));
+            chart.plot()->replot();
+            const int plotRoom = chart.plot()->axisRect()->width();
+            for (int i = 0; i < chart.plot()->itemCount(); ++i) {
+                auto* text = qobject_cast<QCPItemText*>(chart.plot()->item(i));
                 if (!text) continue;
                 const QFontMetrics fm(text->font());
                 const int room = text == chart.noteRows()[0] ? chart.width() : plotRoom;
@@ -144,16 +145,17 @@ private slots:
         chart.show();
         chart.resize(150, 300);
         QCoreApplication::sendPostedEvents();
-        chart.replot();
-        QVERIFY(chart.yAxis->range().size() >= 0.1);
-        const QFontMetrics fm(chart.xAxis->tickLabelFont());
+        chart.plot()->replot();
+        QVERIFY(chart.plot()->yAxis->range().size() >= 0.1);
+        const QFontMetrics fm(chart.plot()->xAxis->tickLabelFont());
         double lastRight = -1e9;
         int shown = 0;
-        const QVector<double> ticks = chart.xAxis->tickVector();
-        const QVector<QString> labels = chart.xAxis->tickVectorLabels();
+        const QVector<double> ticks = chart.plot()->xAxis->tickVector();
+        const QVector<QString> labels = chart.plot()->xAxis->tickVectorLabels();
         for (int i = 0; i < ticks.size(); ++i) {
-            if (!chart.xAxis->range().contains(ticks[i])) continue;
-            const double centre = chart.xAxis->coordToPixel(ticks[i]), half = fm.horizontalAdvance(labels[i]) / 2.0;
+            if (!chart.plot()->xAxis->range().contains(ticks[i])) continue;
+            const double centre = chart.plot()->xAxis->coordToPixel(ticks[i]),
+                         half = fm.horizontalAdvance(labels[i]) / 2.0;
             QVERIFY2(centre - half > lastRight, qPrintable(labels.join(' ')));
             lastRight = centre + half;
             ++shown;
@@ -167,19 +169,19 @@ private slots:
         ChartModel m = threeSets();
         m.XAxisScaleControl = AxisLog;
         chart.showModel(m);
-        QCOMPARE(chart.xAxis->scaleType(), QCPAxis::stLogarithmic);
-        const QCPRange home = chart.xAxis->range();
+        QCOMPARE(chart.plot()->xAxis->scaleType(), QCPAxis::stLogarithmic);
+        const QCPRange home = chart.plot()->xAxis->range();
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
-        const QRect r = chart.axisRect()->rect();
-        QTest::mousePress(&chart, Qt::LeftButton, {}, r.center() - QPoint(60, 40));
-        QTest::mouseMove(&chart, r.center() + QPoint(60, 40));
-        QTest::mouseRelease(&chart, Qt::LeftButton, {}, r.center() + QPoint(60, 40));
+        const QRect r = chart.plot()->axisRect()->rect();
+        QTest::mousePress(chart.plot(), Qt::LeftButton, {}, r.center() - QPoint(60, 40));
+        QTest::mouseMove(chart.plot(), r.center() + QPoint(60, 40));
+        QTest::mouseRelease(chart.plot(), Qt::LeftButton, {}, r.center() + QPoint(60, 40));
         QCOMPARE(chart.zoomDepth(), 1);
-        QVERIFY(chart.xAxis->range().size() < home.size());
-        QTest::keyClick(&chart, Qt::Key_Escape);
-        QCOMPARE(chart.xAxis->range().lower, home.lower);
-        QCOMPARE(chart.xAxis->range().upper, home.upper);
+        QVERIFY(chart.plot()->xAxis->range().size() < home.size());
+        QTest::keyClick(chart.plot(), Qt::Key_Escape);
+        QCOMPARE(chart.plot()->xAxis->range().lower, home.lower);
+        QCOMPARE(chart.plot()->xAxis->range().upper, home.upper);
     }
 
     void fullScreenView() {

@@ -16,10 +16,11 @@
 #include "sparam/frmInfo.h"
 #include "sparam/frmSparam.h"
 
+#include <qcustomplot.h>
 #include <QAbstractItemDelegate>
 #include <QAction>
-#include <QLabel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -77,11 +78,11 @@ class TstSparamStartSize : public QObject, public test::AnalyserFixture {
     }
     void settle() {
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-        if (RectangularChartWidget* c = chart(); c && c->isVisible()) c->replot();
+        if (RectangularChartWidget* c = chart(); c && c->isVisible()) c->plot()->replot();
     }
     void checkTicksApart() {
         RectangularChartWidget* c = chart();
-        for (QCPAxis* axis : {c->xAxis, c->yAxis, c->yAxis2}) {
+        for (QCPAxis* axis : {c->plot()->xAxis, c->plot()->yAxis, c->plot()->yAxis2}) {
             if (!axis->visible()) continue;
             const std::vector<QRectF> rects = tickLabelRects(axis);
             QVERIFY(rects.size() >= 2);
@@ -94,9 +95,9 @@ class TstSparamStartSize : public QObject, public test::AnalyserFixture {
     // Nothing that is not a trace lies over the plot area.
     void checkPlotAreaClear() {
         RectangularChartWidget* c = chart();
-        const QRect plot = c->axisRect()->rect();
+        const QRect plot = c->plot()->axisRect()->rect();
         for (QCPItemText* row : c->noteRows()) QVERIFY2(!rectOf(row).intersects(plot), qPrintable(row->text()));
-        if (c->legend->visible()) QVERIFY(!c->legend->outerRect().intersects(plot));
+        if (c->plot()->legend->visible()) QVERIFY(!c->plot()->legend->outerRect().intersects(plot));
     }
 
     SmithPolarChart* shownChart() const {
@@ -182,11 +183,11 @@ private slots:
         settle();
         RectangularChartWidget* c = chart();
         QVERIFY(c->isVisible());
-        QCOMPARE(c->legend->itemCount(), 3);
+        QCOMPARE(c->plot()->legend->itemCount(), 3);
         checkPlotAreaClear();
         checkTicksApart();
-        for (int i = 0; i < c->itemCount(); ++i)
-            if (auto* text = qobject_cast<QCPItemText*>(c->item(i)))
+        for (int i = 0; i < c->plot()->itemCount(); ++i)
+            if (auto* text = qobject_cast<QCPItemText*>(c->plot()->item(i)))
                 QVERIFY2(!text->text().contains('\n'), qPrintable(text->text()));
     }
 
@@ -205,12 +206,13 @@ private slots:
         settle();
         RectangularChartWidget* c = chart();
         QCPItemText* caption = nullptr;
-        for (int i = 0; i < c->itemCount(); ++i)
-            if (auto* text = qobject_cast<QCPItemText*>(c->item(i)); text && text->text().startsWith("Unconditionally"))
+        for (int i = 0; i < c->plot()->itemCount(); ++i)
+            if (auto* text = qobject_cast<QCPItemText*>(c->plot()->item(i));
+                text && text->text().startsWith("Unconditionally"))
                 caption = text;
         QVERIFY(caption);
         const QRectF r = rectOf(caption);
-        QVERIFY(QRectF(c->axisRect()->rect()).contains(r));
+        QVERIFY(QRectF(c->plot()->axisRect()->rect()).contains(r));
         const LabelBox box{r.x(), r.y(), r.width(), r.height()};
         for (int s = 0; s < 3; ++s)
             for (int j = 1; j < c->model().Points(); ++j) {
@@ -218,8 +220,9 @@ private slots:
                 QVERIFY2(!crosses({a.x(), a.y()}, {b.x(), b.y()}, box), qPrintable(QString("%1 %2").arg(s).arg(j)));
             }
         const QPointF last = c->pixelOf(0, c->model().Points() - 1);
-        QVERIFY2(std::abs(last.x() - c->axisRect()->rect().right()) <= 1, qPrintable(QString::number(last.x())));
-        QVERIFY(c->axisRect()->rect().right() <= c->width() - 8);
+        QVERIFY2(std::abs(last.x() - c->plot()->axisRect()->rect().right()) <= 1,
+                 qPrintable(QString::number(last.x())));
+        QVERIFY(c->plot()->axisRect()->rect().right() <= c->width() - 8);
     }
 
     // The Smith, polar and circles charts of examples 1 and 2: every tick

@@ -7,6 +7,8 @@
 #include "core/ui/FittedText.h"
 #include "core/ui/Twips.h"
 
+#include <qcustomplot.h>
+
 using namespace quobix::test::detector;
 using quobix::IsMarkedInvalid;
 using quobix::Lamp;
@@ -201,13 +203,13 @@ private slots:
         QCOMPARE(*m.x.majorDivisions, 10);
         QCOMPARE(*m.y.majorDivisions, 6);
         QCOMPARE(*m.y.minorDivisions, 10);
-        QCOMPARE(chart()->yAxis->scaleType(), QCPAxis::stLogarithmic);
-        QCOMPARE(chart()->graph(0)->dataCount(), 26);
+        QCOMPARE(chart()->plot()->yAxis->scaleType(), QCPAxis::stLogarithmic);
+        QCOMPARE(chart()->plot()->graph(0)->dataCount(), 26);
         QCOMPARE(panelLamp(1), Lamp::Grn);
 
         click(button("cmdPlotToggle"));
         QCOMPARE(QString::fromStdString(chart()->model().title), QString("Voltage Sensitivity vs. Input Power"));
-        QCOMPARE(chart()->yAxis->scaleType(), QCPAxis::stLinear);
+        QCOMPARE(chart()->plot()->yAxis->scaleType(), QCPAxis::stLinear);
         QCOMPARE(button("cmdPlotToggle")->text(), QString("Plot &Vout vs. Pin"));
         click(button("cmdPlotToggle"));
         QCOMPARE(QString::fromStdString(chart()->model().title), QString("Output Voltage vs. Input Power"));
