@@ -184,6 +184,25 @@ private slots:
         QCOMPARE(chart.plot()->xAxis->range().upper, home.upper);
     }
 
+    // On screen the plot covers the whole chart, and the plot area is
+    // framed in the fore colour also where no axis is drawn (top, right).
+    void plotFillsTheChartAndItsAreaIsFramed() {
+        RectangularChartWidget chart;
+        chart.showModel(threeSets());
+        chart.resize(600, 400);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        QCOMPARE(chart.plot()->geometry(), chart.rect());
+        const QImage img = chart.grab().toImage();
+        const QRect r = chart.plot()->axisRect()->rect();
+        const ChartColor f = chart.model().GraphForeColor;
+        const QColor fore(RedOf(f), GreenOf(f), BlueOf(f));
+        for (int x = r.left(); x <= r.right(); ++x)
+            QVERIFY2(img.pixelColor(x, r.top()) == fore, qPrintable(QString::number(x)));
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            QVERIFY2(img.pixelColor(r.right(), y) == fore, qPrintable(QString::number(y)));
+    }
+
     void fullScreenView() {
         RectangularChartWidget chart;
         chart.showModel(threeSets());

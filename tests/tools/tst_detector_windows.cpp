@@ -191,6 +191,7 @@ private slots:
         calculate();
         click(button("cmdPlotVout"));
         QVERIFY(chart()->isVisible());
+        QCOMPARE(chart()->plot()->geometry(), chart()->rect());  // the plot fills the chart's place
         QCOMPARE(button("cmdPlotToggle")->text(), QString("Plot &Gamma vs. Pin"));
         for (const char* hidden : {"cmdVo", "cmdReturnMainMenu", "cmdPlotVout", "cmdPlotGamma", "txtZ0", "txtPinStep",
                                    "fraDiodeParam", "Image1", "fpListVout", "lblIsat", "Label16"})
