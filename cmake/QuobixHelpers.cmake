@@ -41,6 +41,7 @@ function(quobix_gtests name dir)
   quobix_plain_target(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quobix_testsupport_plain GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE QUOBIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  quobix_batch_compile(${name})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   # Started first: a whole subsystem's tests in one process is among the
   # longest entries, and ctest runs the costliest first.
@@ -64,9 +65,22 @@ function(quobix_qtests dir)
   # A file that still ends with QTEST_MAIN is registered instead of clashing
   # with the program's main.
   target_compile_options(${program} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/QtTestGathered.h)
+  quobix_batch_compile(${program})
   foreach(src ${srcs})
     get_filename_component(base ${src} NAME_WE)
     add_test(NAME ${base} COMMAND ${program} ${base})
     set_tests_properties(${base} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endforeach()
+endfunction()
+
+# quobix_batch_compile(target): a test program's sources are compiled eight
+# files at a time, as one unit each (a unity build): test files spend most of
+# their time parsing the same Qt and GoogleTest headers. File-local names in
+# the test files of one program must therefore differ, and a helper that two
+# files need goes in a shared header. A batch includes each file as if it were
+# a header, so GCC's warning about header types of an anonymous namespace says
+# nothing there and is turned off.
+function(quobix_batch_compile target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()

@@ -2,6 +2,7 @@
 // Helpers for the bipolar bias windows' Qt tests: open a window from the
 // window table as the list bar does, fill boxes, read labels, grid cells and
 // status panels.
+#include "BiasProbes.h"
 #include "QtTestSupport.h"
 #include "WindowFixture.h"
 
@@ -42,16 +43,6 @@ struct BiasWindowFixture : WindowFixture<BjtBiasWindow> {
         return window;
     }
 };
-
-inline QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, name); }
-inline QString label(QWidget* w, const char* name) {
-    auto* l = child<QLabel>(w, name);
-    return l ? l->text() : QStringLiteral("<missing %1>").arg(name);
-}
-inline void fill(QWidget* w, const std::map<const char*, QString>& values) {
-    for (const auto& [name, text] : values) box(w, name)->setText(text);
-}
-inline void calculate(QWidget* w) { click(child<QPushButton>(w, "cmdCalculate")); }
 
 // The cells of a grid region, row by row.
 inline QStringList cells(CellGrid* g, int row1, int column1, int row2, int column2) {

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for the RFIC and FET bias windows' Qt tests: open a window as the
 // list bar would, fill boxes, calculate, read labels, panels and grid cells.
+#include "BiasProbes.h"
 #include "QtTestSupport.h"
 #include "WindowFixture.h"
 
@@ -32,12 +33,15 @@ namespace quobix::test::rficbias {
 using shell::CalculatorWindow;
 using quobix::Lamp;
 
-inline QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, name); }
+using quobix::test::bias::box;
+using quobix::test::bias::calculate;
+using quobix::test::bias::fill;
+using quobix::test::bias::label;
 inline QString panelText(CalculatorWindow* w, int panel);
 inline Lamp panelLamp(CalculatorWindow* w, int panel);
 inline bool panelShown(CalculatorWindow* w, int panel);
 
-struct BiasWindowFixture : WindowFixture<CalculatorWindow> {
+struct RficFetFixture : WindowFixture<CalculatorWindow> {
     // Opens the window of a list-bar key with the program's start-up settings.
     bool openWindow(const QString& key) { return WindowFixture::openWindow(key, quobix::bias::registerWindows); }
 
@@ -61,20 +65,11 @@ struct BiasWindowFixture : WindowFixture<CalculatorWindow> {
     void expectFailureEmpties(const char* name, const QString& text, std::initializer_list<const char*> results);
 };
 
-inline QString label(QWidget* w, const char* name) {
-    if (auto* l = child<QLabel>(w, name)) return l->text();
-    if (auto* e = child<QLineEdit>(w, name)) return e->text();
-    return QStringLiteral("<missing %1>").arg(name);
-}
 inline QStringList labels(QWidget* w, std::initializer_list<const char*> names) {
     QStringList texts;
     for (const char* name : names) texts << label(w, name);
     return texts;
 }
-inline void fill(QWidget* w, const std::map<const char*, QString>& values) {
-    for (const auto& [name, text] : values) box(w, name)->setText(text);
-}
-inline void calculate(QWidget* w) { click(child<QPushButton>(w, "cmdCalculate")); }
 inline QAction* action(QWidget* w, const char* name) { return child<QAction>(w, name); }
 inline MultiColumnCombo* list(QWidget* w, const char* name) { return child<MultiColumnCombo>(w, name); }
 
@@ -91,7 +86,7 @@ inline quobix::CellBorders* outlines(QWidget* w, const char* grid) {
     return g ? qobject_cast<quobix::CellBorders*>(g->itemDelegate()) : nullptr;
 }
 
-inline void BiasWindowFixture::expectFailureEmpties(const char* name, const QString& text,
+inline void RficFetFixture::expectFailureEmpties(const char* name, const QString& text,
                                                    std::initializer_list<const char*> results) {
     platform->messages.allowAny();
     QTest::keyClick(box(window, "txtZ0"), Qt::Key_F4);

@@ -15,12 +15,12 @@
 namespace quobix::bias {
 namespace {
 
-FetBiasInputs defaults() { return {}; }
+FetBiasInputs fetDefaults() { return {}; }
 
 std::string fmt(double v, const char* p) { return Format(v, p); }
 
 TEST(FetBias, DefaultsExact) {
-    const FetBiasRun r = RunFetBias(defaults());
+    const FetBiasRun r = RunFetBias(fetDefaults());
     EXPECT_NEAR(r.vp[1][1], -0.731238, 1e-6);
     ASSERT_TRUE(r.rsDesigned);
     EXPECT_NEAR(r.rs, 16.281, 0.0005);
@@ -48,7 +48,7 @@ TEST(FetBias, DefaultsExact) {
 }
 
 TEST(FetBias, DefaultsWithE24) {
-    FetBiasInputs in = defaults();
+    FetBiasInputs in = fetDefaults();
     in.standardValues = true;
     const FetBiasRun r = RunFetBias(in);
     EXPECT_EQ(r.rs, 16.0f);
@@ -63,7 +63,7 @@ TEST(FetBias, WorstCaseLooksAtEveryCase) {
     // Vds target 0.5 V: Rd = 108.72 ohm. The corner (65 degC, max Idss, max V'p)
     // keeps 0.98 V, but -25 degC with max Idss and min V'p draws 25.03 mA and
     // leaves 3 - 0.4075 - 108.72 * 0.02503 = -0.129 V.
-    FetBiasInputs in = defaults();
+    FetBiasInputs in = fetDefaults();
     in.vdsTarget = 0.5f;
     const FetBiasRun r = RunFetBias(in);
     EXPECT_GT(r.vdsCase[2][2][2], 0.9f);
@@ -73,7 +73,7 @@ TEST(FetBias, WorstCaseLooksAtEveryCase) {
 }
 
 TEST(FetBias, RdRemoved) {
-    FetBiasInputs in = defaults();
+    FetBiasInputs in = fetDefaults();
     in.rdIncluded = false;
     in.vdsTarget = 1e30f;  // never read without Rd
     const FetBiasRun r = RunFetBias(in);
@@ -93,7 +93,7 @@ TEST(FetBias, SupplyCases) {
         {0.2f, 0.1f, RdCase::SupplyNotPositive, "-0.13", false, true, kVdsLowRdZero},
     };
     for (const Case& c : cases) {
-        FetBiasInputs in = defaults();
+        FetBiasInputs in = fetDefaults();
         in.vdd = c.vdd;
         in.vdsTarget = c.target;
         const FetBiasRun r = RunFetBias(in);
@@ -111,7 +111,7 @@ TEST(FetBias, SupplyCases) {
 }
 
 TEST(FetBias, HotJunction) {
-    FetBiasInputs in = defaults();
+    FetBiasInputs in = fetDefaults();
     in.theta = 2500;
     const FetBiasRun r = RunFetBias(in);
     EXPECT_EQ(fmt(r.columns[0].tjC, "0"), "76");
@@ -126,7 +126,7 @@ TEST(FetBias, CautionAndWarningTogether) {
     // A hot junction and a negative worst-case Vds: panel 1 yellow, then
     // panel 3 orange, one sound each.
     // Vds target 0.5 V: Tj at 65 degC is 65 + 300 * 10.8 mW = 68.2 degC.
-    FetBiasInputs in = defaults();
+    FetBiasInputs in = fetDefaults();
     in.tjMaxTrip = 60;
     in.tjLimitText = "60";
     in.vdsTarget = 0.5f;
@@ -136,7 +136,7 @@ TEST(FetBias, CautionAndWarningTogether) {
 }
 
 TEST(FetBias, LimitEqualityCountsUnroundedTjDecides) {
-    FetBiasInputs in = defaults();
+    FetBiasInputs in = fetDefaults();
     const FetBiasRun base = RunFetBias(in);
     in.tjMaxTrip = base.columns[2].tjC;  // exactly reached
     EXPECT_TRUE(RunFetBias(in).columns[2].tjReached);
@@ -145,7 +145,7 @@ TEST(FetBias, LimitEqualityCountsUnroundedTjDecides) {
 }
 
 TEST(FetBias, ZeroThetaShowsCaseTemperatures) {
-    FetBiasInputs in = defaults();
+    FetBiasInputs in = fetDefaults();
     in.theta = 0;
     const FetBiasRun r = RunFetBias(in);
     EXPECT_EQ(fmt(r.columns[0].tjC, "0"), "-25");
@@ -154,11 +154,11 @@ TEST(FetBias, ZeroThetaShowsCaseTemperatures) {
 }
 
 TEST(FetBias, VpTempcoAndSpecPoint) {
-    FetBiasInputs in = defaults();
+    FetBiasInputs in = fetDefaults();
     in.vpTempcoMv = 2;
     const FetBiasRun r = RunFetBias(in);
     for (int d = 0; d < 3; ++d) EXPECT_NEAR(r.vp[d][2] - r.vp[d][1], 0.08, 1e-5) << d;
-    in = defaults();
+    in = fetDefaults();
     in.vpSpec = 0;
     const FetBiasRun atZero = RunFetBias(in);
     EXPECT_FLOAT_EQ(atZero.vp[1][1], -0.5f);
@@ -170,7 +170,7 @@ TEST(FetBias, VpTempcoAndSpecPoint) {
 }
 
 TEST(FetBias, SpecPointAtIdssIsTheMathError) {
-    FetBiasInputs in = defaults();
+    FetBiasInputs in = fetDefaults();
     in.vpSpec = 100;
     const FetBiasRun r = RunFetBias(in);
     EXPECT_TRUE(r.status.MathErrorShown);
@@ -179,7 +179,7 @@ TEST(FetBias, SpecPointAtIdssIsTheMathError) {
 
 TEST(FetBias, SpecPointAboveIdss) {
     // 150 %: Vp = -0.5 / (1 - sqrt(1.5)) = +2.225 V, Rs < 0 and Vgs > 0.
-    FetBiasInputs in = defaults();
+    FetBiasInputs in = fetDefaults();
     in.vpSpec = 150;
     const FetBiasRun r = RunFetBias(in);
     EXPECT_NEAR(r.vp[1][1], 2.225, 0.0005);
@@ -191,7 +191,7 @@ TEST(FetBias, SpecPointAboveIdss) {
 TEST(FetBias, SpreadFailureKeepsTheDesign) {
     // 43 mV/degC drives the pinch-off voltages to +0.8 to +1.2 V at 65 degC;
     // below 4 Rs Idss = 4.2 V the self-bias square root has a negative argument.
-    FetBiasInputs in = defaults();
+    FetBiasInputs in = fetDefaults();
     in.vpTempcoMv = 43;
     const FetBiasRun r = RunFetBias(in);
     EXPECT_TRUE(r.status.MathErrorShown);
@@ -200,7 +200,7 @@ TEST(FetBias, SpreadFailureKeepsTheDesign) {
 }
 
 TEST(FetBias, InputErrorShowsRedAtTheEnd) {
-    FetBiasInputs in = defaults();
+    FetBiasInputs in = fetDefaults();
     in.inputErrorText = "Error B6/0-13  Type mismatch";
     in.errorDetail = "";
     const FetBiasRun r = RunFetBias(in);
@@ -228,7 +228,7 @@ TEST(FetBias, VerdictListsOverEveryPendingLamp) {
         {true, true, true, true, {math}},
     };
     for (const Case& c : cases) {
-        FetBiasInputs in = defaults();
+        FetBiasInputs in = fetDefaults();
         if (c.inputError) in.inputErrorText = "Error B6/0-13  Type mismatch";
         if (c.hot) {
             in.tjMaxTrip = 60;  // the 65 degC junction reaches 68 degC

@@ -13,7 +13,7 @@
 namespace quobix::bias {
 namespace {
 
-IBiasInputs defaults() {
+IBiasInputs ibiasDefaults() {
     IBiasInputs in;
     in.fHz = 450e6;
     in.z0 = 50;
@@ -32,10 +32,10 @@ IBiasInputs defaults() {
     return in;
 }
 
-std::string fmt(double v, const char* p) { return Format(v, p); }
+std::string ibiasText(double v, const char* p) { return Format(v, p); }
 
 TEST(RficIBias, DefaultsExact) {
-    const IBiasRun r = RunIBias(defaults());
+    const IBiasRun r = RunIBias(ibiasDefaults());
     ASSERT_TRUE(r.rbiasOhm);
     EXPECT_NEAR(*r.rbiasOhm, 108.3333333, 1e-6);     // 6.5 V / 60 mA
     EXPECT_NEAR(r.ccF, 23.1737e-12, 0.0005e-12);     // 1 / (2 pi 450 MHz 15.2621 ohm)
@@ -44,17 +44,17 @@ TEST(RficIBias, DefaultsExact) {
     EXPECT_NEAR(*r.lossCoutDb, 0.1, 1e-6);
     // Branch 108.33 + j 989.6 ohm: 20 log10 |1 + 50 / 2Z| = 0.0264 dB.
     EXPECT_NEAR(*r.biasLossDb - 0.2, 0.02640, 0.00001);
-    EXPECT_EQ(fmt(*r.biasLossDb, "  0.00"), "  0.23");
+    EXPECT_EQ(ibiasText(*r.biasLossDb, "  0.00"), "  0.23");
 }
 
 TEST(RficIBias, DefaultsWithE24AndItsTable) {
-    IBiasInputs in = defaults();
+    IBiasInputs in = ibiasDefaults();
     in.standardValues = true;
     const IBiasRun r = RunIBias(in);
     EXPECT_DOUBLE_EQ(r.rbiasUsedOhm, 110);
     EXPECT_NEAR(r.rfcUsedH, 360e-9, 1e-18);
     EXPECT_DOUBLE_EQ(r.ccUsedF, 24e-12);
-    EXPECT_EQ(fmt(*r.biasLossDb, "  0.00"), "  0.21");
+    EXPECT_EQ(ibiasText(*r.biasLossDb, "  0.00"), "  0.21");
     // Rows Tj, Pd, Id max, Id typ, Id min at -25, 25 and 85 degC. At 85 degC:
     // Vr(Vd min) = 12 - 4.4 + (25 - 85)(-0.008) = 8.08 V -> 73.45 mA; Pd,max at
     // Vd max: 6.6 * 5.88 / 110 = 352.8 mW; Tj = 85 + 125 * 0.3528 = 129.1 degC.
@@ -66,18 +66,18 @@ TEST(RficIBias, DefaultsWithE24AndItsTable) {
     for (int c = 0; c < 3; ++c) {
         ASSERT_TRUE(r.columns[c]) << c;
         const IBiasColumn& col = *r.columns[c];
-        EXPECT_EQ(fmt(col.tjC, "0.0"), expected[c][0]) << c;
-        EXPECT_EQ(fmt(col.pdMw, "0.0"), expected[c][1]) << c;
-        for (int row = 0; row < 3; ++row) EXPECT_EQ(fmt(col.idMa[row], "0.0"), expected[c][2 + row]) << c << row;
+        EXPECT_EQ(ibiasText(col.tjC, "0.0"), expected[c][0]) << c;
+        EXPECT_EQ(ibiasText(col.pdMw, "0.0"), expected[c][1]) << c;
+        for (int row = 0; row < 3; ++row) EXPECT_EQ(ibiasText(col.idMa[row], "0.0"), expected[c][2 + row]) << c << row;
         EXPECT_FALSE(col.tjOver);
     }
-    EXPECT_EQ(fmt(*r.pdRbiasMw, "0.0"), "593.5");  // 8.08^2 / 110
+    EXPECT_EQ(ibiasText(*r.pdRbiasMw, "0.0"), "593.5");  // 8.08^2 / 110
     EXPECT_EQ(r.verdicts, (Verdicts{{1, Lamp::Grn, "Normal ", ""}}));
 }
 
 TEST(RficIBias, SecondExactRunReadsTheRewrittenChokeBack) {
     // The window rewrites the choke as " 350.00" "nH"; reading it back gives the same design.
-    IBiasInputs in = defaults();
+    IBiasInputs in = ibiasDefaults();
     const IBiasRun a = RunIBias(in);
     in.rfcValue = 350.00;
     const IBiasRun b = RunIBias(in);
@@ -85,13 +85,13 @@ TEST(RficIBias, SecondExactRunReadsTheRewrittenChokeBack) {
 }
 
 TEST(RficIBias, HotJunctionIsACaution) {
-    IBiasInputs in = defaults();
+    IBiasInputs in = ibiasDefaults();
     in.standardValues = true;
     in.theta = 200;
     const IBiasRun r = RunIBias(in);
-    EXPECT_EQ(fmt(r.columns[0]->tjC, "0.0"), "36.0");
-    EXPECT_EQ(fmt(r.columns[1]->tjC, "0.0"), "90.0");
-    EXPECT_EQ(fmt(r.columns[2]->tjC, "0.0"), "155.6");
+    EXPECT_EQ(ibiasText(r.columns[0]->tjC, "0.0"), "36.0");
+    EXPECT_EQ(ibiasText(r.columns[1]->tjC, "0.0"), "90.0");
+    EXPECT_EQ(ibiasText(r.columns[2]->tjC, "0.0"), "155.6");
     EXPECT_FALSE(r.columns[0]->tjOver);
     EXPECT_FALSE(r.columns[1]->tjOver);
     EXPECT_TRUE(r.columns[2]->tjOver);
@@ -100,30 +100,30 @@ TEST(RficIBias, HotJunctionIsACaution) {
 
 TEST(RficIBias, ShownLimitIsNoCaution) {
     // theta chosen so the 85 degC Tj is exactly 150.0: 85 + theta * 0.352800 = 150.
-    IBiasInputs in = defaults();
+    IBiasInputs in = ibiasDefaults();
     in.standardValues = true;
     in.theta = 65.0 / 0.3528;
-    EXPECT_EQ(fmt(RunIBias(in).columns[2]->tjC, " 0.0"), " 150.0");
+    EXPECT_EQ(ibiasText(RunIBias(in).columns[2]->tjC, " 0.0"), " 150.0");
     EXPECT_FALSE(RunIBias(in).status.CautionFlag);
     in.theta = 65.1 / 0.3528;
     EXPECT_TRUE(RunIBias(in).status.CautionFlag);
 }
 
 TEST(RficIBias, ZeroCurrentAndHotJunctionTogether) {
-    IBiasInputs in = defaults();
+    IBiasInputs in = ibiasDefaults();
     in.standardValues = true;
     in.dVdT = -0.120;
     const IBiasRun r = RunIBias(in);
     // Vr = 12 - 6.6 - 50 * 0.12 = -0.6 V -> -5.45 mA, shown as 0.0.
     EXPECT_TRUE(r.columns[0]->idZero[2]);
     EXPECT_EQ(r.columns[0]->idMa[2], 0.0);
-    EXPECT_EQ(fmt(r.columns[2]->tjC, "0.0"), "179.5");
+    EXPECT_EQ(ibiasText(r.columns[2]->tjC, "0.0"), "179.5");
     EXPECT_EQ(r.verdicts, (Verdicts{{1, Lamp::Org, kZeroIdWarning, "ding.wav"},
                                     {2, Lamp::Yel, "Caution: Tj > 150 °C. ", "ding.wav"}}));
 }
 
 TEST(RficIBias, SupplyEqualToVdMaxStarvesTheSmallestCurrent) {
-    IBiasInputs in = defaults();
+    IBiasInputs in = ibiasDefaults();
     in.vs = 6.6;
     const IBiasRun r = RunIBias(in);
     EXPECT_TRUE(r.columns[1]->idZero[2]);
@@ -131,7 +131,7 @@ TEST(RficIBias, SupplyEqualToVdMaxStarvesTheSmallestCurrent) {
 }
 
 TEST(RficIBias, ZeroThetaGivesCaseTemperatures) {
-    IBiasInputs in = defaults();
+    IBiasInputs in = ibiasDefaults();
     in.theta = 0;
     const IBiasRun r = RunIBias(in);
     EXPECT_EQ(r.columns[0]->tjC, -25);
@@ -140,7 +140,7 @@ TEST(RficIBias, ZeroThetaGivesCaseTemperatures) {
 }
 
 TEST(RficIBias, ExcludedCapacitorAddsNoLoss) {
-    IBiasInputs in = defaults();
+    IBiasInputs in = ibiasDefaults();
     in.cinIncluded = false;
     const IBiasRun r = RunIBias(in);
     EXPECT_EQ(*r.lossCinDb, 0.0);
@@ -149,7 +149,7 @@ TEST(RficIBias, ExcludedCapacitorAddsNoLoss) {
 }
 
 TEST(RficIBias, NoChokeIsAPureResistorBranch) {
-    IBiasInputs in = defaults();
+    IBiasInputs in = ibiasDefaults();
     in.rfcValue = 0;
     in.cinIncluded = in.coutIncluded = false;
     const IBiasRun r = RunIBias(in);
@@ -158,7 +158,7 @@ TEST(RficIBias, NoChokeIsAPureResistorBranch) {
 }
 
 TEST(RficIBias, OverflowIsTheMathError) {
-    IBiasInputs in = defaults();
+    IBiasInputs in = ibiasDefaults();
     in.vs = 1e200;
     in.vdMax = 6.6;
     const IBiasRun r = RunIBias(in);

@@ -18,7 +18,7 @@ namespace quobix::bias {
 namespace {
 
 
-VBiasInputs defaults() {
+VBiasInputs vbiasDefaults() {
     VBiasInputs in;
     in.f1Hz = 834e6;
     in.f2Hz = 1910e6;
@@ -31,7 +31,7 @@ VBiasInputs defaults() {
 std::string f2(const std::optional<double>& v) { return v ? Format(*v, "  0.00") : "<none>"; }
 
 TEST(RficVBias, DefaultsExact) {
-    const VBiasRun r = RunVBias(defaults());
+    const VBiasRun r = RunVBias(vbiasDefaults());
     // Hand values: Xs = 100 sqrt(10^0.01 - 1) = 15.2621 ohm,
     // Cc = 1 / (2 pi 834 MHz 15.2621) = 12.504 pF; Xp = 25 / 0.152621 = 163.80 ohm,
     // L = 163.80 / (2 pi 834 MHz) = 31.259 nH; Cb = 200 / (2 pi 834 MHz 50) = 763.33 pF.
@@ -56,13 +56,13 @@ TEST(RficVBias, DefaultsExact) {
 
 TEST(RficVBias, EachElementLosesTheChosenAmountAtF1) {
     for (std::size_t i = 0; i < kLossTable.size(); ++i) {
-        VBiasInputs in = defaults();
+        VBiasInputs in = vbiasDefaults();
         in.lossDb = kLossTable[i];
         const VBiasRun r = RunVBias(in);
         EXPECT_NEAR(*r.band1.capLossDb, 2.0 * kLossTable[i], 1e-9) << i;
         EXPECT_NEAR(*r.band1.chokeLossDb, kLossTable[i], 1e-9) << i;
     }
-    VBiasInputs in = defaults();
+    VBiasInputs in = vbiasDefaults();
     in.lossDb = kLossTable[2];
     const VBiasRun r = RunVBias(in);
     EXPECT_EQ(f2(r.band1.capLossDb), "  1.00");
@@ -70,7 +70,7 @@ TEST(RficVBias, EachElementLosesTheChosenAmountAtF1) {
 }
 
 TEST(RficVBias, DefaultsWithE24) {
-    VBiasInputs in = defaults();
+    VBiasInputs in = vbiasDefaults();
     in.standardValues = true;
     in.tolerance = 5;
     const VBiasRun r = RunVBias(in);
@@ -91,14 +91,14 @@ TEST(RficVBias, ShareOfThreeDecibels) {
     // f3 = Z0 / (2 sqrt(10^(s/10) - 1)) / (2 pi L).
     const Case cases[] = {{false, false, 127.59}, {true, false, 198.17}, {false, true, 198.17}, {true, true, 250.14}};
     for (const Case& c : cases) {
-        VBiasInputs in = defaults();
+        VBiasInputs in = vbiasDefaults();
         in.cinIncluded = c.cin;
         in.coutIncluded = c.cout;
         const VBiasRun r = RunVBias(in);
         EXPECT_EQ(Format(*r.f3dBHz / 1e6, "0.00"), Format(c.f3MHz, "0.00")) << c.cin << c.cout;
         EXPECT_EQ(r.capacitorsIncluded, int(c.cin) + int(c.cout));
     }
-    VBiasInputs in = defaults();
+    VBiasInputs in = vbiasDefaults();
     in.cinIncluded = in.coutIncluded = false;
     const VBiasRun r = RunVBias(in);
     EXPECT_EQ(*r.band1.capLossDb, 0.0);
@@ -106,7 +106,7 @@ TEST(RficVBias, ShareOfThreeDecibels) {
 }
 
 TEST(RficVBias, BlankSecondFrequencyLeavesBandTwoOut) {
-    VBiasInputs in = defaults();
+    VBiasInputs in = vbiasDefaults();
     in.f2Hz.reset();
     const VBiasRun r = RunVBias(in);
     EXPECT_FALSE(r.band2.capLossDb || r.band2.chokeLossDb || r.band2.totalLossDb || r.band2.gainDb);
@@ -116,7 +116,7 @@ TEST(RficVBias, BlankSecondFrequencyLeavesBandTwoOut) {
 }
 
 TEST(RficVBias, EqualFrequenciesGiveEqualBands) {
-    VBiasInputs in = defaults();
+    VBiasInputs in = vbiasDefaults();
     in.f2Hz = in.f1Hz;
     const VBiasRun r = RunVBias(in);
     EXPECT_EQ(*r.band1.totalLossDb, *r.band2.totalLossDb);
@@ -124,7 +124,7 @@ TEST(RficVBias, EqualFrequenciesGiveEqualBands) {
 }
 
 TEST(RficVBias, BypassRatioScalesCbOnly) {
-    VBiasInputs in = defaults();
+    VBiasInputs in = vbiasDefaults();
     const VBiasRun a = RunVBias(in);
     in.bypassCapRatio = 1000;
     const VBiasRun b = RunVBias(in);
@@ -133,7 +133,7 @@ TEST(RficVBias, BypassRatioScalesCbOnly) {
 }
 
 TEST(RficVBias, UnitThousandScalesParts) {
-    VBiasInputs in = defaults();
+    VBiasInputs in = vbiasDefaults();
     const VBiasRun mhz = RunVBias(in);
     in.f1Hz *= 1000;
     in.f2Hz = *in.f2Hz * 1000;

@@ -29,7 +29,7 @@ QStringList labelsCrossedByPictures(const QWidget* window) {
 
 }  // namespace
 
-class TstBiasLayout : public QObject, public BiasWindowFixture {
+class TstBiasLayout : public QObject, public RficFetFixture {
     Q_OBJECT
 
 private slots:

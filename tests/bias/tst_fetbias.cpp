@@ -15,7 +15,7 @@ using quobix::test::child;
 using quobix::test::click;
 using quobix::test::MsgResult;
 
-class TstFetBias : public QObject, public BiasWindowFixture {
+class TstFetBias : public QObject, public RficFetFixture {
     Q_OBJECT
 
     QStringList gridRow(int row) const {

@@ -9,7 +9,7 @@ using quobix::IsMarkedInvalid;
 using quobix::test::child;
 using quobix::test::MsgResult;
 
-class TstIBias : public QObject, public BiasWindowFixture {
+class TstIBias : public QObject, public RficFetFixture {
     Q_OBJECT
 
     QStringList column(int c) const {

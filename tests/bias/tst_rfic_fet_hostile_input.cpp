@@ -7,7 +7,7 @@
 using namespace quobix::test::bias;  // FieldFit.h
 using namespace quobix::test::rficbias;
 
-class TstRficFetHostileInput : public QObject, public BiasWindowFixture {
+class TstRficFetHostileInput : public QObject, public RficFetFixture {
     Q_OBJECT
 
     void hammer(const QString& key) {

@@ -11,7 +11,7 @@ using quobix::test::click;
 using quobix::IsMarkedInvalid;
 using quobix::test::MsgResult;
 
-class TstVBias : public QObject, public BiasWindowFixture {
+class TstVBias : public QObject, public RficFetFixture {
     Q_OBJECT
 
     QStringList parts() const {

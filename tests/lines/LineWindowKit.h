@@ -30,6 +30,14 @@ using shell::CalculatorWindow;
 using shell::Lamp;
 
 // A window from the window table, shown and loaded.
+// The list-bar keys of the coax and wire windows.
+inline constexpr const char* kRound = "Passive-Coax (Round)";
+inline constexpr const char* kSquare = "Passive-Coax (Square)";
+inline constexpr const char* kSlab = "Passive-Slab Line";
+inline constexpr const char* kTrough = "Passive-Trough Line";
+inline constexpr const char* kParallel = "Passive-Parallel Line";
+inline constexpr const char* kOverGround = "Passive-Wire Over Groundplane";
+
 inline CalculatorWindow* openLineWindow(const QString& key) {
     return openFromTable<CalculatorWindow>(key, quobix::lines::registerWindows);
 }

@@ -14,17 +14,17 @@ namespace {
 
 using testref::kMil;
 
-struct Geometry { double w, g, t, h, er; };  // mils
+struct CpwGeometry { double w, g, t, h, er; };  // mils
 
-LineResult grounded(const Geometry& c, double previousKeff = 0.0) {
+LineResult grounded(const CpwGeometry& c, double previousKeff = 0.0) {
     return CpwGndZ0(c.w * kMil, c.g * kMil, c.t * kMil, c.h * kMil, c.er, previousKeff);
 }
-LineResult open(const Geometry& c, double previousKeff = 0.0) {
+LineResult open(const CpwGeometry& c, double previousKeff = 0.0) {
     return CpwZ0(c.w * kMil, c.g * kMil, c.t * kMil, c.h * kMil, c.er, previousKeff);
 }
 
 TEST(CpwZ0, WorkedValues) {
-    struct Case { Geometry geo; double z0Gnd, keffGnd, z0, keff; };
+    struct Case { CpwGeometry geo; double z0Gnd, keffGnd, z0, keff; };
     const Case cases[] = {
         {{10, 5, 0.1, 25, 1.0}, 115.736, 1.0, 117.192, 1.0},      // the window's defaults
         {{10, 5, 0.1, 25, 9.8}, 49.74, 5.415, 51.18, 5.243},
@@ -57,7 +57,7 @@ TEST(CpwZ0, ThickSubstrateLimitIsTheClassicalConformalResult) {
     // Z0 = 30 pi / sqrt((Er + 1)/2) K(k0')/K(k0), k0 = W/(W + 2G)
     // (Wen 1969); the grounded line's lower plane no longer matters. 0.1 %.
     for (double er : {1.0, 4.0, 9.8}) {
-        const Geometry geo{10, 5, 1e-5, 1e5, er};
+        const CpwGeometry geo{10, 5, 1e-5, 1e5, er};
         const double exact = 30 * M_PI / std::sqrt((er + 1) / 2) / testref::EllipticRatioExact(0.5);
         EXPECT_NEAR(open(geo).Z0 / exact, 1.0, 1e-3) << "Er " << er;
         EXPECT_NEAR(grounded(geo).Z0 / exact, 1.0, 2e-3) << "Er " << er;
@@ -66,7 +66,7 @@ TEST(CpwZ0, ThickSubstrateLimitIsTheClassicalConformalResult) {
 
 TEST(CpwZ0, ModulusOutOfRangeReturnsZeroAndKeepsKeff) {
     // T 3 mils: the thickness widening (5.65 mils) exceeds the gap, kt > 1.
-    const Geometry thick{10, 5, 3, 25, 1.0};
+    const CpwGeometry thick{10, 5, 3, 25, 1.0};
     for (const LineResult& r : {grounded(thick, 4.25), open(thick, 4.25)}) {
         EXPECT_TRUE(r.OutOfRange);
         EXPECT_FALSE(r.failed());
@@ -81,7 +81,7 @@ TEST(CpwZ0, OverflowingHyperbolicFunctionIsOneFailedStep) {
     // and tanh. That is one failed step of the function, with no box of its
     // own, and not a refusal of the modulus it left unformed.
     test::TestPlatform platform;
-    const Geometry flat{10, 5, 0.1, 0.01, 1.0};
+    const CpwGeometry flat{10, 5, 0.1, 0.01, 1.0};
     for (const LineResult& r : {grounded(flat, 2.0), open(flat, 2.0)}) {
         EXPECT_EQ(r.FailedSteps, 1);
         EXPECT_FALSE(r.OutOfRange);

@@ -12,18 +12,18 @@ namespace {
 
 using testref::kMil;
 
-struct Geometry {
+struct StripGeometry {
     double w, h, t;  // mils
     double er, ghz;
 };
 
-LineResult microstrip(const Geometry& g, double previousKeff = 0.0) {
+LineResult microstrip(const StripGeometry& g, double previousKeff = 0.0) {
     return MicrostripZ0(g.w * kMil, g.h * kMil, g.er, g.ghz * 1e9, g.t * kMil, previousKeff);
 }
 
 TEST(MicrostripZ0, WorkedValues) {
     // The window's defaults and two variations; Z0 and Keff to the digits shown.
-    struct Case { Geometry g; double z0, z0Tol, keff; };
+    struct Case { StripGeometry g; double z0, z0Tol, keff; };
     const Case cases[] = {
         {{12, 6, 2.1, 1.0, 1}, 80.35, 0.005, 1.000},
         {{12, 6, 2.1, 2.2, 1}, 60.24172, 0.000005, 1.779},

@@ -9,12 +9,6 @@ using quobix::test::child;
 using quobix::test::click;
 using quobix::test::MsgResult;
 
-namespace {
-const char* const kRound = "Passive-Coax (Round)";
-const char* const kSquare = "Passive-Coax (Square)";
-const char* const kSlab = "Passive-Slab Line";
-const char* const kTrough = "Passive-Trough Line";
-}  // namespace
 
 class TstCoaxLines : public QObject, public LineWindowFixture {
     Q_OBJECT

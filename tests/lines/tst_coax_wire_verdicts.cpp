@@ -10,13 +10,6 @@ using quobix::test::click;
 using quobix::test::MsgResult;
 
 namespace {
-const char* const kRound = "Passive-Coax (Round)";
-const char* const kSquare = "Passive-Coax (Square)";
-const char* const kSlab = "Passive-Slab Line";
-const char* const kTrough = "Passive-Trough Line";
-const char* const kParallel = "Passive-Parallel Line";
-const char* const kOverGround = "Passive-Wire Over Groundplane";
-
 const QString kWavelengthText = QStringLiteral("Frequency or length out of range for the wavelength.");
 const QString kInverseText = QStringLiteral("Unexpected math error (D01). Combination of Er and Z0 out of range.");
 }  // namespace

@@ -12,11 +12,6 @@ using quobix::test::child;
 using quobix::test::click;
 using quobix::test::MsgResult;
 
-namespace {
-const char* const kParallel = "Passive-Parallel Line";
-const char* const kOverGround = "Passive-Wire Over Groundplane";
-}  // namespace
-
 class TstWireLines : public QObject, public LineWindowFixture {
     Q_OBJECT
 

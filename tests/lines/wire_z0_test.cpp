@@ -14,10 +14,10 @@
 namespace quobix::lines {
 namespace {
 
-constexpr double kEta0 = 376.730313461;  // ohms
+constexpr double kWaveImpedance = 376.730313461;  // ohms
 
-double parallelExact(double sd, double er) { return kEta0 / (M_PI * std::sqrt(er)) * std::acosh(sd); }
-double overGroundExact(double hd, double er) { return kEta0 / (2 * M_PI * std::sqrt(er)) * std::acosh(2 * hd); }
+double parallelExact(double sd, double er) { return kWaveImpedance / (M_PI * std::sqrt(er)) * std::acosh(sd); }
+double overGroundExact(double hd, double er) { return kWaveImpedance / (2 * M_PI * std::sqrt(er)) * std::acosh(2 * hd); }
 
 TEST(WireZ0, ParallelWiresWorkedValues) {
     struct Case { double s, d, er, z0, tol; };

@@ -5,6 +5,8 @@
 #include "sparam/calc/ParameterKeyNames.h"
 #include "sparam/calc/ParameterTrees.h"
 
+#include "PolarForm.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,7 +22,7 @@ using enum ListingKey;
 constexpr CellShade W = CellShade::White;
 constexpr CellShade Y = CellShade::PaleYellow;
 
-Cplx polar(double mag, double deg) { return std::polar(mag, deg * std::numbers::pi / 180.0); }
+using quobix::test::exactPolar;
 
 ListingPoint point(Cplx s11, Cplx s12, Cplx s21, Cplx s22) {
     ListingPoint p;
@@ -29,7 +31,7 @@ ListingPoint point(Cplx s11, Cplx s12, Cplx s21, Cplx s22) {
 }
 
 // The worked amplifier (K = 1.4928, B1 = 0.9029, mu1 = 1.392, mu2 = 1.264).
-const ListingPoint kWorked = point(polar(0.6, -60), polar(0.05, 40), polar(4, 100), polar(0.5, -30));
+const ListingPoint kWorked = point(exactPolar(0.6, -60), exactPolar(0.05, 40), exactPolar(4, 100), exactPolar(0.5, -30));
 // Unilateral: S11 = S22 = 0.5, S21 = 3, S12 = 0 (Gtumax = 9 / 0.75^2 = 16).
 const ListingPoint kUnilateral = point(0.5, 0, 3, 0.5);
 // S21 = 0, S12 = 0.1; and both zero.

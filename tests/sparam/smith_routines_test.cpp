@@ -33,8 +33,8 @@ ChartInput input(const TwoPortS& s, std::vector<std::string> keys, std::array<bo
     return in;
 }
 
-const TwoPortS Unstable{polar(0.8, -90), polar(0.1, 20), polar(5, 80), polar(0.6, -40)};
-const TwoPortS Stable{polar(0.5, -60), polar(0.05, 60), polar(4, 90), polar(0.4, -30)};
+const TwoPortS kUnstableDevice{polar(0.8, -90), polar(0.1, 20), polar(5, 80), polar(0.6, -40)};
+const TwoPortS kStableDevice{polar(0.5, -60), polar(0.05, 60), polar(4, 90), polar(0.4, -30)};
 
 TEST(PlotSmith, DiffZTable) {
     struct Case {
@@ -61,7 +61,7 @@ TEST(PlotSmith, DiffZTable) {
 }
 
 TEST(PlotSmith, SubsetsFollowKeysThenDataSets) {
-    ChartInput in = input(Stable, {pkey::S11, pkey::S22}, {true, false, true});
+    ChartInput in = input(kStableDevice, {pkey::S11, pkey::S22}, {true, false, true});
     const ChartResult r = plotSmith(in);
     ASSERT_EQ(r.model.subsets.size(), 4u);
     EXPECT_EQ(r.subsetCount, 4);
@@ -90,7 +90,7 @@ TEST(PlotSmith, OpenCircuitIsDrawnOnTheRimAndGapsStayExplicit) {
 }
 
 TEST(PlotSmith, GammaOptSkipsSetsWithoutNoiseAndOnePortFailsWithRedLamp) {
-    ChartInput in = input(Stable, {pkey::SnGammaOpt, pkey::S11}, {true, true, false});
+    ChartInput in = input(kStableDevice, {pkey::SnGammaOpt, pkey::S11}, {true, true, false});
     in.sets[1].hasNoise = true;
     in.sets[1].gammaOpt = {polar(0.5, 45), polar(0.5, 45), polar(0.5, 45)};
     ChartResult r = plotSmith(in);
@@ -98,7 +98,7 @@ TEST(PlotSmith, GammaOptSkipsSetsWithoutNoiseAndOnePortFailsWithRedLamp) {
     EXPECT_EQ(r.model.subsets[0].color, Green);
     EXPECT_EQ(r.model.legend[1].subset, 1);
 
-    in = input(Stable, {pkey::S22});
+    in = input(kStableDevice, {pkey::S22});
     in.sets[0].ports = 1;
     r = plotSmith(in);
     EXPECT_FALSE(r.errorText.empty());
@@ -133,7 +133,7 @@ TEST(PlotPolar, ShortAndMatchAreDrawnPoints) {
 }
 
 TEST(PlotSmithCircles, StabilityDrawnWithLabelsAndNoCaution) {
-    const ChartResult r = plotSmithCircles(input(Unstable, {pkey::CStabilityCircleIn, pkey::CStabilityCircleOut}));
+    const ChartResult r = plotSmithCircles(input(kUnstableDevice, {pkey::CStabilityCircleIn, pkey::CStabilityCircleOut}));
     EXPECT_TRUE(r.cautionText.empty());
     EXPECT_TRUE(r.errorText.empty());
     ASSERT_EQ(r.model.subsets.size(), 2u);
@@ -151,7 +151,7 @@ TEST(PlotSmithCircles, StabilityDrawnWithLabelsAndNoCaution) {
 }
 
 TEST(PlotSmithCircles, UnconditionallyStableCautionBothSides) {
-    const ChartResult r = plotSmithCircles(input(Stable, {pkey::CStabilityCircleIn, pkey::CStabilityCircleOut}));
+    const ChartResult r = plotSmithCircles(input(kStableDevice, {pkey::CStabilityCircleIn, pkey::CStabilityCircleOut}));
     EXPECT_FALSE(r.cautionText.empty());
     EXPECT_EQ(r.cautionText, "Data sets unconditionally stable:    1 : Input  ,  1 : Output  ");
     EXPECT_TRUE(r.model.subsets.empty());
@@ -160,7 +160,7 @@ TEST(PlotSmithCircles, UnconditionallyStableCautionBothSides) {
 TEST(PlotSmithCircles, MessagesKeepTheirOwnRowsAndColours) {
     // Data set 1 unilateral (not defined), data set 2 with circles: the note of
     // set 1 stays, the marker of set 2 is separate.
-    ChartInput in = input(Stable, {pkey::CGainCirclesIn}, {true, true, false});
+    ChartInput in = input(kStableDevice, {pkey::CGainCirclesIn}, {true, true, false});
     for (TwoPortS& s : in.sets[0].s) s.s12 = {0, 0};
     in.numGainCircles = 3;
     const ChartResult r = plotSmithCircles(in);
@@ -176,7 +176,7 @@ TEST(PlotSmithCircles, MessagesKeepTheirOwnRowsAndColours) {
 
 TEST(PlotSmithCircles, GainWithoutCirclesGetsNoMarker) {
     const TwoPortS negB1{{0, 0}, {0.01, 0}, {1, 0}, {1.1, 0}};
-    ChartInput in = input(Stable, {pkey::CGainCirclesOut}, {true, true, false});
+    ChartInput in = input(kStableDevice, {pkey::CGainCirclesOut}, {true, true, false});
     in.sets[1].s = {negB1, negB1, negB1};
     const ChartResult r = plotSmithCircles(in);
     ASSERT_EQ(r.model.annotations.size(), 1u);
@@ -185,7 +185,7 @@ TEST(PlotSmithCircles, GainWithoutCirclesGetsNoMarker) {
 }
 
 TEST(PlotSmithCircles, NoiseCirclesAndMarker) {
-    ChartInput in = input(Stable, {pkey::CnNoiseCircles}, {true, true, false});
+    ChartInput in = input(kStableDevice, {pkey::CnNoiseCircles}, {true, true, false});
     in.numNoiseCircles = 3;
     in.noiseSpacing = 0.5f;
     in.sets[0].hasNoise = true;
@@ -209,7 +209,7 @@ TEST(PlotSmithCircles, NoiseCirclesAndMarker) {
 
 TEST(PlotSmithCircles, FailureIsRecordedAndTheNextDataSetStillDrawn) {
     // Data set 1: d = 0 on the input side (division by zero); data set 2 drawn.
-    ChartInput in = input(Unstable, {pkey::CStabilityCircleIn}, {true, true, false});
+    ChartInput in = input(kUnstableDevice, {pkey::CStabilityCircleIn}, {true, true, false});
     const TwoPortS zero{{0.5, 0}, {1, 0}, {0.5, 0}, {0, 0}};
     in.sets[0].s = {zero, zero, zero};
     const ChartResult r = plotSmithCircles(in);
@@ -221,7 +221,7 @@ TEST(PlotSmithCircles, FailureIsRecordedAndTheNextDataSetStillDrawn) {
 }
 
 TEST(PlotSmithCircles, CountsAreCappedSoNothingOverflows) {
-    ChartInput in = input(Stable, {pkey::CGainCirclesIn, pkey::CnNoiseCircles});
+    ChartInput in = input(kStableDevice, {pkey::CGainCirclesIn, pkey::CnNoiseCircles});
     in.numGainCircles = 40000;
     in.numNoiseCircles = -5;
     in.sets[0].hasNoise = true;

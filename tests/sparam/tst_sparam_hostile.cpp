@@ -30,7 +30,7 @@ using quobix::test::child;
 
 namespace {
 
-const QString kLibrary = QStringLiteral(QUOBIX_SOURCE_DIR "/library");
+const QString kLibraryDir = QStringLiteral(QUOBIX_SOURCE_DIR "/library");
 
 // Files a user may open besides the good ones: broken, odd and extreme.
 const std::pair<const char*, const char*> kOddFiles[] = {
@@ -64,8 +64,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         std::vector<std::string> files;
-        for (const QString& name : QDir(kLibrary).entryList({"*.s1p", "*.s2p"})) {
-            QVERIFY(QFile::copy(kLibrary + "/" + name, dir.filePath(name)));
+        for (const QString& name : QDir(kLibraryDir).entryList({"*.s1p", "*.s2p"})) {
+            QVERIFY(QFile::copy(kLibraryDir + "/" + name, dir.filePath(name)));
             files.push_back(name.toStdString());
         }
         for (const auto& [name, text] : kOddFiles) {

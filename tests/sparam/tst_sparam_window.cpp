@@ -39,7 +39,7 @@ using quobix::test::MsgResult;
 
 namespace {
 
-const std::string kLibrary = std::string(QUOBIX_SOURCE_DIR) + "/library";
+const std::string kLibraryPath = std::string(QUOBIX_SOURCE_DIR) + "/library";
 
 // What the display routines were asked to do.
 struct Call {
@@ -132,7 +132,7 @@ private slots:
     void init() {
         platform = std::make_unique<test::TestPlatform>();
         ResetProgramState(".");
-        frmSparam::setLibraryFolder(kLibrary);
+        frmSparam::setLibraryFolder(kLibraryPath);
         // The main window's ten menus, as the window finds them.
         mainStandIn = std::make_unique<QWidget>();
         mainStandIn->setObjectName(QStringLiteral("frmQuobixmain"));
@@ -455,13 +455,13 @@ private slots:
     void exampleSixShowsTheFile() {
         // Opening a file elsewhere first changes the folder the chooser starts in.
         QTemporaryDir dir;
-        QFile::copy(QString::fromStdString(kLibrary + "/bqx214.s2p"), dir.filePath("other.s2p"));
+        QFile::copy(QString::fromStdString(kLibraryPath + "/bqx214.s2p"), dir.filePath("other.s2p"));
         platform->files.answers.push_back(dir.filePath("other.s2p").toStdString());
         tool("ID_OpenDataFile3")->trigger();
         QVERIFY(dataSet(3)->isChecked());
 
         tool("ID_Example6:ViewSnPfilecontents")->trigger();
-        QFile f(QString::fromStdString(kLibrary + "/tzr904.s2p"));
+        QFile f(QString::fromStdString(kLibraryPath + "/tzr904.s2p"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QString expected = QString::fromLatin1(f.readAll());
         expected.replace("\r\n", "\n");

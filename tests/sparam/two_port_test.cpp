@@ -3,6 +3,8 @@
 // Edwards and Sinsky 1992) and to hand-worked numbers.
 #include "sparam/calc/TwoPort.h"
 
+#include "PolarForm.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,10 +15,10 @@ using namespace quobix::sparam;
 
 namespace {
 
-Cplx polar(double mag, double deg) { return std::polar(mag, deg * std::numbers::pi / 180.0); }
+using quobix::test::exactPolar;
 
 // The worked amplifier: S11 0.6/-60, S21 4/100, S12 0.05/40, S22 0.5/-30.
-SParams worked() { return {polar(0.6, -60), polar(0.05, 40), polar(4, 100), polar(0.5, -30)}; }
+SParams worked() { return {exactPolar(0.6, -60), exactPolar(0.05, 40), exactPolar(4, 100), exactPolar(0.5, -30)}; }
 
 double dB10(double x) { return 10.0 * std::log10(x); }
 
@@ -151,7 +153,7 @@ TEST(TwoPortMatching, ReturnLossVswrMismatch) {
     EXPECT_TRUE(std::isnan(Vswr(1.2)));
     EXPECT_EQ(MismatchGain(1.0), 0.0);
     EXPECT_TRUE(std::isnan(MismatchGain(1.2)));
-    EXPECT_NEAR(Isolation({0, polar(0.1, 30), 1, 0}), 0.1, 1e-15);
+    EXPECT_NEAR(Isolation({0, exactPolar(0.1, 30), 1, 0}), 0.1, 1e-15);
 }
 
 // F = Fmin + 4 rn |Gopt|^2 / |1 + Gopt|^2 at a Z0 source.

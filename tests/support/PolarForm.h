@@ -4,6 +4,8 @@
 #include "core/Complex.h"
 
 #include <cmath>
+#include <complex>
+#include <numbers>
 
 namespace quobix::test {
 
@@ -13,5 +15,10 @@ inline Complex polar(double mag, double deg) {
 }
 inline double magOf(const Complex& z) { return std::hypot(z.Re, z.Im); }
 inline double degOf(const Complex& z) { return std::atan2(z.Im, z.Re) * 180.0 / 3.14159265358979; }
+
+// The same with the exact pi, as std::complex, for the two-port maths.
+inline std::complex<double> exactPolar(double mag, double deg) {
+    return std::polar(mag, deg * std::numbers::pi / 180.0);
+}
 
 }  // namespace quobix::test

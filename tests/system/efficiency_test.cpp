@@ -16,7 +16,7 @@
 namespace quobix::system {
 namespace {
 
-EfficiencyInputs defaults() {
+EfficiencyInputs efficiencyDefaults() {
     EfficiencyInputs in;
     in.mode = EfficiencyMode::PoutPin;
     in.width = 1;
@@ -53,12 +53,12 @@ TEST_F(EfficiencyTest, TableOfHandCalculations) {
         Shown expected;
     };
     auto with = [](auto change) {
-        EfficiencyInputs in = defaults();
+        EfficiencyInputs in = efficiencyDefaults();
         change(in);
         return in;
     };
     const Case cases[] = {
-        {"defaults", defaults(), {"100.000", "18.4", "456", "284.73", "38.1%", "37.6%", "135."}},
+        {"defaults", efficiencyDefaults(), {"100.000", "18.4", "456", "284.73", "38.1%", "37.6%", "135."}},
         // D = 0.1: Pdiss = 456 + 0.2511886 - 17.3780083 = 438.8732.
         {"period 10", with([](auto& i) { i.period = 10; }), {"10.000", "18.4", "456", "438.87", "3.8%", "3.8%", "162."}},
         // Po = 1000 mW: Pdiss = 456 + 2.5119 - 1000 = -541.49; Tj = 85 - 94.76.
@@ -85,7 +85,7 @@ TEST_F(EfficiencyTest, TableOfHandCalculations) {
 }
 
 TEST_F(EfficiencyTest, DefaultsAreNormal) {
-    const EfficiencyResult r = CalcEfficiency(defaults());
+    const EfficiencyResult r = CalcEfficiency(efficiencyDefaults());
     EXPECT_EQ(*r.pv2, 0);
     EXPECT_EQ(*r.pdc, 456);
     EXPECT_NEAR(*r.pdiss, 284.7318, 1e-4);
@@ -93,10 +93,10 @@ TEST_F(EfficiencyTest, DefaultsAreNormal) {
 }
 
 TEST_F(EfficiencyTest, VerdictsOfTheCautionAndTheWarning) {
-    EfficiencyInputs in = defaults();
+    EfficiencyInputs in = efficiencyDefaults();
     in.period = 10;
     EXPECT_EQ(CalcEfficiency(in).verdicts, (Verdicts{{1, Lamp::Yel, "Caution: Tj > 150 \u00B0C. ", "ding.wav"}}));
-    in = defaults();
+    in = efficiencyDefaults();
     in.pout = 30;
     EXPECT_EQ(CalcEfficiency(in).verdicts, (Verdicts{{3, Lamp::Org, kEnergyWarning, "ding.wav"}}));
     // Pout 27: Pdiss = 456 + 2.5119 - 501.1872 = -42.68; Tj = 200 - 7.47 = 192.53.
@@ -111,7 +111,7 @@ TEST_F(EfficiencyTest, VerdictsOfTheCautionAndTheWarning) {
 
 TEST_F(EfficiencyTest, CautionJudgesTheShownTemperature) {
     // Tj = Tc + 49.8281: Tc 100.5 gives 150.33 (shows 150), Tc 101 gives 150.83 (shows 151).
-    EfficiencyInputs in = defaults();
+    EfficiencyInputs in = efficiencyDefaults();
     in.tcase = 100.5;
     EXPECT_EQ(CalcEfficiency(in).verdicts, Verdicts{Verdict::normal(1)});
     in.tcase = 100.2;  // 150.03: above the limit, but shown as 150
@@ -123,7 +123,7 @@ TEST_F(EfficiencyTest, CautionJudgesTheShownTemperature) {
 TEST_F(EfficiencyTest, MathErrorsEndOnTheRedPath) {
     const Verdicts red{{3, Lamp::Red, kEfficiencyMathError, "ding.wav"}};
     // A level whose power of ten overflows: no efficiency computed from 0 mW.
-    EfficiencyInputs in = defaults();
+    EfficiencyInputs in = efficiencyDefaults();
     in.pout = 4000;
     EfficiencyResult r = CalcEfficiency(in);
     EXPECT_EQ(r.verdicts, red);
@@ -132,7 +132,7 @@ TEST_F(EfficiencyTest, MathErrorsEndOnTheRedPath) {
     EXPECT_FALSE(r.efficiency.has_value());
     EXPECT_FALSE(r.tj.has_value());
     // Supply power beyond the double range.
-    in = defaults();
+    in = efficiencyDefaults();
     in.v1 = 1e300;
     in.i1 = 1e300;
     r = CalcEfficiency(in);
@@ -140,7 +140,7 @@ TEST_F(EfficiencyTest, MathErrorsEndOnTheRedPath) {
     EXPECT_TRUE(r.dutyPercent.has_value());
     EXPECT_FALSE(r.pv1.has_value());
     // A supply power that underflows to 0: efficiency would divide by zero.
-    in = defaults();
+    in = efficiencyDefaults();
     in.v1 = 1e-200;
     in.i1 = 1e-200;
     r = CalcEfficiency(in);

@@ -14,7 +14,7 @@
 namespace quobix::system {
 namespace {
 
-using T = IntermodTarget;
+using Target = IntermodTarget;
 using ReadOut = std::optional<IntermodReadOut>;
 
 ReadOut copy(double v) { return IntermodReadOut{true, v}; }
@@ -40,38 +40,38 @@ TEST(IntermodRun, ResultsReadOutsAndVerdicts) {
     };
     const Case cases[] = {
         // The window's start: 3 (-30 + 13.6) - 2 (24.1) = -97.4 at the output.
-        {"start", {{T::IMLevel, false, true, false, -30, 0, 24.1, 13.6}, false},
+        {"start", {{Target::IMLevel, false, true, false, -30, 0, 24.1, 13.6}, false},
          -97.4, copy(24.1), copy(-97.4), moved(-16.4), -81, {normal}},
         // The same read at the input: the intercept and the product move, the tone is copied.
-        {"start at the input", {{T::IMLevel, false, true, false, -30, 0, 24.1, 13.6}, true},
+        {"start at the input", {{Target::IMLevel, false, true, false, -30, 0, 24.1, 13.6}, true},
          -97.4, moved(10.5), moved(-111), copy(-30), -81, {normal}},
         // (3 (-10) + 70) / 2 = 20 at the output, 5 at the input.
-        {"intercept", {{T::IP3, false, false, false, -10, -70, 0, 15}, false},
+        {"intercept", {{Target::IP3, false, false, false, -10, -70, 0, 15}, false},
          20, copy(20), copy(-70), copy(-10), -60, {normal}},
-        {"intercept at the input", {{T::IP3, true, false, false, -10, -70, 0, 15}, false},
+        {"intercept at the input", {{Target::IP3, true, false, false, -10, -70, 0, 15}, false},
          5, moved(20), copy(-70), copy(-10), -60, {normal}},
         // (2 x 21 - 70) / 3 = -28/3: the box and every later step hold 15 digits.
-        {"tone of a third", {{T::PsigLevel, false, false, false, 0, -70, 21, 15}, false},
+        {"tone of a third", {{Target::PsigLevel, false, false, false, 0, -70, 21, 15}, false},
          -28.0 / 3, copy(21), copy(-70), copy(-9.33333333333333), -60.6666666666667, {normal}},
         // (2 x 15.00000000000006) / 3 = 10.00000000000004 in the box's number,
         // which shows 10; the read-out moves the 10 that is shown: 10 - 9.9 is
         // 0.0999999999999996 in doubles (the full result would give 0.10000000000004).
-        {"moved from the shown result", {{T::PsigLevel, false, false, false, 0, 0, 15.00000000000006, 9.9}, true},
+        {"moved from the shown result", {{Target::PsigLevel, false, false, false, 0, 0, 15.00000000000006, 9.9}, true},
          10.00000000000004, moved(5.10000000000006), moved(-9.9), moved(0.0999999999999996), -10, {normal}},
         // (3 x 10 - 10.2) / 2 = 9.9 below the tone and the product above it:
         // the later caution stands. 10.2 - 10 is 0.19999999999999929 in
         // doubles, shown with 15 digits.
-        {"both cautions", {{T::IP3, false, false, false, 10, 10.2, 0, 0}, false},
+        {"both cautions", {{Target::IP3, false, false, false, 10, 10.2, 0, 0}, false},
          9.9, copy(9.9), copy(10.2), copy(10), 0.199999999999999, {imAboveSignal}},
-        {"product equal to the tone", {{T::IP3, false, false, false, 10, 10, 0, 0}, false},
+        {"product equal to the tone", {{Target::IP3, false, false, false, 10, 10, 0, 0}, false},
          10, copy(10), copy(10), copy(10), 0, {normal}},
         // Tone 0 at the output, IIP3 -20, so -5 at the output: 3 x 0 + 10 = 10;
         // an intercept below the tone always puts the product above it.
-        {"intercept below the tone", {{T::IMLevel, true, false, false, 0, 0, -20, 15}, false},
+        {"intercept below the tone", {{Target::IMLevel, true, false, false, 0, 0, -20, 15}, false},
          10, moved(-5), copy(10), copy(0), 10, {imAboveSignal}},
         // Moving a level across the gain overflows: that read-out is left as it
         // was, the caution that needs it is skipped, and the status is red.
-        {"overflow", {{T::IMLevel, true, false, false, 0, 0, 1e308, 1e308}, false},
+        {"overflow", {{Target::IMLevel, true, false, false, 0, 0, 1e308, 1e308}, false},
          0, std::nullopt, copy(0), copy(0), 0, {{2, Lamp::Red, "Error IP2-6  Overflow   ", kLaser}}},
     };
     for (const Case& c : cases) {

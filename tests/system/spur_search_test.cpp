@@ -17,7 +17,7 @@
 namespace quobix::system {
 namespace {
 
-SpurInputs defaults() { return {3, 3, 600, 1800, 200, 600, 900, 1300, false}; }
+SpurInputs spurDefaults() { return {3, 3, 600, 1800, 200, 600, 900, 1300, false}; }
 
 std::vector<std::pair<int, int>> pairsOf(const SpurState& s) {
     std::vector<std::pair<int, int>> p;
@@ -52,7 +52,7 @@ std::pair<double, double> cornerRange(const SpurInputs& in, int m, int n) {
 
 TEST(SpurSearch, AgreesWithTheCornerTest) {
     const SpurInputs cases[] = {
-        defaults(),
+        spurDefaults(),
         {3, 3, 600, 1800, 200, 600, 900, 1300, true},
         {1, 1, 100, 1800, 100, 2000, 900, 1300, false},
         {5, 4, 2000, 2400, 70, 140, 1800, 2300, false},
@@ -77,7 +77,7 @@ TEST(SpurSearch, AgreesWithTheCornerTest) {
 TEST(SpurSearch, DefaultRowsInSearchOrder) {
     DecimalSeparator = ".";
     SpurState s;
-    const SpurSearchResult r = FindSpurs(defaults(), s);
+    const SpurSearchResult r = FindSpurs(spurDefaults(), s);
     EXPECT_EQ(r.end, SpurEnd::Listed);
     EXPECT_EQ(r.mText, "3");
     const SpurRows rows = FillSpurRows(s, "1");
@@ -95,7 +95,7 @@ TEST(SpurSearch, DefaultRowsInSearchOrder) {
 }
 
 TEST(SpurSearch, FixedLO) {
-    SpurInputs in = defaults();
+    SpurInputs in = spurDefaults();
     in.fixedLO = true;
     in.loMax = -5;  // ignored
     SpurState s;
@@ -127,7 +127,7 @@ TEST(SpurSearch, NegativeFrequenciesAndZeroOrder) {
 
 TEST(SpurSearch, FourHundredLimitKeepsThePreviousSpurs) {
     SpurState s;
-    FindSpurs(defaults(), s);
+    FindSpurs(spurDefaults(), s);
     const SpurSearchResult r = FindSpurs({20, 20, 1, 1000, 1, 1000, 1, 1000, false}, s);
     EXPECT_EQ(r.end, SpurEnd::TooMany);
     EXPECT_EQ(s.SpurCount, 13);
@@ -141,7 +141,7 @@ TEST(SpurSearch, FourHundredLimitKeepsThePreviousSpurs) {
 
 TEST(SpurSearch, OrdersAreWholeMagnitudes) {
     SpurState s;
-    SpurInputs in = defaults();
+    SpurInputs in = spurDefaults();
     in.m = 2.7;
     in.n = -3.9;
     const SpurSearchResult r = FindSpurs(in, s);
@@ -157,7 +157,7 @@ TEST(SpurSearch, OrdersAreWholeMagnitudes) {
 
 TEST(SpurSearch, BeyondSinglePrecisionIsAnError) {
     SpurState s;
-    SpurInputs in = defaults();
+    SpurInputs in = spurDefaults();
     in.rfMax = 1e39;
     const SpurSearchResult r = FindSpurs(in, s);
     EXPECT_EQ(r.errorText, "Error MS5/0-6  Overflow");
@@ -171,7 +171,7 @@ TEST(SpurSearch, BeyondSinglePrecisionIsAnError) {
 TEST(SpurSearch, AnLORangeThatRoundsToZeroIsAnError) {
     // 1E-300 passes the box's check but is 0 in single precision.
     SpurState s;
-    SpurInputs in = defaults();
+    SpurInputs in = spurDefaults();
     in.loMin = 1e-300;
     EXPECT_EQ(FindSpurs(in, s).errorText, "Error MS5/0-11  Division by zero");
 }
@@ -179,7 +179,7 @@ TEST(SpurSearch, AnLORangeThatRoundsToZeroIsAnError) {
 TEST(SpurRows, Decimals) {
     DecimalSeparator = ".";
     SpurState s;
-    FindSpurs(defaults(), s);
+    FindSpurs(spurDefaults(), s);
     EXPECT_EQ(FillSpurRows(s, "0").rows[1][1], "1233");
     EXPECT_EQ(FillSpurRows(s, "6").rows[10][0], "966.666687");  // 2900/3 in single precision
     EXPECT_EQ(FillSpurRows(s, " 2 ").rows[0][0], "400.00");

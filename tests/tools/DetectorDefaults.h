@@ -5,9 +5,9 @@
 
 namespace quobix::test {
 
-inline tools::DetectorInputs largeSignalDefaults() {
-    tools::DetectorInputs in;
-    in.kind = tools::DetectorKind::Large;
+inline quobix::tools::DetectorInputs largeSignalDefaults() {
+    quobix::tools::DetectorInputs in;
+    in.kind = quobix::tools::DetectorKind::Large;
     in.ioMicroA = 500;
     in.isoMicroA = 0.03;
     in.rs = 9;

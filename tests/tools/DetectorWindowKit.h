@@ -25,7 +25,7 @@
 
 namespace quobix::test::detector {
 
-using tools::DetectorWindow;
+using quobix::tools::DetectorWindow;
 
 inline DetectorWindow* openDetector(const QString& key) {
     return openFromTable<DetectorWindow>(key, quobix::tools::registerWindows);
@@ -45,7 +45,7 @@ struct DetectorFixture : WindowFixture<DetectorWindow> {
         QTreeWidgetItem* item = list()->topLevelItem(i);
         return item ? QStringList{item->text(0), item->text(1), item->text(2)} : QStringList{};
     }
-    tools::DetectorChart* chart() const { return window->chart(); }
+    quobix::tools::DetectorChart* chart() const { return window->chart(); }
     QAction* action(const char* name) const { return child<QAction>(window, name); }
 
     // Types into boxes as a user does.
