@@ -1,7 +1,9 @@
 // The mixer spur window: start state, the configuration choice, the default
 // search listed in order with its list size, the checks (with the order
-// limit), the error, caution and no-spur paths, the spinners and F4.
+// limit), the error, caution and no-spur paths, the spinners and F4, whose
+// repaint of the list keeps its style keys.
 #include "SignalWindowKit.h"
+#include "StyleKeyRecorder.h"
 
 #include "core/ui/Twips.h"
 #include "core/ui/UpDown.h"
@@ -208,6 +210,19 @@ private slots:
         QCOMPARE(sounds(), (std::vector<std::string>{"ding.wav"}));
         QTest::keyClick(box("txtIFmax"), Qt::Key_Return);  // Enter does not calculate
         QCOMPARE(sounds().size(), std::size_t(1));
+    }
+
+    // The grey header of the list is drawn under the same style keys after
+    // every F4: a search run again files no new pictures.
+    void f4AgainRedrawsTheHeaderUnderItsKeys() {
+        test::StyleKeyRecorder recorder;
+        QTest::keyClick(box("txtIFmax"), Qt::Key_F4);
+        (void)list()->grab();
+        const auto first = recorder.take();
+        QVERIFY(!first.empty());
+        QTest::keyClick(box("txtIFmax"), Qt::Key_F4);
+        (void)list()->grab();
+        QCOMPARE(recorder.take(), first);
     }
 };
 

@@ -1,6 +1,8 @@
 // The complex-number calculator window: typing into x, the checks on leaving
 // a box, Enter and the page keys from anywhere, the keys, the decimals, the
-// frequency list, the circuit read-out, the selector and the entries.
+// frequency list, the circuit read-out, the selector and the entries; opened
+// again, it is drawn under the style keys of its first opening.
+#include "StyleKeyRecorder.h"
 #include "ToolsWindowKit.h"
 
 #include "tools/frmComplexMath.h"
@@ -385,6 +387,19 @@ private slots:
     void f8Returns() {
         QTest::keyClick(re(0), Qt::Key_F8);
         QTRY_VERIFY(window.isNull() || !window->isVisible());
+    }
+
+    // The window opened again draws its buttons under the palette keys of the
+    // first opening: it files no new pictures in the style's cache.
+    void reopenedWindowDrawsUnderTheSameKeys() {
+        quobix::test::StyleKeyRecorder recorder;
+        (void)window->grab();
+        const auto first = recorder.take();
+        QVERIFY(!first.empty());
+        QVERIFY(closeWindow());
+        QVERIFY(openWindow("Circuit-Complex Math Calculator"));
+        (void)window->grab();
+        QCOMPARE(recorder.take(), first);
     }
 
 private:
