@@ -123,6 +123,8 @@ RectangularChartWidget::RectangularChartWidget(QWidget* parent) : QWidget(parent
     header->addElement(0, 0, new QCPLayoutElement(canvas_));
     header->addElement(0, 1, canvas_->legend);
     header->setColumnSpacing(0);
+    // The legend's frame is drawn on its outer edge: keep that edge inside the chart.
+    header->setMargins(QMargins(0, 0, 2, 0));
     legendRow_ = header;
     canvas_->legend->setSizeConstraintRect(QCPLayoutElement::scrOuterRect);
     redraw();
