@@ -201,6 +201,12 @@ private slots:
             QVERIFY2(img.pixelColor(x, r.top()) == fore, qPrintable(QString::number(x)));
         for (int y = r.top(); y <= r.bottom(); ++y)
             QVERIFY2(img.pixelColor(r.right(), y) == fore, qPrintable(QString::number(y)));
+        // The legend's frame is whole: its right side is drawn inside the chart.
+        const QRect legend = chart.plot()->legend->outerRect();
+        QVERIFY2(legend.right() + 1 < chart.width(), qPrintable(QString::number(legend.right())));
+        for (int y = legend.top() + 1; y < legend.bottom(); ++y)
+            QVERIFY2(img.pixelColor(legend.right() + 1, y) == fore || img.pixelColor(legend.right(), y) == fore,
+                     qPrintable(QString::number(y)));
     }
 
     void fullScreenView() {
