@@ -34,6 +34,8 @@ const QColor kFrameColour(250, 245, 245);
 constexpr int kRulesTop = 630;
 constexpr int kRowPitch = 315;
 constexpr int kBandTop = 4800;
+// The stability grid stands right of the wider current grid.
+constexpr int kStabilityLeft = 4800;
 
 int rulesHeight(int rows) { return 300 + rows * kRowPitch; }
 int rowTop(int row) { return 240 + row * kRowPitch; }
@@ -99,14 +101,16 @@ std::vector<Placement> commonControls(int rulesRows) {
 
         {"lblStep3", Ctl::Label, 6000, 3780, 5400, 240, "3. Calculate bias resistors and analyze circuit."},
         {"cmdCalculate", Ctl::Button, 6000, 4080, 1800, 420, "Calculate  [F4]"},
-        {"", Ctl::Caption, 7900, 4020, 1900, 285, "Tj max  ="},
-        {"lblTjMax", Ctl::Result, 9850, 4020, 900, 285},
+        // The two results are wide enough for a value far beyond the ordinary
+        // in scientific form ("-8.8E+138").
+        {"", Ctl::Caption, 7900, 4020, 1750, 285, "Tj max  ="},
+        {"lblTjMax", Ctl::Result, 9700, 4020, 1050, 285},
         {"", Ctl::Label, 10800, 4020, 500, 285, kDegC},
-        {"", Ctl::Caption, 7900, 4380, 1900, 285, "Ic max/min ratio ="},
-        {"lblIcMaxMin", Ctl::Result, 9850, 4380, 900, 285},
+        {"", Ctl::Caption, 7900, 4380, 1750, 285, "Ic max/min ratio ="},
+        {"lblIcMaxMin", Ctl::Result, 9700, 4380, 1050, 285},
 
         {"lblIcCaption", Ctl::Label, 180, kBandTop, 4120, 240, "Collector Current, Ic (mA):"},
-        {"lblStabilityCaption", Ctl::Label, 4500, kBandTop, 4430, 240, "Stability Analysis:"},
+        {"lblStabilityCaption", Ctl::Label, kStabilityLeft, kBandTop, 4430, 240, "Stability Analysis:"},
     };
 }
 
@@ -213,7 +217,7 @@ void BjtBiasWindow::setUpGrids() {
     grdIc_ = MakeBjtIcGrid(client());
     grdIc_->move(twips(180), twips(kBandTop + 240));
     grdStability_ = MakeBjtStabilityGrid(client());
-    grdStability_->move(twips(4500), twips(kBandTop + 240));
+    grdStability_->move(twips(kStabilityLeft), twips(kBandTop + 240));
 }
 
 void BjtBiasWindow::buildMenus() {

@@ -37,7 +37,10 @@ CellGrid* MakeBjtIcGrid(QWidget* parent) {
     auto* g = new CellGrid(new CellGridModel(4, 4), parent);
     g->setObjectName(QStringLiteral("grdIc"));
     plain(g, (twips(1175) - 2) / 4);
-    for (int c = 0; c < 4; ++c) g->setColumnWidth(c, twips(1000));
+    // The current columns hold a current far beyond the ordinary in
+    // scientific form with three significant digits ("8.10E+138").
+    g->setColumnWidth(0, twips(1000));
+    for (int c = 1; c < 4; ++c) g->setColumnWidth(c, fittedColumnWidth(g, 1150, {"8.88E+188"}));
     CellGridModel* m = g->cells();
     m->setAlignment(0, 0, 3, 3, Qt::AlignCenter);
     m->setAlignment(0, 0, 0, 0, Qt::AlignRight | Qt::AlignVCenter);

@@ -35,8 +35,11 @@
 // - FitNumber(value, pattern, maxChars): Format(value, pattern) while that
 //   text has at most maxChars characters; beyond that the same number in
 //   scientific form with the pattern's decimals ("2.76E+275", "1.2E+300%"),
-//   fewer where even that is too wide, so a result is never cut off in its
-//   label or cell. The one place that rule
+//   fewer where even that is too wide, but never fewer than two: the width
+//   never cuts a result below three significant digits ("-2.76E+275" however
+//   narrow the field; a pattern with fewer decimals keeps its own), and the
+//   fields that can receive such values are wide enough for them, so a result
+//   is never cut off in its label or cell. The one place that rule
 //   lives: labels go through it with their width in characters
 //   (core/ui/FittedText.h), grid cells through their column's width.
 #include <cstddef>

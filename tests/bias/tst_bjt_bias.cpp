@@ -2,6 +2,7 @@
 // worked results, lamps and sounds, the input checks with their messages,
 // linked whitening, F4, and the failure paths.
 #include "BjtWindowKit.h"
+#include "FittedFields.h"
 
 #include "core/ui/InputCheck.h"
 
@@ -164,6 +165,29 @@ private slots:
         QCOMPARE(label(window, "lblVRB2"), QString("1.50"));
         QCOMPARE(label(window, "lblIRB2"), QString("0.500"));
         QCOMPARE(label(window, "lblIcc"), QString("5.56"));
+    }
+
+    // An Icbo factor far from any real part drives the cold corner currents
+    // and Tj max beyond the ordinary: they show in scientific form with their
+    // digits (three significant in the grid), whole in their fields.
+    void extremeCurrentsKeepTheirDigitsAndFit_data() {
+        QTest::addColumn<int>("n");
+        for (int n = 1; n <= 5; ++n) QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+    void extremeCurrentsKeepTheirDigitsAndFit() {
+        QFETCH(int, n);
+        QVERIFY(openWindow(n));
+        fill(window, {{"txtIcboFactor", "1E-30"}});
+        calculate(window);
+        const QString cold = cells(window->grdIc(), 1, 1, 1, 1).value(0);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\.\\d\\dE\\+13\\d$")).match(cold).hasMatch(), qPrintable(cold));
+        const QString tjMax = label(window, "lblTjMax");
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\.\\dE\\+13\\d$")).match(tjMax).hasMatch(), qPrintable(tjMax));
+        const QStringList wide = quobix::test::numbersWiderThanTheirField(window);
+        QVERIFY2(wide.isEmpty(), qPrintable(wide.join(", ")));
+        // Inside the margin the grid keeps around a cell's text.
+        for (int c = 1; c <= 3; ++c)
+            QVERIFY(window->grdIc()->fontMetrics().horizontalAdvance(cold) <= window->grdIc()->columnWidth(c) - 6);
     }
 
     void hotCaseGivesOneCaution() {

@@ -1,4 +1,5 @@
-// Fixed patterns while the text fits, scientific form with the same decimals beyond.
+// Fixed patterns while the text fits, scientific form with the same decimals
+// beyond, cut by the width to no fewer than three significant digits.
 #include "core/NumberText.h"
 
 #include "core/Globals.h"
@@ -17,13 +18,38 @@ TEST(FitNumber, FixedWhileItFitsScientificBeyond) {
         {0.381097, "0.0%", 12, "38.1%"},
         {1.2e298, "0.0%", 12, "1.2E+300%"},
         {1.28e300, "0.", 12, "1E+300"},
-        {-2.755e275, "0.00", 9, "-2.8E+275"},  // fewer decimals only where the pattern's would not fit
-        {-2.755e275, "0.00", 7, "-3E+275"},
         {134.83, "0.", 12, "135."},
         {1233.333, "0.0", 14, "1233.3"},
         {3.4e38, "0.0", 14, "3.4E+38"},
     };
     for (const Case& c : cases) EXPECT_EQ(FitNumber(c.v, c.pattern, c.max), c.text) << c.v;
+}
+
+// A narrow field takes decimals off the scientific form only down to three
+// significant digits; a text that still does not fit stays whole (its field is
+// made wide enough), in either decimal separator.
+TEST(FitNumber, NeverFewerThanThreeSignificantDigits) {
+    struct Case { double v; const char* pattern; std::size_t max; const char* point; const char* comma; };
+    const Case cases[] = {
+        {331.48, "0.00", 6, "331.48", "331,48"},         // fits: the pattern as it is
+        {331480, "0.00", 8, "3.31E+05", "3,31E+05"},
+        {331.48, "0.00", 5, "3.31E+02", "3,31E+02"},     // the part value once cut to "3E+02"
+        {828.71, "  0.00", 4, "8.29E+02", "8,29E+02"},
+        {-2.755e275, "0.00", 9, "-2.76E+275", "-2,76E+275"},
+        {-2.755e275, "0.00", 1, "-2.76E+275", "-2,76E+275"},
+        {1.23456e7, "0.0000", 9, "1.235E+07", "1,235E+07"},  // a longer pattern gives up decimals as needed
+        {1.23456e7, "0.0000", 3, "1.23E+07", "1,23E+07"},
+        {1.23456e296, "0.000%", 5, "1.23E+298%", "1,23E+298%"},
+        {1.28e300, "0.0", 3, "1.3E+300", "1,3E+300"},     // a pattern with fewer decimals keeps its own
+        {1.28e300, "0.", 3, "1E+300", "1E+300"},
+    };
+    for (const Case& c : cases) {
+        DecimalSeparator = ".";
+        EXPECT_EQ(FitNumber(c.v, c.pattern, c.max), c.point) << c.v << " in " << c.max;
+        DecimalSeparator = ",";
+        EXPECT_EQ(FitNumber(c.v, c.pattern, c.max), c.comma) << c.v << " in " << c.max;
+    }
+    DecimalSeparator = ".";
 }
 
 }  // namespace

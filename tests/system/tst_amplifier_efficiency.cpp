@@ -1,6 +1,7 @@
 // The amplifier efficiency window: start state, the default and pulsed
 // results with their lamps, the check order, the optional second supply, the
 // red math-error path, the time-unit drop-down, grouped whitening and F4.
+#include "FittedFields.h"
 #include "SignalWindowKit.h"
 
 #include "core/ui/MultiColumnCombo.h"
@@ -133,6 +134,31 @@ private slots:
         QCOMPARE(text("txtTjn"), QString("135."));
         QCOMPARE(sounds(), (std::vector<std::string>{"ding.wav"}));
         QCOMPARE(platform->messages.count(), 0);
+    }
+
+    // Powers and efficiencies far beyond the ordinary show in scientific form
+    // with three significant digits (the efficiencies with their pattern's one
+    // decimal), whole in their labels.
+    void extremeResultsKeepTheirDigitsAndFit_data() {
+        QTest::addColumn<QStringList>("fills");  // box=text
+        QTest::addColumn<QStringList>("shown");  // label=text
+        QTest::newRow("V1 1E300") << QStringList{"txtV1=1E300"}
+                                  << QStringList{"lblPv1=1.52E+302", "lblPdc=1.52E+302", "lblPdiss=1.52E+302"};
+        QTest::newRow("Pout 3000 dBm") << QStringList{"txtPout=3000"} << QStringList{"lblPdiss=-1.00E+300"};
+        QTest::newRow("I1 1E-300, Pout below Pin")
+            << QStringList{"txtI1=1E-300", "txtPout=-30"}
+            << QStringList{"lblSimpleEfficiency=3.3E+298%", "lblPAE=-8.4E+301%"};
+    }
+    void extremeResultsKeepTheirDigitsAndFit() {
+        QFETCH(QStringList, fills);
+        QFETCH(QStringList, shown);
+        for (const QString& f : fills) box(f.section('=', 0, 0).toLatin1().constData())->setText(f.section('=', 1));
+        calculate();
+        for (const QString& s : shown) {
+            const QByteArray name = s.section('=', 0, 0).toLatin1();
+            QCOMPARE(text(name.constData()), s.section('=', 1));
+            QVERIFY2(test::labelTextFits(test::child<QLabel>(window, name.constData())), name.constData());
+        }
     }
 
     void timeUnitOnlyRelabels() {

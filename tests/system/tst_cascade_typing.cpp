@@ -4,6 +4,7 @@
 #include "CascadeTestSupport.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace quobix;
@@ -96,6 +97,9 @@ private slots:
                  qPrintable(noiseTemp));
         const int width = w->analysisGrid()->columnWidth(1);
         QVERIFY(w->analysisGrid()->fontMetrics().horizontalAdvance(noiseTemp) <= width);
+        // Three significant digits, however narrow the column.
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\.\\d\\dE\\+\\d+$")).match(noiseTemp).hasMatch(),
+                 qPrintable(noiseTemp));
         // Ordinary results keep their pattern.
         QCOMPARE(cellText(w->analysisGrid(), 0, 1).contains(QStringLiteral("E")), false);
     }

@@ -1,6 +1,7 @@
 // The device thermal window: the power step, the temperature chain through
 // the shown whole numbers, the three status panels with their sounds, the
 // limit from the preferences, and the checks of both steps.
+#include "FittedFields.h"
 #include "ToolsWindowKit.h"
 
 #include "shell/Dialogs.h"
@@ -115,6 +116,28 @@ private slots:
         typeInto(box("txtIs"), "1");
         enter("txtTa", "25");
         QCOMPARE(powers(), (QStringList{"1E+300", "24.7", "1.0E+300"}));
+    }
+
+    // An RF power near the top of the double range keeps the pattern's
+    // decimal in scientific form, and the power column is wide enough for it.
+    void hugeRfPowerKeepsItsDigitsAndFits_data() {
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<QString>("pout");
+        QTest::addColumn<QString>("prf");
+        QTest::addColumn<QString>("pdiss");
+        QTest::newRow("input 3080 dBm") << "3080" << "14.2" << "-1.0E+308" << "1.0E+308";
+        QTest::newRow("output 3080 dBm") << "2.1" << "3080" << "1.0E+308" << "-1.0E+308";
+    }
+    void hugeRfPowerKeepsItsDigitsAndFits() {
+        QFETCH(QString, pin);
+        QFETCH(QString, pout);
+        typeInto(box("txtPin"), pin);
+        typeInto(box("txtPout"), pout);
+        enter("txtTa", "25");
+        QTEST(text("lblPrf"), "prf");
+        QTEST(text("lblPdiss"), "pdiss");
+        for (const char* name : {"lblPrf", "lblPdiss"})
+            QVERIFY2(quobix::test::labelTextFits(quobix::test::child<QLabel>(window, name)), name);
     }
 
     void blankBoardResistance() {
