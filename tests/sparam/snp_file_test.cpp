@@ -153,17 +153,18 @@ TEST_F(SnpFileTest, AFileShorterThanTheSizeFoundBeforeLoadsAsItStands) {
 
 // Another program shortens the file once its size is known and before it is
 // read: the load takes what the file still holds, and never touches memory
-// past the file's new end (which would end the program). A small text and
-// one large enough for a block of its own.
+// past the file's new end (which would end the program). A small text, and
+// one large enough for a block of its own, cut early or well into it.
 TEST_F(SnpFileTest, AFileShortenedAfterItsSizeWasFoundIsReadAsFarAsItGoes) {
-    for (const std::size_t bytes : {std::size_t{5000}, 2 * LargeBlockBytes + 4096}) {
+    struct Case { std::size_t bytes, kept; };  // each leaves whole pages of the old size beyond the new end
+    const Case cases[] = {{5000, 1000}, {2 * LargeBlockBytes + 4096, 1000}, {2 * LargeBlockBytes + 4096, LargeBlockBytes + 17}};
+    for (const Case& c : cases) {
         std::string content;
-        while (content.size() < bytes) content += Amp;
+        while (content.size() < c.bytes) content += Amp;
         const std::string path = write("shrinking.s2p", content);
-        const std::size_t kept = 1000;  // leaves whole pages of the old size beyond the end
         FileText text;
-        text.setBeforeRead([&] { fs::resize_file(path, kept); });
-        ASSERT_EQ(text.load(path, content.size()), FileText::Failure::None) << bytes;
-        EXPECT_EQ(text.view(), std::string_view(content).substr(0, kept)) << bytes;
+        text.setBeforeRead([&] { fs::resize_file(path, c.kept); });
+        ASSERT_EQ(text.load(path, content.size()), FileText::Failure::None) << c.bytes;
+        EXPECT_EQ(text.view(), std::string_view(content).substr(0, c.kept)) << c.bytes << " " << c.kept;
     }
 }
