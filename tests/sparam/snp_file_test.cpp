@@ -1,6 +1,8 @@
 // Loading files into data sets: the chooser, the boxes, the record after a
 // success and after a failure.
 #include "TestPlatform.h"
+#include "sparam/calc/FileText.h"
+#include "sparam/calc/LargeBlocks.h"
 #include "sparam/calc/SnpFile.h"
 
 #include <gtest/gtest.h>
@@ -136,5 +138,33 @@ TEST_F(SnpFileTest, UnreadableMissingAndOversizedFilesAreRefusedWithABox) {
         EXPECT_EQ(shown(ReadSnpFile(data_, c.title, 1, c.path)), SnpLoadOutcome::Failed);
         EXPECT_EQ(platform_.messages.last().text, c.box);
         EXPECT_FALSE(data_.DataSets(1).Loaded);
+    }
+}
+
+// The size found before the file was opened is only a limit: a file that is
+// shorter by the time it is read gives the text it holds, without a failure.
+TEST_F(SnpFileTest, AFileShorterThanTheSizeFoundBeforeLoadsAsItStands) {
+    const std::string path = write("amp.s2p", Amp);
+    FileText text;
+    ASSERT_EQ(text.load(path, std::string_view(Amp).size() + 4096), FileText::Failure::None);
+    EXPECT_EQ(text.view(), Amp);
+    ASSERT_EQ(shown(ReadSnpFile(data_, "amp.s2p", 1, path)), SnpLoadOutcome::Loaded);
+}
+
+// Another program shortens the file once its size is known and before it is
+// read: the load takes what the file still holds, and never touches memory
+// past the file's new end (which would end the program). A small text, and
+// one large enough for a block of its own, cut early or well into it.
+TEST_F(SnpFileTest, AFileShortenedAfterItsSizeWasFoundIsReadAsFarAsItGoes) {
+    struct Case { std::size_t bytes, kept; };  // each leaves whole pages of the old size beyond the new end
+    const Case cases[] = {{5000, 1000}, {2 * LargeBlockBytes + 4096, 1000}, {2 * LargeBlockBytes + 4096, LargeBlockBytes + 17}};
+    for (const Case& c : cases) {
+        std::string content;
+        while (content.size() < c.bytes) content += Amp;
+        const std::string path = write("shrinking.s2p", content);
+        FileText text;
+        text.setBeforeRead([&] { fs::resize_file(path, c.kept); });
+        ASSERT_EQ(text.load(path, content.size()), FileText::Failure::None) << c.bytes;
+        EXPECT_EQ(text.view(), std::string_view(content).substr(0, c.kept)) << c.bytes << " " << c.kept;
     }
 }

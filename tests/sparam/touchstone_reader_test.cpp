@@ -161,13 +161,50 @@ TEST(TouchstoneReader, InfiniteAndNonNumbersAreRefusedWithTheirLineNumber) {
 
     // Still read as they always were: dB values within range, large linear
     // magnitudes, and fields that merely start with letters (read as 0).
-    const TouchstoneData db = parsed("# MHZ S DB R 50\n1 6165 0\n2 -7000 0\n", "amp.s1p");
-    EXPECT_EQ(db.RawS(0, 1, 1).Re, 6165.0);
+    // (6165 dB is read from a file of one point; between two points the
+    // interpolation's single precision sets a lower limit, tested below.)
+    EXPECT_EQ(parsed("# MHZ S DB R 50\n1 6165 0\n", "amp.s1p").RawS(0, 1, 1).Re, 6165.0);
+    const TouchstoneData db = parsed("# MHZ S DB R 50\n1 770 0\n2 -7000 0\n", "amp.s1p");
+    EXPECT_EQ(db.RawS(0, 1, 1).Re, 770.0);
     EXPECT_EQ(db.RawS(1, 1, 1).Re, -7000.0);
     EXPECT_EQ(parsed("# MHZ S MA R 50\n1 7000 0\n", "amp.s1p").RawS(0, 1, 1).Re, 7000.0);
     const TouchstoneData words = parsed("# MHZ S RI R 50\n1 information 0\n2 na n\n", "amp.s1p");
     EXPECT_EQ(words.RawS(0, 1, 1), (Complex{0, 0}));
     EXPECT_EQ(words.RawS(1, 1, 1), (Complex{0, 0}));
+}
+
+// Between two points the interpolation reads values in single precision: a
+// value beyond it, as stored or (dB magnitudes) as turned linear, would stop
+// the display of every data set, so it is refused at load with its line. The
+// limits: the largest single, 3.4028234663852886E+38, and 20 log10 of it,
+// 770.63678838... dB. A file of one point is not interpolated between points
+// and keeps what it holds; so does a noise block of one point.
+TEST(TouchstoneReader, ValuesBeyondSingleBetweenPointsAreRefusedWithTheirLine) {
+    const std::string overflow = "File Load Error SP25 - 6  Overflow (line number: ";
+    struct Case { const char* title; std::string text; std::string box; };  // box empty: the file loads
+    const Case cases[] = {
+        {"amp.s1p", "# GHZ S RI R 50\n1 3.4028234663852886e38 -3.4028234663852886e38\n2 0 0\n", ""},
+        {"amp.s1p", "# GHZ S RI R 50\n1 0.5 0\n2 0.5 -3.4028236e38\n", overflow + "2)"},
+        {"amp.s1p", "# GHZ S MA R 50\n1 3.4028234663852886e38 -3.4028234663852886e38\n2 0 0\n", ""},
+        {"amp.s1p", "# GHZ S MA R 50\n1 3.4028236e38 0\n2 0.5 0\n", overflow + "1)"},
+        {"amp.s1p", "# GHZ S MA R 50\n1 0.5 0\n2 0.5 3.4028236e38\n", overflow + "2)"},
+        {"amp.s1p", "# GHZ S DB R 50\n1 770.63678838 3.4028234663852886e38\n2 -7000 0\n", ""},
+        {"amp.s1p", "# GHZ S DB R 50\n1 -3 0\n2 770.63678839 0\n", overflow + "2)"},
+        {"amp.s1p", "# GHZ S DB R 50\n1 -3 -3.4028236e38\n2 -3 0\n", overflow + "1)"},
+        {"amp.s2p", "# GHZ S DB R 50\n1 0 0 0 0 0 0 0 0\n2 0 0 0 0 0 0 770.63678839 0\n", overflow + "2)"},
+        {"amp.s1p", "# GHZ S RI R 50\n1 1e300 -3.4028236e38\n", ""},
+        {"amp.s1p", "# GHZ S DB R 50\n1 6165 3.4028236e38\n", ""},
+        // |Gamma-opt| of a noise block.
+        {"amp.s2p", std::string(TwoPort) + Line1GHz + "2 0.1 10 0.2 20 0.3 30 0.4 40\n1 0.5 3.4028234663852886e38 9e99 0.2\n"
+                    "2 0.5 0.5 60 0.2\n", ""},
+        {"amp.s2p", std::string(TwoPort) + Line1GHz + "2 0.1 10 0.2 20 0.3 30 0.4 40\n1 0.5 0.5 60 0.2\n"
+                    "2 0.5 3.4028236e38 60 0.2\n", overflow + "4)"},
+        {"amp.s2p", std::string(TwoPort) + Line1GHz + "2 0.1 10 0.2 20 0.3 30 0.4 40\n1 0.5 3.4028236e38 60 0.2\n", ""},
+    };
+    for (const Case& c : cases) {
+        const TouchstoneResult r = ReadTouchstone(c.title, c.text);
+        EXPECT_EQ(r.Ok() ? std::string() : r.Error.BoxText(), c.box) << c.text;
+    }
 }
 
 TEST(TouchstoneReader, TitlesNameThePortCount) {

@@ -111,6 +111,7 @@ private:
     void store(Chunk& c, bool keep);
     void networkLine(const double* v, int count, const OptionState& o, long long p);
     void dbMagnitudes(const double* v) const;
+    void singleValues(const double* v, bool db) const;
     void noiseLine(const double* v, const OptionState& o, long long p);
     std::optional<LineFailure> firstStoreFailure() const;
     void finish();

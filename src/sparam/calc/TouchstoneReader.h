@@ -22,6 +22,10 @@
 // Refused with the line's number: a number beyond double precision, or a dB
 // magnitude whose linear value is (Overflow, 6), and a field that names a
 // value that is no number or an infinity, "nan" or "inf" (Type mismatch, 13).
+// A block of more than one point is interpolated in single precision, so in
+// such a block a value beyond single precision is refused as well (Overflow,
+// 6): an S-parameter value (a dB magnitude as turned linear, an angle as it
+// stands) or |Gamma-opt|. A block of one point keeps what it holds.
 //
 // Refused with texts of their own: UTF-16 text (either byte-order mark), and
 // lines that start with a Touchstone 2.0 keyword ("[Version]", ...); a line

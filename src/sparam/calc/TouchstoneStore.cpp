@@ -4,7 +4,9 @@
 #include "sparam/calc/TouchstoneText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace quobix::sparam::touchstone {
 
@@ -71,6 +73,7 @@ void Parser::networkLine(const double* v, int count, const OptionState& o, long 
     if (o.Db) dbMagnitudes(v);
     if (p < 0) return;
     if (p >= network_) rterr::raise(rterr::SubscriptRange);
+    if (network_ > 1) singleValues(v, o.Db);
     d_.SFreqs.Data()[p] = freq;
     Complex* out = d_.RawS.Data() + p * ports_ * ports_;
     if (ports_ == 1) {
@@ -93,6 +96,33 @@ void Parser::dbMagnitudes(const double* v) const {
         if (v[k] > Plain) (void)rt::Pow(10.0, v[k] / 20.0);
 }
 
+namespace {
+
+constexpr double SingleLargest = std::numeric_limits<float>::max();
+
+// A value the interpolation cannot narrow to single precision: an overflow,
+// in the words the interpolation would use.
+void checkSingle(double value) {
+    if (std::fabs(value) > SingleLargest) rterr::raise(rterr::Overflow);
+}
+
+}  // namespace
+
+// Between two points the interpolation works in single precision: a value
+// beyond it (a dB magnitude whose linear value is) would stop every later
+// interpolation, so that no display could show any data set, the others
+// included. It is an overflow of its line, as a number beyond double
+// precision is. A single point is taken as it stands, and is not narrowed.
+void Parser::singleValues(const double* v, bool db) const {
+    constexpr double PlainDb = 770.0;  // 10^38.5: every dB value up to this is in range
+    for (int k = 1; k < networkValues_; ++k) {
+        if (!db || k % 2 == 0)
+            checkSingle(v[k]);
+        else if (v[k] > PlainDb)
+            (void)rt::CSng(rt::Pow(10.0, v[k] / 20.0));  // as the interpolation turns it linear
+    }
+}
+
 void Parser::noiseLine(const double* v, const OptionState& o, long long p) {
     const double freq = rt::checked(v[0] * o.Factor);
     const float nfMin = rt::CSng(v[1]);
@@ -101,6 +131,7 @@ void Parser::noiseLine(const double* v, const OptionState& o, long long p) {
     const float rn = rt::CSng(v[4]);
     if (p < 0) return;
     if (p >= noise_) rterr::raise(rterr::SubscriptRange);
+    if (noise_ > 1) checkSingle(v[2]);  // |Gamma-opt| between noise points, as S-parameters above
     d_.NoiseFreqs.Data()[p] = freq;
     d_.RawNoise.NFmin.Data()[p] = nfMin;
     d_.RawNoise.GammaOpt.Data()[p] = Complex{v[2], angle};
