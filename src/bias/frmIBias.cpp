@@ -29,7 +29,10 @@ namespace {
 using namespace rficlayout;
 
 constexpr int kGridLeft = 6900, kGridTop = 4770, kGridHeight = 1685;
-constexpr int kColumnWidths[5] = {900, 1000, 1000, 1000, 500};
+// The three case columns hold a junction temperature or dissipation far beyond
+// the ordinary in scientific form with three significant digits ("-2.40E+150")
+// inside the margin the grid keeps around a cell's text.
+constexpr int kColumnWidths[5] = {900, 1170, 1170, 1170, 500};
 
 const RficBiasWindow::Identity kIdentity = {
     "frmIBias",
