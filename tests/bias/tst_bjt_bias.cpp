@@ -182,7 +182,8 @@ private slots:
         const QString cold = cells(window->grdIc(), 1, 1, 1, 1).value(0);
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\.\\d\\dE\\+13\\d$")).match(cold).hasMatch(), qPrintable(cold));
         const QString tjMax = label(window, "lblTjMax");
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\.\\d\\dE\\+13\\d$")).match(tjMax).hasMatch(), qPrintable(tjMax));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\.\\d\\dE\\+13\\d$")).match(tjMax).hasMatch(),
+                 qPrintable(tjMax));
         const QStringList wide = quobix::test::numbersWiderThanTheirField(window);
         QVERIFY2(wide.isEmpty(), qPrintable(wide.join(", ")));
         // Inside the margin the grid keeps around a cell's text.
