@@ -102,12 +102,12 @@ std::vector<Placement> commonControls(int rulesRows) {
         {"lblStep3", Ctl::Label, 6000, 3780, 5400, 240, "3. Calculate bias resistors and analyze circuit."},
         {"cmdCalculate", Ctl::Button, 6000, 4080, 1800, 420, "Calculate  [F4]"},
         // The two results are wide enough for a value far beyond the ordinary
-        // in scientific form ("-8.8E+138").
+        // in scientific form with three significant digits ("-8.80E+138").
         {"", Ctl::Caption, 7900, 4020, 1750, 285, "Tj max  ="},
-        {"lblTjMax", Ctl::Result, 9700, 4020, 1050, 285},
-        {"", Ctl::Label, 10800, 4020, 500, 285, kDegC},
+        {"lblTjMax", Ctl::Result, 9700, 4020, 1200, 285},
+        {"", Ctl::Label, 10950, 4020, 450, 285, kDegC},
         {"", Ctl::Caption, 7900, 4380, 1750, 285, "Ic max/min ratio ="},
-        {"lblIcMaxMin", Ctl::Result, 9700, 4380, 1050, 285},
+        {"lblIcMaxMin", Ctl::Result, 9700, 4380, 1200, 285},
 
         {"lblIcCaption", Ctl::Label, 180, kBandTop, 4120, 240, "Collector Current, Ic (mA):"},
         {"lblStabilityCaption", Ctl::Label, kStabilityLeft, kBandTop, 4430, 240, "Stability Analysis:"},
@@ -189,7 +189,9 @@ void BjtBiasWindow::buildCommonControls() {
     lblIcMaxMin_ = c.get<QLabel>("lblIcMaxMin");
     cmdCalculate_ = c.get<QPushButton>("cmdCalculate");
 
-    // The network's resistors beside the drawing, then the supply current.
+    // The network's resistors beside the drawing, then the supply current. The
+    // value column is wide enough for a failed design's resistor far beyond
+    // the ordinary in scientific form ("-1.20E+07").
     const int top = kRulesTop + rulesHeight(id_.rulesRows) + 90;
     const std::vector<std::string> names = network_->resistorNames();
     std::vector<std::string> captions;
@@ -198,13 +200,13 @@ void BjtBiasWindow::buildCommonControls() {
     for (std::size_t i = 0; i < names.size(); ++i) {
         const int y = top + static_cast<int>(i) * 330;
         rows.push_back({"", Ctl::Caption, 2350, y, 550, 285, captions[i].c_str(), "", {}, RichText});
-        rows.push_back({id_.resistorLabels[i], Ctl::Result, 2950, y, 1000, 285});
-        rows.push_back({id_.unitLabels[i], Ctl::Label, 4000, y, 900, 285, "[Ohms]"});
+        rows.push_back({id_.resistorLabels[i], Ctl::Result, 2950, y, 1100, 285});
+        rows.push_back({id_.unitLabels[i], Ctl::Label, 4100, y, 900, 285, "[Ohms]"});
     }
     const int iccTop = top + static_cast<int>(names.size()) * 330;
     rows.push_back({"", Ctl::Caption, 2350, iccTop, 550, 285, "I<sub>cc</sub> =", "", {}, RichText});
-    rows.push_back({"lblIcc", Ctl::Result, 2950, iccTop, 1000, 285});
-    rows.push_back({"lblIccUnits", Ctl::Label, 4000, iccTop, 1900, 285, "mA (typ, see Help)"});
+    rows.push_back({"lblIcc", Ctl::Result, 2950, iccTop, 1100, 285});
+    rows.push_back({"lblIccUnits", Ctl::Label, 4100, iccTop, 1900, 285, "mA (typ, see Help)"});
     PlacedControls r = place(rows);
     for (std::size_t i = 0; i < names.size(); ++i) {
         resistorLabels_.push_back(r.get<QLabel>(id_.resistorLabels[i]));

@@ -28,8 +28,13 @@ namespace {
 
 using namespace rficlayout;
 
-constexpr int kGridLeft = 6900, kGridTop = 4770, kGridHeight = 1685;
-constexpr int kColumnWidths[5] = {900, 1000, 1000, 1000, 500};
+// The three case columns hold a junction temperature or dissipation far beyond
+// the ordinary in scientific form with three significant digits ("-2.40E+150")
+// inside the margin the grid keeps around a cell's text. The grid starts that
+// much further left, beside a narrower design-rule frame, so its right edge
+// stays where it was.
+constexpr int kColumnWidths[5] = {900, 1170, 1170, 1170, 450};
+constexpr int kGridLeft = 6510, kGridTop = 4770, kGridHeight = 1685;
 
 const RficBiasWindow::Identity kIdentity = {
     "frmIBias",
@@ -58,11 +63,11 @@ const std::vector<Placement>& ownRows() {
         {"lblTemp25", Ctl::Label, 2950, 5250, 700, 300, "", "", {}, AlignCenter},
         {"txtTempHigh", Ctl::Edit, 3700, 5250, 900, 300, "", "Highest temperature for analysis"},
         {"", Ctl::Label, 4650, 5250, 400, 300, "°C"},
-        {"fraDesignRules", Ctl::Group, 240, 5640, 6600, 780, "Design Rule (loss per blocking cap)"},
+        {"fraDesignRules", Ctl::Group, 240, 5640, 6150, 780, "Design Rule (loss per blocking cap)"},
         {"optLoss(0)", Ctl::Option, 150, 360, 2000, 270, "&0.1 dB   (default)", "", {}, 0, "fraDesignRules"},
         {"optLoss(1)", Ctl::Option, 2250, 360, 1300, 270, "0.&25 dB", "", {}, 0, "fraDesignRules"},
         {"optLoss(2)", Ctl::Option, 3650, 360, 1300, 270, "0.&5 dB", "", {}, 0, "fraDesignRules"},
-        {"optLoss(3)", Ctl::Option, 5050, 360, 1400, 270, "0.0&1 dB", "", {}, 0, "fraDesignRules"},
+        {"optLoss(3)", Ctl::Option, 5050, 360, 1050, 270, "0.0&1 dB", "", {}, 0, "fraDesignRules"},
         // Frequency, impedance and voltages.
         {"", Ctl::Label, 6900, 540, 1200, 255, "Frequency", "", {}, Bold},
         {"", Ctl::Caption, 6900, 810, 650, 300, "F low"},
@@ -158,7 +163,7 @@ void frmIBias::setUpAnalysisGrid() {
     }
     m->setAlignment(0, 1, 5, 3, Qt::AlignCenter);
     m->setAlignment(0, 0, 5, 0, Qt::AlignRight | Qt::AlignVCenter);
-    grdAnalysis_->setGeometry(twips(kGridLeft), twips(kGridTop), twips(width + 100), twips(kGridHeight));
+    grdAnalysis_->setGeometry(twips(kGridLeft), twips(kGridTop), twips(width + 30), twips(kGridHeight));
 }
 
 void frmIBias::loadWindow() {

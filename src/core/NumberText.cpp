@@ -403,13 +403,13 @@ std::string FitNumber(double value, const std::string& pattern, const std::funct
     std::size_t decimals = 0;
     if (const auto point = pattern.find('.'); point != std::string::npos)
         while (point + 1 + decimals < pattern.size() && pattern[point + 1 + decimals] == '0') ++decimals;
-    // The pattern's decimals, fewer only where even the scientific form would
-    // not fit, but never fewer than two (three significant digits; a pattern
-    // with fewer keeps its own): a result cut to one digit tells the user
-    // nothing, so a field that can receive such a value is made wide enough.
-    const std::size_t fewest = std::min<std::size_t>(decimals, 2);
+    // The pattern's decimals (at least two), fewer only where even the
+    // scientific form would not fit, but never fewer than two: three
+    // significant digits. A result cut to one digit tells the user nothing,
+    // so a field that can receive such a value is made wide enough.
+    const std::size_t fewest = 2;
     std::string sci;
-    for (std::size_t d = decimals + 1; d-- > fewest;) {
+    for (std::size_t d = std::max(decimals, fewest) + 1; d-- > fewest;) {
         const std::string scientific = (d ? "0." + std::string(d, '0') : std::string("0")) + "E+00";
         sci = Format(percent ? value * 100 : value, scientific) + (percent ? "%" : "");
         if (fits(sci)) break;

@@ -34,12 +34,13 @@
 // - RoundBankers(value, decimals): halves to even on the decimal value.
 // - FitNumber(value, pattern, maxChars): Format(value, pattern) while that
 //   text has at most maxChars characters; beyond that the same number in
-//   scientific form with the pattern's decimals ("2.76E+275", "1.2E+300%"),
-//   fewer where even that is too wide, but never fewer than two: the width
-//   never cuts a result below three significant digits ("-2.76E+275" however
-//   narrow the field; a pattern with fewer decimals keeps its own), and the
-//   fields that can receive such values are wide enough for them, so a result
-//   is never cut off in its label or cell. The one place that rule
+//   scientific form with the pattern's decimals, at least two ("2.76E+275",
+//   "1.20E+300%" for "0.0%", "1.28E+300" for "0"), fewer where even that is
+//   too wide, but never fewer than two: a result beyond the ordinary always
+//   keeps three significant digits ("-2.76E+275" however narrow the field),
+//   and the fields that can receive such values are wide enough for them, so
+//   a result is never cut off in its label or cell. A value that fits its
+//   field in the pattern shows in the pattern. The one place that rule
 //   lives: labels go through it with their width in characters
 //   (core/ui/FittedText.h), grid cells through their column's width.
 #include <cstddef>

@@ -38,7 +38,8 @@ const TimeUnitRow kTimeUnits[] = {{"second (s)", "s"},
 
 // Left, middle and right columns: caption, box or result, unit. The middle
 // and right columns are wide enough for a power or an efficiency beyond the
-// ordinary in scientific form ("-1.00E+300", "-5.8E+303%").
+// ordinary in scientific form ("-1.00E+300"); the right column also for an
+// efficiency of that kind ("-5.80E+303%").
 #define ROW_L(name, kind, caption, unit, unitText, tip, y, ...) \
     {"", Ctl::Caption, 60, y, 1680, 285, caption}, {name, kind, 1800, y, 1000, 285, "", tip, __VA_ARGS__}, \
         {unit, Ctl::Label, 2860, y, 700, 285, unitText}
@@ -46,8 +47,8 @@ const TimeUnitRow kTimeUnits[] = {{"second (s)", "s"},
     {"", Ctl::Caption, 4100, y, 900, 285, caption}, {name, kind, 5040, y, 1300, 285, "", tip}, \
         {unit, Ctl::Label, 6400, y, 700, 285, unitText}
 #define ROW_R(name, kind, caption, unit, unitText, tip, y) \
-    {"", Ctl::Caption, 7500, y, 1150, 285, caption, "", {}, RichText}, {name, kind, 8700, y, 1300, 285, "", tip}, \
-        {unit, Ctl::Label, 10060, y, 800, 285, unitText}
+    {"", Ctl::Caption, 7500, y, 1150, 285, caption, "", {}, RichText}, {name, kind, 8700, y, 1400, 285, "", tip}, \
+        {unit, Ctl::Label, 10160, y, 800, 285, unitText}
 
 const std::vector<Placement> kControls = {
     {"lblTitle", Ctl::Label, 120, 60, 7600, 480, "Amplifier Efficiency Calculator"},

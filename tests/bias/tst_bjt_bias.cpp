@@ -169,7 +169,7 @@ private slots:
 
     // An Icbo factor far from any real part drives the cold corner currents
     // and Tj max beyond the ordinary: they show in scientific form with their
-    // digits (three significant in the grid), whole in their fields.
+    // three significant digits, whole in their fields.
     void extremeCurrentsKeepTheirDigitsAndFit_data() {
         QTest::addColumn<int>("n");
         for (int n = 1; n <= 5; ++n) QTest::newRow(qPrintable(QString::number(n))) << n;
@@ -182,12 +182,41 @@ private slots:
         const QString cold = cells(window->grdIc(), 1, 1, 1, 1).value(0);
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\.\\d\\dE\\+13\\d$")).match(cold).hasMatch(), qPrintable(cold));
         const QString tjMax = label(window, "lblTjMax");
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\.\\dE\\+13\\d$")).match(tjMax).hasMatch(), qPrintable(tjMax));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\.\\d\\dE\\+13\\d$")).match(tjMax).hasMatch(),
+                 qPrintable(tjMax));
         const QStringList wide = quobix::test::numbersWiderThanTheirField(window);
         QVERIFY2(wide.isEmpty(), qPrintable(wide.join(", ")));
         // Inside the margin the grid keeps around a cell's text.
         for (int c = 1; c <= 3; ++c)
             QVERIFY(window->grdIc()->fontMetrics().horizontalAdvance(cold) <= window->grdIc()->columnWidth(c) - 6);
+    }
+
+    // A collector current too small to bias anything leaves a failed design
+    // whose resistors are negative and far beyond the ordinary: whole ohms
+    // where they fit, else three significant digits, whole in their labels.
+    void failedDesignResistorsKeepTheirDigitsAndFit_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QStringList>("shown");  // label=text
+        QTest::newRow("1") << 1 << QStringList{"lblRB=-1.90E+07"};
+        QTest::newRow("2") << 2 << QStringList{"lblRB=-1.20E+07", "lblRC=-6913580."};
+        QTest::newRow("3") << 3 << QStringList{"lblRB=-7111111.", "lblRB1=-4938272.", "lblRC=-6913580."};
+        QTest::newRow("4") << 4 << QStringList{"lblRB1=-1.20E+07", "lblRC=-6913580."};
+        QTest::newRow("5") << 5 << QStringList{"lblRe=-6913580.", "lblRB1=-1.20E+07"};
+    }
+    void failedDesignResistorsKeepTheirDigitsAndFit() {
+        QFETCH(int, n);
+        QFETCH(QStringList, shown);
+        QVERIFY(openWindow(n));
+        platform->messages.allowAny();
+        QLineEdit* ic = quobix::test::bias::box(window, "txtIc");
+        quobix::test::typeInto(ic, "1E-20");
+        QTest::keyClick(ic, Qt::Key_F4);
+        for (const QString& s : shown) {
+            const QByteArray name = s.section('=', 0, 0).toLatin1();
+            QCOMPARE(label(window, name.constData()), s.section('=', 1));
+        }
+        const QStringList wide = quobix::test::numbersWiderThanTheirField(window);
+        QVERIFY2(wide.isEmpty(), qPrintable(wide.join(", ")));
     }
 
     void hotCaseGivesOneCaution() {

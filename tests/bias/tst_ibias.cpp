@@ -181,6 +181,34 @@ private slots:
         QCOMPARE(sounds(), (std::vector<std::string>{"ding.wav"}));
     }
 
+    // A voltage coefficient far beyond any real device drives the junction
+    // temperature and dissipation of one case column beyond the ordinary:
+    // three significant digits, inside the margin the grid keeps around a
+    // cell's text.
+    void extremeCaseColumnKeepsItsDigitsAndFits_data() {
+        QTest::addColumn<QString>("dVdT");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("tj");
+        QTest::addColumn<QString>("pd");
+        QTest::newRow("rising") << "1E150" << 3 << "-3.00E+149" << "-2.40E+150";
+        QTest::newRow("falling") << "-1E150" << 1 << "-2.50E+149" << "-2.00E+150";
+    }
+    void extremeCaseColumnKeepsItsDigitsAndFits() {
+        QFETCH(QString, dVdT);
+        QFETCH(int, column);
+        platform->messages.allowAny();
+        quobix::test::typeInto(box(window, "txtdVdT"), dVdT);
+        QTest::keyClick(box(window, "txtdVdT"), Qt::Key_F4);
+        QTEST(cell(window, "grdAnalysis", 1, column), "tj");
+        QTEST(cell(window, "grdAnalysis", 2, column), "pd");
+        auto* g = child<quobix::CellGrid>(window, "grdAnalysis");
+        for (int row = 1; row <= 5; ++row)
+            for (int c = 1; c <= 3; ++c) {
+                const QString t = cell(window, "grdAnalysis", row, c);
+                QVERIFY2(g->fontMetrics().horizontalAdvance(t) <= g->columnWidth(c) - 6, qPrintable(t));
+            }
+    }
+
     // One action, one message: the first failing rule ends the calculation,
     // with no box of its own, on the red lamp and its one sound.
     void firstFailureEndsTheCalculation_data() {

@@ -137,8 +137,7 @@ private slots:
     }
 
     // Powers and efficiencies far beyond the ordinary show in scientific form
-    // with three significant digits (the efficiencies with their pattern's one
-    // decimal), whole in their labels.
+    // with three significant digits, whole in their labels.
     void extremeResultsKeepTheirDigitsAndFit_data() {
         QTest::addColumn<QStringList>("fills");  // box=text
         QTest::addColumn<QStringList>("shown");  // label=text
@@ -147,7 +146,7 @@ private slots:
         QTest::newRow("Pout 3000 dBm") << QStringList{"txtPout=3000"} << QStringList{"lblPdiss=-1.00E+300"};
         QTest::newRow("I1 1E-300, Pout below Pin")
             << QStringList{"txtI1=1E-300", "txtPout=-30"}
-            << QStringList{"lblSimpleEfficiency=3.3E+298%", "lblPAE=-8.4E+301%"};
+            << QStringList{"lblSimpleEfficiency=3.33E+298%", "lblPAE=-8.37E+301%"};
     }
     void extremeResultsKeepTheirDigitsAndFit() {
         QFETCH(QStringList, fills);

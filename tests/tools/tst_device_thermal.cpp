@@ -115,18 +115,18 @@ private slots:
         typeInto(box("txtVs"), "1E+300");
         typeInto(box("txtIs"), "1");
         enter("txtTa", "25");
-        QCOMPARE(powers(), (QStringList{"1E+300", "24.7", "1.0E+300"}));
+        QCOMPARE(powers(), (QStringList{"1E+300", "24.7", "1.00E+300"}));
     }
 
-    // An RF power near the top of the double range keeps the pattern's
-    // decimal in scientific form, and the power column is wide enough for it.
+    // An RF power near the top of the double range keeps three significant
+    // digits in scientific form, and the power column is wide enough for it.
     void hugeRfPowerKeepsItsDigitsAndFits_data() {
         QTest::addColumn<QString>("pin");
         QTest::addColumn<QString>("pout");
         QTest::addColumn<QString>("prf");
         QTest::addColumn<QString>("pdiss");
-        QTest::newRow("input 3080 dBm") << "3080" << "14.2" << "-1.0E+308" << "1.0E+308";
-        QTest::newRow("output 3080 dBm") << "2.1" << "3080" << "1.0E+308" << "-1.0E+308";
+        QTest::newRow("input 3080 dBm") << "3080" << "14.2" << "-1.00E+308" << "1.00E+308";
+        QTest::newRow("output 3080 dBm") << "2.1" << "3080" << "1.00E+308" << "-1.00E+308";
     }
     void hugeRfPowerKeepsItsDigitsAndFits() {
         QFETCH(QString, pin);
