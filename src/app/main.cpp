@@ -1,7 +1,8 @@
-// Start-up only: the program's style, the platform seams, the window table,
-// then the main window, whose load step runs the rest of the start-up.
+// Start-up only: the program's style and keyboard rule, the platform seams,
+// the window table, then the main window, whose load step runs the rest of the start-up.
 #include "app/WindowTable.h"
 #include "core/platform/qt/QtPlatform.h"
+#include "core/ui/EnterPresses.h"
 #include "core/ui/ProgramStyle.h"
 #include "shell/HelpWindow.h"
 #include "shell/frmQuobixmain.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quobix"));
     quobix::installProgramStyle();
+    quobix::installEnterPresses();
     quobix::platform::installQtPlatform();
     quobix::shell::installHelpService();
     quobix::app::registerAllWindows();

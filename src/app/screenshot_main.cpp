@@ -10,6 +10,7 @@
 // "Application Examples" menu with one of them loaded: frmVizezOzuz:<number>.
 #include "app/WindowTable.h"
 #include "core/platform/qt/QtPlatform.h"
+#include "core/ui/EnterPresses.h"
 #include "core/ui/ProgramStyle.h"
 #include "shell/Dialogs.h"
 #include "shell/HelpWindow.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
     const QString name = QString::fromLocal8Bit(argv[1]);
     const QString file = QString::fromLocal8Bit(argv[2]);
     installProgramStyle();
+    installEnterPresses();
     platform::installQtPlatform();
     shell::installHelpService();
     app::registerAllWindows();

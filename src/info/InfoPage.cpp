@@ -269,7 +269,7 @@ bool InfoPage::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (const QVariant arrow = w->property("chainArrow"); arrow.isValid() && opensLink(k)) {
-            goTo(static_cast<Direction>(arrow.toInt()));
+            arrowPressed(static_cast<Direction>(arrow.toInt()));
             return true;
         }
         return false;
@@ -295,7 +295,7 @@ bool InfoPage::eventFilter(QObject* watched, QEvent* event) {
         if (!w || !isAncestorOf(w) || me->button() != Qt::LeftButton || !w->rect().contains(me->position().toPoint()))
             return false;
         if (const QVariant arrow = w->property("chainArrow"); arrow.isValid()) {
-            goTo(static_cast<Direction>(arrow.toInt()));
+            arrowPressed(static_cast<Direction>(arrow.toInt()));
             return true;
         }
         if (const QVariant link = w->property(kLinkControlProperty); link.isValid()) {
@@ -322,13 +322,30 @@ void InfoPage::chainReturn() {
     ReturnToMainMenu();
 }
 
-void InfoPage::goTo(Direction direction) {
+QWidget* InfoPage::goTo(Direction direction) {
     auto* host = shell::ShellHost::current();
-    if (!host || !design_.chain) return;
+    if (!host || !design_.chain) return nullptr;
     const auto step = chainStep(*design_.chain, design_.chainIndex, direction);
-    if (!step) return;
-    host->showPage(QString::fromStdString(step->show));
+    if (!step) return nullptr;
+    const QString shown = QString::fromStdString(step->show);
+    host->showPage(shown);
     for (const auto& key : step->hide) host->hidePage(QString::fromStdString(key));
+    return host->pageWindow(shown);
+}
+
+void InfoPage::arrowPressed(Direction direction) {
+    QWidget* shown = goTo(direction);
+    if (!shown) return;
+    // The same arrow on the page shown; on the chain's end, where it has
+    // none, the arrow back.
+    QWidget* same = nullptr;
+    QWidget* other = nullptr;
+    for (QWidget* w : shown->findChildren<QWidget*>()) {
+        const QVariant arrow = w->property("chainArrow");
+        if (!arrow.isValid() || !w->isVisibleTo(shown)) continue;
+        (static_cast<Direction>(arrow.toInt()) == direction ? same : other) = w;
+    }
+    if (QWidget* stay = same ? same : other) stay->setFocus(Qt::TabFocusReason);
 }
 
 void InfoPage::closeEvent(QCloseEvent* event) {

@@ -71,8 +71,9 @@ public:
     void ReturnToMainMenu();
     // The File menu's return: the chain's other pages go first, then this one.
     void chainReturn();
-    // Previous or next arrow: the neighbour is shown, the others hidden in order.
-    void goTo(Direction direction);
+    // Previous or next arrow: the neighbour is shown, the others hidden in
+    // order; the neighbour shown, or nullptr when there is none.
+    QWidget* goTo(Direction direction);
 
     // The cursor the link controls carry; the ordinary pointer when the
     // picture cannot be read. Tests point it at a missing resource.
@@ -102,6 +103,9 @@ protected:
 private:
     void buildMenus();
     void buildArrows();
+    // An arrow pressed by key or click turns the page and the keyboard stays
+    // on that arrow of the page shown, so that the next Enter turns on.
+    void arrowPressed(Direction direction);
 
     PageDesign design_;
     QPushButton* cmdReturnMainMenu_ = nullptr;

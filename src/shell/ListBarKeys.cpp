@@ -123,6 +123,17 @@ void ListBar::keyPressEvent(QKeyEvent* event) {
 }
 
 void ListBar::focusInEvent(QFocusEvent* event) {
+    // The bar shows where the keyboard stands as soon as it has the focus:
+    // with no place marked yet, on the open group's header, from which Down
+    // reaches the group's first item.
+    if (!marked_) {
+        const std::vector<QWidget*> stops = keyStops();
+        QWidget* header = group(current_) ? group(current_)->header() : nullptr;
+        if (std::find(stops.begin(), stops.end(), header) != stops.end())
+            setMark(header);
+        else if (!stops.empty())
+            setMark(stops.front());
+    }
     if (mark_) mark_->setVisible(marked_ != nullptr);
     QWidget::focusInEvent(event);
 }

@@ -227,12 +227,14 @@ bool frmQuobixmain::tabToListBar(QObject* watched, QEvent* event) {
 }
 
 // From the list bar Tab goes into the front child (its first control),
-// Shift+Tab to its last.
+// Shift+Tab to its last. A child with no control of its own to act on (the
+// backdrop, a page of pictures) is passed over: the bar keeps the focus.
 bool frmQuobixmain::focusNextPrevChild(bool next) {
     QMdiSubWindow* front = frontChild();
     if (!listBar_->hasFocus() || !front || !front->widget()) return QMainWindow::focusNextPrevChild(next);
-    mdi_->setActiveSubWindow(front);
     QWidget* child = front->widget();
+    if (endStop(child, next) == child) return true;
+    mdi_->setActiveSubWindow(front);
     if (next)
         child->setFocus(Qt::TabFocusReason);  // a window hands the focus to its first control
     else

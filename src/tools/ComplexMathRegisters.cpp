@@ -97,10 +97,11 @@ void frmComplexMath::checkZo() {
 
 // A box's check decides when the focus leaves it; its message shows after the
 // focus has settled, one at a time, so the box a message raises cannot start
-// another check while it is up.
+// another check while it is up. Leaving the window takes the focus from its
+// box too: a window gone from the screen has nothing left to check.
 void frmComplexMath::queueMessage(const std::string& text) {
     QTimer::singleShot(0, this, [this, text] {
-        if (checking_) return;
+        if (checking_ || !isVisible()) return;
         checking_ = true;
         MsgBox(text);
         checking_ = false;

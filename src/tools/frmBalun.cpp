@@ -61,11 +61,12 @@ const std::vector<Placement> kControls = {
     // Cp inside its caption, below the dashed capacitor.
     {"lblCpCaption", Ctl::Caption, AT(6250, 2250), 2000, 300, "Cp =                   pF", "", {}, AlignLeft},
     {"txtCparasitic", Ctl::Edit, AT(6750, 2250), 800, 300, "", "Parasitic capacitance across the balanced port"},
-    // Frequency and Calculate.
+    // Frequency and Calculate. The Calculate menu's title holds Alt+C: the
+    // button shows and answers another letter of its caption.
     {"", Ctl::Caption, 240, 4230, 2400, 300, "Center Frequency (fo) ="},
     {"txtFreq", Ctl::Edit, 2700, 4230, 1000, 300, "", "Centre frequency"},
     {"", Ctl::Caption, 3750, 4230, 500, 300, "MHz", "", {}, AlignLeft},
-    {"cmdCalculate", Ctl::Button, 4800, 4180, 1900, 400, "&Calculate [F4]"},
+    {"cmdCalculate", Ctl::Button, 4800, 4180, 1900, 400, "Calc&ulate [F4]"},
     {"", Ctl::Label, 240, 4700, 8000, 250, "1. Enter balanced load as Zload = R + j X"},
     {"", Ctl::Label, 240, 4950, 8000, 250, "2. Enter generator Rg and Frequency"},
     {"lblStep3", Ctl::Label, 240, 5200, 8000, 250, "3. Optional: Enter circuit parasitic capacitance , Cp"},

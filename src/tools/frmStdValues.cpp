@@ -27,10 +27,11 @@ const std::vector<Placement> kControls = {
     {"txtNumber", Ctl::Edit, 1860, 1800, 1900, 300, "", "Enter raw value"},
     {"", Ctl::Label, 240, 2400, 6000, 260, "2.  Select component tolerance:"},
     {"fraTolerance", Ctl::Group, 480, 2700, 6000, 620, "Tolerance"},
+    // One letter each: 10 % answers its 0, as 1 % keeps the 1.
     {"optTol(0)", Ctl::Option, 150, 270, 1100, 280, "0.1%", "", {}, 0, "fraTolerance"},
     {"optTol(1)", Ctl::Option, 1300, 270, 1100, 280, "&1%", "", {}, 0, "fraTolerance"},
     {"optTol(2)", Ctl::Option, 2450, 270, 1100, 280, "&5 %", "", {}, 0, "fraTolerance"},
-    {"optTol(3)", Ctl::Option, 3600, 270, 1100, 280, "&10 %", "", {}, 0, "fraTolerance"},
+    {"optTol(3)", Ctl::Option, 3600, 270, 1100, 280, "1&0 %", "", {}, 0, "fraTolerance"},
     {"optTol(4)", Ctl::Option, 4750, 270, 1100, 280, "&20 %", "", {}, 0, "fraTolerance"},
     {"", Ctl::Label, 240, 3600, 4200, 260, "3.  Click type of component to calculate:"},
     {"cmdResistor", Ctl::Button, 4560, 3420, 1100, 620, "", "Resistor"},

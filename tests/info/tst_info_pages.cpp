@@ -250,6 +250,39 @@ private slots:
         }
     }
 
+    // Enter on an arrow turns the page and the keyboard stays on that arrow
+    // of the page shown, so Enter after Enter walks the chain; at its end,
+    // where there is no arrow on, the arrow back holds the focus.
+    void theKeyboardStaysOnTheArrowPressed() {
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        auto focused = [] { return QApplication::focusWidget(); };
+        struct Case {
+            QStringList chain;
+            const char* previous;
+        };
+        for (const Case& c : {Case{kReliability, "Image1"}, Case{kWebGuide, "Image2"}}) {
+            main->ListBarItemClick(c.chain[0]);
+            test::child<QWidget>(page(c.chain[0]), "Image5")->setFocus(Qt::TabFocusReason);
+            for (int shownAfter = 1; shownAfter < 4; ++shownAfter) {
+                QTest::keyClick(focused(), shownAfter == 2 ? Qt::Key_Space : Qt::Key_Return);
+                QCoreApplication::processEvents();
+                QCOMPARE(visiblePages(c.chain), QStringList{c.chain[shownAfter]});
+                const char* stays = shownAfter < 3 ? "Image5" : c.previous;
+                QVERIFY(focused());
+                QCOMPARE(focused()->objectName(), QString(stays));
+                QVERIFY(page(c.chain[shownAfter])->isAncestorOf(focused()));
+            }
+            QTest::keyClick(focused(), Qt::Key_Enter);  // back from the end
+            QCoreApplication::processEvents();
+            QCOMPARE(visiblePages(c.chain), QStringList{c.chain[2]});
+            QCOMPARE(focused()->objectName(), QString(c.previous));
+            QTest::keyClick(focused(), Qt::Key_F8);
+            QCoreApplication::processEvents();
+            QVERIFY(listBarShown() && backdropShown());
+        }
+    }
+
     void makerPageReplacesAnotherAndKeepsTheListBar() {
         main->ListBarItemClick("KX-Corvish");
         main->ListBarItemClick("KX-Products");

@@ -10,6 +10,7 @@
 #include "shell/ListBarContent.h"
 #include "shell/WindowTable.h"
 #include "shell/frmQuobixmain.h"
+#include "sparam/frmSparam.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <map>
@@ -190,12 +192,10 @@ private slots:
         ListBar* bar = main.SSListBar1();
         QCOMPARE(focused(), bar);
         for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
-            press(key);
-            QCOMPARE(focused(), main.mainMenu());
-            press(key);
+            press(key);  // the backdrop has nothing to act on: the bar keeps the focus
             QCOMPARE(focused(), bar);
         }
-        press(Qt::Key_Down);  // from nothing: the open group's first item, marked
+        press(Qt::Key_Down);  // from the open group's header: its first item, marked
         QCOMPARE(bar->markedStop(), bar->item("KX-Corvish"));
         auto* mark = bar->findChild<QWidget*>("listBarFocusMark");
         QVERIFY(mark && mark->isVisible() && mark->parentWidget() == bar->markedStop());
@@ -547,30 +547,76 @@ private slots:
         }
     }
 
-    // The keys themselves: the menu title opens, options take turns.
+    // Every window: a letter underlined in a menu title or on a control is
+    // shown there only, so Alt and that letter has one thing to do.
+    void everyUnderlinedLetterIsShownOnce() {
+        for (const ListBarEntry& entry : listBarItems()) {
+            if (!WindowTable::instance().contains(entry.key)) continue;
+            QWidget* w = open(entry.key);
+            QVERIFY2(w, qPrintable(entry.key));
+            std::map<QString, QStringList> shown;
+            if (auto* bar = w->findChild<QMenuBar*>(QStringLiteral("menuBar")))
+                for (QAction* a : bar->actions())
+                    if (!a->isSeparator() && a->isVisible() && !QKeySequence::mnemonic(a->text()).isEmpty())
+                        shown[QKeySequence::mnemonic(a->text()).toString()] << a->text();
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                if (b->isVisible() && !QKeySequence::mnemonic(b->text()).isEmpty())
+                    shown[QKeySequence::mnemonic(b->text()).toString()] << b->objectName();
+            for (const auto& [key, where] : shown)
+                QVERIFY2(where.size() == 1, qPrintable(entry.key + ": " + key + " " + where.join(' ')));
+            cleanup();
+        }
+    }
+
+    // The keys themselves: one letter, one action, shown once. The menu
+    // title opens, the button's own letter presses it, each option answers
+    // its own, and the analyser's "Clea&r" clears the ticks.
     void sharedAccessKeysDoOneThing() {
         open("Passive-Balun");
+        QCOMPARE(control<QPushButton>("cmdCalculate")->text(), QString("Calc&ulate [F4]"));
+        auto* stamp = control<QLabel>("lblDateTime");
+        QVERIFY(stamp->text().isEmpty());
+        QTest::keyClick(focused(), Qt::Key_U, Qt::AltModifier);
+        QTRY_VERIFY(!stamp->text().isEmpty());  // pressed as a click is, briefly shown down
         QTest::keyClick(focused(), Qt::Key_C, Qt::AltModifier);
         auto* calcMenu = control<QMenu>("mnuCalculate");
         QTRY_VERIFY(calcMenu && calcMenu->isVisible());
         QTest::keyClick(calcMenu, Qt::Key_Escape);
         QTRY_VERIFY(!calcMenu->isVisible());
-        QVERIFY(control<QPushButton>("cmdCalculate")->text().startsWith("&Calculate"));  // the caption stays
         cleanup();
 
         open("Circuit-Standard Component Values");
-        QStringList reached;
-        for (int i = 0; i < 2; ++i) {
-            QTest::keyClick(focused(), Qt::Key_1, Qt::AltModifier);
-            reached << focusedName();
+        for (const auto& [key, option] : {std::pair{Qt::Key_1, "optTol(1)"}, std::pair{Qt::Key_0, "optTol(3)"},
+                                          std::pair{Qt::Key_1, "optTol(1)"}, std::pair{Qt::Key_2, "optTol(4)"}}) {
+            QTest::keyClick(focused(), key, Qt::AltModifier);
+            QTRY_COMPARE(focusedName(), QString(option));
+            QTRY_VERIFY(control<QRadioButton>(option)->isChecked());
         }
-        reached.sort();
-        QCOMPARE(reached, QStringList({"optTol(1)", "optTol(3)"}));
         cleanup();
 
         open("Circuit-Zizudazidi Z-Udodidivud");
         QPointer<QWidget> analyser = window_.data();
-        QTest::keyClick(focused(), Qt::Key_R, Qt::AltModifier);  // "&Return to Main Menu"
+        auto* tool = qobject_cast<sparam::frmSparam*>(window_.data());
+        QVERIFY(tool);
+        tool->Command2_Click();  // the hidden Test button: two files, leaves ticked
+        auto ticks = [&] {
+            int n = 0;
+            for (QTreeWidget* tree : analyser->findChildren<QTreeWidget*>())
+                if (tree->isVisible())
+                    for (QTreeWidgetItemIterator it(tree); *it; ++it) n += (*it)->checkState(0) == Qt::Checked;
+            return n;
+        };
+        QTRY_VERIFY(ticks() > 0);
+        QTest::keyClick(focused(), Qt::Key_R, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        QVERIFY(analyser && analyser->isVisible());
+        QTRY_COMPARE(ticks(), 0);
+        QAction* leave = nullptr;  // the command standing in the bar, no longer showing R
+        for (QAction* a : analyser->findChild<QMenuBar*>("menuBar")->actions())
+            if (a->objectName() == "ID_MainMenu") leave = a;
+        QVERIFY(leave);
+        QCOMPARE(leave->text(), QString("Return to Main Menu"));
+        leave->trigger();  // leaving stays on the tool's click, and on F8
         QTRY_VERIFY(!analyser || !analyser->isVisible());
     }
 

@@ -6,6 +6,7 @@
 #include "QtTestRegistry.h"
 #include "QtTestSupport.h"
 
+#include "core/ui/EnterPresses.h"
 #include "core/ui/ProgramStyle.h"
 
 #include <QApplication>
@@ -77,8 +78,10 @@ int runOne(const QtTestEntry& entry, int argc, char** argv) {
     if (entry.screenWidth > 0) useScreen(entry.screenWidth, entry.screenHeight, screenDir);
     QApplication app(count, args.data());
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    // Windows are drawn as the program draws them.
+    // Windows are drawn as the program draws them and answer the keyboard as
+    // it makes them answer.
     quobix::installProgramStyle();
+    quobix::installEnterPresses();
     // A wrong or unexpected message box fails the test, whether or not the
     // class asks for it.
     quobix::test::useQtTestFailures();

@@ -3,13 +3,20 @@
 // then only moves the focus between the claimants, so a menu title sharing
 // its letter with a button opens nothing and presses nothing. The menu title
 // keeps the letter and the button gives it up (its caption is unchanged, and
-// its function key still presses it). Options sharing a letter keep it: the
-// key moves the focus between them, as Qt does for buttons.
+// its function key still presses it). A command standing in the bar itself,
+// with no menu behind it, is no title: it gives its letter to the button.
+// Options sharing a letter keep it: the key moves the focus between them, as
+// Qt does for buttons.
+#include <QString>
+
 class QMenuBar;
 class QWidget;
 
 namespace quobix {
 
 void yieldAccessKeysToMenus(QWidget* root, const QMenuBar* bar);
+
+// The text as shown, without its access-key marker ("&&" stays a written "&").
+QString withoutAccessKey(const QString& text);
 
 }  // namespace quobix

@@ -22,7 +22,7 @@ struct StdTolerance {
     int code;  // the code of StdValue: 0 (0.1 %), 1, 5, 10, 20
 };
 inline constexpr std::array<StdTolerance, 5> kStdTolerances{{
-    {"0.1%", 0}, {"&1%", 1}, {"&5 %", 5}, {"&10 %", 10}, {"&20 %", 20}}};
+    {"0.1%", 0}, {"&1%", 1}, {"&5 %", 5}, {"1&0 %", 10}, {"&20 %", 20}}};
 
 inline constexpr const char* kStdValueError = "Unexpected error. Check input data.  ";
 
