@@ -155,6 +155,23 @@ private slots:
         QTRY_COMPARE(window->focusWidget(), er());
     }
 
+    // In a fresh window the list has no row to go back to: Esc in the list
+    // opened from the menu leaves it on none, and closing it so starts the
+    // custom entry, Er emptied for typing.
+    void escInTheMenusListOfAFreshWindowStartsTheCustomEntry() {
+        QCOMPARE(dielectric()->selectedRow(), -1);
+        action(window, "mnuSelectDielectric")->trigger();
+        QTRY_VERIFY(dielectric()->isListOpen());
+        QTest::keyClick(dielectric()->table(), Qt::Key_Escape);
+        QTRY_VERIFY(!dielectric()->isListOpen());
+        QTRY_COMPARE(dielectric()->shownText(), QString("-> Enter custom Er value"));  // on the close-up
+        QCOMPARE(dielectric()->selectedRow(), -1);
+        QCOMPARE(er()->text(), QString());
+        QVERIFY(er()->isEnabled());
+        QVERIFY(IsMarkedInvalid(er()));
+        QTRY_COMPARE(window->focusWidget(), er());
+    }
+
     void menuOpensTheAngleList() {
         MultiColumnCombo* angle = list(window, "cbofpAngleUnits");
         action(window, "mnuSelectAngleUnits")->trigger();
