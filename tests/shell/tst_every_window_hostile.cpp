@@ -127,7 +127,11 @@ private slots:
                     QWidget* target = QApplication::focusWidget() && window->isAncestorOf(QApplication::focusWidget())
                                           ? QApplication::focusWidget()
                                           : window.data();
-                    QTest::keyClick(target, keys[pick(std::size(keys))]);
+                    const Qt::Key key = keys[pick(std::size(keys))];
+                    // Enter presses the focused button: on the return button
+                    // it leaves, as a click on it would, which the walk avoids.
+                    if (key == Qt::Key_Return && target->objectName() == QLatin1String("cmdReturnMainMenu")) break;
+                    QTest::keyClick(target, key);
                     break;
                 }
                 }
