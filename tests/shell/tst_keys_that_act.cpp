@@ -208,6 +208,23 @@ private slots:
         }
     }
 
+    // In the main window too Alt+R is the analyser's "Clea&r": the window
+    // and its files stay; F8 leaves.
+    void altRKeepsTheAnalyserInTheMainWindow() {
+        const std::unique_ptr<frmQuobixmain> main = openMain();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        const QString key = QStringLiteral("Circuit-Zizudazidi Z-Udodidivud");
+        main->ListBarItemClick(key);
+        QCoreApplication::processEvents();
+        QPointer<QWidget> analyser = main->loadedWindow(key);
+        QVERIFY(analyser && analyser->isAncestorOf(keysFocus()));
+        keysPress(Qt::Key_R, Qt::AltModifier);
+        QTest::qWait(200);  // a button pressed by its letter comes up after a moment
+        QVERIFY(analyser && main->loadedWindow(key) == analyser.data() && analyser->isVisible());
+        keysPress(Qt::Key_F8);
+        QVERIFY(!main->loadedWindow(key));
+    }
+
     // Typed text that is no number, then F8: the window goes without a word.
     void leavingTheComplexCalculatorChecksNoBoxOfAWindowGone() {
         const std::unique_ptr<frmQuobixmain> main = openMain();
