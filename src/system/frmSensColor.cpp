@@ -2,7 +2,7 @@
 
 #include "core/ui/Twips.h"
 #include "shell/SingleWindow.h"
-#include "system/calc/CascadeGlobals.h"
+#include "system/CascadeSettings.h"
 
 #include <QGroupBox>
 #include <QLabel>

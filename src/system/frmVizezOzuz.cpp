@@ -10,7 +10,7 @@
 #include "shell/PrintWorkaround.h"
 #include "system/CascadeCells.h"
 #include "system/CascadeLook.h"
-#include "system/calc/CascadeGlobals.h"
+#include "system/CascadeSettings.h"
 #include "system/frmSensColor.h"
 #include "system/frmVizezOzuzPreferences.h"
 

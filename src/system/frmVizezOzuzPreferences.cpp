@@ -5,7 +5,7 @@
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
 #include "shell/SingleWindow.h"
-#include "system/calc/CascadeGlobals.h"
+#include "system/CascadeSettings.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "system/CascadeLook.h"
 #include "core/ui/CellGrid.h"
 #include "system/StagePictures.h"
-#include "system/calc/CascadeGlobals.h"
+#include "system/CascadeSettings.h"
 #include "system/frmVizezOzuz.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "core/ui/Twips.h"
 #include "shell/StatusInfoBar.h"
 #include "system/StagePictures.h"
-#include "system/calc/CascadeGlobals.h"
+#include "system/CascadeSettings.h"
 #include "system/frmSensColor.h"
 #include "system/frmVizezOzuz.h"
 #include "system/frmVizezOzuzPreferences.h"
