@@ -121,6 +121,8 @@ void frmVizezOzuz::buildControls() {
     grdAnalysis_ = grid("grdAnalysis", 7, 7);
 
     connect(placed.get<QPushButton>("cmdSetStages"), &QPushButton::clicked, this, &frmVizezOzuz::cmdSetStagesClick);
+    // Enter in the stage-count box applies the count, as the button does.
+    connect(txtNumberStages_, &QLineEdit::returnPressed, this, &frmVizezOzuz::cmdSetStagesClick);
     connect(placed.get<QPushButton>("cmdCalculate"), &QPushButton::clicked, this, &frmVizezOzuz::CalcCascade);
     connect(cmdClear_, &QPushButton::clicked, this, &frmVizezOzuz::cmdClearClick);
     for (CellGrid* g : {grdVizezOzuz_, grdInput_})
@@ -167,7 +169,7 @@ void frmVizezOzuz::buildMenus() {
     mnuOptCalcOnEdit_ = checkable("mnuOptCalcOnEdit", QStringLiteral("Automatically calculate after &Edit"));
     mnuOptCalcOnCommand_ = checkable("mnuOptCalcOnCommand", QStringLiteral("Calculate on Co&mmand"));
     mnuOptInterceptPointOutput_ =
-        checkable("mnuOptInterceptPointOutput", QStringLiteral("&Intercept Point specified at Output"));
+        checkable("mnuOptInterceptPointOutput", QStringLiteral("Intercept Point specified at &Output"));
     mnuOptInterceptPointInput_ =
         checkable("mnuOptInterceptPointInput", QStringLiteral("&Intercept Point specified at Input"));
     QAction* maxStages = item(opt, this, "mnuOptMaxStages", QStringLiteral("&Set Max Allowable Stages"), before);
@@ -179,10 +181,10 @@ void frmVizezOzuz::buildMenus() {
     connect(mnuOptCalcOnCommand_, &QAction::triggered, this, [this] { setCalcOnEdit(false); });
     connect(mnuOptInterceptPointOutput_, &QAction::triggered, this, [this] { setIP3AtOutput(true); });
     connect(mnuOptInterceptPointInput_, &QAction::triggered, this, [this] { setIP3AtOutput(false); });
-    connect(maxStages, &QAction::triggered, this, [] { frmVizezOzuzPreferences::showWindow(); });
+    connect(maxStages, &QAction::triggered, this, [this] { frmVizezOzuzPreferences::showWindow(this); });
     // A colour window released by its close box comes back as a new one.
     connect(sensColor, &QAction::triggered, this, [this] {
-        connect(frmSensColor::showWindow(), &frmSensColor::levelSet, this, &frmVizezOzuz::CalcCascade,
+        connect(frmSensColor::showWindow(this), &frmSensColor::levelSet, this, &frmVizezOzuz::CalcCascade,
                 Qt::UniqueConnection);
     });
 
@@ -314,7 +316,7 @@ void frmVizezOzuz::cmdSetStagesClick() {
 }
 
 void frmVizezOzuz::ShowMaxStagesDialog() {
-    frmVizezOzuzPreferences::showWindow();
+    frmVizezOzuzPreferences::showWindow(this);
     txtNumberStages_->setText(QString::number(NumStages_));
 }
 
