@@ -75,6 +75,7 @@ frmVizezOzuz::frmVizezOzuz(QWidget* parent) : CalculatorWindow({.statusPanels = 
     setWindowTitle(QStringLiteral("VizezOzuz"));
     buildControls();
     buildMenus();
+    client()->installEventFilter(this);
     // "Set and Return" in the colour window recalculates this window.
     connect(frmSensColor::window(), &frmSensColor::levelSet, this, &frmVizezOzuz::CalcCascade);
 }
@@ -206,6 +207,8 @@ void frmVizezOzuz::placeTopStrip() {
 bool frmVizezOzuz::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Move && watched->objectName() == QLatin1String("cmdReturnMainMenu"))
         placeTopStrip();
+    // The grids take the width the window gives them.
+    if (event->type() == QEvent::Resize && watched == client() && StageColumnsShown_ > 0) fitGridsToWindow();
     return CalculatorWindow::eventFilter(watched, event);
 }
 
