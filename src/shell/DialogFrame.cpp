@@ -94,9 +94,10 @@ void makeDialogFrame(QWidget* dialog, QPushButton* defaultButton, int extraFlags
 void openOver(QWidget* dialog, QWidget* window) {
     dialog->setWindowModality(Qt::ApplicationModal);
     if (!window) return;
-    const QRect over = window->window()->frameGeometry();
+    // The window may be a child window inside the main window: its middle on the screen.
+    const QPoint middle = window->mapToGlobal(window->rect().center());
     const QSize size = dialog->frameGeometry().size().expandedTo(dialog->size());
-    dialog->move(over.center() - QPoint(size.width() / 2, size.height() / 2));
+    dialog->move(middle - QPoint(size.width() / 2, size.height() / 2));
 }
 
 void focusAsTabWould(QWidget* dialog) {

@@ -42,7 +42,7 @@ class TestCascadeDialogs : public QObject, test::CascadeWindowFixture {
     }
     static bool opensOver(QWidget* dialog, QWidget* window) {
         const QPoint centre = dialog->frameGeometry().center();
-        const QPoint middle = window->frameGeometry().center();
+        const QPoint middle = window->mapToGlobal(window->rect().center());
         return (centre - middle).manhattanLength() <= 40;
     }
     QRadioButton* option(QWidget* colours, int index) {
