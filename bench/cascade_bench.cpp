@@ -20,8 +20,8 @@ CascadeInputs longChain(int stages) {
     in.system = {-60, 45, 1, 25, 10, 290};
     std::mt19937 random(20261215);
     std::uniform_real_distribution<double> nf(0.5, 12), gain(-8, 15), ip3(-5, 40), tempco(-0.02, 0.02);
-    for (int i = 0; i < stages; ++i) in.stages.push_back({nf(random), gain(random), ip3(random), tempco(random),
-                                                          tempco(random)});
+    for (int i = 0; i < stages; ++i)
+        in.stages.push_back({nf(random), gain(random), ip3(random), tempco(random), tempco(random)});
     return in;
 }
 

@@ -7,7 +7,7 @@
 
 namespace quobix::system {
 
-inline std::int16_t MaxStages = 50;     // largest stage count the grid lays out
-inline float SensColorLevel = 0.4f;     // strength of the sensitivity shading, 0..1
+inline std::int16_t MaxStages = 50;  // largest stage count the grid lays out
+inline float SensColorLevel = 0.4f;  // strength of the sensitivity shading, 0..1
 
 }  // namespace quobix::system

@@ -1,12 +1,12 @@
 // The stage columns of the cascade window: examples, clearing and the layout
 // for a stage count.
 #include "core/platform/MessageBox.h"
+#include "core/ui/CellGrid.h"
 #include "core/ui/Twips.h"
 #include "system/CascadeCells.h"
 #include "system/CascadeLook.h"
-#include "core/ui/CellGrid.h"
-#include "system/StagePictures.h"
 #include "system/CascadeSettings.h"
+#include "system/StagePictures.h"
 #include "system/frmVizezOzuz.h"
 
 #include <QLabel>

@@ -62,8 +62,7 @@ struct ChainCase {
 };
 
 CascadeInputs randomChain(std::mt19937& random, int stages) {
-    std::uniform_real_distribution<double> nf(0, 15), gain(-30, 40), ip3(-20, 50), tempco(-0.05, 0.05),
-        temp(-40, 120);
+    std::uniform_real_distribution<double> nf(0, 15), gain(-30, 40), ip3(-20, 50), tempco(-0.05, 0.05), temp(-40, 120);
     CascadeInputs in;
     in.system = {-60, temp(random), 1, 25, 10, 290};
     for (int i = 0; i < stages; ++i)
@@ -126,7 +125,11 @@ TEST(Sensitivity, RunningSumsGiveWhatWholeChainsGive) {
 TEST(Sensitivity, EdgeChainsFailWhereWholeChainsFail) {
     // The cases above that end early, and where: the comparison alone would
     // also pass if both ways ended at the first cell.
-    struct Where { const char* name; std::size_t cells; const char* text; };
+    struct Where {
+        const char* name;
+        std::size_t cells;
+        const char* text;
+    };
     const Where expected[] = {
         {"overflow at the first stage", 0, "Error NC2/0 - 6  Overflow"},
         {"noise chain overflows when raised", 2, "Error NC2/0 - 6  Overflow"},
@@ -135,7 +138,8 @@ TEST(Sensitivity, EdgeChainsFailWhereWholeChainsFail) {
     const auto cases = comparedChains();
     for (const Where& w : expected) {
         SCOPED_TRACE(w.name);
-        const auto it = std::find_if(cases.begin(), cases.end(), [&](const ChainCase& c) { return c.name == std::string(w.name); });
+        const auto it =
+            std::find_if(cases.begin(), cases.end(), [&](const ChainCase& c) { return c.name == std::string(w.name); });
         ASSERT_NE(it, cases.end());
         CascadeState s = CalcChain(it->inputs, {});
         const SensitivityResult r = AnalyzeSensitivity(s, 0.4f);

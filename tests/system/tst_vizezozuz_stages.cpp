@@ -4,8 +4,8 @@
 
 #include "core/ui/Twips.h"
 #include "shell/StatusInfoBar.h"
-#include "system/StagePictures.h"
 #include "system/CascadeSettings.h"
+#include "system/StagePictures.h"
 #include "system/frmSensColor.h"
 #include "system/frmVizezOzuz.h"
 #include "system/frmVizezOzuzPreferences.h"
