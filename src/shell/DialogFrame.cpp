@@ -1,5 +1,8 @@
 #include "shell/DialogFrame.h"
 
+#include "core/ui/TabOrder.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -14,13 +17,14 @@ namespace {
 // and Esc on to its window).
 class DialogKeys : public QObject {
 public:
-    DialogKeys(QWidget* dialog, QPushButton* defaultButton)
-        : QObject(dialog), dialog_(dialog), default_(defaultButton) {}
+    DialogKeys(QWidget* dialog, QPushButton* defaultButton, QPushButton* cancelButton)
+        : QObject(dialog), dialog_(dialog), default_(defaultButton), cancel_(cancelButton) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != dialog_ || event->type() != QEvent::KeyPress) return false;
+        if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (watched != dialog_) return swallowsTypedAccessKey(watched, key);
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
         switch (key->key()) {
         case Qt::Key_Return:
@@ -30,14 +34,29 @@ protected:
             if (pressed && pressed->isEnabled()) pressed->click();
             return true;
         }
-        case Qt::Key_Escape: dialog_->close(); return true;
+        case Qt::Key_Escape:
+            if (cancel_ && cancel_->isEnabled())
+                cancel_->click();
+            else
+                dialog_->close();
+            return true;
         default: return false;
         }
     }
 
 private:
+    // An Alt+letter no access key of the dialog took reaches a control of the
+    // dialog as a key press: a box would type it.
+    bool swallowsTypedAccessKey(QObject* watched, const QKeyEvent* key) const {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || w->window() != dialog_ || key->text().isEmpty()) return false;
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        return mods == Qt::AltModifier;
+    }
+
     QWidget* dialog_;
     QPointer<QPushButton> default_;
+    QPointer<QPushButton> cancel_;
 };
 
 // Closes its window on an Esc the window's controls leave unused.
@@ -62,11 +81,30 @@ private:
 
 void closeOnEscape(QWidget* window) { window->installEventFilter(new EscapeCloses(window)); }
 
-void makeDialogFrame(QWidget* dialog, QPushButton* defaultButton, int extraFlags) {
+void makeDialogFrame(QWidget* dialog, QPushButton* defaultButton, int extraFlags, QPushButton* cancelButton) {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::WindowFlags(extraFlags));
     if (defaultButton) defaultButton->setDefault(true);
-    dialog->installEventFilter(new DialogKeys(dialog, defaultButton));
+    auto* keys = new DialogKeys(dialog, defaultButton, cancelButton);
+    dialog->installEventFilter(keys);
+    // The dialog's boxes see a key before the dialog does.
+    qApp->installEventFilter(keys);
+}
+
+void openOver(QWidget* dialog, QWidget* window) {
+    dialog->setWindowModality(Qt::ApplicationModal);
+    if (!window) return;
+    // The window may be a child window inside the main window: its middle on the screen.
+    const QPoint middle = window->mapToGlobal(window->rect().center());
+    const QSize size = dialog->frameGeometry().size().expandedTo(dialog->size());
+    dialog->move(middle - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void focusAsTabWould(QWidget* dialog) {
+    oneTabStopPerOptionGroup(dialog);
+    const std::vector<QWidget*> stops = readingOrder(dialog);
+    chainTabOrder(stops);
+    if (focusFirstInput(dialog, stops)) dialog->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 }  // namespace quobix::shell

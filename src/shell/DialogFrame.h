@@ -1,8 +1,9 @@
 #pragma once
 // What every dialog of the program shares with desktop dialogs: a close
 // button only in its title bar (no minimise or maximise), Enter presses the
-// focused button or else the default one, Esc closes the dialog as its close
-// button does.
+// focused button or else the default one, Esc presses the dialog's cancel
+// button where it has one and else closes it as its close button does, and
+// Alt with a letter is an access key, never text typed into a box.
 class QPushButton;
 class QWidget;
 
@@ -10,7 +11,16 @@ namespace quobix::shell {
 
 // Call in the dialog's constructor, before it is first shown; extraFlags keeps
 // flags of the dialog's own (a fixed size).
-void makeDialogFrame(QWidget* dialog, QPushButton* defaultButton, int extraFlags = 0);
+void makeDialogFrame(QWidget* dialog, QPushButton* defaultButton, int extraFlags = 0,
+                     QPushButton* cancelButton = nullptr);
+
+// A small dialog a window opens for itself: the window waits until it is
+// answered, and it opens centred over the window.
+void openOver(QWidget* dialog, QWidget* window);
+
+// Tab walks the dialog as the eye reads it, one stop per option group on the
+// checked option, and its first control takes the focus, shown as Tab shows it.
+void focusAsTabWould(QWidget* dialog);
 
 // A window of its own that is no dialog (the help window, a note) closes on
 // Esc as the dialogs do.

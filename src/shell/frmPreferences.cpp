@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "core/ui/BoxText.h"
 #include "core/ui/InputCheck.h"
+#include "core/ui/TabOrder.h"
 #include "core/ui/Twips.h"
 #include "shell/DialogFrame.h"
 
@@ -93,6 +94,9 @@ frmPreferences::frmPreferences(QWidget* parent) : QWidget(parent, Qt::Dialog | Q
 
     setFixedSize(twips(8700), twips(6000));
     LoadPreferenceControls();
+    // Tab stops once in each option group, on its checked option; the arrow
+    // keys choose within the group.
+    oneTabStopPerOptionGroup(this);
 }
 
 QWidget* frmPreferences::buildFormatTab() {

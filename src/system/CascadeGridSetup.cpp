@@ -113,7 +113,7 @@ void frmVizezOzuz::setUpStageGrid() {
 void frmVizezOzuz::setUpInputGrid() {
     CellGrid* g = grdInput_;
     CellGridModel* m = g->cells();
-    systemGrid(g, {1800, 800, 600}, 982);
+    systemGrid(g, {1800, 800, 600}, kInputGridLeft);
     g->setFocusFrameSolid(true);
     m->setFixed(0, 1);
     g->addFrame(0, 0, 5, 2, kFrameColour, 2);
@@ -129,10 +129,7 @@ void frmVizezOzuz::setUpInputGrid() {
 void frmVizezOzuz::setUpAnalysisGrid() {
     CellGrid* g = grdAnalysis_;
     CellGridModel* m = g->cells();
-    // The results column holds a noise temperature of some three hundred
-    // digits in scientific form ("9.99E+307"); the grid starts that much
-    // further left, so its right edge stays where it was.
-    systemGrid(g, {1200, 1000, 680, 250, 1400, 800, 600}, 4400);
+    systemGrid(g, {1200, 1000, 680, 250, 1400, 800, 600}, kAnalysisGridLeft);
     g->addFrame(0, 0, 6, 2, kFrameColour, 1);
     g->addFrame(0, 4, 6, 6, kFrameColour, 1);
     m->setNoLines(0, 3, 6, 3);

@@ -23,6 +23,13 @@ inline constexpr int kPictureRowHeight = 450;
 inline constexpr int kDefaultColumnWidth = 960;
 inline constexpr int kStageColumnWidth = 1000;
 
+// Left edges of the system grids in the designed layout (twips). The result
+// grid holds a noise temperature of some three hundred digits in scientific
+// form ("9.99E+307"), so it starts that much further left and its right edge
+// stays where it was.
+inline constexpr int kInputGridLeft = 982;
+inline constexpr int kAnalysisGridLeft = 4400;
+
 // Text sizes. The window's designed face is narrower than the sans-serif we
 // draw with; a little smaller keeps the labels inside their designed cells.
 inline constexpr double kWindowPointSize = 8.0;

@@ -1,8 +1,9 @@
 #include "system/frmSensColor.h"
 
 #include "core/ui/Twips.h"
+#include "shell/DialogFrame.h"
 #include "shell/SingleWindow.h"
-#include "system/calc/CascadeGlobals.h"
+#include "system/CascadeSettings.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -49,10 +50,10 @@ frmSensColor::frmSensColor(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* set = new QPushButton(QStringLiteral("Set and &Return"), this);
     set->setObjectName(QStringLiteral("Command1"));
     set->setGeometry(twips(360), twips(2940), twips(1500), twips(375));
-    set->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setGeometry(twips(2040), twips(2940), twips(1500), twips(375));
+    shell::makeDialogFrame(this, set, 0, cancel);
 
     connect(set, &QPushButton::clicked, this, [this] {
         hide();
@@ -61,7 +62,15 @@ frmSensColor::frmSensColor(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-frmSensColor* frmSensColor::showWindow() { return shell::ShowSingleWindow(theWindow); }
+frmSensColor* frmSensColor::showWindow(QWidget* over) {
+    if (!theWindow || !theWindow->isVisible()) shell::openOver(window(), over);
+    return shell::ShowSingleWindow(theWindow);
+}
+
+void frmSensColor::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    shell::focusAsTabWould(this);
+}
 
 frmSensColor* frmSensColor::window() {
     if (!theWindow) theWindow = new frmSensColor;

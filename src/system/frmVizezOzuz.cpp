@@ -10,7 +10,7 @@
 #include "shell/PrintWorkaround.h"
 #include "system/CascadeCells.h"
 #include "system/CascadeLook.h"
-#include "system/calc/CascadeGlobals.h"
+#include "system/CascadeSettings.h"
 #include "system/frmSensColor.h"
 #include "system/frmVizezOzuzPreferences.h"
 
@@ -75,6 +75,7 @@ frmVizezOzuz::frmVizezOzuz(QWidget* parent) : CalculatorWindow({.statusPanels = 
     setWindowTitle(QStringLiteral("VizezOzuz"));
     buildControls();
     buildMenus();
+    client()->installEventFilter(this);
     // "Set and Return" in the colour window recalculates this window.
     connect(frmSensColor::window(), &frmSensColor::levelSet, this, &frmVizezOzuz::CalcCascade);
 }
@@ -121,6 +122,8 @@ void frmVizezOzuz::buildControls() {
     grdAnalysis_ = grid("grdAnalysis", 7, 7);
 
     connect(placed.get<QPushButton>("cmdSetStages"), &QPushButton::clicked, this, &frmVizezOzuz::cmdSetStagesClick);
+    // Enter in the stage-count box applies the count, as the button does.
+    connect(txtNumberStages_, &QLineEdit::returnPressed, this, &frmVizezOzuz::cmdSetStagesClick);
     connect(placed.get<QPushButton>("cmdCalculate"), &QPushButton::clicked, this, &frmVizezOzuz::CalcCascade);
     connect(cmdClear_, &QPushButton::clicked, this, &frmVizezOzuz::cmdClearClick);
     for (CellGrid* g : {grdVizezOzuz_, grdInput_})
@@ -167,7 +170,7 @@ void frmVizezOzuz::buildMenus() {
     mnuOptCalcOnEdit_ = checkable("mnuOptCalcOnEdit", QStringLiteral("Automatically calculate after &Edit"));
     mnuOptCalcOnCommand_ = checkable("mnuOptCalcOnCommand", QStringLiteral("Calculate on Co&mmand"));
     mnuOptInterceptPointOutput_ =
-        checkable("mnuOptInterceptPointOutput", QStringLiteral("&Intercept Point specified at Output"));
+        checkable("mnuOptInterceptPointOutput", QStringLiteral("Intercept Point specified at &Output"));
     mnuOptInterceptPointInput_ =
         checkable("mnuOptInterceptPointInput", QStringLiteral("&Intercept Point specified at Input"));
     QAction* maxStages = item(opt, this, "mnuOptMaxStages", QStringLiteral("&Set Max Allowable Stages"), before);
@@ -179,10 +182,10 @@ void frmVizezOzuz::buildMenus() {
     connect(mnuOptCalcOnCommand_, &QAction::triggered, this, [this] { setCalcOnEdit(false); });
     connect(mnuOptInterceptPointOutput_, &QAction::triggered, this, [this] { setIP3AtOutput(true); });
     connect(mnuOptInterceptPointInput_, &QAction::triggered, this, [this] { setIP3AtOutput(false); });
-    connect(maxStages, &QAction::triggered, this, [] { frmVizezOzuzPreferences::showWindow(); });
+    connect(maxStages, &QAction::triggered, this, [this] { frmVizezOzuzPreferences::showWindow(this); });
     // A colour window released by its close box comes back as a new one.
     connect(sensColor, &QAction::triggered, this, [this] {
-        connect(frmSensColor::showWindow(), &frmSensColor::levelSet, this, &frmVizezOzuz::CalcCascade,
+        connect(frmSensColor::showWindow(this), &frmSensColor::levelSet, this, &frmVizezOzuz::CalcCascade,
                 Qt::UniqueConnection);
     });
 
@@ -204,6 +207,8 @@ void frmVizezOzuz::placeTopStrip() {
 bool frmVizezOzuz::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Move && watched->objectName() == QLatin1String("cmdReturnMainMenu"))
         placeTopStrip();
+    // The grids take the width the window gives them.
+    if (event->type() == QEvent::Resize && watched == client() && StageColumnsShown_ > 0) fitGridsToWindow();
     return CalculatorWindow::eventFilter(watched, event);
 }
 
@@ -314,7 +319,7 @@ void frmVizezOzuz::cmdSetStagesClick() {
 }
 
 void frmVizezOzuz::ShowMaxStagesDialog() {
-    frmVizezOzuzPreferences::showWindow();
+    frmVizezOzuzPreferences::showWindow(this);
     txtNumberStages_->setText(QString::number(NumStages_));
 }
 

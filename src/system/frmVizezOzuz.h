@@ -67,6 +67,7 @@ private:
     void LoadExample(ExampleId id, const char* failureText);
     void ClearStages();
     void SetStageColumns(int n);
+    void fitGridsToWindow();
     void ShowMaxStagesDialog();
     void placeStagePicture(int column, const char* name);
     void setRow5Label();

@@ -5,7 +5,7 @@
 #include "core/ui/CellGrid.h"
 #include "system/CascadeCells.h"
 #include "system/CascadeLook.h"
-#include "system/calc/CascadeGlobals.h"
+#include "system/CascadeSettings.h"
 #include "system/frmVizezOzuz.h"
 
 namespace quobix::system {

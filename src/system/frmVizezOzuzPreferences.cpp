@@ -4,8 +4,9 @@
 #include "core/RuntimeError.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
+#include "shell/DialogFrame.h"
 #include "shell/SingleWindow.h"
-#include "system/calc/CascadeGlobals.h"
+#include "system/CascadeSettings.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -59,17 +60,28 @@ frmVizezOzuzPreferences::frmVizezOzuzPreferences(QWidget* parent) : QWidget(pare
     auto* cmdSet = new QPushButton(QStringLiteral("Set New Limit"), this);
     cmdSet->setObjectName(QStringLiteral("Command2"));
     cmdSet->setGeometry(twips(840), twips(2820), twips(1400), twips(360));
-    cmdSet->setDefault(true);
     auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancelMaxStages"));
     cmdCancel->setGeometry(twips(2560), twips(2820), twips(1400), twips(360));
+    shell::makeDialogFrame(this, cmdSet, 0, cmdCancel);
 
     connect(cmdSet, &QPushButton::clicked, this, &frmVizezOzuzPreferences::setNewLimit);
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(txtNewMaxStages_, &QLineEdit::textChanged, this, [this] { ClearInvalidInput(txtNewMaxStages_); });
 }
 
-frmVizezOzuzPreferences* frmVizezOzuzPreferences::showWindow() { return shell::ShowSingleWindow(openOne); }
+frmVizezOzuzPreferences* frmVizezOzuzPreferences::showWindow(QWidget* over) {
+    if (!openOne) {
+        openOne = new frmVizezOzuzPreferences;
+        shell::openOver(openOne, over);
+    }
+    return shell::ShowSingleWindow(openOne);
+}
+
+void frmVizezOzuzPreferences::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    shell::focusAsTabWould(this);
+}
 
 frmVizezOzuzPreferences* frmVizezOzuzPreferences::openWindow() { return openOne.data(); }
 

@@ -1,17 +1,18 @@
 // The stage columns of the cascade window: examples, clearing and the layout
 // for a stage count.
 #include "core/platform/MessageBox.h"
+#include "core/ui/CellGrid.h"
 #include "core/ui/Twips.h"
 #include "system/CascadeCells.h"
 #include "system/CascadeLook.h"
-#include "core/ui/CellGrid.h"
+#include "system/CascadeSettings.h"
 #include "system/StagePictures.h"
-#include "system/calc/CascadeGlobals.h"
 #include "system/frmVizezOzuz.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace quobix::system {
@@ -99,17 +100,7 @@ void frmVizezOzuz::SetStageColumns(int n) {
     m->setColumnCount(n + 2);
     for (int c = 2; c <= n + 1; ++c) g->setColumnWidth(c, twips(kStageColumnWidth));
 
-    if (n < 9) {
-        g->resize(g->columnsWidth(0, n + 1) + twips(75), StageGridHeight(g, false));
-    } else {
-        // Room for the sideways scroll bar, where the captions of the system
-        // grids stood; the first eight stages show.
-        g->resize(g->columnsWidth(0, 9) + twips(75), StageGridHeight(g, true));
-    }
-    const int width = g->width();
-    lblSysParam_->setVisible(n < 9);
-    lblSummary_->setVisible(n < 9);
-    g->move((twips(11175) - width) / 2, g->y());
+    fitGridsToWindow();
 
     m->setAlignment(0, 2, 0, n + 1, Qt::AlignCenter);
     m->setBold(0, 2, 0, n + 1, true);
@@ -136,6 +127,37 @@ void frmVizezOzuz::SetStageColumns(int n) {
         }
     }
     StageColumnsShown_ = n;
+}
+
+void frmVizezOzuz::fitGridsToWindow() {
+    // The design centres the grids on a window 11175 twips wide, the stage
+    // grid showing its label columns and up to eight stages. A window with
+    // room for at least one more stage centres them on itself instead, and
+    // the stage grid shows as many more stages as fit within the design's
+    // margins. Where some stages do not show, the sideways scroll bar stands
+    // where the captions of the system grids stood.
+    CellGrid* g = grdVizezOzuz_;
+    const int last = g->cells()->columnCount() - 1;
+    const int designWidth = twips(11175);
+    const int designed = g->columnsWidth(0, std::min(last, 9)) + twips(75);
+    const int all = g->columnsWidth(0, last) + twips(75);
+    int width = designed;
+    int left = (designWidth - designed) / 2;
+    int shift = 0;
+    const int room = client()->width();
+    if (room >= designWidth + twips(kStageColumnWidth)) {
+        width = std::min(all, std::max(designed, room - 2 * std::max(left, 0)));
+        left = (room - width) / 2;
+        shift = (room - designWidth) / 2;
+    }
+    const bool allShow = width >= all;
+    g->setGeometry(left, g->y(), width, StageGridHeight(g, !allShow));
+    lblSysParam_->setVisible(allShow);
+    lblSummary_->setVisible(allShow);
+    grdInput_->move(twips(kInputGridLeft) + shift, grdInput_->y());
+    grdAnalysis_->move(twips(kAnalysisGridLeft) + shift, grdAnalysis_->y());
+    lblSysParam_->move(grdInput_->x(), lblSysParam_->y());
+    lblSummary_->move(grdAnalysis_->x(), lblSummary_->y());
 }
 
 }  // namespace quobix::system

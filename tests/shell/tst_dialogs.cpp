@@ -218,6 +218,34 @@ private slots:
         QCOMPARE(platform->messages.count(), 1);
     }
 
+    // An option group is one Tab stop, on its checked option, from either
+    // side; an arrow key then chooses the next option.
+    void tabLandsOnTheCheckedOption_data() {
+        QTest::addColumn<bool>("soundOn");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Tab, sound off") << false << "txtTjMaxTrip" << int(Qt::Key_Tab);
+        QTest::newRow("Shift+Tab, sound on") << true << "cmdOK" << int(Qt::Key_Backtab);
+    }
+    void tabLandsOnTheCheckedOption() {
+        QFETCH(bool, soundOn);
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        SoundOn = soundOn;
+        open();
+        QVERIFY(QTest::qWaitForWindowActive(preferencesDialog()));
+        auto* checked = opt(QStringLiteral("optPlaySound(%1)").arg(soundOn ? 0 : 1));
+        QVERIFY(checked->isChecked());
+        test::child<QWidget>(preferencesDialog(), from)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), checked);
+
+        QTest::keyClick(QApplication::focusWidget(), soundOn ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(SoundOn, !soundOn);
+        QVERIFY(!checked->isChecked());
+        QVERIFY(QApplication::focusWidget() != checked);
+    }
+
     // Dialogs have a close button only; Esc closes them.
     void dialogsHaveACloseButtonOnly() {
         ShowAboutBox();

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 using namespace quobix;
 using namespace quobix::system;
 
@@ -17,7 +21,133 @@ CascadeState calculated(std::vector<StageInputs> stages, SystemInputs sys = {-60
 
 std::string text(const SensitivityCell& c) { return Format(c.value, "##0.00"); }
 
+// The sensitivities the plain way: the whole chain evaluated afresh for every
+// raised parameter, the first failure ending the analysis.
+SensitivityResult sensitivityByWholeChains(const CascadeState& s, float level) {
+    SensitivityResult out;
+    const int n = s.stageCount();
+    std::vector<double> nf = s.stageNF, gain = s.stageGain, oip3 = s.stageOIP3;
+    auto put = [&](SensitivityKind kind, int stage, double value, Tint tint) {
+        out.cells.push_back({kind, stage, value, SensitivityTint(tint, value, level)});
+    };
+    try {
+        const double dT = rt::Sub(s.system.analysisTemp, s.system.refTemp);
+        auto noise = [&] { return ChainNoiseFigure(nf, s.stageNFTempco, gain, s.stageGainTempco, dT); };
+        for (int i = 1; i <= n; ++i) {
+            nf[i] = s.stageNF[i] + 1;
+            put(SensitivityKind::NFvsNF, i, rt::Sub(noise(), s.tailNF[1]), Tint::Blue);
+            nf[i] = s.stageNF[i];
+        }
+        for (int i = 1; i <= n; ++i) {
+            gain[i] = s.stageGain[i] + 1;
+            put(SensitivityKind::NFvsGain, i, rt::Sub(noise(), s.tailNF[1]), Tint::Green);
+            gain[i] = s.stageGain[i];
+        }
+        for (int i = 1; i <= n; ++i) {
+            oip3[i] = s.stageOIP3[i] + 1;
+            const double sys = ChainOutputIP3(oip3, gain, s.stageGainTempco, dT);
+            put(SensitivityKind::IP3vsIP3, i, rt::Sub(sys, s.cumOIP3[n]), Tint::Red);
+            oip3[i] = s.stageOIP3[i];
+        }
+    } catch (const RuntimeError& e) {
+        out.failure = e;
+    }
+    return out;
+}
+
+struct ChainCase {
+    const char* name;
+    CascadeInputs inputs;
+    bool ip3AtOutput = true;
+};
+
+CascadeInputs randomChain(std::mt19937& random, int stages) {
+    std::uniform_real_distribution<double> nf(0, 15), gain(-30, 40), ip3(-20, 50), tempco(-0.05, 0.05), temp(-40, 120);
+    CascadeInputs in;
+    in.system = {-60, temp(random), 1, 25, 10, 290};
+    for (int i = 0; i < stages; ++i)
+        in.stages.push_back({nf(random), gain(random), ip3(random), tempco(random), tempco(random)});
+    return in;
+}
+
+std::vector<ChainCase> comparedChains() {
+    const SystemInputs room{-60, 25, 1, 25, 10, 290};
+    std::vector<ChainCase> cases = {
+        {"one stage", {room, {{3, 10, 20, 0, 0}}}},
+        {"one stage, input intercept", {room, {{3, 10, 20, 0, 0}}}, false},
+        {"noise figure clamped at 0 dB", {{-60, 75, 1, 25, 10, 290}, {{0.5, 10, 20, -0.1, 0}, {3, 10, 20, 0, 0}}}},
+        {"noiseless lossy stages", {room, {{0, -20, 30, 0, 0}, {0, -20, 30, 0, 0}, {0, 30, 10, 0, 0}}}},
+        {"all 0 dB", {room, std::vector<StageInputs>(12)}},
+        {"high gain up front", {room, {{1, 1000, 1000, 0, 0}, {10, 30, -1000, 0, 0}, {20, 10, 10, 0, 0}}}},
+        // Overflows in every pass: the analysis ends at once.
+        {"overflow at the first stage", {{-60, 300, 1, -273, 10, 290}, {{3, 10, 20, 10, 0}}}},
+        // The chain as entered stands just below the largest double: raising
+        // the last stage's noise figure overflows, the first two do not.
+        {"noise chain overflows when raised",
+         {room, {{0, -1000, 10, 0, 0}, {0, -1000, 10, 0, 0}, {1081.8, 0, 10, 0, 0}}}},
+        // g_2 × C_1 stands just below the largest double: raising the first
+        // stage's intercept overflows the intercept pass.
+        {"intercept chain overflows when raised", {room, {{3, 0, 1000, 0, 0}, {3, 2082, 10, 0, 0}}}},
+        // A gain ratio that underflows to 0 divides by zero in the noise chain.
+        {"gain ratio of zero", {{-60, 300, 1, -273, 10, 290}, {{3, -1000, 10, 0, -10}, {3, 10, 10, 0, 0}}}},
+    };
+    std::mt19937 random(4107);
+    for (int stages : {2, 3, 5, 10, 40, 200})
+        for (bool atOutput : {true, false}) cases.push_back({"random", randomChain(random, stages), atOutput});
+    return cases;
+}
+
 }  // namespace
+
+TEST(Sensitivity, RunningSumsGiveWhatWholeChainsGive) {
+    for (const ChainCase& c : comparedChains()) {
+        SCOPED_TRACE(testing::Message() << c.name << ", " << c.inputs.stages.size() << " stages");
+        CascadeState s = CalcChain(c.inputs, {c.ip3AtOutput, 0.4f, ""});
+        const SensitivityResult expected = sensitivityByWholeChains(s, 0.4f);
+        const SensitivityResult got = AnalyzeSensitivity(s, 0.4f);
+        ASSERT_EQ(got.cells.size(), expected.cells.size());
+        ASSERT_EQ(got.failure.has_value(), expected.failure.has_value());
+        if (expected.failure) {
+            EXPECT_EQ(SensitivityFailureText(*got.failure), SensitivityFailureText(*expected.failure));
+        }
+        const double scale = std::max({1.0, std::fabs(s.tailNF[1]), std::fabs(s.cumOIP3.back())});
+        for (std::size_t k = 0; k < got.cells.size(); ++k) {
+            const SensitivityCell &g = got.cells[k], &e = expected.cells[k];
+            SCOPED_TRACE(testing::Message() << "cell " << k);
+            EXPECT_EQ(g.kind, e.kind);
+            EXPECT_EQ(g.stage, e.stage);
+            EXPECT_NEAR(g.value, e.value, 1e-12 * (scale + std::fabs(e.value)));
+            EXPECT_EQ(g.colour, e.colour);
+        }
+    }
+}
+
+TEST(Sensitivity, EdgeChainsFailWhereWholeChainsFail) {
+    // The cases above that end early, and where: the comparison alone would
+    // also pass if both ways ended at the first cell.
+    struct Where {
+        const char* name;
+        std::size_t cells;
+        const char* text;
+    };
+    const Where expected[] = {
+        {"overflow at the first stage", 0, "Error NC2/0 - 6  Overflow"},
+        {"noise chain overflows when raised", 2, "Error NC2/0 - 6  Overflow"},
+        {"intercept chain overflows when raised", 4, "Error NC2/0 - 6  Overflow"},
+    };
+    const auto cases = comparedChains();
+    for (const Where& w : expected) {
+        SCOPED_TRACE(w.name);
+        const auto it =
+            std::find_if(cases.begin(), cases.end(), [&](const ChainCase& c) { return c.name == std::string(w.name); });
+        ASSERT_NE(it, cases.end());
+        CascadeState s = CalcChain(it->inputs, {});
+        const SensitivityResult r = AnalyzeSensitivity(s, 0.4f);
+        ASSERT_TRUE(r.failure);
+        EXPECT_EQ(r.cells.size(), w.cells);
+        EXPECT_EQ(SensitivityFailureText(*r.failure), w.text);
+    }
+}
 
 TEST(Sensitivity, OneStageFollowsItsOwnNoiseFigureAndIntercept) {
     auto s = calculated({{3, 10, 20, 0, 0}});

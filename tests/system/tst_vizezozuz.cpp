@@ -5,7 +5,7 @@
 
 #include "core/Globals.h"
 #include "shell/StatusInfoBar.h"
-#include "system/calc/CascadeGlobals.h"
+#include "system/CascadeSettings.h"
 #include "system/frmVizezOzuz.h"
 
 #include <QAction>

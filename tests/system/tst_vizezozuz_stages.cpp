@@ -4,8 +4,8 @@
 
 #include "core/ui/Twips.h"
 #include "shell/StatusInfoBar.h"
+#include "system/CascadeSettings.h"
 #include "system/StagePictures.h"
-#include "system/calc/CascadeGlobals.h"
 #include "system/frmSensColor.h"
 #include "system/frmVizezOzuz.h"
 #include "system/frmVizezOzuzPreferences.h"
@@ -151,6 +151,38 @@ private slots:
         platform->messages.expect(test::MsgResult::OK, "cmd Set Stages Error");
         setCount("40000");
         QCOMPARE(w->numStages(), std::int16_t(9));
+    }
+
+    // A maximised window gives the stage grid its width: ten stages all show,
+    // the captions above the system grids come back, and the grids stand
+    // centred on the window. At the start size the designed layout stays.
+    void stageGridTakesTheWidthOfAWideWindow() {
+        action("mnuAppExample1")->trigger();
+        QCOMPARE(stageColumns(), 10);
+        const int designed = stages()->columnsWidth(0, 9) + twips(75);
+        const int all = stages()->columnsWidth(0, 11) + twips(75);
+        struct Case {
+            QSize size;
+            bool allShow;
+        };
+        for (const Case c : {Case{{1920, 1040}, true}, Case{{768, 537}, false}}) {
+            w->resize(c.size);
+            QCoreApplication::processEvents();
+            const QWidget* client = stages()->parentWidget();
+            QCOMPARE(stages()->width(), c.allShow ? all : designed);
+            QCOMPARE(stages()->horizontalScrollBar()->maximum() == 0, c.allShow);
+            QCOMPARE(w->findChild<QLabel*>("lblSysParam")->isVisible(), c.allShow);
+            QVERIFY(client->rect().contains(stages()->geometry()));
+            for (const char* name : {"grdInput", "grdAnalysis"}) {
+                const QRect grid = w->findChild<QWidget*>(name)->geometry();
+                QVERIFY2(client->rect().contains(grid) && !grid.intersects(stages()->geometry()), name);
+            }
+            const int middle = stages()->geometry().center().x();
+            if (c.allShow)
+                QVERIFY(std::abs(middle - client->width() / 2) <= 2);
+            else
+                QVERIFY(std::abs(middle - twips(11175) / 2) <= 2);
+        }
     }
 
     void countAboveTheLimitOpensTheLimitWindow() {

@@ -1,8 +1,10 @@
 #pragma once
 // Per-stage sensitivity of the cascade: the change of the system noise figure
 // for +1 dB on one stage's noise figure or gain, and of the system output IP3
-// for +1 dB on one stage's IP3. Each value re-evaluates the whole chain with
-// one parameter raised (3 × N chains of N stages).
+// for +1 dB on one stage's IP3. Each value is what the whole chain gives with
+// that one parameter raised; running sums along the chain give all 3 × N of
+// them in time proportional to N, and a raised chain that could fail in some
+// step is evaluated step by step, so that its failure ends the analysis.
 #include "core/RuntimeError.h"
 #include "system/calc/Cascade.h"
 #include "system/calc/CascadeShading.h"
@@ -12,7 +14,8 @@
 
 namespace quobix::system {
 
-// The chains on the stage inputs as entered (index 1..N as in CascadeState).
+// The chains evaluated step by step on the stage inputs given (index 1..N as
+// in CascadeState).
 // Noise chain: temperature-corrected noise factors and gains, Friis from the
 // output end; gives the system noise figure in dB.
 double ChainNoiseFigure(const std::vector<double>& nf, const std::vector<double>& nfTempco,
