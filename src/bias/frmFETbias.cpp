@@ -39,7 +39,7 @@ constexpr int kGridLeft = 3000, kGridTop = 4650 + 365;
 // The resistor and current results are as wide as the widest text they can
 // reach: a single-precision value beyond the ordinary in scientific form
 // ("3.40E+38" in bold); their units stand after them.
-constexpr int kResultW = 1200, kResultUnit = 3850 + kResultW + 50;
+constexpr int kResultW = 1100, kResultUnit = 3850 + kResultW + 50;
 
 const std::vector<Placement>& controls() {
     static const std::vector<Placement> table = {
@@ -61,7 +61,7 @@ const std::vector<Placement>& controls() {
         {"", Ctl::Label, 4800, 2000, 1100, 285, "mA (target)"},
         {"lblIdCalc", Ctl::Result, 3850, 2330, kResultW, 285},
         {"", Ctl::Label, kResultUnit, 2330, 900, 285, "mA (calc)"},
-        {"", Ctl::Label, kResultUnit + 950, 2330, 880, 285, "(self bias)"},
+        {"", Ctl::Label, kResultUnit + 880, 2330, 880, 285, "(self bias)"},
         {"Image2", Ctl::Picture, 3650, 2000, 180, 615, ":/pictures/fet-bracket.svg"},
         {"lblVdsTgt", Ctl::Caption, 3000, 2790, 640, 270, "Vds ="},
         {"txtVdsTarget", Ctl::Edit, 3850, 2790, 900, 270, "", "Desired Drain-Source voltage"},

@@ -38,7 +38,7 @@ constexpr int kGraphLeft = 6600, kGraphTop = 450, kGraphWidth = 4500, kAxis = 82
 constexpr int kLevelIP3 = 4125, kLevelSig = 4650, kLevelIM = 5700, kToneInput = 9675;
 // The dBc read-out at the end of the IM line, its unit ending at the window's
 // right edge: its box holds a one-decimal level from -200 to +200 whole.
-constexpr int kDbcCaption = 9745, kDbcBox = 10150, kDbcUnit = 10850;
+constexpr int kDbcCaption = 9700, kDbcBox = 10125, kDbcUnit = 10810;
 
 // One level row: caption, box and "dBm" at one height.
 #define LEVEL_ROW(name, caption, unitName, x0, x1, x2, y) \
@@ -108,12 +108,12 @@ const std::vector<Placement> kControls = {
     {"lblGraphIM2dBm", Ctl::Caption, 6620, kLevelIM + 200, 480, 285, "IM 2 =", "", {}, Hidden},
     {"txtGraphIM2dBm", Ctl::Edit, 7120, kLevelIM + 200, 700, 285, "", "", {}, Hidden},
     {"lblDBmIM2", Ctl::Label, 7840, kLevelIM + 200, 420, 285, "dBm", "", {}, Hidden},
-    {"lblGraphIM1dBC", Ctl::Caption, kDbcCaption, kLevelIM - 142, 400, 285, "IM 1 ="},
-    {"txtGraphIM1dBC", Ctl::Edit, kDbcBox, kLevelIM - 142, 690, 285},
-    {"lblDBcIM1", Ctl::Label, kDbcUnit, kLevelIM - 142, 325, 285, "dBC"},
-    {"lblGraphIM2dBC", Ctl::Caption, kDbcCaption, kLevelIM + 200, 400, 285, "IM 2 =", "", {}, Hidden},
-    {"txtGraphIM2dBC", Ctl::Edit, kDbcBox, kLevelIM + 200, 690, 285, "", "", {}, Hidden},
-    {"lblDBcIM2", Ctl::Label, kDbcUnit, kLevelIM + 200, 325, 285, "dBC", "", {}, Hidden},
+    {"lblGraphIM1dBC", Ctl::Caption, kDbcCaption, kLevelIM - 142, 420, 285, "IM 1 ="},
+    {"txtGraphIM1dBC", Ctl::Edit, kDbcBox, kLevelIM - 142, 675, 285},
+    {"lblDBcIM1", Ctl::Label, kDbcUnit, kLevelIM - 142, 365, 285, "dBC"},
+    {"lblGraphIM2dBC", Ctl::Caption, kDbcCaption, kLevelIM + 200, 420, 285, "IM 2 =", "", {}, Hidden},
+    {"txtGraphIM2dBC", Ctl::Edit, kDbcBox, kLevelIM + 200, 675, 285, "", "", {}, Hidden},
+    {"lblDBcIM2", Ctl::Label, kDbcUnit, kLevelIM + 200, 365, 285, "dBC", "", {}, Hidden},
     // Frame5: the choice of the graph's reference, input or output.
     {"Frame5", Ctl::Group, 9760, 4680, 1340, 800, "Graph Reference "},
     {"optGraphRef(0)", Ctl::Option, 90, 260, 1200, 240, "Input", "", {}, 0, "Frame5"},
@@ -132,10 +132,10 @@ const GuideRow kGuides[] = {
     {"linIP3", Qt::red, kAxis, kLevelIP3 - 15, 10500 - kAxis, 30},
     {"linPsig1X", Qt::blue, kAxis, kLevelSig - 15, kToneInput - kAxis, 30},
     {"linPsig1Y", Qt::blue, kToneInput - 15, kLevelSig - 75, 30, kLevelIM - kLevelSig + 150},
-    {"linIM1", Qt::blue, kAxis, kLevelIM - 15, kDbcCaption - 10 - kAxis, 30},
+    {"linIM1", Qt::blue, kAxis, kLevelIM - 15, kDbcCaption - kAxis, 30},
     {"linPsig2X", Qt::blue, kAxis, kLevelSig + 335, kToneInput - kAxis, 30},
     {"linPsig2Y", Qt::blue, kToneInput + 60, kLevelSig + 260, 30, kLevelIM - kLevelSig},
-    {"linIM2", Qt::blue, kAxis, kLevelIM + 335, kDbcCaption - 10 - kAxis, 30},
+    {"linIM2", Qt::blue, kAxis, kLevelIM + 335, kDbcCaption - kAxis, 30},
 };
 
 // Print items and a keyboard-shortcut page that exist without effect, hidden.

@@ -35,7 +35,10 @@ QStringList labelsNarrowerThanTheirText(const QWidget* window) {
         if (!l->isVisibleTo(window) || l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull()) continue;
         if (l->objectName() == QLatin1String("lblWeb")) continue;
         if (l->sizeHint().width() > l->width())
-            narrow << QStringLiteral("\"%1\" needs %2 px, has %3").arg(l->text()).arg(l->sizeHint().width()).arg(l->width());
+            narrow << QStringLiteral("\"%1\" needs %2 px, has %3")
+                          .arg(l->text())
+                          .arg(l->sizeHint().width())
+                          .arg(l->width());
     }
     return narrow;
 }

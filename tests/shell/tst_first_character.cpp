@@ -101,9 +101,8 @@ private slots:
         QTest::newRow("intercept point: OIP3 40") << ip3 << QStringList{"txtOIP3=40", "key:F4"}
                                                   << (QStringList{"<txtIM1out", "<txtGraphIM1dBC~-112.8"} + graph);
         QTest::newRow("intercept point: IP3 from output levels")
-            << ip3
-            << QStringList{"click:optCalculate(0)", "click:optSignalRef(1)", "txtGain=13", "txtPsig1Out=-24.6",
-                           "txtIM1out=-90.8", "key:F4"}
+            << ip3 << QStringList{"click:optCalculate(0)", "click:optSignalRef(1)", "txtGain=13",
+                                  "txtPsig1Out=-24.6",     "txtIM1out=-90.8",       "key:F4"}
             << (QStringList{"<txtOIP3~8.5", "<txtGraphIP3~8.5", "<txtGraphIM1dBC"} + graph);
         QTest::newRow("intercept point: Psig from OIP3 21, IM -70")
             << ip3
@@ -113,8 +112,7 @@ private slots:
         const QString complex = QStringLiteral("Circuit-Complex Math Calculator");
         const QStringList fix9{"focus:txtDecimalPlaces", "key:Up", "key:Up", "key:Up", "key:Up", "key:Up", "key:Up"};
         QTest::newRow("complex: Fix 9, -1234567.5 + j50, Enter")
-            << complex
-            << (fix9 + QStringList{"txtRegisterRe(0)=-1234567.5", "txtRegisterIm(0)=50", "key:Return"})
+            << complex << (fix9 + QStringList{"txtRegisterRe(0)=-1234567.5", "txtRegisterIm(0)=50", "key:Return"})
             << QStringList{"txtRegisterRe(0)~-1234567.5", "txtRegisterRe(1)~-1234567.5", "txtRegisterIm(0)~50",
                            "txtRegisterIm(1)~50"};
         QTest::newRow("complex: Fix 3, 1/x of -2.5E-13")
@@ -138,8 +136,8 @@ private slots:
         QTest::newRow("reflection: Zs 123456.789, |Gamma| 0.99999999")
             << QStringLiteral("Signal-Reflectometer")
             << QStringList{"txtZ0=123456.789", "txtGamma=0.99999999", "key:Return"}
-            << QStringList{"txtSWR~199999998", "txtGamma", "txtZload", "txtYload", "txtRl", "txtLmm", "txtTmag",
-                           "txtTdB"};
+            << QStringList{"txtSWR~199999998", "txtGamma", "txtZload", "txtYload", "txtRl",
+                           "txtLmm",           "txtTmag",  "txtTdB"};
 
         QTest::newRow("device thermal: Vin 999, Iin 99999, Ta 25")
             << QStringLiteral("Reliability-Device Thermal Calc")

@@ -232,9 +232,9 @@ private slots:
     // (Sig 1), the gain below the amplifier, then the output column (OIP3,
     // IM 1), never to and fro across a row.
     void tabGoesDownEachSide() {
-        const QStringList expected{"txtPsig1In",     "txtGain",       "txtOIP3",       "txtIM1out",
-                                   "optIP3ref",      "optSignalRef",  "optIMRef",      "optCalculate",
-                                   "txtGraphIP3",    "txtGraphPsig1", "txtGraphIM1dBm", "optGraphRef",
+        const QStringList expected{"txtPsig1In",     "txtGain",       "txtOIP3",          "txtIM1out",
+                                   "optIP3ref",      "optSignalRef",  "optIMRef",         "optCalculate",
+                                   "txtGraphIP3",    "txtGraphPsig1", "txtGraphIM1dBm",   "optGraphRef",
                                    "txtGraphIM1dBC", "cmdCalculate",  "cmdReturnMainMenu"};
         // A group of options is one stop: its name without the index.
         auto walk = [this](Qt::Key key) {
@@ -279,6 +279,17 @@ private slots:
                                       .arg(level);
                 }
             }
+        }
+        // The dBc row beside it keeps its caption and unit whole, inside the window.
+        for (const char* name : {"lblGraphIM1dBC", "lblDBcIM1"}) {
+            auto* l = window->findChild<QLabel*>(name);
+            if (l->sizeHint().width() > l->width() || l->geometry().right() >= l->parentWidget()->width())
+                narrow << QString("%1 \"%2\" cut (%3 px for %4, right %5 of %6)")
+                              .arg(name, l->text())
+                              .arg(l->width())
+                              .arg(l->sizeHint().width())
+                              .arg(l->geometry().right())
+                              .arg(l->parentWidget()->width());
         }
         QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join("\n")));
     }

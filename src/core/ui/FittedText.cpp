@@ -26,8 +26,8 @@ int textRoom(const QWidget* widget) {
         opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
         opt.midLineWidth = 0;
         opt.state |= QStyle::State_Sunken;
-        const QRect r = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).marginsRemoved(
-            box->textMargins());
+        const QRect r =
+            box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).marginsRemoved(box->textMargins());
         return r.width() - 4;
     }
     // A little inner margin on either side of the text.
@@ -40,11 +40,14 @@ bool fitsWidget(const QWidget* widget, const std::string& text) {
 
 void setTextFromStart(QLineEdit* box, const QString& text) {
     box->setText(text);
-    box->setCursorPosition(0);
+    // The box scrolls its text to keep the cursor in view; a text that fits
+    // keeps the cursor at its end, as any new text does.
+    if (!fitsWidget(box, text.toStdString())) box->setCursorPosition(0);
 }
 
 QString fittedNumber(const QWidget* widget, double value, const char* pattern) {
-    return QString::fromStdString(FitNumber(value, pattern, [widget](const std::string& t) { return fitsWidget(widget, t); }));
+    return QString::fromStdString(
+        FitNumber(value, pattern, [widget](const std::string& t) { return fitsWidget(widget, t); }));
 }
 
 QString wrappedToWidth(const QString& text, const QFont& font, int width) {
