@@ -36,9 +36,10 @@ constexpr int kRowIP3 = 800, kRowSig1 = 1250, kRowSig2 = 1700, kRowIM1 = 2150, k
 // The graph: the picture's vertical axis and the levels of its read-outs.
 constexpr int kGraphLeft = 6600, kGraphTop = 450, kGraphWidth = 4500, kAxis = 8295;
 constexpr int kLevelIP3 = 4125, kLevelSig = 4650, kLevelIM = 5700, kToneInput = 9675;
-// The dBc read-out at the end of the IM line, its unit ending at the window's
-// right edge: its box holds a one-decimal level from -200 to +200 whole.
-constexpr int kDbcCaption = 9700, kDbcBox = 10125, kDbcUnit = 10810;
+// The dBc read-out at the end of the IM line, its caption clear of the
+// slope-3 line and its unit reaching a little past the drawing's frame: its
+// box holds a one-decimal level from -200 to +200 whole.
+constexpr int kDbcCaption = 9775, kDbcBox = 10200, kDbcUnit = 10885;
 
 // One level row: caption, box and "dBm" at one height.
 #define LEVEL_ROW(name, caption, unitName, x0, x1, x2, y) \
