@@ -36,6 +36,10 @@ constexpr int kCircuitLeft = 240, kCircuitTop = 1650;
 constexpr int kVdsCalcTopWithRd = 3080, kVdsCalcTopWithoutRd = 2814;
 constexpr int kVdsUnitTopWithRd = 3090, kVdsUnitTopWithoutRd = 2830;
 constexpr int kGridLeft = 3000, kGridTop = 4650 + 365;
+// The resistor and current results are as wide as the widest text they can
+// reach: a single-precision value beyond the ordinary in scientific form
+// ("3.40E+38" in bold); their units stand after them.
+constexpr int kResultW = 1100, kResultUnit = 3850 + kResultW + 50;
 
 const std::vector<Placement>& controls() {
     static const std::vector<Placement> table = {
@@ -55,9 +59,9 @@ const std::vector<Placement>& controls() {
         {"", Ctl::Caption, 3000, 2000, 640, 285, "Id ="},
         {"txtIdTarget", Ctl::Edit, 3850, 2000, 900, 285, "", "Desired Drain current"},
         {"", Ctl::Label, 4800, 2000, 1100, 285, "mA (target)"},
-        {"lblIdCalc", Ctl::Result, 3850, 2330, 900, 285},
-        {"", Ctl::Label, 4800, 2330, 900, 285, "mA (calc)"},
-        {"", Ctl::Label, 5800, 2330, 1100, 285, "(self bias)"},
+        {"lblIdCalc", Ctl::Result, 3850, 2330, kResultW, 285},
+        {"", Ctl::Label, kResultUnit, 2330, 900, 285, "mA (calc)"},
+        {"", Ctl::Label, kResultUnit + 880, 2330, 880, 285, "(self bias)"},
         {"Image2", Ctl::Picture, 3650, 2000, 180, 615, ":/pictures/fet-bracket.svg"},
         {"lblVdsTgt", Ctl::Caption, 3000, 2790, 640, 270, "Vds ="},
         {"txtVdsTarget", Ctl::Edit, 3850, 2790, 900, 270, "", "Desired Drain-Source voltage"},
@@ -69,12 +73,12 @@ const std::vector<Placement>& controls() {
         {"txtVgs", Ctl::Edit, 3850, 3450, 900, 285},
         {"", Ctl::Label, 4800, 3450, 300, 285, "V"},
         {"", Ctl::Caption, 3000, 3800, 800, 285, "Rs ="},
-        {"lblRs", Ctl::Result, 3850, 3800, 900, 285, "", "", {}, Bold},
-        {"lblRsUnits", Ctl::Label, 4800, 3800, 800, 285},
+        {"lblRs", Ctl::Result, 3850, 3800, kResultW, 285, "", "", {}, Bold},
+        {"lblRsUnits", Ctl::Label, kResultUnit, 3800, 800, 285},
         {"lblRdEqual", Ctl::Caption, 3000, 4150, 600, 285, "Rd"},
         {"lblRdEqualSub", Ctl::Label, 3600, 4150, 250, 285, " ="},
-        {"lblRd", Ctl::Result, 3850, 4150, 900, 285, "", "", {}, Bold},
-        {"lblRdUnits", Ctl::Label, 4800, 4150, 800, 285, "Ohms"},
+        {"lblRd", Ctl::Result, 3850, 4150, kResultW, 285, "", "", {}, Bold},
+        {"lblRdUnits", Ctl::Label, kResultUnit, 4150, 800, 285, "Ohms"},
         // Transistor parameters.
         {"fraParam", Ctl::Group, 6950, 480, 4480, 3300, "FET Parameters"},
         {"", Ctl::Label, 1450, 270, 850, 255, "min", "", {}, AlignCenter, "fraParam"},
@@ -102,7 +106,7 @@ const std::vector<Placement>& controls() {
          "fraParam"},
         {"txtIdss(2)", Ctl::Edit, 3250, 1640, 850, 285, "", "Max Idss at 25 °C", {"txtIdss(0)", "txtIdss(1)"}, 0,
          "fraParam"},
-        {"", Ctl::Label, 4130, 1640, 300, 285, "mA", "", {}, 0, "fraParam"},
+        {"", Ctl::Label, 4130, 1640, 330, 285, "mA", "", {}, 0, "fraParam"},
         {"", Ctl::Caption, 60, 2000, 1350, 285, "Idss tempco =", "", {}, 0, "fraParam"},
         {"txtIdssTempco", Ctl::Edit, 1450, 2000, 850, 285, "", "Temperature coefficient for Idss", {}, 0, "fraParam"},
         {"", Ctl::Label, 2350, 2000, 1200, 285, "% Idss/°C", "", {}, 0, "fraParam"},

@@ -38,6 +38,10 @@ const ListingGridCell& TabularModel::listingCell(int row, int column) const {
         lastColumn_ = column;
         lastShown_ = Cell{};
         lastShown_.text = QString::fromStdString(last_.text);
+        // A number is shown by the grid in its pattern while that fits the
+        // column, in scientific form where it does not.
+        lastShown_.number = last_.number;
+        lastShown_.pattern = last_.pattern;
         lastShown_.background = listingShade(last_.shade);
         lastShown_.bold = last_.bold;
         lastShown_.alignment = Qt::AlignCenter;

@@ -36,6 +36,10 @@ constexpr int kRowIP3 = 800, kRowSig1 = 1250, kRowSig2 = 1700, kRowIM1 = 2150, k
 // The graph: the picture's vertical axis and the levels of its read-outs.
 constexpr int kGraphLeft = 6600, kGraphTop = 450, kGraphWidth = 4500, kAxis = 8295;
 constexpr int kLevelIP3 = 4125, kLevelSig = 4650, kLevelIM = 5700, kToneInput = 9675;
+// The dBc read-out at the end of the IM line, its caption clear of the
+// slope-3 line and its unit reaching a little past the drawing's frame: its
+// box holds a one-decimal level from -200 to +200 whole.
+constexpr int kDbcCaption = 9775, kDbcBox = 10200, kDbcUnit = 10885;
 
 // One level row: caption, box and "dBm" at one height.
 #define LEVEL_ROW(name, caption, unitName, x0, x1, x2, y) \
@@ -105,12 +109,12 @@ const std::vector<Placement> kControls = {
     {"lblGraphIM2dBm", Ctl::Caption, 6620, kLevelIM + 200, 480, 285, "IM 2 =", "", {}, Hidden},
     {"txtGraphIM2dBm", Ctl::Edit, 7120, kLevelIM + 200, 700, 285, "", "", {}, Hidden},
     {"lblDBmIM2", Ctl::Label, 7840, kLevelIM + 200, 420, 285, "dBm", "", {}, Hidden},
-    {"lblGraphIM1dBC", Ctl::Caption, 9780, kLevelIM - 142, 420, 285, "IM 1 ="},
-    {"txtGraphIM1dBC", Ctl::Edit, 10210, kLevelIM - 142, 520, 285},
-    {"lblDBcIM1", Ctl::Label, 10750, kLevelIM - 142, 450, 285, "dBC"},
-    {"lblGraphIM2dBC", Ctl::Caption, 9780, kLevelIM + 200, 420, 285, "IM 2 =", "", {}, Hidden},
-    {"txtGraphIM2dBC", Ctl::Edit, 10210, kLevelIM + 200, 520, 285, "", "", {}, Hidden},
-    {"lblDBcIM2", Ctl::Label, 10750, kLevelIM + 200, 450, 285, "dBC", "", {}, Hidden},
+    {"lblGraphIM1dBC", Ctl::Caption, kDbcCaption, kLevelIM - 142, 420, 285, "IM 1 ="},
+    {"txtGraphIM1dBC", Ctl::Edit, kDbcBox, kLevelIM - 142, 675, 285},
+    {"lblDBcIM1", Ctl::Label, kDbcUnit, kLevelIM - 142, 365, 285, "dBC"},
+    {"lblGraphIM2dBC", Ctl::Caption, kDbcCaption, kLevelIM + 200, 420, 285, "IM 2 =", "", {}, Hidden},
+    {"txtGraphIM2dBC", Ctl::Edit, kDbcBox, kLevelIM + 200, 675, 285, "", "", {}, Hidden},
+    {"lblDBcIM2", Ctl::Label, kDbcUnit, kLevelIM + 200, 365, 285, "dBC", "", {}, Hidden},
     // Frame5: the choice of the graph's reference, input or output.
     {"Frame5", Ctl::Group, 9760, 4680, 1340, 800, "Graph Reference "},
     {"optGraphRef(0)", Ctl::Option, 90, 260, 1200, 240, "Input", "", {}, 0, "Frame5"},
@@ -129,10 +133,10 @@ const GuideRow kGuides[] = {
     {"linIP3", Qt::red, kAxis, kLevelIP3 - 15, 10500 - kAxis, 30},
     {"linPsig1X", Qt::blue, kAxis, kLevelSig - 15, kToneInput - kAxis, 30},
     {"linPsig1Y", Qt::blue, kToneInput - 15, kLevelSig - 75, 30, kLevelIM - kLevelSig + 150},
-    {"linIM1", Qt::blue, kAxis, kLevelIM - 15, kToneInput + 150 - kAxis, 30},
+    {"linIM1", Qt::blue, kAxis, kLevelIM - 15, kDbcCaption - kAxis, 30},
     {"linPsig2X", Qt::blue, kAxis, kLevelSig + 335, kToneInput - kAxis, 30},
     {"linPsig2Y", Qt::blue, kToneInput + 60, kLevelSig + 260, 30, kLevelIM - kLevelSig},
-    {"linIM2", Qt::blue, kAxis, kLevelIM + 335, kToneInput + 150 - kAxis, 30},
+    {"linIM2", Qt::blue, kAxis, kLevelIM + 335, kDbcCaption - kAxis, 30},
 };
 
 // Print items and a keyboard-shortcut page that exist without effect, hidden.
@@ -174,8 +178,10 @@ frmIP3::frmIP3(QWidget* parent) : CalculatorWindow({.statusPanels = 3, .exitText
     fitGraphReference(c);
     // The diagram with the option area below it and the graph beside them
     // stand apart: Tab goes down the left side, then down the graph's
-    // read-outs, rather than across their rows.
-    nameTabOrder(this, {"txtIIP3", "txtOIP3", "txtPsig1In", "txtPsig1Out", "txtIM1in", "txtIM1out", "txtGain",
+    // read-outs, rather than across their rows. Within the diagram it reads
+    // as the signal goes: down the input column, the amplifier's gain, then
+    // down the output column.
+    nameTabOrder(this, {"txtIIP3", "txtPsig1In", "txtIM1in", "txtGain", "txtOIP3", "txtPsig1Out", "txtIM1out",
                         "optIP3ref(0)", "optIP3ref(1)", "optSignalRef(0)", "optSignalRef(1)", "optIMRef(0)",
                         "optIMRef(1)", "optCalculate(0)", "optCalculate(1)", "optCalculate(2)", "txtGraphIP3",
                         "txtGraphPsig1", "txtGraphIM1dBm", "optGraphRef(0)", "optGraphRef(1)", "txtGraphIM1dBC"});

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/NumberText.h"
 #include "core/ui/BoxText.h"
+#include "core/ui/FittedText.h"
 #include "core/ui/InputCheck.h"
 #include "system/calc/IntermodRun.h"
 
@@ -41,11 +42,13 @@ void frmIP3::CalcIntermods() {
     const IntermodTarget target = selectedTarget();
     if (!checkGivenLevels(target)) return;
     const IntermodRun run = RunIntermods(readInputs(target));
-    shownBox(target)->setText(text(run.result));
+    // The full text stays in the box for the later steps to read; a box
+    // narrower than it shows its beginning.
+    setTextFromStart(shownBox(target), text(run.result));
     showReadOut(txtGraphIP3_, run.graphIP3, IntermodTarget::IP3);
     showReadOut(txtGraphIM1dBm_, run.graphIM, IntermodTarget::IMLevel);
     showReadOut(txtGraphPsig1_, run.graphPsig, IntermodTarget::PsigLevel);
-    if (run.graphIMdBc) txtGraphIM1dBC_->setText(text(*run.graphIMdBc));
+    if (run.graphIMdBc) setTextFromStart(txtGraphIM1dBC_, text(*run.graphIMdBc));
     showVerdicts(run.verdicts);
 }
 
@@ -98,7 +101,7 @@ IntermodInputs frmIP3::readInputs(IntermodTarget target) const {
 // A read-out at the box's own side copies the box's text as it stands.
 void frmIP3::showReadOut(QLineEdit* readOut, const std::optional<IntermodReadOut>& value,
                          IntermodTarget quantity) const {
-    if (value) readOut->setText(value->copiesBox ? shownBox(quantity)->text() : text(value->value));
+    if (value) setTextFromStart(readOut, value->copiesBox ? shownBox(quantity)->text() : text(value->value));
 }
 
 }  // namespace quobix::system

@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "core/platform/MessageBox.h"
 #include "core/ui/BoxText.h"
+#include "core/ui/FittedText.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -20,9 +21,15 @@ using platform::MsgBox;
 void frmComplexMath::RefreshRegisters() {
     model_.setNumDecimals(txtDecimalPlaces_->text().toInt());
     Refreshing_ = true;
+    // A part whose fixed text is wider than its box shows in scientific
+    // form, from its first character; the register keeps the full value.
+    const auto show = [this](QLineEdit* box, double value) {
+        const auto fits = [box](const std::string& t) { return fitsWidget(box, t); };
+        setTextFromStart(box, qs(RegisterText(value, model_.NumDecimals(), fits)));
+    };
     for (int i = 0; i < kRegisterCount; ++i) {
-        txtRegisterRe_[i]->setText(qs(RegisterText(model_.reg(i).Re, model_.NumDecimals())));
-        txtRegisterIm_[i]->setText(qs(RegisterText(model_.reg(i).Im, model_.NumDecimals())));
+        show(txtRegisterRe_[i], model_.reg(i).Re);
+        show(txtRegisterIm_[i], model_.reg(i).Im);
     }
     Refreshing_ = false;
     xTyped_ = {};  // the boxes show the registers again

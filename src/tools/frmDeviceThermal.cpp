@@ -18,6 +18,8 @@ namespace {
 
 constexpr const char* kDeg = "\xC2\xB0";
 
+constexpr int kTempBox = 8960, kTempBoxW = 1300, kTempUnit = 10320;
+
 const std::vector<Placement> kControls = {
     {"lblTitle", Ctl::Label, 240, 120, 6000, 480, "Device Thermal Calculator", "", {}, Bold},
     {"", Ctl::Label, 240, 720, 7000, 250, "1.  Input supply voltage and current."},
@@ -54,23 +56,24 @@ const std::vector<Placement> kControls = {
     {"lblPdiss", Ctl::Result, 1200, 5140, 1300, 300, "", "", {}, Bold},
     {"lblPdissUnits", Ctl::Label, 2600, 5140, 600, 300, "[mW]"},
     {"", Ctl::Label, 3200, 5140, 3000, 300, "(Total power dissipated as heat)"},
-    // The thermal path and its boxes.
+    // The thermal path and its boxes, wide enough for a temperature beyond
+    // the ordinary in scientific form ("1.00E+300").
     {"imgThermalPath", Ctl::Picture, 4300, 2150, 3700, 2900, ":/pictures/thermal-path.svg"},
-    {"", Ctl::Caption, 8000, 2250, 1000, 300, "Tj ="},
-    {"txtTjn", Ctl::Edit, 9060, 2250, 900, 300, "", "Enter device junction temperaure"},
-    {"", Ctl::Caption, 10000, 2250, 500, 300, "\xC2\xB0" "C", "", {}, AlignLeft},
-    {"", Ctl::Caption, 8000, 2850, 1000, 300, "\xCE\xB8jc ="},
-    {"txtThetaJc", Ctl::Edit, 9060, 2850, 900, 300, "", "Enter device thermal resistance"},
-    {"", Ctl::Caption, 10000, 2850, 700, 300, "\xC2\xB0" "C/W", "", {}, AlignLeft},
-    {"", Ctl::Caption, 8000, 3450, 1000, 300, "Tcase ="},
-    {"txtTcase", Ctl::Edit, 9060, 3450, 900, 300, "", "Enter device \"case\" temperature"},
-    {"", Ctl::Caption, 10000, 3450, 500, 300, "\xC2\xB0" "C", "", {}, AlignLeft},
-    {"", Ctl::Caption, 8000, 4050, 1000, 300, "\xCE\xB8" "ca ="},
-    {"txtThetaCa", Ctl::Edit, 9060, 4050, 900, 300, "", "(optional) Enter PCB thermal resistance"},
-    {"", Ctl::Caption, 10000, 4050, 700, 300, "\xC2\xB0" "C/W", "", {}, AlignLeft},
-    {"", Ctl::Caption, 8000, 4650, 1000, 300, "Ta ="},
-    {"txtTa", Ctl::Edit, 9060, 4650, 900, 300, "", "Enter system heatsink temperature"},
-    {"", Ctl::Caption, 10000, 4650, 500, 300, "\xC2\xB0" "C", "", {}, AlignLeft},
+    {"", Ctl::Caption, 8000, 2250, 900, 300, "Tj ="},
+    {"txtTjn", Ctl::Edit, kTempBox, 2250, kTempBoxW, 300, "", "Enter device junction temperaure"},
+    {"", Ctl::Caption, kTempUnit, 2250, 500, 300, "\xC2\xB0" "C", "", {}, AlignLeft},
+    {"", Ctl::Caption, 8000, 2850, 900, 300, "\xCE\xB8jc ="},
+    {"txtThetaJc", Ctl::Edit, kTempBox, 2850, kTempBoxW, 300, "", "Enter device thermal resistance"},
+    {"", Ctl::Caption, kTempUnit, 2850, 700, 300, "\xC2\xB0" "C/W", "", {}, AlignLeft},
+    {"", Ctl::Caption, 8000, 3450, 900, 300, "Tcase ="},
+    {"txtTcase", Ctl::Edit, kTempBox, 3450, kTempBoxW, 300, "", "Enter device \"case\" temperature"},
+    {"", Ctl::Caption, kTempUnit, 3450, 500, 300, "\xC2\xB0" "C", "", {}, AlignLeft},
+    {"", Ctl::Caption, 8000, 4050, 900, 300, "\xCE\xB8" "ca ="},
+    {"txtThetaCa", Ctl::Edit, kTempBox, 4050, kTempBoxW, 300, "", "(optional) Enter PCB thermal resistance"},
+    {"", Ctl::Caption, kTempUnit, 4050, 700, 300, "\xC2\xB0" "C/W", "", {}, AlignLeft},
+    {"", Ctl::Caption, 8000, 4650, 900, 300, "Ta ="},
+    {"txtTa", Ctl::Edit, kTempBox, 4650, kTempBoxW, 300, "", "Enter system heatsink temperature"},
+    {"", Ctl::Caption, kTempUnit, 4650, 500, 300, "\xC2\xB0" "C", "", {}, AlignLeft},
 };
 
 struct BoxCheck {
@@ -192,8 +195,9 @@ void frmDeviceThermal::temperatureStep(TempBox which) {
     in.tjMaxTrip = TjMaxTrip;
     in.limitText = shell::TjMaxTripText().toStdString();
     const TemperatureResult r = CalcTemperatures(in);
+    // A temperature wider than its box shows in scientific form from its first character.
     auto show = [](QLineEdit* b, const std::optional<double>& t) {
-        if (t) b->setText(QString::fromStdString(Format(*t, "0.")));
+        if (t) setTextFromStart(b, fittedNumber(b, *t, "0."));
     };
     show(txtTa_, r.ta);
     show(txtTcase_, r.tcase);

@@ -8,6 +8,7 @@
 #include "core/ui/TabOrder.h"
 #include "tools/BoxEvents.h"
 #include "core/ui/BoxText.h"
+#include "core/ui/FittedText.h"
 
 #include <QAction>
 #include <QEvent>
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
+
+#include <cmath>
 
 namespace quobix::tools {
 
@@ -176,9 +179,12 @@ bool frmReflectionCalc::boxEvent(QObject* watched, QEvent* event) {
 }
 
 void frmReflectionCalc::showValue(QLineEdit* box, const ReflValue& value, const char* pattern) {
-    if (value.isNumber())
-        box->setText(QString::fromStdString(FormatValue(value.number(), pattern)));
-    else
+    if (value.isNumber()) {
+        // A value wider than its box in the pattern shows in the fitting
+        // rule's scientific form, never with its leading digits out of view.
+        const double v = value.number();
+        setTextFromStart(box, std::isfinite(v) ? fittedNumber(box, v, pattern) : qs(FormatValue(v, pattern)));
+    } else
         box->setText(QString::fromStdString(value.text()));  // a text as it stands; empty after a failure
 }
 

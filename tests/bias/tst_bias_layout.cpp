@@ -27,6 +27,22 @@ QStringList labelsCrossedByPictures(const QWidget* window) {
     return crossed;
 }
 
+// "label: needs n px, has m" for every label whose one-line text is wider
+// than the label: its last characters would run into the control beside it.
+QStringList labelsNarrowerThanTheirText(const QWidget* window) {
+    QStringList narrow;
+    for (const auto* l : window->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(window) || l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull()) continue;
+        if (l->objectName() == QLatin1String("lblWeb")) continue;
+        if (l->sizeHint().width() > l->width())
+            narrow << QStringLiteral("\"%1\" needs %2 px, has %3")
+                          .arg(l->text())
+                          .arg(l->sizeHint().width())
+                          .arg(l->width());
+    }
+    return narrow;
+}
+
 }  // namespace
 
 class TstBiasLayout : public QObject, public RficFetFixture {
@@ -52,6 +68,17 @@ private slots:
         QCoreApplication::processEvents();
         crossed = labelsCrossedByPictures(window);
         QVERIFY2(crossed.isEmpty(), qPrintable("maximised: " + crossed.join(", ")));
+        QVERIFY(closeWindow());
+    }
+
+    // Each caption and unit holds its text whole, so that no text touches the
+    // box beside it ("x  Vce  =" of the voltage-feedback network beside its result).
+    void everyLabelHoldsItsText_data() { noPictureCrossesALabel_data(); }
+    void everyLabelHoldsItsText() {
+        QFETCH(QString, key);
+        QVERIFY(openWindow(key));
+        const QStringList narrow = labelsNarrowerThanTheirText(window);
+        QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(", ")));
         QVERIFY(closeWindow());
     }
 };

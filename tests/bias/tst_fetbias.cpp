@@ -52,6 +52,18 @@ private slots:
         QCOMPARE(cell(window, "grdId", 3, 0), QString("  Tj (°C) = "));
     }
 
+    // Rs, Rd and the calculated Id are as wide as the widest text they can
+    // reach: a single-precision value in scientific form, in bold.
+    void resultLabelsHoldTheirWidestText() {
+        for (const char* name : {"lblRs", "lblRd", "lblIdCalc"}) {
+            auto* l = child<QLabel>(window, name);
+            QFont bold = l->font();
+            bold.setBold(true);
+            const int room = l->contentsRect().width() - 4;
+            QVERIFY2(QFontMetrics(bold).horizontalAdvance(QStringLiteral("3.40E+38")) <= room, name);
+        }
+    }
+
     void tabOrder() {
         box(window, "txtIdTarget")->setFocus();
         const char* order[] = {"txtVdsTarget", "txtVdd", "txtVp(0)", "txtVp(1)", "txtVp(2)", "txtVpSpec"};

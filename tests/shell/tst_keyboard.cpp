@@ -393,12 +393,14 @@ private slots:
         QCOMPARE(focusedName(), QString("optLoss(1)"));
     }
 
-    // The diagram reads top to bottom: OIP3, Sig 1, IM 1, then the gain below the amplifier.
-    void interceptPointDiagramReadsTopToBottom() {
+    // The diagram reads one column after the other, never to and fro across
+    // its rows: the input column (Sig 1), the gain below the amplifier, then
+    // the output column (OIP3, IM 1).
+    void interceptPointDiagramReadsColumnByColumn() {
         open("Signal-Intermodulation");
-        QCOMPARE(focusedName(), QString("txtOIP3"));
+        QCOMPARE(focusedName(), QString("txtPsig1In"));
         QCOMPARE(inOrder(names(walk(window_, true)), {"txtGain", "txtOIP3", "txtPsig1In", "txtIM1out"}),
-                 QStringList({"txtOIP3", "txtPsig1In", "txtIM1out", "txtGain"}));
+                 QStringList({"txtPsig1In", "txtGain", "txtOIP3", "txtIM1out"}));
     }
 
     // A window whose design names its Tab order keeps it.

@@ -252,6 +252,23 @@ TEST(ListingCell, TwoPortKeysOnAOnePortSetAreUndefined) {
     EXPECT_EQ(ListingCellFor(NfOpt, point(0, 0.1, 1, 0)).text, "Undefined");  // no noise data
 }
 
+// A plain number carries its value and pattern, so that the grid can fit it
+// to its column; K has no lower clamp, a mark carries no number.
+TEST(ListingCell, NumbersCarryTheirValueMarksDoNot) {
+    const ListingCell k = ListingCellFor(K, point(1e6, 0.1, 0.1, 0));
+    EXPECT_EQ(k.text, "-50000000188416.00");  // (1 - 1E12 + 1E-4) / 0.02 in single precision
+    ASSERT_TRUE(k.number.has_value());
+    EXPECT_FLOAT_EQ(static_cast<float>(*k.number), -5e13f);
+    EXPECT_STREQ(k.pattern, "###0.00");
+    const ListingCell b1 = ListingCellFor(B1, point(1e6, 0.1, 0.1, 0));
+    EXPECT_EQ(b1.text, "> 1E6");
+    EXPECT_FALSE(b1.number.has_value());
+    const ListingCell a11 = ListingCellFor(A11, point(0.5, 0, 0, 0));
+    ASSERT_TRUE(a11.number.has_value());
+    EXPECT_EQ(*a11.number, 0.5);
+    EXPECT_FALSE(ListingCellFor(NfOpt, point(0, 0.1, 1, 0)).number.has_value());  // "Undefined"
+}
+
 // No cell of any column is empty (a non-finite number would format as "").
 TEST(ListingCell, EveryColumnWritesTextForHostilePoints) {
     const double inf = std::numeric_limits<double>::infinity();

@@ -2,6 +2,7 @@
 // label colours at their (row, column), the separator lines, the caption rows
 // and frequency column that stay in view, and a run that replaces another.
 #include "QtTestSupport.h"
+#include "core/NumberText.h"
 #include "sparam/DisplayRoutines.h"
 #include "sparam/TabularGrid.h"
 #include "sparam/calc/AnalysisModel.h"
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace quobix;
@@ -155,6 +157,29 @@ private slots:
         QCOMPARE(cells()->totalRows(), 3);
         QCOMPARE(text(2, 0), QString("2500.000"));
         QCOMPARE(text(2, 1), QString("12.04"));
+    }
+
+    // K has no lower clamp: a large negative K is shown as its number, in
+    // scientific form where its fixed text is wider than the column, never
+    // with its leading digits cut off. Every number of the row fits its column.
+    void aLargeNegativeKShowsWholeInItsColumn() {
+        load(1, "# MHZ S MA R 50\n1000 1E6 0 0.1 0 0.1 0 0 0\n", "big.s2p");
+        interpolate("1000", "1000", "1");
+        select({pkey::K, pkey::KB1, pkey::A11, pkey::R11, pkey::VSWRIn});
+        run();
+        QCOMPARE(cells()->totalRows(), 3);
+        QStringList wide;
+        for (int c = 1; c < cells()->columnCount(); ++c) {
+            const QString t = text(2, c);
+            if (grid_->fontMetrics().horizontalAdvance(t) > grid_->columnWidth(c) - 6) wide << t;
+        }
+        QVERIFY2(wide.isEmpty(), qPrintable(wide.join(", ")));
+        // K = (1 - 1E12 + 1E-4) / 0.02, rounded to single precision.
+        const QString k = text(2, 1);
+        const auto value = ParseNumber(k.toStdString());
+        QVERIFY2(value && std::abs(*value / -5e13 - 1) < 0.01, qPrintable(k));
+        QCOMPARE(background(2, 1), kPaleYellow);
+        QCOMPARE(text(2, 2), QString("> 1E6"));  // B1 clamps
     }
 
     // The worked amplifier through every gain and stability key.

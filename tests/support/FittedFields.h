@@ -8,7 +8,10 @@
 #include "core/ui/FittedText.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStringList>
 #include <QWidget>
 
@@ -25,6 +28,19 @@ inline bool labelTextFits(const QLabel* l) {
     for (const QString& p : parts)
         if (!quobix::fitsWidget(l, p.toStdString())) return false;
     return true;
+}
+
+// The width a box paints its text in: inside its frame and text margins,
+// less the two pixels it keeps clear on either side.
+inline int boxTextRoom(const QLineEdit* box) {
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = box->contentsRect();
+    opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    opt.state |= QStyle::State_Sunken;
+    const QRect r =
+        box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).marginsRemoved(box->textMargins());
+    return r.width() - 4;
 }
 
 // A cell's text fits its column.

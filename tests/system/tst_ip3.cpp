@@ -1,6 +1,7 @@
 // The intercept-point window: its start state, the box roles the target and
 // reference choices give, the check order, the worked cases with their
 // read-outs, the cautions and lamps, the graph-reference recalculation and F4.
+#include "FittedFields.h"
 #include "SignalWindowKit.h"
 
 #include "system/frmIP3.h"
@@ -227,10 +228,13 @@ private slots:
 
     // The left side (diagram, then options) and the graph's read-outs stand
     // apart: Tab goes down the one, then down the other, and Shift+Tab back.
+    // In the diagram it reads one column after the other: the input column
+    // (Sig 1), the gain below the amplifier, then the output column (OIP3,
+    // IM 1), never to and fro across a row.
     void tabGoesDownEachSide() {
-        const QStringList expected{"txtOIP3",        "txtPsig1In",    "txtIM1out",     "txtGain",
-                                   "optIP3ref",      "optSignalRef",  "optIMRef",      "optCalculate",
-                                   "txtGraphIP3",    "txtGraphPsig1", "txtGraphIM1dBm", "optGraphRef",
+        const QStringList expected{"txtPsig1In",     "txtGain",       "txtOIP3",          "txtIM1out",
+                                   "optIP3ref",      "optSignalRef",  "optIMRef",         "optCalculate",
+                                   "txtGraphIP3",    "txtGraphPsig1", "txtGraphIM1dBm",   "optGraphRef",
                                    "txtGraphIM1dBC", "cmdCalculate",  "cmdReturnMainMenu"};
         // A group of options is one stop: its name without the index.
         auto walk = [this](Qt::Key key) {
@@ -245,12 +249,49 @@ private slots:
             }
             return seen;
         };
-        QCOMPARE(QApplication::focusWidget(), box("txtOIP3"));
+        QCOMPARE(QApplication::focusWidget(), box("txtPsig1In"));
         QCOMPARE(walk(Qt::Key_Tab), expected);
-        box("txtOIP3")->setFocus(Qt::TabFocusReason);
+        box("txtPsig1In")->setFocus(Qt::TabFocusReason);
         QStringList back = walk(Qt::Key_Backtab);
         std::reverse(back.begin() + 1, back.end());
         QCOMPARE(back, expected);
+    }
+
+    // Every level box and read-out holds a one-decimal level of the window's
+    // ordinary range whole, as an input (framed) and as a result, for each
+    // target; a longer result text shows from its first character.
+    void levelBoxesHoldOneDecimalLevels() {
+        QStringList narrow;
+        for (int target = 0; target < 3; ++target) {
+            QRadioButton* t = option(QString("optCalculate(%1)").arg(target).toLatin1().constData());
+            QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(6, t->height() / 2));
+            QVERIFY(t->isChecked());
+            for (QLineEdit* b : window->findChildren<QLineEdit*>()) {
+                if (!b->isVisible() || b->objectName() == "txtGain") continue;
+                for (const QString level : {"-200.0", "200.0", "-112.8"}) {
+                    const int advance = b->fontMetrics().horizontalAdvance(level);
+                    if (advance > test::boxTextRoom(b))
+                        narrow << QString("%1 (target %2): %3 px for %4 px of %5")
+                                      .arg(b->objectName())
+                                      .arg(target)
+                                      .arg(test::boxTextRoom(b))
+                                      .arg(advance)
+                                      .arg(level);
+                }
+            }
+        }
+        // The dBc row beside it keeps its caption and unit whole, inside the window.
+        for (const char* name : {"lblGraphIM1dBC", "lblDBcIM1"}) {
+            auto* l = window->findChild<QLabel*>(name);
+            if (l->sizeHint().width() > l->width() || l->geometry().right() >= l->parentWidget()->width())
+                narrow << QString("%1 \"%2\" cut (%3 px for %4, right %5 of %6)")
+                              .arg(name, l->text())
+                              .arg(l->width())
+                              .arg(l->sizeHint().width())
+                              .arg(l->geometry().right())
+                              .arg(l->parentWidget()->width());
+        }
+        QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join("\n")));
     }
 
     // The graph's lines (the slopes, the dotted levels) stop at the controls

@@ -278,6 +278,28 @@ TEST_F(ComplexStackTest, ZoAndDecimals) {
     EXPECT_EQ(RegisterText(-2.5, 0), "-3");
 }
 
+// A register box of 16 characters: the fixed text while it fits, else the
+// scientific form with as many of the decimals as fit (at least two).
+TEST(RegisterTextFitted, FixedWhileItFitsScientificBeyond) {
+    const auto sixteen = [](const std::string& t) { return t.size() <= 16; };
+    struct Case {
+        double value;
+        int decimals;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0.25, 9, "0.250000000"},
+        {-1234567.5, 3, "-1234567.500"},
+        {-1234567.5, 9, "-1.234567500E+06"},
+        {-4e12, 3, "-4.000E+12"},
+        {2.4e9, 9, "2.400000000E+09"},
+        {-1.23456789e300, 3, "-1.235E+300"},
+        {-1.23456789e300, 9, "-1.23456789E+300"},
+        {1e300, 0, "1.00E+300"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RegisterText(c.value, c.decimals, sixteen), c.shown) << c.value;
+}
+
 // Read-outs at f = 1E+09 Hz. Hand values: C = 1/(2 pi f 50) = 3.1831E-12 F;
 // L = 100/(2 pi f) = 1.5915E-08 H; parallel C = 0.01/(2 pi f) = 1.5915E-12 F.
 TEST_F(ComplexStackTest, ReadOuts) {

@@ -200,6 +200,26 @@ private slots:
         QCOMPARE(text("txtYo"), QString("0.020"));  // Yo is not reformatted
     }
 
+    // A register whose fixed text is wider than its box shows the fitting
+    // rule's scientific form and keeps its full value: the shown text, passed
+    // through by the focus, is never read back into x, so x - y is exactly 0.
+    void aWideRegisterShowsScientificAndKeepsItsValue() {
+        auto* up = quobix::test::child<QToolButton>(window, "UpDown1Up");
+        for (int i = 0; i < 6; ++i) quobix::test::click(up);
+        typeX("1234567.123456789", "0");
+        QTest::keyClick(im(0), Qt::Key_Return);
+        settle();
+        QCOMPARE(re(1)->text().left(8), QString("1.234567"));
+        QVERIFY(re(1)->text().contains("E+06"));
+        QCOMPARE(re(0)->text(), re(1)->text());
+        re(0)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(re(0), Qt::Key_Tab);
+        settle();
+        press("cmdSub");
+        settle();
+        QCOMPARE(row(0), QString("0.000000000 + J 0.000000000"));
+    }
+
     // The decimals box takes a Tab stop, and Up and Down step it as its up-down does.
     void decimalsBoxFromTheKeyboard() {
         QLineEdit* fix = box("txtDecimalPlaces");

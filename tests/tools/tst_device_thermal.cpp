@@ -140,6 +140,16 @@ private slots:
             QVERIFY2(quobix::test::labelTextFits(quobix::test::child<QLabel>(window, name)), name);
     }
 
+    // A temperature beyond the ordinary shows in scientific form, and the
+    // temperature boxes are wide enough for the widest such text.
+    void temperatureBoxesHoldTheirWidestText() {
+        for (const char* name : {"txtTjn", "txtTcase", "txtTa", "txtThetaJc", "txtThetaCa"}) {
+            QLineEdit* b = box(name);
+            QVERIFY2(b->fontMetrics().horizontalAdvance(QStringLiteral("1.00E+300")) <= quobix::test::boxTextRoom(b),
+                     name);
+        }
+    }
+
     void blankBoardResistance() {
         typeInto(box("txtThetaCa"), "");
         enter("txtTa", "25.4");

@@ -3,6 +3,9 @@
 #include "core/NumberText.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWidget>
 
 #include <algorithm>
@@ -13,13 +16,38 @@ bool fitsWidth(const QFont& font, int width, const std::string& text) {
     return QFontMetrics(font).horizontalAdvance(QString::fromStdString(text)) <= width;
 }
 
-bool fitsWidget(const QWidget* widget, const std::string& text) {
+int textRoom(const QWidget* widget) {
+    if (const auto* box = qobject_cast<const QLineEdit*>(widget)) {
+        // The text area the box paints in: inside its frame and text
+        // margins, less the two pixels it keeps clear on either side.
+        QStyleOptionFrame opt;
+        opt.initFrom(box);
+        opt.rect = box->contentsRect();
+        opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+        opt.midLineWidth = 0;
+        opt.state |= QStyle::State_Sunken;
+        const QRect r =
+            box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).marginsRemoved(box->textMargins());
+        return r.width() - 4;
+    }
     // A little inner margin on either side of the text.
-    return fitsWidth(widget->font(), widget->contentsRect().width() - 4, text);
+    return widget->contentsRect().width() - 4;
+}
+
+bool fitsWidget(const QWidget* widget, const std::string& text) {
+    return fitsWidth(widget->font(), textRoom(widget), text);
+}
+
+void setTextFromStart(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    // The box scrolls its text to keep the cursor in view; a text that fits
+    // keeps the cursor at its end, as any new text does.
+    if (!fitsWidget(box, text.toStdString())) box->setCursorPosition(0);
 }
 
 QString fittedNumber(const QWidget* widget, double value, const char* pattern) {
-    return QString::fromStdString(FitNumber(value, pattern, [widget](const std::string& t) { return fitsWidget(widget, t); }));
+    return QString::fromStdString(
+        FitNumber(value, pattern, [widget](const std::string& t) { return fitsWidget(widget, t); }));
 }
 
 QString wrappedToWidth(const QString& text, const QFont& font, int width) {

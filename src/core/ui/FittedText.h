@@ -6,14 +6,22 @@
 
 #include <string>
 
+class QLineEdit;
 class QWidget;
 
 namespace quobix {
 
 // Whether a text fits a field of this many pixels in this font.
 bool fitsWidth(const QFont& font, int width, const std::string& text);
+// The width in pixels a widget has for its text: a label's inside its frame
+// and indent, a box's inside its frame and margins.
+int textRoom(const QWidget* widget);
 // Whether a text fits the widget's text area (frame and margins left out).
 bool fitsWidget(const QWidget* widget, const std::string& text);
+
+// Sets a box's text with its first character in view: a text wider than the
+// box shows its beginning (the sign and the leading digits), never its end.
+void setTextFromStart(QLineEdit* box, const QString& text);
 
 // value in pattern, fitted to the widget's width.
 QString fittedNumber(const QWidget* widget, double value, const char* pattern);

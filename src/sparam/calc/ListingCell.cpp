@@ -63,13 +63,18 @@ ListingCell yellow(std::string text) { return {std::move(text), CellShade::PaleY
 
 std::string fmt(double v, const char* pattern) { return Format(v, pattern); }
 
+// A plain number in its pattern.
+ListingCell number(double v, const char* pattern, CellShade shade = CellShade::White) {
+    return {fmt(v, pattern), shade, v, pattern};
+}
+
 // A figure of TwoPort.h in dB (10 log10 of a power ratio): its marks for
 // infinity and NaN, else the number.
 ListingCell powerDb(double v, const char* pattern) {
     if (std::isnan(v)) return white("Undefined");
     if (std::isinf(v)) return white(v > 0 ? "Infinite" : "Undefined");
     if (!(v > 0.0)) return white("Undefined");
-    return white(fmt(10.0 * std::log10(v), pattern));
+    return number(10.0 * std::log10(v), pattern);
 }
 
 // Magnitude columns: upper limit first, then lower; S21 counts the limits
@@ -77,21 +82,21 @@ ListingCell powerDb(double v, const char* pattern) {
 ListingCell magnitudeCell(double m, bool inclusive) {
     if (inclusive ? m >= kHigh : m > kHigh) return white("> 1E6");
     if (inclusive ? m <= kLow : m < kLow) return white("< 1E-6");
-    return white(fmt(m, P4));
+    return number(m, P4);
 }
 
 // Decibel columns: lower limit first, then upper.
 ListingCell decibelCell(double m, bool inclusive) {
     if (inclusive ? m <= kLow : m < kLow) return white("< -120");
     if (inclusive ? m >= kHigh : m > kHigh) return white("> 120");
-    return white(fmt(20.0 * std::log10(m), P3));
+    return number(20.0 * std::log10(m), P3);
 }
 
 // 20 log10 |S| with the strict clamps of the gain and isolation columns.
 ListingCell transmissionDb(double m) {
     if (m < kLow) return white("< -120");
     if (m > kHigh) return white("> 120");
-    return white(fmt(20.0 * std::log10(m), P2));
+    return number(20.0 * std::log10(m), P2);
 }
 
 ListingCell mismatchCell(Cplx gamma) {
@@ -100,20 +105,20 @@ ListingCell mismatchCell(Cplx gamma) {
     const double g = MismatchGain(gamma);
     // |Gamma| = 1: no power reaches the port, below any finite dB figure.
     if (!(g > 0.0)) return white("< -120");
-    return white(fmt(10.0 * std::log10(g), P2));
+    return number(10.0 * std::log10(g), P2);
 }
 
 ListingCell returnLossCell(Cplx gamma, const char* pattern) {
     const double m = Magnitude(gamma);
     if (m < kLow) return white("> 120");
     if (m > kHigh) return white("< -120");
-    return white(fmt(-20.0 * std::log10(m), pattern));
+    return number(-20.0 * std::log10(m), pattern);
 }
 
 ListingCell vswrCell(Cplx gamma) {
     const double m = Magnitude(gamma);
     if (m > 0.998) return white("> 1000");
-    return white(fmt((1.0 + m) / (1.0 - m), P2));
+    return number((1.0 + m) / (1.0 - m), P2);
 }
 
 ListingCell msgCell(const SParams& s) {
@@ -129,14 +134,14 @@ ListingCell magCell(const SParams& s) {
     if (std::isnan(v)) return white("Undefined");
     if (std::isinf(v)) return white("Infinite");
     if (!(v > 0.0)) return white("* * *");
-    return white(fmt(10.0 * std::log10(v), P2));
+    return number(10.0 * std::log10(v), P2);
 }
 
 // Edwards-Sinsky factor: pale yellow unless above 1 (potentially unstable).
 ListingCell muCell(double v) {
     if (std::isnan(v)) return yellow("Undefined");
     if (std::isinf(v)) return v > 0 ? white("Infinite") : yellow("Undefined");
-    return {fmt(v, P2), v <= 1.0 ? CellShade::PaleYellow : CellShade::White};
+    return number(v, P2, v <= 1.0 ? CellShade::PaleYellow : CellShade::White);
 }
 
 ListingCell kCell(const SParams& s) {
@@ -145,7 +150,7 @@ ListingCell kCell(const SParams& s) {
     if (std::isnan(k)) return yellow("Undefined");
     if (k > kHigh) return white("> 1E6");
     if (std::isinf(k)) return yellow("< -1E6");
-    return {fmt(k, P2), k <= 1.0 ? CellShade::PaleYellow : CellShade::White};
+    return number(k, P2, k <= 1.0 ? CellShade::PaleYellow : CellShade::White);
 }
 
 ListingCell b1Cell(const SParams& s) {
@@ -155,7 +160,7 @@ ListingCell b1Cell(const SParams& s) {
     if (std::isnan(bs)) return yellow("Undefined");
     if (bs > kHigh) return {"> 1E6", shade};
     if (bs < -kHigh) return {"< -1E6", shade};
-    return {fmt(b, P2), shade};
+    return number(b, P2, shade);
 }
 
 ListingCell diffCell(const SParams& s) {
@@ -168,7 +173,7 @@ ListingCell noiseFigureCell(const ListingPoint& p) {
     const double v = NoiseFigureZoDb(p.nfMinDb, p.gammaOpt, p.rn);
     if (std::isnan(v)) return white("Undefined");
     if (std::isinf(v)) return white("Infinite");
-    return white(fmt(v, P2));
+    return number(v, P2);
 }
 
 }  // namespace
@@ -200,10 +205,10 @@ ListingCell cellFor(ListingKey id, const ListingPoint& p) {
     case R12: return decibelCell(Magnitude(s.s12), true);
     case R21: return decibelCell(Magnitude(s.s21), true);
     case R22: return decibelCell(Magnitude(s.s22), false);
-    case P11: return white(fmt(AngleDeg(s.s11), P2));
-    case P12: return white(fmt(AngleDeg(s.s12), P2));
-    case P21: return white(fmt(AngleDeg(s.s21), P2));
-    case P22: return white(fmt(AngleDeg(s.s22), P2));
+    case P11: return number(AngleDeg(s.s11), P2);
+    case P12: return number(AngleDeg(s.s12), P2);
+    case P21: return number(AngleDeg(s.s21), P2);
+    case P22: return number(AngleDeg(s.s22), P2);
     case DiffPort: return diffCell(s);
     case Mag: return magCell(s);
     case Msg: return msgCell(s);
@@ -221,10 +226,10 @@ ListingCell cellFor(ListingKey id, const ListingPoint& p) {
     case KMu2: return muCell(Mu2(s));
     case K: return kCell(s);
     case B1: return b1Cell(s);
-    case NfOpt: return white(fmt(p.nfMinDb, P2));
+    case NfOpt: return number(p.nfMinDb, P2);
     case NfZo: return noiseFigureCell(p);
-    case SmallRn: return white(fmt(p.rn, P1));
-    case BigRn: return white(fmt(NoiseResistance(p.rn, p.refImpedance), P1));
+    case SmallRn: return number(p.rn, P1);
+    case BigRn: return number(NoiseResistance(p.rn, p.refImpedance), P1);
     }
     return white("Undefined");
 }
@@ -235,7 +240,7 @@ ListingCell ListingCellFor(ListingKey id, const ListingPoint& p) {
     ListingCell c = cellFor(id, p);
     // A number that is no number (data that were not finite) formats as "":
     // such a cell reads "Undefined" instead of staying blank.
-    if (c.text.empty() || c.text == " *") c.text = "Undefined";
+    if (c.text.empty() || c.text == " *") c = white("Undefined");
     return c;
 }
 

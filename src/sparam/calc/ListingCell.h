@@ -17,6 +17,7 @@
 // No cell divides by zero or takes the logarithm of a non-positive value.
 #include "sparam/calc/TwoPort.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,6 +67,11 @@ enum class CellShade { White, PaleYellow };
 struct ListingCell {
     std::string text;
     CellShade shade = CellShade::White;
+    // A cell that is a plain number: the value its text shows in pattern, so
+    // that a column narrower than that text shows it by the fitting rule
+    // (scientific form) rather than cut off.
+    std::optional<double> number;
+    const char* pattern = nullptr;
     friend bool operator==(const ListingCell&, const ListingCell&) = default;
 };
 

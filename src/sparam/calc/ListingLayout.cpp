@@ -88,6 +88,8 @@ ListingGridCell ListingGridCellAt(const ListingLayout& layout, const SparamView&
         const ListingCell c = ListingCellFor(v.key, ReadListingPoint(view, v.dataSet, row - 2));
         cell.text = c.text;
         cell.shade = c.shade;
+        cell.number = c.number;
+        cell.pattern = c.pattern;
     }
     return cell;
 }

@@ -67,6 +67,8 @@ struct ListingGridCell {
     CellShade shade = CellShade::White;
     bool bold = false;
     int labelSet = 0;  // row 1: the data set whose colour the text takes (0: default colour)
+    std::optional<double> number;  // a plain number: its value and pattern (ListingCell)
+    const char* pattern = nullptr;
 };
 ListingGridCell ListingGridCellAt(const ListingLayout& layout, const SparamView& view, int row, int column);
 

@@ -214,9 +214,16 @@ KeyOutcome ComplexStackModel::press(ComplexKey key, double zoText) {
     return {};
 }
 
-std::string RegisterText(double value, int decimals) {
-    const std::string pattern = decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
-    return Format(value, pattern);
+namespace {
+std::string registerPattern(int decimals) {
+    return decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+}
+}  // namespace
+
+std::string RegisterText(double value, int decimals) { return Format(value, registerPattern(decimals)); }
+
+std::string RegisterText(double value, int decimals, const std::function<bool(const std::string&)>& fits) {
+    return FitNumber(value, registerPattern(decimals), fits);
 }
 
 }  // namespace quobix::tools

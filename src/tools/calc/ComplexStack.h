@@ -16,6 +16,7 @@
 #include "core/Complex.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -115,5 +116,9 @@ private:
 
 // The register text at n decimals, in the locale's decimal separator.
 std::string RegisterText(double value, int decimals);
+// The same for a box that holds only the texts `fits` accepts: a value whose
+// fixed text is wider shows in the fitting rule's scientific form (FitNumber);
+// the register itself keeps the full value.
+std::string RegisterText(double value, int decimals, const std::function<bool(const std::string&)>& fits);
 
 }  // namespace quobix::tools
