@@ -148,8 +148,7 @@ ChartResult matchChart(const SParams& s) {
     in.keys = {pkey::SGammaMs, pkey::SGammaMl};
     ChartDataSet& d = in.sets[0];
     d.checked = true;
-    const auto c = [](Cplx z) { return quobix::Complex{z.real(), z.imag()}; };
-    d.s = {{c(s.s11), c(s.s12), c(s.s21), c(s.s22)}};
+    d.s = {s};
     return plotSmith(in);
 }
 
