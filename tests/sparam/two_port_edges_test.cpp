@@ -1,6 +1,7 @@
 // The simultaneous-match figures as two displays show them, over the edges of
-// the stability test: the listing's K, B1 and MAG cells and the Smith chart's
-// Gamma Ms and Gamma Ml points must tell the same story for every row.
+// the stability test: the listing's K, B1 and MAG cells, the Smith chart's
+// Gamma Ms and Gamma Ml points and the gain circles must tell the same story
+// for every row.
 //
 // The rule they share: no transmission one way (|S12| = 0 or |S21| = 0,
 // K "Infinite") or a K below 1 gives a written gap; a K of at least 1 with
@@ -209,6 +210,29 @@ TEST_P(TwoPortEdges, ListingCellsAndSmithMatchPointsAgree) {
         ASSERT_EQ(ms.kind, PointKind::Value);
         ASSERT_EQ(ml.kind, PointKind::Value);
         EXPECT_NEAR(transducerGainDb(row.s, gammaOfPoint(ms), gammaOfPoint(ml)), std::stod(mag.text), 0.01);
+    }
+}
+
+// The gain circles read the same K and B1 as the listing: the MAG family
+// where K and B1 are both on white (marked at the simultaneous match), the MSG
+// family where only B1 is, none where B1 is pale yellow, and no circles at all
+// without transmission.
+TEST_P(TwoPortEdges, GainCirclesFollowTheListingsKAndB1) {
+    const EdgeRow& row = GetParam();
+    const ListingCell k = cellOf(ListingKey::K, row.s);
+    const ListingCell b1 = cellOf(ListingKey::B1, row.s);
+    GainCase implied = GainCase::NotDefined;
+    if (k.text != "Infinite")
+        implied = b1.shade == kYellow ? GainCase::NoCircles : k.shade == kWhite ? GainCase::Mag : GainCase::Msg;
+    for (const bool input : {true, false}) {
+        const GainCircleSet g = gainCircles(row.s, input, 0, 1.0f);
+        EXPECT_EQ(static_cast<int>(g.kind), static_cast<int>(implied))
+            << (input ? "input" : "output") << " circles against the listing's K " << k.text << ", B1 " << b1.text;
+        if (g.kind == GainCase::Mag) {
+            const ConjugateMatch m = input ? GammaMs(row.s) : GammaMl(row.s);
+            ASSERT_EQ(m.kind, MatchKind::Matched);
+            EXPECT_EQ(g.marker, m.gamma);
+        }
     }
 }
 

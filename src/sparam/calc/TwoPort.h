@@ -163,7 +163,7 @@ Cplx MatchC2(const SParams& s);
 // on K and B1 held in single precision (the load side tests B1 too, not B2):
 enum class MatchKind {
     NoTransmission,  // |S12| = 0 or |S21| = 0: no K to judge by
-    KBelowOne,       // K < 1, or no K at all (0/0): the device may oscillate
+    KBelowOne,       // K < 1, or no K at all (0/0): potentially unstable
     B1NotPositive,   // K >= 1 but B1 <= 0: no match with passive terminations
     Matched,         // gamma holds the match
 };
