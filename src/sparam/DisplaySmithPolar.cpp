@@ -69,20 +69,19 @@ ChartInput chartInput(const AnalysisModel& model) {
         d.refOhms = static_cast<float>(v.refImpedance(set));
         d.hasNoise = v.hasNoise(set);
         for (int p = 0; p < points; ++p) {
-            TwoPortS s;
-            const auto c = [](std::complex<double> z) { return Complex{z.real(), z.imag()}; };
-            s.s11 = c(v.s(set, p, 0, 0));
+            SParams s;
+            s.s11 = v.s(set, p, 0, 0);
             if (d.ports >= 2) {
-                s.s12 = c(v.s(set, p, 0, 1));
-                s.s21 = c(v.s(set, p, 1, 0));
-                s.s22 = c(v.s(set, p, 1, 1));
+                s.s12 = v.s(set, p, 0, 1);
+                s.s21 = v.s(set, p, 1, 0);
+                s.s22 = v.s(set, p, 1, 1);
             }
             d.s.push_back(s);
             if (d.hasNoise) {
                 const NoisePoint n = v.noise(set, p);
                 d.nfMinDb.push_back(static_cast<float>(n.nfMinDb));
                 d.rn.push_back(static_cast<float>(n.rnNormalised));
-                d.gammaOpt.push_back({n.gammaOpt.real(), n.gammaOpt.imag()});
+                d.gammaOpt.push_back(n.gammaOpt);
             }
         }
     }

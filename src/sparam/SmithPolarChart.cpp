@@ -1,5 +1,7 @@
 #include "sparam/SmithPolarChart.h"
 
+#include "sparam/calc/PolarScale.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,15 +38,6 @@ QPen penFor(std::uint32_t color, int lineType) {
     return pen;
 }
 
-// The smallest of 1, 2, 2.5, 5 times a power of ten that is at least m.
-double niceCeil(double m) {
-    if (!(m > 0.0) || !std::isfinite(m)) return 1.0;
-    const double decade = std::pow(10.0, std::floor(std::log10(m)));
-    for (double f : {1.0, 2.0, 2.5, 5.0, 10.0})
-        if (f * decade >= m * (1.0 - 1e-12)) return f * decade;
-    return 10.0 * decade;
-}
-
 }  // namespace
 
 SmithPolarChart::SmithPolarChart(QWidget* parent) : QWidget(parent) {
@@ -56,7 +49,8 @@ SmithPolarChart::SmithPolarChart(QWidget* parent) : QWidget(parent) {
 void SmithPolarChart::setModel(SmithChartModel model) {
     model_ = std::move(model);
     // Worked out once per model: every point drawn is scaled by it.
-    scale_ = model_.mode != ChartMode::Polar || !model_.magnitudeFromData ? 1.0 : niceCeil(model_.maxMagnitude());
+    scale_ =
+        model_.mode != ChartMode::Polar || !model_.magnitudeFromData ? 1.0 : PolarMagnitudeScale(model_.maxMagnitude());
     views_.clear();
     update();
 }

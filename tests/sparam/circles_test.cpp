@@ -15,31 +15,31 @@ using namespace quobix::sparam;
 
 namespace {
 
-using quobix::test::polar;
-using quobix::test::magOf;
+using quobix::test::chartPolar;
 using quobix::test::degOf;
+using quobix::test::magOf;
 
 // Potentially unstable device, K = 0.789, B1 = 0.491.
-const TwoPortS Unstable{polar(0.8, -90), polar(0.1, 20), polar(5, 80), polar(0.6, -40)};
+const SParams Unstable{chartPolar(0.8, -90), chartPolar(0.1, 20), chartPolar(5, 80), chartPolar(0.6, -40)};
 // Unconditionally stable device, K = 1.775, B1 = 0.97, MAG 13.92 dB.
-const TwoPortS Stable{polar(0.5, -60), polar(0.05, 60), polar(4, 90), polar(0.4, -30)};
+const SParams Stable{chartPolar(0.5, -60), chartPolar(0.05, 60), chartPolar(4, 90), chartPolar(0.4, -30)};
 
 TEST(CirclePoints, OneTurnIn181PointsClosingOnTheFirst) {
-    const Complex c{0.2, -0.1};
+    const Cplx c{0.2, -0.1};
     const auto pts = circleGammaPoints(c, 0.5f);
     ASSERT_EQ(pts.size(), 181u);
-    EXPECT_DOUBLE_EQ(pts[0].Re, 0.7);  // C + r, the point of largest real part
-    EXPECT_DOUBLE_EQ(pts[0].Im, -0.1);
+    EXPECT_DOUBLE_EQ(pts[0].real(), 0.7);  // C + r, the point of largest real part
+    EXPECT_DOUBLE_EQ(pts[0].imag(), -0.1);
     // theta summed 180 times in single precision ends within ~1e-5 rad of 2 pi.
-    EXPECT_NEAR(pts[180].Re, pts[0].Re, 1e-5);
-    EXPECT_NEAR(pts[180].Im, pts[0].Im, 1e-5);
-    EXPECT_NEAR(pts[45].Re, 0.2, 1e-6);  // 90 degrees
-    EXPECT_NEAR(pts[45].Im, 0.4, 1e-6);
+    EXPECT_NEAR(pts[180].real(), pts[0].real(), 1e-5);
+    EXPECT_NEAR(pts[180].imag(), pts[0].imag(), 1e-5);
+    EXPECT_NEAR(pts[45].real(), 0.2, 1e-6);  // 90 degrees
+    EXPECT_NEAR(pts[45].imag(), 0.4, 1e-6);
 }
 
 struct StabCase {
     const char* name;
-    TwoPortS s;
+    SParams s;
     bool input;
     StabilityCase kind;
     double centreMag, centreDeg, radius;
@@ -67,24 +67,24 @@ TEST(StabilityCircles, Table) {
 TEST(StabilityCircles, EachCircleIsJudgedByTheOppositePortReflection) {
     // |S11| = 1.2: the chart centre is unstable on the load plane, so the output
     // circle is out of bounds; the input circle is judged by |S22| = 0.6.
-    TwoPortS s = Unstable;
-    s.s11 = polar(1.2, -30);
+    SParams s = Unstable;
+    s.s11 = chartPolar(1.2, -30);
     EXPECT_EQ(stabilityCircle(s, false).kind, StabilityCase::OutOfBounds);
     EXPECT_NE(stabilityCircle(s, true).kind, StabilityCase::OutOfBounds);
     // |S22| = 1.1: the input circle is out of bounds.
     s = Unstable;
-    s.s22 = polar(1.1, 10);
+    s.s22 = chartPolar(1.1, 10);
     EXPECT_EQ(stabilityCircle(s, true).kind, StabilityCase::OutOfBounds);
     EXPECT_NE(stabilityCircle(s, false).kind, StabilityCase::OutOfBounds);
 }
 
 TEST(StabilityCircles, NoTransmissionAndZeroDenominator) {
-    TwoPortS s = Unstable;
+    SParams s = Unstable;
     s.s12 = {0, 0};
     EXPECT_EQ(stabilityCircle(s, true).kind, StabilityCase::NotDefined);
     // d = |S11|^2 - |Delta|^2 = 0: S11 = 0.5, S22 = 0, S12 S21 = 0.5 gives
     // Delta = -0.5, so the radius divides by zero.
-    const TwoPortS z{{0.5, 0}, {1, 0}, {0.5, 0}, {0, 0}};
+    const SParams z{{0.5, 0}, {1, 0}, {0.5, 0}, {0, 0}};
     try {
         (void)stabilityCircle(z, true);
         FAIL() << "no failure";
@@ -145,14 +145,14 @@ TEST(GainCircles, MsgCaseBothSides) {
 }
 
 TEST(GainCircles, NotDefinedAndNoCircleCasesCarryNoMarkerValues) {
-    TwoPortS s = Stable;
+    SParams s = Stable;
     s.s21 = {0, 0};
     const GainCircleSet nd = gainCircles(s, true, 3, 1.0f);
     EXPECT_EQ(nd.kind, GainCase::NotDefined);
     EXPECT_TRUE(nd.circles.empty());
     // B1 < 0: S11 = 0, S22 = 1.1, S12 = 0.01, S21 = 1 gives Delta = -0.01,
     // B1 = 1 - 1.21 - 0.0001 < 0 (and K = -10.5): no circles, no maximum gain.
-    const TwoPortS neg{{0, 0}, {0.01, 0}, {1, 0}, {1.1, 0}};
+    const SParams neg{{0, 0}, {0.01, 0}, {1, 0}, {1.1, 0}};
     const GainCircleSet nc = gainCircles(neg, true, 3, 1.0f);
     EXPECT_EQ(nc.kind, GainCase::NoCircles);
     EXPECT_TRUE(nc.circles.empty());
@@ -160,7 +160,7 @@ TEST(GainCircles, NotDefinedAndNoCircleCasesCarryNoMarkerValues) {
 
 TEST(NoiseCircles, ThreeCirclesAroundGammaOpt) {
     // NFmin 0.5 dB, Gopt 0.5/45, rn 0.2, 0.5 dB apart: N = (F - Fmin) |1 + Gopt|^2 / (4 rn).
-    const NoiseCircleSet n = noiseCircles(Stable, true, 0.5f, polar(0.5, 45), 0.2f, 3, 0.5f);
+    const NoiseCircleSet n = noiseCircles(Stable, true, 0.5f, chartPolar(0.5, 45), 0.2f, 3, 0.5f);
     ASSERT_TRUE(n.defined);
     ASSERT_EQ(n.circles.size(), 3u);
     const double levels[] = {1.0, 1.5, 2.0};
@@ -182,19 +182,19 @@ TEST(NoiseCircles, ThreeCirclesAroundGammaOpt) {
 }
 
 TEST(NoiseCircles, UndefinedWithoutNoiseDataOrTransmission) {
-    EXPECT_FALSE(noiseCircles(Stable, false, 0.5f, polar(0.5, 45), 0.2f, 3, 0.5f).defined);
-    TwoPortS s = Stable;
+    EXPECT_FALSE(noiseCircles(Stable, false, 0.5f, chartPolar(0.5, 45), 0.2f, 3, 0.5f).defined);
+    SParams s = Stable;
     s.s12 = {0, 0};
-    EXPECT_FALSE(noiseCircles(s, true, 0.5f, polar(0.5, 45), 0.2f, 3, 0.5f).defined);
+    EXPECT_FALSE(noiseCircles(s, true, 0.5f, chartPolar(0.5, 45), 0.2f, 3, 0.5f).defined);
 }
 
 TEST(NoiseCircles, ZeroSpacingCollapsesOnGammaOptAndZeroRnFails) {
-    const NoiseCircleSet n = noiseCircles(Stable, true, 0.5f, polar(0.5, 45), 0.2f, 1, 0.0f);
+    const NoiseCircleSet n = noiseCircles(Stable, true, 0.5f, chartPolar(0.5, 45), 0.2f, 1, 0.0f);
     ASSERT_EQ(n.circles.size(), 1u);
     EXPECT_EQ(n.circles[0].radius, 0.0f);
     EXPECT_NEAR(magOf(n.circles[0].centre), 0.5, 1e-12);
     try {
-        (void)noiseCircles(Stable, true, 0.5f, polar(0.5, 45), 0.0f, 1, 0.5f);
+        (void)noiseCircles(Stable, true, 0.5f, chartPolar(0.5, 45), 0.0f, 1, 0.5f);
         FAIL() << "no failure";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.number, rterr::DivisionByZero);

@@ -1,5 +1,5 @@
-// Smith-chart mapping, simultaneous match, differential port and the cursor
-// read-out, pinned to hand calculations with the bilinear map
+// Smith-chart mapping, the simultaneous match and differential port as the
+// Smith chart reads them from TwoPort.h, and the cursor read-out, pinned to hand calculations with the bilinear map
 // G = (z - 1) / (z + 1) (Pozar, Microwave Engineering, 4th ed., eq. 2.35).
 #include "sparam/calc/SmithMath.h"
 #include "PolarForm.h"
@@ -7,42 +7,43 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 using namespace quobix;
 using namespace quobix::sparam;
 
 namespace {
 
-using quobix::test::polar;
-using quobix::test::magOf;
+using quobix::test::chartPolar;
 using quobix::test::degOf;
+using quobix::test::magOf;
 
 TEST(SmithMapping, OpenCircuitIsAnExplicitInfinityAndMapsBackToTheRim) {
     const ZPoint z = zFromGamma({1.0, 0.0});
     EXPECT_TRUE(z.infinite);
-    const Complex g = gammaFromZ(z);
-    EXPECT_DOUBLE_EQ(g.Re, 1.0);
-    EXPECT_DOUBLE_EQ(g.Im, 0.0);
+    const Cplx g = gammaFromZ(z);
+    EXPECT_DOUBLE_EQ(g.real(), 1.0);
+    EXPECT_DOUBLE_EQ(g.imag(), 0.0);
 }
 
 TEST(SmithMapping, RoundTripsOverTheChart) {
     // A short, a match, and points on and inside the rim map forth and back.
-    const Complex cases[] = {{-1, 0}, {0, 0}, {0.3, -0.4}, {0, 1}, {-0.6, 0.8}, {0.5, 0.5}};
-    for (const Complex& g : cases) {
+    const Cplx cases[] = {{-1, 0}, {0, 0}, {0.3, -0.4}, {0, 1}, {-0.6, 0.8}, {0.5, 0.5}};
+    for (const Cplx& g : cases) {
         const ZPoint z = zFromGamma(g);
         ASSERT_FALSE(z.infinite);
-        const Complex back = gammaFromZ(z);
-        EXPECT_NEAR(back.Re, g.Re, 1e-12);
-        EXPECT_NEAR(back.Im, g.Im, 1e-12);
+        const Cplx back = gammaFromZ(z);
+        EXPECT_NEAR(back.real(), g.real(), 1e-12);
+        EXPECT_NEAR(back.imag(), g.imag(), 1e-12);
     }
     // z = 1 + j1: G = j / (2 + j) = 0.2 + j0.4 (hand calculation).
-    const Complex g = gammaFromZ(1.0, 1.0);
-    EXPECT_NEAR(g.Re, 0.2, 1e-15);
-    EXPECT_NEAR(g.Im, 0.4, 1e-15);
+    const Cplx g = gammaFromZ(1.0, 1.0);
+    EXPECT_NEAR(g.real(), 0.2, 1e-15);
+    EXPECT_NEAR(g.imag(), 0.4, 1e-15);
 }
 
 struct DiffCase {
-    Complex s11, s12, s21, s22;
+    Cplx s11, s12, s21, s22;
     double z;  // real normalised impedance between the port terminals
 };
 
@@ -57,7 +58,9 @@ TEST(DiffPort, TwoPortsWithoutAndWithTransmission) {
         {{0, 0}, {0.5, 0}, {0, 0}, {0, 0}, 1.0},
     };
     for (const DiffCase& c : cases) {
-        const ZPoint z = zFromGamma(diffPortGamma(c.s11, c.s12, c.s21, c.s22));
+        const std::optional<Cplx> g = DifferentialPortW({c.s11, c.s12, c.s21, c.s22});
+        ASSERT_TRUE(g.has_value());
+        const ZPoint z = zFromGamma(*g);
         EXPECT_NEAR(z.r, c.z, 1e-12);
         EXPECT_NEAR(z.x, 0.0, 1e-12);
     }
@@ -67,19 +70,20 @@ TEST(SimultaneousMatch, StableDeviceBothSides) {
     // S11 0.5/-60, S21 2/90, S12 0.05/20, S22 0.4/-30: K = 3.388, B1 = 1.002;
     // Gms 0.4639/62.05 (z 1.0058 + j1.0502), Gml 0.3451/33.87 (z 1.6133 + j0.7043),
     // from eq. 12.40/12.41 of Pozar evaluated by hand to four places.
-    const Complex s11 = polar(0.5, -60), s21 = polar(2, 90), s12 = polar(0.05, 20), s22 = polar(0.4, -30);
-    const MatchFigures f = matchFigures(s11, s12, s21, s22);
-    EXPECT_NEAR(f.K, 3.388, 5e-4);
-    EXPECT_NEAR(f.B1, 1.002, 5e-4);
-    const MatchResult ms = simultaneousMatch(s11, s12, s21, s22, true);
-    ASSERT_EQ(ms.kind, MatchPoint::Value);
+    const Cplx s11 = chartPolar(0.5, -60), s21 = chartPolar(2, 90), s12 = chartPolar(0.05, 20),
+               s22 = chartPolar(0.4, -30);
+    const SParams s{s11, s12, s21, s22};
+    EXPECT_NEAR(RollettK(s), 3.388, 5e-4);
+    EXPECT_NEAR(StabilityB1(s), 1.002, 5e-4);
+    const ConjugateMatch ms = GammaMs(s);
+    ASSERT_EQ(ms.kind, MatchKind::Matched);
     EXPECT_NEAR(magOf(ms.gamma), 0.4639, 1e-4);
     EXPECT_NEAR(degOf(ms.gamma), 62.05, 1e-2);
     const ZPoint zs = zFromGamma(ms.gamma);
     EXPECT_NEAR(zs.r, 1.0058, 2e-4);
     EXPECT_NEAR(zs.x, 1.0502, 2e-4);
-    const MatchResult ml = simultaneousMatch(s11, s12, s21, s22, false);
-    ASSERT_EQ(ml.kind, MatchPoint::Value);
+    const ConjugateMatch ml = GammaMl(s);
+    ASSERT_EQ(ml.kind, MatchKind::Matched);
     EXPECT_NEAR(magOf(ml.gamma), 0.3451, 1e-4);
     EXPECT_NEAR(degOf(ml.gamma), 33.87, 1e-2);
     const ZPoint zl = zFromGamma(ml.gamma);
@@ -93,23 +97,27 @@ TEST(SimultaneousMatch, StableDeviceBothSides) {
 
 TEST(SimultaneousMatch, NullUnwrittenAndMatchedCases) {
     // No reverse transmission: a written gap.
-    EXPECT_EQ(simultaneousMatch({0.5, 0}, {0, 0}, {2, 0}, {0.4, 0}, true).kind, MatchPoint::Null);
+    EXPECT_EQ(GammaMs({{0.5, 0}, {0, 0}, {2, 0}, {0.4, 0}}).kind, MatchKind::NoTransmission);
     // Potentially unstable (K = 0.789): a gap.
-    const Complex s11 = polar(0.8, -90), s21 = polar(5, 80), s12 = polar(0.1, 20), s22 = polar(0.6, -40);
-    EXPECT_EQ(simultaneousMatch(s11, s12, s21, s22, true).kind, MatchPoint::Null);
+    const Cplx s11 = chartPolar(0.8, -90), s21 = chartPolar(5, 80), s12 = chartPolar(0.1, 20),
+               s22 = chartPolar(0.6, -40);
+    EXPECT_EQ(GammaMs({s11, s12, s21, s22}).kind, MatchKind::KBelowOne);
+    // A matched lossless through connection: K = 1, B1 = 0, nothing to draw.
+    EXPECT_EQ(GammaMs({{0, 0}, {1, 0}, {1, 0}, {0, 0}}).kind, MatchKind::B1NotPositive);
+    EXPECT_EQ(GammaMl({{0, 0}, {1, 0}, {1, 0}, {0, 0}}).kind, MatchKind::B1NotPositive);
     // S11 = S22 = 0, |S12 S21| < 1: C1 = C2 = 0, the match is 0 with no error.
-    const MatchResult m = simultaneousMatch({0, 0}, {0.1, 0}, {2, 0}, {0, 0}, true);
-    ASSERT_EQ(m.kind, MatchPoint::Value);
-    EXPECT_EQ(m.gamma.Re, 0.0);
-    EXPECT_EQ(m.gamma.Im, 0.0);
+    const ConjugateMatch m = GammaMs({{0, 0}, {0.1, 0}, {2, 0}, {0, 0}});
+    ASSERT_EQ(m.kind, MatchKind::Matched);
+    EXPECT_EQ(m.gamma.real(), 0.0);
+    EXPECT_EQ(m.gamma.imag(), 0.0);
 }
 
 TEST(SimultaneousMatch, KBeyondSingleRangeCountsAsInfinite) {
     // |S12 S21| = 1e-40: K = 1.6e39 / 2 exceeds the single range and is +inf.
-    const MatchFigures f = matchFigures({0.5, 0}, {1e-20, 0}, {1e-20, 0}, {0.5, 0});
-    EXPECT_TRUE(std::isinf(f.K));
-    EXPECT_GT(f.K, 0.0f);
-    EXPECT_EQ(simultaneousMatch({0.5, 0}, {1e-20, 0}, {1e-20, 0}, {0.5, 0}, true).kind, MatchPoint::Value);
+    const SParams tiny{{0.5, 0}, {1e-20, 0}, {1e-20, 0}, {0.5, 0}};
+    EXPECT_TRUE(std::isinf(RollettK(tiny)));
+    EXPECT_GT(RollettK(tiny), 0.0);
+    EXPECT_EQ(GammaMs(tiny).kind, MatchKind::Matched);
 }
 
 struct ReadCase {

@@ -13,12 +13,12 @@ using namespace quobix::sparam;
 
 namespace {
 
-using quobix::test::polar;
+using quobix::test::chartPolar;
 
 constexpr std::uint32_t Red = 0xFF0000, Green = 0x00A000, Blue = 0x0000FF;
 
 // Three analysis points (two plotted), every data set holding the same S.
-ChartInput input(const TwoPortS& s, std::vector<std::string> keys, std::array<bool, 3> checked = {true, false, false}) {
+ChartInput input(const SParams& s, std::vector<std::string> keys, std::array<bool, 3> checked = {true, false, false}) {
     ChartInput in;
     in.freqs = {1800.0f, 1812.5f, 1900.0f};
     in.lastFreqIndex = 2;
@@ -33,12 +33,12 @@ ChartInput input(const TwoPortS& s, std::vector<std::string> keys, std::array<bo
     return in;
 }
 
-const TwoPortS kUnstableDevice{polar(0.8, -90), polar(0.1, 20), polar(5, 80), polar(0.6, -40)};
-const TwoPortS kStableDevice{polar(0.5, -60), polar(0.05, 60), polar(4, 90), polar(0.4, -30)};
+const SParams kUnstableDevice{chartPolar(0.8, -90), chartPolar(0.1, 20), chartPolar(5, 80), chartPolar(0.6, -40)};
+const SParams kStableDevice{chartPolar(0.5, -60), chartPolar(0.05, 60), chartPolar(4, 90), chartPolar(0.4, -30)};
 
 TEST(PlotSmith, DiffZTable) {
     struct Case {
-        TwoPortS s;
+        SParams s;
         double z;
     } cases[] = {
         {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}, 2.0},     {{{0.5, 0}, {0, 0}, {0, 0}, {0, 0}}, 4.0},
@@ -92,7 +92,7 @@ TEST(PlotSmith, OpenCircuitIsDrawnOnTheRimAndGapsStayExplicit) {
 TEST(PlotSmith, GammaOptSkipsSetsWithoutNoiseAndOnePortFailsWithRedLamp) {
     ChartInput in = input(kStableDevice, {pkey::SnGammaOpt, pkey::S11}, {true, true, false});
     in.sets[1].hasNoise = true;
-    in.sets[1].gammaOpt = {polar(0.5, 45), polar(0.5, 45), polar(0.5, 45)};
+    in.sets[1].gammaOpt = {chartPolar(0.5, 45), chartPolar(0.5, 45), chartPolar(0.5, 45)};
     ChartResult r = plotSmith(in);
     ASSERT_EQ(r.model.subsets.size(), 3u);
     EXPECT_EQ(r.model.subsets[0].color, Green);
@@ -109,7 +109,7 @@ TEST(PlotSmith, GammaOptSkipsSetsWithoutNoiseAndOnePortFailsWithRedLamp) {
 
 TEST(PlotPolar, MagnitudeAxisFollowsTransmissionOrLargeData) {
     // S21 = 3/0 and S22 = 0.5/0 with S22 last: the axis still reaches past 3.
-    const TwoPortS s{{0, 0}, {0.1, 0}, {3, 0}, {0.5, 0}};
+    const SParams s{{0, 0}, {0.1, 0}, {3, 0}, {0.5, 0}};
     ChartResult r = plotPolar(input(s, {pkey::S21, pkey::S22}));
     EXPECT_TRUE(r.model.magnitudeFromData);
     EXPECT_GT(r.model.maxMagnitude(), 3.0 - 1e-6);
@@ -117,7 +117,7 @@ TEST(PlotPolar, MagnitudeAxisFollowsTransmissionOrLargeData) {
     r = plotPolar(input(s, {pkey::S11, pkey::S22}));
     EXPECT_FALSE(r.model.magnitudeFromData);
     // A reflection above 1 (S22 = 1.2) widens the axis too.
-    const TwoPortS big{{0, 0}, {0.1, 0}, {3, 0}, {1.2, 0}};
+    const SParams big{{0, 0}, {0.1, 0}, {3, 0}, {1.2, 0}};
     EXPECT_TRUE(plotPolar(input(big, {pkey::S22})).model.magnitudeFromData);
 }
 
@@ -161,7 +161,7 @@ TEST(PlotSmithCircles, MessagesKeepTheirOwnRowsAndColours) {
     // Data set 1 unilateral (not defined), data set 2 with circles: the note of
     // set 1 stays, the marker of set 2 is separate.
     ChartInput in = input(kStableDevice, {pkey::CGainCirclesIn}, {true, true, false});
-    for (TwoPortS& s : in.sets[0].s) s.s12 = {0, 0};
+    for (SParams& s : in.sets[0].s) s.s12 = {0, 0};
     in.numGainCircles = 3;
     const ChartResult r = plotSmithCircles(in);
     ASSERT_EQ(r.model.annotations.size(), 2u);
@@ -175,7 +175,7 @@ TEST(PlotSmithCircles, MessagesKeepTheirOwnRowsAndColours) {
 }
 
 TEST(PlotSmithCircles, GainWithoutCirclesGetsNoMarker) {
-    const TwoPortS negB1{{0, 0}, {0.01, 0}, {1, 0}, {1.1, 0}};
+    const SParams negB1{{0, 0}, {0.01, 0}, {1, 0}, {1.1, 0}};
     ChartInput in = input(kStableDevice, {pkey::CGainCirclesOut}, {true, true, false});
     in.sets[1].s = {negB1, negB1, negB1};
     const ChartResult r = plotSmithCircles(in);
@@ -190,7 +190,7 @@ TEST(PlotSmithCircles, NoiseCirclesAndMarker) {
     in.noiseSpacing = 0.5f;
     in.sets[0].hasNoise = true;
     in.sets[0].nfMinDb = {0.5f};
-    in.sets[0].gammaOpt = {polar(0.5, 45)};
+    in.sets[0].gammaOpt = {chartPolar(0.5, 45)};
     in.sets[0].rn = {0.2f};
     // Data set 2 has no noise data: not defined, with its own note.
     const ChartResult r = plotSmithCircles(in);
@@ -210,7 +210,7 @@ TEST(PlotSmithCircles, NoiseCirclesAndMarker) {
 TEST(PlotSmithCircles, FailureIsRecordedAndTheNextDataSetStillDrawn) {
     // Data set 1: d = 0 on the input side (division by zero); data set 2 drawn.
     ChartInput in = input(kUnstableDevice, {pkey::CStabilityCircleIn}, {true, true, false});
-    const TwoPortS zero{{0.5, 0}, {1, 0}, {0.5, 0}, {0, 0}};
+    const SParams zero{{0.5, 0}, {1, 0}, {0.5, 0}, {0, 0}};
     in.sets[0].s = {zero, zero, zero};
     const ChartResult r = plotSmithCircles(in);
     EXPECT_FALSE(r.errorText.empty());
@@ -226,7 +226,7 @@ TEST(PlotSmithCircles, CountsAreCappedSoNothingOverflows) {
     in.numNoiseCircles = -5;
     in.sets[0].hasNoise = true;
     in.sets[0].nfMinDb = {0.5f};
-    in.sets[0].gammaOpt = {polar(0.5, 45)};
+    in.sets[0].gammaOpt = {chartPolar(0.5, 45)};
     in.sets[0].rn = {0.2f};
     const ChartResult r = plotSmithCircles(in);
     EXPECT_EQ(r.subsetCount, 1 * 2 * (10 + 1));

@@ -17,8 +17,8 @@ using namespace quobix;
 using namespace quobix::sparam;
 
 namespace {
-using quobix::test::polar;
-const TwoPortS Unstable{polar(0.8, -90), polar(0.1, 20), polar(5, 80), polar(0.6, -40)};
+using quobix::test::chartPolar;
+const SParams Unstable{chartPolar(0.8, -90), chartPolar(0.1, 20), chartPolar(5, 80), chartPolar(0.6, -40)};
 
 ChartInput oneSet(const std::vector<std::string>& keys, std::uint32_t color) {
     ChartInput in;
@@ -131,7 +131,7 @@ void TstSmithPolarChart::circleFirstPointInItsColour() {
     SmithPolarChart chart;
     chart.resize(640, 480);
     ChartInput in = oneSet({pkey::CGainCirclesOut}, green);
-    const TwoPortS stable{polar(0.5, -60), polar(0.05, 60), polar(4, 90), polar(0.4, -30)};
+    const SParams stable{chartPolar(0.5, -60), chartPolar(0.05, 60), chartPolar(4, 90), chartPolar(0.4, -30)};
     in.sets[0].s = {stable, stable, stable};
     const ChartResult r = plotSmithCircles(in);
     QCOMPARE(r.model.subsets.size(), std::size_t(1));
@@ -150,7 +150,7 @@ void TstSmithPolarChart::circleFirstPointInItsColour() {
 void TstSmithPolarChart::polarAxisFollowsTransmission() {
     // S21 = 3/0 and S22 = 0.5/0, S22 ticked last: the outer ring lies past 3.
     ChartInput in = oneSet({pkey::S21, pkey::S22}, 0x0000FF);
-    const TwoPortS s{{0, 0}, {0.1, 0}, {3, 0}, {0.5, 0}};
+    const SParams s{{0, 0}, {0.1, 0}, {3, 0}, {0.5, 0}};
     in.sets[0].s = {s, s, s};
     SmithPolarChart chart;
     chart.setModel(plotPolar(in).model);

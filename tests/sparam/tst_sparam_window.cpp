@@ -327,6 +327,28 @@ private slots:
         QCOMPARE(log->dataChanges, 2 * DisplayKindCount);  // and of the failed one
     }
 
+    // With the file view open, a load that fails takes the set's file out of
+    // the Text tree: its node reads "Data Set #1" again and a click on it
+    // neither ticks it nor shows a file.
+    void failedLoadDisablesItsDataFileNode() {
+        QTemporaryDir dir;
+        const QString bad = writeTemp(dir, "bad.s2p", "# GHZ S XX R 50\nthis is not data\n");
+        load("bqx214.s2p", 1);
+        display(0)->click();
+        QTreeWidgetItem* file1 = window->node(5, "2key TData Set #1");
+        QVERIFY(file1 && !file1->isDisabled());
+        QCOMPARE(file1->text(0), QString("File #1:  bqx214.s2p"));
+        platform->messages.allowAny();
+        platform->files.answers.push_back(bad.toStdString());
+        tool("id_OpenDataFile1")->trigger();
+        QCOMPARE(platform->messages.count(), 1);
+        QVERIFY(file1->isDisabled());
+        QCOMPARE(file1->text(0), QString("Data Set #1"));
+        clickNode(5, "2key TData Set #1");
+        QVERIFY(!ticked(5, "2key TData Set #1"));
+        QVERIFY(child<QPlainTextEdit>(window, "rtbFileViewer")->toPlainText().isEmpty());
+    }
+
     void failedInterpolationDrawsNothing() {
         load("bqx214.s2p", 1);
         clickNode(2, pkey::S11);

@@ -69,25 +69,41 @@ TEST(TwoPortWorked, StabilityAndGainsAgreeWithTheClosedForms) {
 // (Gonzalez sec. 3.6); G_T from the general transducer-gain formula.
 TEST(TwoPortWorked, SimultaneousConjugateMatchDeliversMag) {
     const SParams s = worked();
-    const auto gs = GammaMs(s);
-    const auto gl = GammaMl(s);
-    ASSERT_TRUE(gs && gl);
-    EXPECT_LT(std::abs(*gs), 1.0);
-    EXPECT_LT(std::abs(*gl), 1.0);
-    const Cplx den = (1.0 - s.s11 * *gs) * (1.0 - s.s22 * *gl) - s.s12 * s.s21 * *gl * *gs;
-    const double gt = (1 - std::norm(*gs)) * std::norm(s.s21) * (1 - std::norm(*gl)) / std::norm(den);
+    const ConjugateMatch ms = GammaMs(s);
+    const ConjugateMatch ml = GammaMl(s);
+    ASSERT_EQ(ms.kind, MatchKind::Matched);
+    ASSERT_EQ(ml.kind, MatchKind::Matched);
+    const Cplx gs = ms.gamma, gl = ml.gamma;
+    EXPECT_LT(std::abs(gs), 1.0);
+    EXPECT_LT(std::abs(gl), 1.0);
+    const Cplx den = (1.0 - s.s11 * gs) * (1.0 - s.s22 * gl) - s.s12 * s.s21 * gl * gs;
+    const double gt = (1 - std::norm(gs)) * std::norm(s.s21) * (1 - std::norm(gl)) / std::norm(den);
     EXPECT_NEAR(gt, MaxAvailableGain(s), 1e-6 * gt);
     // The input seen with the load Gamma_ML is the conjugate of Gamma_MS.
-    const Cplx gin = s.s11 + s.s12 * s.s21 * *gl / (1.0 - s.s22 * *gl);
-    EXPECT_NEAR(std::abs(gin - std::conj(*gs)), 0.0, 1e-6);
+    const Cplx gin = s.s11 + s.s12 * s.s21 * gl / (1.0 - s.s22 * gl);
+    EXPECT_NEAR(std::abs(gin - std::conj(gs)), 0.0, 1e-6);
 }
 
 TEST(TwoPortWorked, ConjugateMatchMissingWhenPotentiallyUnstable) {
     const SParams thru{0, 1, 1, 0};  // K = 1, B1 = 0
-    EXPECT_FALSE(GammaMs(thru).has_value());
+    EXPECT_EQ(GammaMs(thru).kind, MatchKind::B1NotPositive);
+    // Without reverse transmission there is no K to judge by and no match is
+    // given, though the root itself is conj(S11) there: B1 = 0.9375 and
+    // C1 = S11 (1 - |S22|^2) = 0.375.
     const SParams unilateral{0.5, 0, 3, 0.5};
-    ASSERT_TRUE(GammaMs(unilateral).has_value());
-    EXPECT_NEAR(std::abs(*GammaMs(unilateral) - 0.5), 0.0, 1e-12);  // conj(S11) for S12 = 0
+    EXPECT_EQ(GammaMs(unilateral).kind, MatchKind::NoTransmission);
+    const Cplx root = ConjugateMatchRoot(static_cast<float>(StabilityB1(unilateral)), MatchC1(unilateral));
+    EXPECT_NEAR(std::abs(root - 0.5), 0.0, 1e-12);
+}
+
+// The root at K within single-precision rounding of 1: the discriminant is
+// taken as 0, and the match lies on the unit circle, B / (2 C).
+TEST(TwoPortMatchRoot, MeetingRootsAndAMatchedPort) {
+    const Cplx c{0.3, 0.4};  // |C| = 0.5
+    const Cplx atOne = ConjugateMatchRoot(1.0f, c);
+    EXPECT_NEAR(std::abs(atOne), 1.0, 1e-7);
+    EXPECT_NEAR(std::abs(ConjugateMatchRoot(0.99999f, c) - Cplx(0.99999f, 0) / (2.0 * c)), 0.0, 1e-7);
+    EXPECT_EQ(ConjugateMatchRoot(0.8f, Cplx{}), Cplx{});
 }
 
 // Unilateral device S11 = S22 = 0.5, S21 = 3, S12 = 0: Gtumax = 9 / 0.75^2 = 16,

@@ -3,15 +3,11 @@
 #include "core/RuntimeError.h"
 
 #include <cmath>
-#include <complex>
 #include <cstdio>
 
 namespace quobix::sparam {
 
 namespace {
-using C = std::complex<double>;
-C toC(const Complex& z) { return {z.Re, z.Im}; }
-Complex fromC(const C& z) { return {z.real(), z.imag()}; }
 constexpr double kPi = 3.14159265358979;
 
 // 10^(dB/10) with the exponent rounded to single precision first.
@@ -21,38 +17,37 @@ double powerRatio(float db) {
 }
 }  // namespace
 
-std::vector<Complex> circleGammaPoints(const Complex& centre, float radius) {
-    std::vector<Complex> pts;
+std::vector<Cplx> circleGammaPoints(const Cplx& centre, float radius) {
+    std::vector<Cplx> pts;
     pts.reserve(CirclePointCount);
     float theta = 0.0f;
     const double step = (360.0 / 180.0) * (kPi / 180.0);
     for (int p = 0; p < CirclePointCount; ++p) {
         const double th = theta;
-        pts.push_back({centre.Re + static_cast<double>(radius) * std::cos(th),
-                       centre.Im + static_cast<double>(radius) * std::sin(th)});
+        pts.emplace_back(centre.real() + static_cast<double>(radius) * std::cos(th),
+                         centre.imag() + static_cast<double>(radius) * std::sin(th));
         theta = static_cast<float>(static_cast<double>(theta) + step);
     }
     return pts;
 }
 
-StabilityCircle stabilityCircle(const TwoPortS& sp, bool inputSide) {
+StabilityCircle stabilityCircle(const SParams& s, bool inputSide) {
     StabilityCircle out;
-    const C s11 = toC(sp.s11), s12 = toC(sp.s12), s21 = toC(sp.s21), s22 = toC(sp.s22);
-    if (std::abs(s12) == 0.0 || std::abs(s21) == 0.0) return out;
-    const C delta = s11 * s22 - s12 * s21;
-    const C own = inputSide ? s11 : s22;
-    const C other = inputSide ? s22 : s11;
-    const C n = own - delta * std::conj(other);
+    if (std::abs(s.s12) == 0.0 || std::abs(s.s21) == 0.0) return out;
+    const Cplx delta = Delta(s);
+    const Cplx own = inputSide ? s.s11 : s.s22;
+    const Cplx other = inputSide ? s.s22 : s.s11;
+    const Cplx n = inputSide ? MatchC1(s) : MatchC2(s);
     const double d = std::pow(std::abs(own), 2) - std::pow(std::abs(delta), 2);
     out.d = d;
-    out.radius = rt::CSng(rt::Div(std::abs(s12 * s21), std::abs(d)));
+    out.radius = rt::CSng(rt::Div(std::abs(s.s12 * s.s21), std::abs(d)));
     const float dSingle = rt::CSng(d);
     if (dSingle == 0.0f) rterr::raise(rterr::DivisionByZero);
-    out.centre = fromC(std::conj(n) / static_cast<double>(dSingle));
+    out.centre = std::conj(n) / static_cast<double>(dSingle);
     // The centre of the chart is stable on this plane when the reflection of
     // the opposite port is below 1.
     out.rho = std::abs(other);
-    out.e = std::fabs(std::abs(toC(out.centre)) - static_cast<double>(out.radius));
+    out.e = std::fabs(std::abs(out.centre) - static_cast<double>(out.radius));
     if (out.rho >= 1.0)
         out.kind = StabilityCase::OutOfBounds;
     else if (out.e > 1.0)
@@ -62,42 +57,40 @@ StabilityCircle stabilityCircle(const TwoPortS& sp, bool inputSide) {
     return out;
 }
 
-GainCircleSet gainCircles(const TwoPortS& sp, bool inputSide, int count, float spacing) {
+GainCircleSet gainCircles(const SParams& s, bool inputSide, int count, float spacing) {
     GainCircleSet out;
-    const C s11 = toC(sp.s11), s12 = toC(sp.s12), s21 = toC(sp.s21), s22 = toC(sp.s22);
-    const MatchFigures f = matchFigures(sp.s11, sp.s12, sp.s21, sp.s22);
-    if (!f.defined) return out;
-    out.K = f.K;
-    out.B1 = f.B1;
-    const C delta = toC(f.delta);
-    const C ci = inputSide ? toC(f.C1) : toC(f.C2);
-    const double own2 = std::norm(inputSide ? s11 : s22);
-    const double delta2 = std::norm(delta);
-    const double s21mag = std::abs(s21);
-    const double loop = std::abs(s12 * s21);
+    if (std::abs(s.s12) == 0.0 || std::abs(s.s21) == 0.0) return out;
+    const double kFigure = RollettK(s);
+    out.K = static_cast<float>(kFigure);
+    out.B1 = static_cast<float>(Single(StabilityB1(s)));
+    const float b2 = static_cast<float>(Single(StabilityB2(s)));
+    const Cplx ci = inputSide ? MatchC1(s) : MatchC2(s);
+    const double own2 = std::norm(inputSide ? s.s11 : s.s22);
+    const double delta2 = std::norm(Delta(s));
+    const double s21mag = std::abs(s.s21);
+    const double loop = std::abs(s.s12 * s.s21);
     // K as the circles use it: the single-precision figure, or the double one
     // where the single range is exceeded.
-    const double kUse = std::isinf(f.K) ? (1.0 - std::norm(s11) - std::norm(s22) + delta2) / (2.0 * loop)
-                                        : static_cast<double>(f.K);
-    if (f.K > 1.0f && f.B1 > 0.0f) {
+    const double kUse = std::isinf(out.K) ? (1.0 - std::norm(s.s11) - std::norm(s.s22) + delta2) / (2.0 * loop)
+                                          : static_cast<double>(out.K);
+    if (out.K > 1.0f && out.B1 > 0.0f) {
         out.kind = GainCase::Mag;
         double kTerm = 0.0;
-        if (std::isinf(f.K)) {
+        if (std::isinf(out.K)) {
             // K beyond the single range: K - sqrt(K^2 - 1) = 1 / (K + sqrt(K^2 - 1)) -> 1 / (2K).
             kTerm = 1.0 / (2.0 * kUse);
         } else {
-            const double k = f.K;
+            const double k = out.K;
             const float root = rt::CSng(rt::Sqrt(k * k - 1.0));
             kTerm = k - root;
         }
-        out.gmax = rt::CSng(10.0 * std::log10(rt::checked(kTerm * std::abs(s21 / s12))));
-        out.marker = matchRoot(inputSide ? f.B1 : f.B2, fromC(ci));
-    } else if (f.K <= 1.0f && f.B1 > 0.0f) {
+        out.gmax = rt::CSng(10.0 * std::log10(rt::checked(kTerm * std::abs(s.s21 / s.s12))));
+        out.marker = ConjugateMatchRoot(inputSide ? out.B1 : b2, ci);
+    } else if (out.K <= 1.0f && out.B1 > 0.0f) {
         out.kind = GainCase::Msg;
-        out.gmax = rt::CSng(10.0 * std::log10(rt::Div(s21mag, std::abs(s12))));
+        out.gmax = rt::CSng(10.0 * std::log10(rt::Div(s21mag, std::abs(s.s12))));
         const double gm = powerRatio(out.gmax) / (s21mag * s21mag);
-        const C m = gm * std::conj(ci) / (1.0 + gm * (own2 - delta2));
-        out.marker = fromC(m);
+        out.marker = gm * std::conj(ci) / (1.0 + gm * (own2 - delta2));
     } else {
         out.kind = GainCase::NoCircles;
         return out;
@@ -113,21 +106,20 @@ GainCircleSet gainCircles(const TwoPortS& sp, bool inputSide, int count, float s
         c.radius = rt::CSng(rt::Div(rt::Sqrt(radicand), std::fabs(dd)));
         const float dSingle = rt::CSng(dd);
         if (dSingle == 0.0f) rterr::raise(rterr::DivisionByZero);
-        c.centre = fromC(static_cast<double>(g) * std::conj(ci) / static_cast<double>(dSingle));
+        c.centre = static_cast<double>(g) * std::conj(ci) / static_cast<double>(dSingle);
         out.circles.push_back(c);
     }
     return out;
 }
 
-NoiseCircleSet noiseCircles(const TwoPortS& sp, bool hasNoise, float nfMinDb, const Complex& gammaOptIn, float rn,
-                            int count, float spacing) {
+NoiseCircleSet noiseCircles(const SParams& s, bool hasNoise, float nfMinDb, const Cplx& gammaOpt, float rn, int count,
+                            float spacing) {
     NoiseCircleSet out;
-    if (!hasNoise || std::abs(toC(sp.s12)) == 0.0 || std::abs(toC(sp.s21)) == 0.0) return out;
+    if (!hasNoise || std::abs(s.s12) == 0.0 || std::abs(s.s21) == 0.0) return out;
     out.defined = true;
-    out.marker = gammaOptIn;
-    const C gopt = toC(gammaOptIn);
+    out.marker = gammaOpt;
     const double fmin = powerRatio(nfMinDb);
-    const double onePlus2 = std::norm(1.0 + gopt);
+    const double onePlus2 = std::norm(1.0 + gammaOpt);
     float level = nfMinDb;
     for (int i = 0; i < count; ++i) {
         level = rt::CSng(static_cast<double>(level) + spacing);
@@ -136,14 +128,13 @@ NoiseCircleSet noiseCircles(const TwoPortS& sp, bool hasNoise, float nfMinDb, co
         c.N = rt::CSng(rt::Div((powerRatio(level) - fmin) * onePlus2, 4.0 * rn));
         const float onePlusN = rt::CSng(1.0 + c.N);
         if (onePlusN == 0.0f) rterr::raise(rterr::DivisionByZero);
-        c.centre = fromC(gopt / static_cast<double>(onePlusN));
+        c.centre = gammaOpt / static_cast<double>(onePlusN);
         const double n = c.N;
-        c.radius = rt::CSng(rt::Sqrt(n * n + n * (1.0 - std::norm(gopt))) * (1.0 / onePlusN));
+        c.radius = rt::CSng(rt::Sqrt(n * n + n * (1.0 - std::norm(gammaOpt))) * (1.0 / onePlusN));
         out.circles.push_back(c);
     }
     return out;
 }
-
 std::string markerLabel(const std::string& name, int dataSet, double value, char decimalPoint) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.2f", value);

@@ -9,7 +9,8 @@
 // Sources: G. Gonzalez, Microwave Transistor Amplifiers, 2nd ed., Prentice
 // Hall 1997 (Gonzalez 1997); D. M. Pozar, Microwave Engineering, 4th ed.,
 // Wiley 2012 (Pozar 2012). Sections are cited where an equation number could
-// not be checked.
+// not be checked. Delta, K, B1, C1, C2 and the simultaneous match are those of
+// TwoPort.h, which the listing and the Smith chart read too.
 //
 // Stability circles (Gonzalez 1997 ch. 3, stability circles; Pozar 2012 sec.
 // 12.2), for |Sii|^2 != |Delta|^2 (a straight line otherwise):
@@ -36,8 +37,8 @@
 //   N = (F - Fmin) |1 + Gopt|^2 / (4 rn),  C = Gopt / (1 + N),
 //   r = sqrt(N^2 + N (1 - |Gopt|^2)) / (1 + N)
 // with rn the noise resistance normalised to the reference impedance.
-#include "core/Complex.h"
 #include "sparam/calc/SmithMath.h"
+#include "sparam/calc/TwoPort.h"
 
 #include <string>
 #include <vector>
@@ -48,30 +49,26 @@ inline constexpr int CirclePointCount = 181;
 
 // The 181 points of a circle, running once round it in steps of 2 degrees from
 // C + r back to C + r. The angle is accumulated in single precision.
-std::vector<Complex> circleGammaPoints(const Complex& centre, float radius);
-
-struct TwoPortS {
-    Complex s11, s12, s21, s22;
-};
+std::vector<Cplx> circleGammaPoints(const Cplx& centre, float radius);
 
 // ---- Stability circles -----------------------------------------------------
 enum class StabilityCase { NotDefined, Drawn, UnconditionallyStable, OutOfBounds };
 struct StabilityCircle {
     StabilityCase kind = StabilityCase::NotDefined;
-    Complex centre;
+    Cplx centre;
     float radius = 0.0f;
     double d = 0.0;      // |Sii|^2 - |Delta|^2, signed
     double rho = 0.0;    // the port reflection that judges the circle
     double e = 0.0;      // | |C| - r |
 };
 // inputSide true: the input (source-plane) circle. d = 0 throws 11.
-StabilityCircle stabilityCircle(const TwoPortS& s, bool inputSide);
+StabilityCircle stabilityCircle(const SParams& s, bool inputSide);
 
 // ---- Gain circles ----------------------------------------------------------
 enum class GainCase { NotDefined, Mag, Msg, NoCircles };
 struct GainCircle {
     float level = 0.0f;  // dB
-    Complex centre;
+    Cplx centre;
     float radius = 0.0f;
 };
 struct GainCircleSet {
@@ -79,28 +76,28 @@ struct GainCircleSet {
     float K = 0.0f;
     float B1 = 0.0f;
     float gmax = 0.0f;          // dB, MAG or MSG
-    Complex marker;             // maximum-gain point
+    Cplx marker;                // maximum-gain point
     std::vector<GainCircle> circles;  // highest level first
 };
 // count circles spaced `spacing` dB below the maximum gain. A count below 1
 // gives no circles.
-GainCircleSet gainCircles(const TwoPortS& s, bool inputSide, int count, float spacing);
+GainCircleSet gainCircles(const SParams& s, bool inputSide, int count, float spacing);
 
 // ---- Noise circles ---------------------------------------------------------
 struct NoiseCircle {
     float level = 0.0f;  // dB
     float N = 0.0f;
-    Complex centre;
+    Cplx centre;
     float radius = 0.0f;
 };
 struct NoiseCircleSet {
     bool defined = false;
     std::vector<NoiseCircle> circles;  // lowest noise figure first
-    Complex marker;                    // Gopt
+    Cplx marker;                       // Gopt
 };
 // defined needs |S12|, |S21| non-zero and noise data. rn = 0 throws 11.
-NoiseCircleSet noiseCircles(const TwoPortS& s, bool hasNoise, float nfMinDb, const Complex& gammaOpt, float rn,
-                            int count, float spacing);
+NoiseCircleSet noiseCircles(const SParams& s, bool hasNoise, float nfMinDb, const Cplx& gammaOpt, float rn, int count,
+                            float spacing);
 
 // Marker texts: "MAG 1= 13.92", "MSG 2= 16.99", "NFmin 1= 0.50" (value as ##0.00).
 std::string markerLabel(const std::string& name, int dataSet, double value, char decimalPoint = '.');

@@ -34,11 +34,11 @@ std::string failureText(const char* prefix, const RuntimeError& e) {
 }
 
 // Reads the S-parameters of one point, refusing what a one-port set lacks.
-const TwoPortS& pointOf(const ChartDataSet& d, int p) {
+const SParams& pointOf(const ChartDataSet& d, int p) {
     if (p < 0 || p >= static_cast<int>(d.s.size())) rterr::raise(rterr::SubscriptRange);
     return d.s[static_cast<std::size_t>(p)];
 }
-const TwoPortS& twoPortOf(const ChartDataSet& d, int p) {
+const SParams& twoPortOf(const ChartDataSet& d, int p) {
     if (d.ports < 2) rterr::raise(rterr::SubscriptRange);
     return pointOf(d, p);
 }
@@ -55,46 +55,55 @@ int checkedCount(const ChartInput& in) {
 // ---- Smith and polar traces ------------------------------------------------
 
 enum class Need { OnePort, TwoPort, Noise };
+// One point of a trace: its kind, and the coefficient of a drawn point.
+struct TracePoint {
+    PointKind kind = PointKind::Value;
+    Cplx gamma;
+};
 struct TraceKey {
     const char* key;
     const char* label;
     Need need;
     bool transmission;  // S12 or S21: a magnitude axis that follows the data
     // The coefficient of point p, or a null / unwritten point.
-    std::function<MatchResult(const ChartDataSet&, int)> value;
+    std::function<TracePoint(const ChartDataSet&, int)> value;
 };
 
-MatchResult plain(const Complex& g) { return {MatchPoint::Value, g}; }
-Complex conj(const Complex& z) { return {z.Re, -z.Im}; }
+TracePoint plain(const Cplx& g) { return {PointKind::Value, g}; }
+
+// A simultaneous match as the chart draws it: a written gap without
+// transmission or below K = 1, nothing at all where B1 is not above 0.
+TracePoint matchPoint(const ConjugateMatch& m) {
+    switch (m.kind) {
+    case MatchKind::NoTransmission:
+    case MatchKind::KBelowOne: return {PointKind::Null, {}};
+    case MatchKind::B1NotPositive: return {PointKind::Unwritten, {}};
+    case MatchKind::Matched: return plain(m.gamma);
+    }
+    return {PointKind::Null, {}};
+}
 
 std::vector<TraceKey> smithKeys() {
     return {
         {pkey::S2PToDifferentialPort, "Diff Z", Need::TwoPort, false,
          [](const ChartDataSet& d, int p) {
-             const TwoPortS& s = twoPortOf(d, p);
-             return plain(diffPortGamma(s.s11, s.s12, s.s21, s.s22));
+             // D = 0 reads as 0, the quotient a complex division by zero leaves.
+             return plain(DifferentialPortW(twoPortOf(d, p)).value_or(Cplx{}));
          }},
         {pkey::SGammaMs, "Gamma Ms", Need::TwoPort, false,
-         [](const ChartDataSet& d, int p) {
-             const TwoPortS& s = twoPortOf(d, p);
-             return simultaneousMatch(s.s11, s.s12, s.s21, s.s22, true);
-         }},
+         [](const ChartDataSet& d, int p) { return matchPoint(GammaMs(twoPortOf(d, p))); }},
         {pkey::SGammaMl, "Gamma Ml", Need::TwoPort, false,
-         [](const ChartDataSet& d, int p) {
-             const TwoPortS& s = twoPortOf(d, p);
-             return simultaneousMatch(s.s11, s.s12, s.s21, s.s22, false);
-         }},
+         [](const ChartDataSet& d, int p) { return matchPoint(GammaMl(twoPortOf(d, p))); }},
         {pkey::S11Star, "S11*", Need::OnePort, false,
-         [](const ChartDataSet& d, int p) { return plain(conj(pointOf(d, p).s11)); }},
+         [](const ChartDataSet& d, int p) { return plain(std::conj(pointOf(d, p).s11)); }},
         {pkey::S22Star, "S22*", Need::TwoPort, false,
-         [](const ChartDataSet& d, int p) { return plain(conj(twoPortOf(d, p).s22)); }},
+         [](const ChartDataSet& d, int p) { return plain(std::conj(twoPortOf(d, p).s22)); }},
         {pkey::SnGammaOpt, "Gamma Opt", Need::Noise, false,
          [](const ChartDataSet& d, int p) {
              if (p < 0 || p >= static_cast<int>(d.gammaOpt.size())) rterr::raise(rterr::SubscriptRange);
              return plain(d.gammaOpt[static_cast<std::size_t>(p)]);
          }},
-        {pkey::S11, "S11", Need::OnePort, false,
-         [](const ChartDataSet& d, int p) { return plain(pointOf(d, p).s11); }},
+        {pkey::S11, "S11", Need::OnePort, false, [](const ChartDataSet& d, int p) { return plain(pointOf(d, p).s11); }},
         {pkey::S22, "S22", Need::TwoPort, false,
          [](const ChartDataSet& d, int p) { return plain(twoPortOf(d, p).s22); }},
     };
@@ -136,13 +145,13 @@ ChartResult plotTraces(const ChartInput& in, ChartMode mode, const char* prefix)
                 ChartSubset& sub = m.subsets.back();
                 if (key->transmission) transmissionPlotted = true;
                 for (int p = 0; p < in.lastFreqIndex; ++p) {
-                    const MatchResult v = key->value(set, p);
+                    const TracePoint v = key->value(set, p);
                     ChartPoint pt;
-                    if (v.kind == MatchPoint::Unwritten) {
+                    if (v.kind == PointKind::Unwritten) {
                         sub.points.push_back(pt);
                         continue;
                     }
-                    if (v.kind == MatchPoint::Null) {
+                    if (v.kind == PointKind::Null) {
                         pt.kind = PointKind::Null;
                         sub.points.push_back(pt);
                         continue;
@@ -154,8 +163,9 @@ ChartResult plotTraces(const ChartInput& in, ChartMode mode, const char* prefix)
                         pt.x = rt::CSng(z.r);
                         pt.y = rt::CSng(z.x);
                     } else {
-                        const double mag = std::hypot(v.gamma.Re, v.gamma.Im);
-                        double ang = mag == 0.0 ? 0.0 : std::atan2(v.gamma.Im, v.gamma.Re) * 180.0 / 3.14159265358979;
+                        const double mag = std::hypot(v.gamma.real(), v.gamma.imag());
+                        double ang =
+                            mag == 0.0 ? 0.0 : std::atan2(v.gamma.imag(), v.gamma.real()) * 180.0 / 3.14159265358979;
                         if (ang <= -180.0) ang += 360.0;
                         pt.x = rt::CSng(ang);
                         pt.y = rt::CSng(mag);
@@ -191,9 +201,9 @@ struct CirclesRun {
         a.y = messages++;
         model().annotations.push_back(a);
     }
-    void circle(int k, int lineType, const Complex& centre, float radius) {
+    void circle(int k, int lineType, const Cplx& centre, float radius) {
         ChartSubset sub{in.sets[k - 1].color, lineType, {}};
-        for (const Complex& g : circleGammaPoints(centre, radius)) {
+        for (const Cplx& g : circleGammaPoints(centre, radius)) {
             const ZPoint z = zFromGamma(g);
             ChartPoint p;
             p.kind = PointKind::Value;
@@ -204,7 +214,7 @@ struct CirclesRun {
         }
         model().subsets.push_back(std::move(sub));
     }
-    void marker(int k, const Complex& g, AnnotationSymbol symbol, std::string text) {
+    void marker(int k, const Cplx& g, AnnotationSymbol symbol, std::string text) {
         const ZPoint z = zFromGamma(g);
         ChartAnnotation a;
         a.x = z.r;
@@ -228,7 +238,7 @@ struct CirclesRun {
 
     // Reads the circles frequency's figures; a failure is recorded and the
     // data set counts as not defined.
-    bool figures(int k, TwoPortS& s) {
+    bool figures(int k, SParams& s) {
         try {
             s = twoPortOf(in.sets[k - 1], 0);
             return true;
@@ -242,7 +252,7 @@ struct CirclesRun {
         for (int k = 1; k <= 3; ++k) {
             if (r.skipMarks[k] == kNotMarked) continue;
             model().subtitle = kCirclesSubtitle;
-            TwoPortS s;
+            SParams s;
             if (!figures(k, s)) {
                 message(k, kCirclesNotDefined);
                 continue;
@@ -274,7 +284,7 @@ struct CirclesRun {
         const int count = std::clamp(in.numGainCircles, 1, 10);
         for (int k = 1; k <= 3; ++k) {
             if (r.skipMarks[k] == kNotMarked) continue;
-            TwoPortS s;
+            SParams s;
             if (!figures(k, s)) {
                 message(k, kCirclesNotDefined);
                 continue;
@@ -303,16 +313,16 @@ struct CirclesRun {
         for (int k = 1; k <= 3; ++k) {
             if (r.skipMarks[k] == kNotMarked) continue;
             const ChartDataSet& set = in.sets[k - 1];
-            TwoPortS s;
+            SParams s;
             if (!figures(k, s)) {
                 message(k, kCirclesNotDefined);
                 continue;
             }
             const bool hasNoise = set.hasNoise && !set.gammaOpt.empty() && !set.nfMinDb.empty() && !set.rn.empty();
             try {
-                const NoiseCircleSet n = noiseCircles(s, hasNoise, hasNoise ? set.nfMinDb[0] : 0.0f,
-                                                      hasNoise ? set.gammaOpt[0] : Complex{}, hasNoise ? set.rn[0] : 0.0f,
-                                                      count, std::fabs(in.noiseSpacing));
+                const NoiseCircleSet n =
+                    noiseCircles(s, hasNoise, hasNoise ? set.nfMinDb[0] : 0.0f, hasNoise ? set.gammaOpt[0] : Cplx{},
+                                 hasNoise ? set.rn[0] : 0.0f, count, std::fabs(in.noiseSpacing));
                 if (!n.defined) {
                     message(k, kCirclesNotDefined);
                     continue;

@@ -1,8 +1,8 @@
 #pragma once
 // The three display routines of the Smith, polar and circles charts, as pure
 // functions from the interpolated data and the window's settings to a chart
-// model and the status the window shows. The figures come from SmithMath.h and
-// Circles.h, where their sources are given.
+// model and the status the window shows. The figures come from TwoPort.h,
+// SmithMath.h and Circles.h, where their sources are given.
 #include "sparam/calc/Circles.h"
 #include "sparam/calc/SmithChartModel.h"
 
@@ -20,8 +20,8 @@ struct ChartDataSet {
     bool hasNoise = false;
     float refOhms = 50.0f;
     std::uint32_t color = 0;
-    std::vector<TwoPortS> s;         // S11 only for a one-port set
-    std::vector<Complex> gammaOpt;   // noise data, when hasNoise
+    std::vector<SParams> s;      // S11 only for a one-port set
+    std::vector<Cplx> gammaOpt;  // noise data, when hasNoise
     std::vector<float> nfMinDb;
     std::vector<float> rn;
 };

@@ -144,28 +144,44 @@ double Vswr(Cplx gamma) {
     return (1.0 + m) / (1.0 - m);
 }
 
+double StabilityB2(const SParams& s) {
+    return ((1.0 + sq(Magnitude(s.s22))) - sq(Magnitude(s.s11))) - sq(Magnitude(Delta(s)));
+}
+
+Cplx MatchC1(const SParams& s) { return s.s11 - Delta(s) * std::conj(s.s22); }
+Cplx MatchC2(const SParams& s) { return s.s22 - Delta(s) * std::conj(s.s11); }
+
+Cplx ConjugateMatchRoot(float b, Cplx c) {
+    const double mag = std::abs(c);
+    if (mag == 0.0) return {};
+    double disc = static_cast<double>(b) * b - 4.0 * mag * mag;
+    if (disc < 0.0) disc = 0.0;
+    const float bracket = static_cast<float>((b - std::sqrt(disc)) / 2.0);
+    return Cplx(bracket, 0.0) / c;
+}
+
 namespace {
 
-// Root of C Gamma^2 - B Gamma + conj(C) = 0 inside the unit circle.
-std::optional<Cplx> conjugateMatch(double b, Cplx c) {
-    const double disc = sq(b) - 4.0 * std::norm(c);
-    if (!(b > 0.0) || disc < 0.0) return std::nullopt;
-    if (c == Cplx{}) return Cplx{};
-    return (b - std::sqrt(disc)) / (2.0 * c);
+// What both sides test before their root: transmission, K, then B1.
+MatchKind matchKind(const SParams& s) {
+    if (Magnitude(s.s12) == 0.0 || Magnitude(s.s21) == 0.0) return MatchKind::NoTransmission;
+    if (!(RollettK(s) >= 1.0)) return MatchKind::KBelowOne;
+    if (!(Single(StabilityB1(s)) > 0.0)) return MatchKind::B1NotPositive;
+    return MatchKind::Matched;
 }
 
 }  // namespace
 
-std::optional<Cplx> GammaMs(const SParams& s) {
-    const Cplx d = Delta(s);
-    const double b1 = StabilityB1(s);
-    return conjugateMatch(b1, s.s11 - d * std::conj(s.s22));
+ConjugateMatch GammaMs(const SParams& s) {
+    const MatchKind kind = matchKind(s);
+    if (kind != MatchKind::Matched) return {kind, {}};
+    return {kind, ConjugateMatchRoot(static_cast<float>(Single(StabilityB1(s))), MatchC1(s))};
 }
 
-std::optional<Cplx> GammaMl(const SParams& s) {
-    const Cplx d = Delta(s);
-    const double b2 = ((1.0 + sq(Magnitude(s.s22))) - sq(Magnitude(s.s11))) - sq(Magnitude(d));
-    return conjugateMatch(b2, s.s22 - d * std::conj(s.s11));
+ConjugateMatch GammaMl(const SParams& s) {
+    const MatchKind kind = matchKind(s);
+    if (kind != MatchKind::Matched) return {kind, {}};
+    return {kind, ConjugateMatchRoot(static_cast<float>(Single(StabilityB2(s))), MatchC2(s))};
 }
 
 double NoiseFactor(double nfMinDb, Cplx gammaOpt, double rn, Cplx gammaS) {

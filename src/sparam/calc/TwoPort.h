@@ -1,11 +1,13 @@
 #pragma once
-// Figures of a linear two-port from its scattering parameters, shared by the
-// tabular listing and the charts. Plain functions of the four S-parameters
+// Figures of a linear two-port from its scattering parameters: the one place
+// the tabular listing, the rectangular traces, the Smith chart and the
+// circles take them from. Plain functions of the four S-parameters
 // (normalised to the reference impedance Z0), of the noise parameters, or of
 // one reflection coefficient.
 //
-// Value conventions (every function, so a chart can plot "isfinite" points and
-// a listing can choose its mark):
+// Value conventions (every function of a real figure, so a chart can plot
+// "isfinite" points and a listing can choose its mark; the simultaneous match
+// says in its MatchKind why it has no coefficient):
 // - a finite double: the figure's value (linear, not in dB, unless the name
 //   says Db);
 // - +infinity (or -infinity): a nonzero numerator over a zero denominator,
@@ -145,14 +147,43 @@ double ReturnLossDb(Cplx gamma);
 // |Gamma| < 1; +infinity at |Gamma| = 1, NaN above.
 double Vswr(Cplx gamma);
 
-// Simultaneous conjugate-match source and load reflection coefficients,
-// Gamma_M = (B - sqrt(B^2 - 4|C|^2)) / (2C) with B1, C1 = S11 - Delta S22*
-// (source) and B2, C2 = S22 - Delta S11* (load) [Gonzalez 1997 ch. 3,
-// simultaneous conjugate match; Pozar 2012 sec. 12.3]. Valid for an
-// unconditionally stable device; nullopt where no such match exists
-// (B^2 < 4|C|^2, i.e. K < 1, or B <= 0).
-std::optional<Cplx> GammaMs(const SParams& s);
-std::optional<Cplx> GammaMl(const SParams& s);
+// B2 = ((1 + |S22|^2) - |S11|^2) - |Delta|^2 in double, B1 with the ports
+// exchanged [Gonzalez 1997 ch. 3, simultaneous conjugate match]. Any
+// S-parameters.
+double StabilityB2(const SParams& s);
+// C1 = S11 - Delta conj(S22) and C2 = S22 - Delta conj(S11) [Gonzalez 1997
+// ch. 3; Pozar 2012 sec. 12.3]: with B1 and B2 the coefficients of the match
+// equations, and the centres of the stability and gain circles. Any
+// S-parameters.
+Cplx MatchC1(const SParams& s);
+Cplx MatchC2(const SParams& s);
+
+// The simultaneous conjugate match at one point [Gonzalez 1997 ch. 3,
+// simultaneous conjugate match; Pozar 2012 sec. 12.3], decided in this order
+// on K and B1 held in single precision (the load side tests B1 too, not B2):
+enum class MatchKind {
+    NoTransmission,  // |S12| = 0 or |S21| = 0: no K to judge by
+    KBelowOne,       // K < 1, or no K at all (0/0): potentially unstable
+    B1NotPositive,   // K >= 1 but B1 <= 0: no match with passive terminations
+    Matched,         // gamma holds the match
+};
+struct ConjugateMatch {
+    MatchKind kind = MatchKind::NoTransmission;
+    Cplx gamma;
+};
+// Gamma_MS from B1 and C1, Gamma_ML from B2 (rounded to single precision)
+// and C2, through ConjugateMatchRoot. K at exactly 1 is matched: the two
+// roots then meet on the unit circle, MAG equals MSG. A K beyond the single
+// range (S12 S21 tiny but not zero) counts as above 1.
+ConjugateMatch GammaMs(const SParams& s);
+ConjugateMatch GammaMl(const SParams& s);
+// The root inside the unit circle of C Gamma^2 - B Gamma + conj(C) = 0,
+// [(B - sqrt(B^2 - 4|C|^2)) / 2] / C, with the bracket rounded to single
+// precision before the division. The discriminant B^2 - 4|C|^2 equals
+// 4 |S12 S21|^2 (K^2 - 1): it is negative only within single-precision
+// rounding of K = 1, where the roots meet, and is taken as 0 there. C = 0 (a
+// port already matched) gives 0.
+Cplx ConjugateMatchRoot(float b, Cplx c);
 
 // Noise factor (linear) for source reflection gammaS, from NFmin (dB),
 // Gamma_opt and rn (normalised to Z0): the two-port noise equation
