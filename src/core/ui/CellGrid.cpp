@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -335,11 +336,26 @@ bool CellGrid::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (event->type() == QEvent::Wheel && watched != viewport() && watched != this) {
-        QCoreApplication::sendEvent(viewport(), event);
-        return true;
+    if (event->type() == QEvent::Wheel && isFixedPartSurface(watched)) {
+        // A turn over a fixed part is the grid's own: the grid scrolls when
+        // it can, and the fixed parts follow. Handed to the grid's cells as
+        // a turn of their own, which goes no further; when the grid is at
+        // its end it stays unused here and climbs on to the window.
+        const auto* w = static_cast<QWheelEvent*>(event);
+        const QPointF at = viewport()->mapFrom(this, static_cast<QWidget*>(watched)->mapTo(this, w->position()));
+        QWheelEvent own(at, w->globalPosition(), w->pixelDelta(), w->angleDelta(), w->buttons(), w->modifiers(),
+                        w->phase(), w->inverted(), w->source());
+        QCoreApplication::sendEvent(viewport(), &own);
+        event->setAccepted(own.isAccepted());
+        return true;  // never the fixed part's own scrolling
     }
     return QTableView::eventFilter(watched, event);
+}
+
+bool CellGrid::isFixedPartSurface(const QObject* watched) const {
+    for (const QTableView* v : {frozen_, frozenTop_, frozenCorner_})
+        if (v && watched == v->viewport()) return true;
+    return false;
 }
 
 void CellGrid::resizeEvent(QResizeEvent* event) {

@@ -78,6 +78,10 @@ private:
     QTableView* makeFrozenView(const QString& suffix, bool allColumns);
     void updateFrozenGeometry();
     void syncFrozenColumns();
+    // The cell area of one of the fixed parts, where a wheel turn is the
+    // grid's. The grid also watches its own scroll bars, to which its cells
+    // pass their turns; a turn there is the scroll bar's and stays there.
+    bool isFixedPartSurface(const QObject* watched) const;
 
     friend class FrozenView;
     CellGridModel* model_;
