@@ -238,6 +238,10 @@ QTableView* CellGrid::makeFrozenView(const QString& suffix, bool allColumns) {
     v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     v->setVerticalScrollMode(verticalScrollMode());  // the scroll values it follows mean the same
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // It shares the grid's current cell but only follows the grid's
+    // scrolling: brought to the current cell itself, the caption rows would
+    // scroll away with the rows below (Ctrl+End, Page Down).
+    v->setAutoScroll(false);
     v->setPalette(palette());
     v->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     // The wheel over a fixed part scrolls the grid, which the fixed parts follow.
