@@ -114,13 +114,14 @@ void setUpPlainView(QTableView* v) {
 }
 
 // The cell Tab (next) or Shift+Tab moves to, row by row over the cells the
-// user can type into (outside the fixed rows and columns); none when Tab
-// leaves the grid: at once from a grid the user cannot edit, otherwise past
-// its last cell (before its first), so the grid never keeps the keyboard.
-QModelIndex tabTarget(const QTableView* g, bool next, int firstRow, int firstColumn) {
+// user can type into (outside the fixed rows and columns, up to lastRow);
+// none when Tab leaves the grid: at once from a grid the user cannot edit,
+// otherwise past its last cell (before its first), so the grid never keeps
+// the keyboard.
+QModelIndex tabTarget(const QTableView* g, bool next, int firstRow, int firstColumn, int lastRow) {
     if (g->editTriggers() == QAbstractItemView::NoEditTriggers) return {};
     const QAbstractItemModel* m = g->model();
-    const int rows = m->rowCount(), columns = m->columnCount();
+    const int rows = std::min(m->rowCount(), lastRow + 1), columns = m->columnCount();
     auto open = [&](int r, int c) {
         return !g->isRowHidden(r) && !g->isColumnHidden(c) && (m->flags(m->index(r, c)) & Qt::ItemIsEnabled);
     };
@@ -129,6 +130,7 @@ QModelIndex tabTarget(const QTableView* g, bool next, int firstRow, int firstCol
     int r = current.isValid() ? current.row() : (next ? firstRow : rows - 1);
     int c = current.isValid() ? current.column() : (next ? firstColumn - 1 : columns);
     if (r < firstRow) r = firstRow, c = next ? firstColumn - 1 : columns;
+    if (r >= rows) r = rows - 1, c = columns;  // below the rows Tab walks: from after their last cell
     const int step = next ? 1 : -1;
     for (c += step; r >= firstRow && r < rows; r += step, c = next ? firstColumn : columns - 1) {
         for (; c >= firstColumn && c < columns; c += step)
@@ -209,6 +211,8 @@ void CellGrid::setFocusFrameSolid(bool solid) {
     focusFrame_ = solid;
     viewport()->update();
 }
+
+void CellGrid::setLastTabRow(int row) { lastTabRow_ = row; }
 
 void CellGrid::setCurrentCell(int row, int column) {
     setCurrentIndex(model_->index(row, column));
@@ -331,7 +335,7 @@ bool CellGrid::eventFilter(QObject* watched, QEvent* event) {
             // Ctrl+Tab always moves on to the next control.
             const QModelIndex to = (k->modifiers() & Qt::ControlModifier)
                                        ? QModelIndex()
-                                       : tabTarget(this, next, frozenRowCount_, frozenCount_);
+                                       : tabTarget(this, next, frozenRowCount_, frozenCount_, lastTabRow_);
             if (to.isValid())
                 setCurrentIndex(to);
             else
@@ -427,7 +431,8 @@ void CellGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     const bool next = hint == QAbstractItemDelegate::EditNextItem;
     auto* delegate = dynamic_cast<CellDelegate*>(itemDelegate());
     const bool leaving = delegate && delegate->takeLeaving();
-    const QModelIndex to = tabbing && !leaving ? tabTarget(this, next, frozenRowCount_, frozenCount_) : QModelIndex();
+    const QModelIndex to =
+        tabbing && !leaving ? tabTarget(this, next, frozenRowCount_, frozenCount_, lastTabRow_) : QModelIndex();
     QTableView::closeEditor(editor, tabbing ? QAbstractItemDelegate::NoHint : hint);
     if (hint != QAbstractItemDelegate::RevertModelCache && edited.isValid())
         emit editFinished(edited.row(), edited.column());

@@ -10,6 +10,7 @@
 
 #include <QTableView>
 
+#include <limits>
 #include <vector>
 
 namespace quobix {
@@ -35,6 +36,11 @@ public:
     // Leading rows kept in place while the grid scrolls up and down (call
     // after setFrozenColumns when both are wanted).
     void setFrozenRows(int count);
+
+    // Tab and Shift+Tab walk the cells a user types into: rows up to this
+    // one. The rows below (results a calculation writes) are reached by the
+    // arrow keys or a click, and Tab from one of them leaves the grid.
+    void setLastTabRow(int row);
 
     void setCurrentCell(int row, int column);
     int currentRow() const { return currentIndex().row(); }
@@ -89,6 +95,7 @@ private:
     bool focusFrame_ = true;
     int frozenCount_ = 0;
     int frozenRowCount_ = 0;
+    int lastTabRow_ = std::numeric_limits<int>::max() - 1;
     QTableView* frozen_ = nullptr;        // leading columns
     QTableView* frozenTop_ = nullptr;     // leading rows
     QTableView* frozenCorner_ = nullptr;  // where both meet
