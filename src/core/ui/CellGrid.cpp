@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -59,9 +60,17 @@ public:
         }
         if (const int edge = index.data(RightEdgeRole).toInt(); edge > 0)
             p->fillRect(r.right() - edge + 1, r.top(), edge, r.height(), Qt::black);
-        if (grid_->isFocusFrameSolid() && index == grid_->currentIndex()) {
-            p->setPen(QPen(kFocusFrame, 1));
-            p->drawRect(r.adjusted(1, 1, -2, -2));
+        // The current cell carries its solid frame where the window wants
+        // one; otherwise a dotted frame while the grid holds the focus, so
+        // a grid reached by Tab (or moved through by keys) shows where it is.
+        if (index == grid_->currentIndex()) {
+            if (grid_->isFocusFrameSolid()) {
+                p->setPen(QPen(kFocusFrame, 1));
+                p->drawRect(r.adjusted(1, 1, -2, -2));
+            } else if (grid_->hasFocus()) {
+                p->setPen(QPen(kFocusFrame, 1, Qt::DotLine));
+                p->drawRect(r.adjusted(1, 1, -2, -2));
+            }
         }
         p->restore();
     }
@@ -136,6 +145,16 @@ QModelIndex tabTarget(const QTableView* g, bool next, int firstRow, int firstCol
         for (; c >= firstColumn && c < columns; c += step)
             if (open(r, c)) return m->index(r, c);
     }
+    return {};
+}
+
+// The first cell, in row order, that can be current: shown and not fixed.
+QModelIndex firstOpenCell(const QTableView* g) {
+    const QAbstractItemModel* m = g->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (!g->isRowHidden(r) && !g->isColumnHidden(c) && (m->flags(m->index(r, c)) & Qt::ItemIsEnabled))
+                return m->index(r, c);
     return {};
 }
 
@@ -328,6 +347,19 @@ void CellGrid::updateFrozenGeometry() {
 }
 
 bool CellGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // A grid reached by the keyboard has a current cell to show the
+        // focus on, also when its first cell is a fixed one.
+        if (event->type() == QEvent::FocusIn && !currentIndex().isValid() &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+            if (const QModelIndex first = firstOpenCell(this); first.isValid())
+                selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        }
+        // The current cell's frame shows the focus, also where a fixed part covers the cell.
+        for (QTableView* v : {frozen_, frozenTop_, frozenCorner_})
+            if (v) v->viewport()->update();
+        return false;
+    }
     if (watched == this && event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {

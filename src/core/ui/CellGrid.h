@@ -2,8 +2,9 @@
 // CellGrid: a QTableView over a CellGridModel that reads like the cascade
 // window's engineering tables: cells painted by a delegate (background,
 // picture, text, thin cell lines), frames of given colour and width around
-// blocks of cells, a colour for the area no cell covers, a focus frame on the
-// current cell that can be switched off, leading columns and rows that stay
+// blocks of cells, a colour for the area no cell covers, a solid frame on the
+// current cell that can be switched off (a dotted one then shows the current
+// cell while the grid holds the focus), leading columns and rows that stay
 // in place while the others scroll, and two events: the current cell changed,
 // and an edit of a cell was finished.
 #include "core/ui/CellGridModel.h"
