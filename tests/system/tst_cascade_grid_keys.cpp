@@ -74,6 +74,13 @@ private slots:
         QCOMPARE(int(back.size()), 6 * stages - 1);
         QCOMPARE(back.back(), std::make_pair(2, 2));
 
+        // Tab from a value being typed into the last stage datum writes it and leaves.
+        g->setFocus(Qt::TabFocusReason);
+        g->setCurrentCell(7, stages + 1);
+        QTest::keyClicks(QApplication::focusWidget(), "0.5");
+        QVERIFY(walk(true, 1).empty());
+        QCOMPARE(g->cells()->text(7, stages + 1), QString("0.5"));
+
         // A result row is reached by the arrow keys; Tab leaves from there,
         // Shift+Tab goes back to the last stage datum.
         g->setFocus(Qt::TabFocusReason);
