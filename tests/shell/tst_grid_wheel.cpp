@@ -4,7 +4,8 @@
 // way scrolls, and the window stays; a grid at its end (or one that never
 // scrolls) leaves the turn to the window, which scrolls when it can. The
 // grid's top, middle and end are tried, over its fixed columns and over its
-// cells, each turned until it can go no further.
+// cells, each turned both ways until the grid has reached its end and the
+// window has had the next turn.
 #include "QtTestSupport.h"
 
 #include "app/WindowTable.h"
@@ -59,8 +60,9 @@ bool canMove(const QScrollBar* bar, bool down) {
     return bar && (down ? bar->value() < bar->maximum() : bar->value() > bar->minimum());
 }
 
-// The grid turned at one point, both ways, until it and the window can go
-// no further; every turn checked against the rule. Failures are added.
+// The grid turned at one point, both ways, until it is at its end and the
+// turn after that has gone to the window; every turn checked against the
+// rule. Failures are added.
 void wheelOverPoint(CalculatorWindow* window, CellGrid* grid, QPoint at, const QString& where, QStringList& failures) {
     QScrollArea* area = window->clientScrollArea();
     QScrollBar* windowBar = area ? area->verticalScrollBar() : nullptr;
