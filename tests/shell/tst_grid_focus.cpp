@@ -73,10 +73,14 @@ private slots:
                 const QString key = QStringLiteral("Active-Bias%1").arg(n);
                 QTest::newRow(qPrintable(key + " " + grid)) << key << grid;
             }
-        QTest::newRow("FET bias grdId") << "Active-FETbias" << "grdId";
-        QTest::newRow("current biased grdAnalysis") << "Active-Current Biased" << "grdAnalysis";
-        QTest::newRow("cascade grdAnalysis") << "Signal-VizezOzuz" << "grdAnalysis";
-        QTest::newRow("analyser listing") << "Circuit-Zizudazidi Z-Udodidivud" << "grdTabular";
+        QTest::newRow("FET bias grdId") << "Active-FETbias"
+                                        << "grdId";
+        QTest::newRow("current biased grdAnalysis") << "Active-Current Biased"
+                                                    << "grdAnalysis";
+        QTest::newRow("cascade grdAnalysis") << "Signal-VizezOzuz"
+                                             << "grdAnalysis";
+        QTest::newRow("analyser listing") << "Circuit-Zizudazidi Z-Udodidivud"
+                                          << "grdTabular";
     }
     void aFocusedGridShowsItsCurrentCell() {
         QFETCH(QString, key);
@@ -121,7 +125,10 @@ private slots:
         const int frame = (cell.width() + cell.height()) / 2;
         QVERIFY2(focused - unfocused >= frame,
                  qPrintable(QStringLiteral("%1 dark pixels with the focus, %2 without, cell %3 x %4")
-                                .arg(focused).arg(unfocused).arg(cell.width()).arg(cell.height())));
+                                .arg(focused)
+                                .arg(unfocused)
+                                .arg(cell.width())
+                                .arg(cell.height())));
 
         if (grid == "grdTabular") {
             QVERIFY(tabInto(g));

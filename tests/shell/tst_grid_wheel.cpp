@@ -18,6 +18,7 @@
 #include "sparam/frmInfo.h"
 #include "sparam/frmSparam.h"
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -25,7 +26,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
-#include <QtTest/qtestspontaneevent.h>
 
 using namespace quobix;
 using namespace quobix::shell;
@@ -70,7 +70,8 @@ void wheelOverPoint(CalculatorWindow* window, CellGrid* grid, QPoint at, const Q
     for (const bool down : {true, false}) {
         for (int turn = 0; turn < 400; ++turn) {
             // The point brought into the window's view, as the pointer stands over it.
-            if (area) area->ensureVisible(grid->mapTo(area->widget(), at).x(), grid->mapTo(area->widget(), at).y(), 4, 4);
+            if (area)
+                area->ensureVisible(grid->mapTo(area->widget(), at).x(), grid->mapTo(area->widget(), at).y(), 4, 4);
             QCoreApplication::processEvents();
             QWidget* target = underPointer(grid, at);
             if (target != grid && !grid->isAncestorOf(target)) {
@@ -124,9 +125,9 @@ private slots:
         }
         QTest::newRow("FET bias") << "Active-FETbias" << calculated << QStringList{"grdId"};
         QTest::newRow("current biased") << "Active-Current Biased" << calculated << QStringList{"grdAnalysis"};
-        QTest::newRow("analyser listing") << "Circuit-Zizudazidi Z-Udodidivud"
-                                          << static_cast<int>(GridSetUp::ListingOfMagAndMsg)
-                                          << QStringList{"grdTabular"};
+        QTest::newRow("analyser listing")
+            << "Circuit-Zizudazidi Z-Udodidivud" << static_cast<int>(GridSetUp::ListingOfMagAndMsg)
+            << QStringList{"grdTabular"};
     }
     void wheelScrollsTheGridOrPassesToTheWindow() {
         QFETCH(QString, key);

@@ -67,7 +67,7 @@ void CellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
 }
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                   const QModelIndex& index) const {
+                                    const QModelIndex& index) const {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     // The view's base colour is the window's; an editor is white.
     QPalette pal = editor->palette();
@@ -86,8 +86,7 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 bool CellDelegate::eventFilter(QObject* editor, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
-        leaving_ =
-            (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && (k->modifiers() & Qt::ControlModifier);
+        leaving_ = (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && (k->modifiers() & Qt::ControlModifier);
     }
     return QStyledItemDelegate::eventFilter(editor, event);
 }

@@ -15,8 +15,7 @@ public:
     explicit CellDelegate(CellGrid* grid);
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool eventFilter(QObject* editor, QEvent* event) override;
 
     // Whether the last key in an editor was Ctrl+Tab; asked once per closing.
