@@ -66,6 +66,8 @@ void frmVizezOzuz::setUpStageGrid() {
     g->setFrameShadow(QFrame::Plain);
     g->setLineWidth(1);
     g->setFocusFrameSolid(true);
+    // Only the stage data are typed in; the results below are read by selecting them.
+    g->setLastTabRow(7);
     g->horizontalHeader()->setDefaultSectionSize(twips(kDefaultColumnWidth));
 
     m->setColumnCount(NumStages_ + 2);
@@ -104,8 +106,6 @@ void frmVizezOzuz::setUpStageGrid() {
     m->setAlignment(9, 2, 14, last, kRight);
 
     g->setFrozenColumns(2);
-    // Only the stage data are typed in; the results below are read by selecting them.
-    g->setLastTabRow(7);
     const int width = g->columnsWidth(0, last) + twips(75);
     g->resize(width, StageGridHeight(g, false));
     g->move((twips(11175) - width) / 2, twips(500));
