@@ -66,6 +66,8 @@ void frmVizezOzuz::setUpStageGrid() {
     g->setFrameShadow(QFrame::Plain);
     g->setLineWidth(1);
     g->setFocusFrameSolid(true);
+    // Only the stage data are typed in; the results below are read by selecting them.
+    g->setLastTabRow(7);
     g->horizontalHeader()->setDefaultSectionSize(twips(kDefaultColumnWidth));
 
     m->setColumnCount(NumStages_ + 2);

@@ -1,102 +1,21 @@
 #include "core/ui/CellGrid.h"
 
-#include "core/ui/SvgPicture.h"
+#include "core/ui/CellDelegate.h"
 
 #include <QCoreApplication>
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 #include <algorithm>
-#include <utility>
 
 namespace quobix {
 namespace {
-
-const QColor kCellLine(192, 192, 192);
-const QColor kFocusFrame(0, 0, 0);
-
-class CellDelegate : public QStyledItemDelegate {
-public:
-    explicit CellDelegate(CellGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QRect r = option.rect;
-        p->save();
-        p->fillRect(r, index.data(Qt::BackgroundRole).value<QColor>());
-        const QString picture = index.data(PictureRole).toString();
-        if (!picture.isEmpty()) paintSvgResource(*p, r.adjusted(2, 2, -2, -2), picture);
-
-        QFont f = option.font;
-        if (index.data(Qt::FontRole).value<QFont>().bold()) f.setBold(true);
-        p->setFont(f);
-        p->setPen(index.data(Qt::ForegroundRole).value<QColor>());
-        const auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-        QString text = index.data(Qt::DisplayRole).toString();
-        // Text set on the bottom keeps clear of the cell's bottom line: at a
-        // fractional scale the descenders would otherwise share its pixel row.
-        const QRect textRect = r.adjusted(3, 0, -3, align & Qt::AlignBottom ? -2 : 0);
-        int flags = static_cast<int>(align);
-        // A long name in a tall cell goes onto a second line rather than off the edge.
-        const QFontMetrics fm(f);
-        if (fm.horizontalAdvance(text) > textRect.width()) {
-            if (textRect.height() >= 2 * fm.height())
-                flags |= Qt::TextWordWrap;
-            else
-                text = text.trimmed();  // a label's trailing blank is worth less than its first letter
-        }
-        p->drawText(textRect, flags, text);
-
-        if (!index.data(NoLinesRole).toBool()) {
-            p->setPen(kCellLine);
-            p->drawLine(r.topRight(), r.bottomRight());
-            p->drawLine(r.bottomLeft(), r.bottomRight());
-        }
-        if (const int edge = index.data(RightEdgeRole).toInt(); edge > 0)
-            p->fillRect(r.right() - edge + 1, r.top(), edge, r.height(), Qt::black);
-        if (grid_->isFocusFrameSolid() && index == grid_->currentIndex()) {
-            p->setPen(QPen(kFocusFrame, 1));
-            p->drawRect(r.adjusted(1, 1, -2, -2));
-        }
-        p->restore();
-    }
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        // The view's base colour is the window's; an editor is white.
-        QPalette pal = editor->palette();
-        pal.setColor(QPalette::Base, Qt::white);
-        editor->setPalette(pal);
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            line->setFrame(false);
-            line->setAlignment(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()));
-        }
-        return editor;
-    }
-
-    // Ctrl+Tab (Ctrl+Shift+Tab) in a cell being typed into commits it and
-    // leaves the grid, as it does from the grid itself; the editor's Tab
-    // closes it either way, and the grid asks here where to go on.
-    bool eventFilter(QObject* editor, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* k = static_cast<QKeyEvent*>(event);
-            leaving_ =
-                (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && (k->modifiers() & Qt::ControlModifier);
-        }
-        return QStyledItemDelegate::eventFilter(editor, event);
-    }
-    // Whether the last key in an editor was Ctrl+Tab; asked once per closing.
-    bool takeLeaving() { return std::exchange(leaving_, false); }
-
-private:
-    CellGrid* grid_;
-    bool leaving_ = false;
-};
 
 void setUpPlainView(QTableView* v) {
     v->horizontalHeader()->hide();
@@ -113,13 +32,14 @@ void setUpPlainView(QTableView* v) {
 }
 
 // The cell Tab (next) or Shift+Tab moves to, row by row over the cells the
-// user can type into (outside the fixed rows and columns); none when Tab
-// leaves the grid: at once from a grid the user cannot edit, otherwise past
-// its last cell (before its first), so the grid never keeps the keyboard.
-QModelIndex tabTarget(const QTableView* g, bool next, int firstRow, int firstColumn) {
+// user can type into (outside the fixed rows and columns, up to lastRow);
+// none when Tab leaves the grid: at once from a grid the user cannot edit,
+// otherwise past its last cell (before its first), so the grid never keeps
+// the keyboard.
+QModelIndex tabTarget(const QTableView* g, bool next, int firstRow, int firstColumn, int lastRow) {
     if (g->editTriggers() == QAbstractItemView::NoEditTriggers) return {};
     const QAbstractItemModel* m = g->model();
-    const int rows = m->rowCount(), columns = m->columnCount();
+    const int rows = std::min(m->rowCount(), lastRow + 1), columns = m->columnCount();
     auto open = [&](int r, int c) {
         return !g->isRowHidden(r) && !g->isColumnHidden(c) && (m->flags(m->index(r, c)) & Qt::ItemIsEnabled);
     };
@@ -128,11 +48,22 @@ QModelIndex tabTarget(const QTableView* g, bool next, int firstRow, int firstCol
     int r = current.isValid() ? current.row() : (next ? firstRow : rows - 1);
     int c = current.isValid() ? current.column() : (next ? firstColumn - 1 : columns);
     if (r < firstRow) r = firstRow, c = next ? firstColumn - 1 : columns;
+    if (r >= rows) r = rows - 1, c = columns;  // below the rows Tab walks: from after their last cell
     const int step = next ? 1 : -1;
     for (c += step; r >= firstRow && r < rows; r += step, c = next ? firstColumn : columns - 1) {
         for (; c >= firstColumn && c < columns; c += step)
             if (open(r, c)) return m->index(r, c);
     }
+    return {};
+}
+
+// The first cell, in row order, that can be current: shown and not fixed.
+QModelIndex firstOpenCell(const QTableView* g) {
+    const QAbstractItemModel* m = g->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (!g->isRowHidden(r) && !g->isColumnHidden(c) && (m->flags(m->index(r, c)) & Qt::ItemIsEnabled))
+                return m->index(r, c);
     return {};
 }
 
@@ -209,6 +140,8 @@ void CellGrid::setFocusFrameSolid(bool solid) {
     viewport()->update();
 }
 
+void CellGrid::setLastTabRow(int row) { lastTabRow_ = row; }
+
 void CellGrid::setCurrentCell(int row, int column) {
     setCurrentIndex(model_->index(row, column));
 }
@@ -237,6 +170,10 @@ QTableView* CellGrid::makeFrozenView(const QString& suffix, bool allColumns) {
     v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     v->setVerticalScrollMode(verticalScrollMode());  // the scroll values it follows mean the same
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // It shares the grid's current cell but only follows the grid's
+    // scrolling: brought to the current cell itself, the caption rows would
+    // scroll away with the rows below (Ctrl+End, Page Down).
+    v->setAutoScroll(false);
     v->setPalette(palette());
     v->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     // The wheel over a fixed part scrolls the grid, which the fixed parts follow.
@@ -319,6 +256,19 @@ void CellGrid::updateFrozenGeometry() {
 }
 
 bool CellGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // A grid reached by the keyboard has a current cell to show the
+        // focus on, also when its first cell is a fixed one.
+        if (event->type() == QEvent::FocusIn && !currentIndex().isValid() &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+            if (const QModelIndex first = firstOpenCell(this); first.isValid())
+                selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        }
+        // The current cell's frame shows the focus, also where a fixed part covers the cell.
+        for (QTableView* v : {frozen_, frozenTop_, frozenCorner_})
+            if (v) v->viewport()->update();
+        return false;
+    }
     if (watched == this && event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
@@ -326,7 +276,7 @@ bool CellGrid::eventFilter(QObject* watched, QEvent* event) {
             // Ctrl+Tab always moves on to the next control.
             const QModelIndex to = (k->modifiers() & Qt::ControlModifier)
                                        ? QModelIndex()
-                                       : tabTarget(this, next, frozenRowCount_, frozenCount_);
+                                       : tabTarget(this, next, frozenRowCount_, frozenCount_, lastTabRow_);
             if (to.isValid())
                 setCurrentIndex(to);
             else
@@ -335,11 +285,26 @@ bool CellGrid::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (event->type() == QEvent::Wheel && watched != viewport() && watched != this) {
-        QCoreApplication::sendEvent(viewport(), event);
-        return true;
+    if (event->type() == QEvent::Wheel && isFixedPartSurface(watched)) {
+        // A turn over a fixed part is the grid's own: the grid scrolls when
+        // it can, and the fixed parts follow. Handed to the grid's cells as
+        // a turn of their own, which goes no further; when the grid is at
+        // its end it stays unused here and climbs on to the window.
+        const auto* w = static_cast<QWheelEvent*>(event);
+        const QPointF at = viewport()->mapFrom(this, static_cast<QWidget*>(watched)->mapTo(this, w->position()));
+        QWheelEvent own(at, w->globalPosition(), w->pixelDelta(), w->angleDelta(), w->buttons(), w->modifiers(),
+                        w->phase(), w->inverted(), w->source());
+        QCoreApplication::sendEvent(viewport(), &own);
+        event->setAccepted(own.isAccepted());
+        return true;  // never the fixed part's own scrolling
     }
     return QTableView::eventFilter(watched, event);
+}
+
+bool CellGrid::isFixedPartSurface(const QObject* watched) const {
+    for (const QTableView* v : {frozen_, frozenTop_, frozenCorner_})
+        if (v && watched == v->viewport()) return true;
+    return false;
 }
 
 void CellGrid::resizeEvent(QResizeEvent* event) {
@@ -407,7 +372,8 @@ void CellGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     const bool next = hint == QAbstractItemDelegate::EditNextItem;
     auto* delegate = dynamic_cast<CellDelegate*>(itemDelegate());
     const bool leaving = delegate && delegate->takeLeaving();
-    const QModelIndex to = tabbing && !leaving ? tabTarget(this, next, frozenRowCount_, frozenCount_) : QModelIndex();
+    const QModelIndex to =
+        tabbing && !leaving ? tabTarget(this, next, frozenRowCount_, frozenCount_, lastTabRow_) : QModelIndex();
     QTableView::closeEditor(editor, tabbing ? QAbstractItemDelegate::NoHint : hint);
     if (hint != QAbstractItemDelegate::RevertModelCache && edited.isValid())
         emit editFinished(edited.row(), edited.column());

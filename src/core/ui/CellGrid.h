@@ -2,14 +2,16 @@
 // CellGrid: a QTableView over a CellGridModel that reads like the cascade
 // window's engineering tables: cells painted by a delegate (background,
 // picture, text, thin cell lines), frames of given colour and width around
-// blocks of cells, a colour for the area no cell covers, a focus frame on the
-// current cell that can be switched off, leading columns and rows that stay
+// blocks of cells, a colour for the area no cell covers, a solid frame on the
+// current cell that can be switched off (a dotted one then shows the current
+// cell while the grid holds the focus), leading columns and rows that stay
 // in place while the others scroll, and two events: the current cell changed,
 // and an edit of a cell was finished.
 #include "core/ui/CellGridModel.h"
 
 #include <QTableView>
 
+#include <limits>
 #include <vector>
 
 namespace quobix {
@@ -35,6 +37,11 @@ public:
     // Leading rows kept in place while the grid scrolls up and down (call
     // after setFrozenColumns when both are wanted).
     void setFrozenRows(int count);
+
+    // Tab and Shift+Tab walk the cells a user types into: rows up to this
+    // one. The rows below (results a calculation writes) are reached by the
+    // arrow keys or a click, and Tab from one of them leaves the grid.
+    void setLastTabRow(int row);
 
     void setCurrentCell(int row, int column);
     int currentRow() const { return currentIndex().row(); }
@@ -78,6 +85,10 @@ private:
     QTableView* makeFrozenView(const QString& suffix, bool allColumns);
     void updateFrozenGeometry();
     void syncFrozenColumns();
+    // The cell area of one of the fixed parts, where a wheel turn is the
+    // grid's. The grid also watches its own scroll bars, to which its cells
+    // pass their turns; a turn there is the scroll bar's and stays there.
+    bool isFixedPartSurface(const QObject* watched) const;
 
     friend class FrozenView;
     CellGridModel* model_;
@@ -85,6 +96,7 @@ private:
     bool focusFrame_ = true;
     int frozenCount_ = 0;
     int frozenRowCount_ = 0;
+    int lastTabRow_ = std::numeric_limits<int>::max() - 1;
     QTableView* frozen_ = nullptr;        // leading columns
     QTableView* frozenTop_ = nullptr;     // leading rows
     QTableView* frozenCorner_ = nullptr;  // where both meet

@@ -1,0 +1,149 @@
+// Every grid that takes a Tab stop shows that it holds the focus: its
+// current cell carries a frame while the grid has the keyboard, reached by
+// Tab from the window's other controls; the analyser's listing shows it
+// after Tab and after Ctrl+End as well.
+#include "QtTestSupport.h"
+
+#include "app/WindowTable.h"
+#include "core/Globals.h"
+#include "core/ui/CellGrid.h"
+#include "shell/CalculatorWindow.h"
+#include "shell/WindowTable.h"
+#include "sparam/calc/ParameterKeyNames.h"
+#include "sparam/calc/ParameterTrees.h"
+#include "sparam/frmInfo.h"
+#include "sparam/frmSparam.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace quobix;
+using namespace quobix::shell;
+
+namespace {
+
+QWidget* focusNow() { return QApplication::focusWidget(); }
+
+// Tab pressed on the focus until the grid has it; false when the window's
+// Tab cycle never reaches it.
+bool tabInto(CellGrid* grid) {
+    for (int i = 0; i < 200 && focusNow() != grid; ++i) {
+        if (!focusNow()) return false;
+        QTest::keyClick(focusNow(), Qt::Key_Tab);
+    }
+    return focusNow() == grid;
+}
+
+// The dark pixels of the grid's current cell as painted (fixed parts over it included).
+int darkPixelsOfCurrentCell(CellGrid* grid) {
+    QCoreApplication::processEvents();
+    const QImage shot = grid->grab().toImage();
+    const QRect cell = grid->visualRect(grid->currentIndex()).translated(grid->viewport()->pos());
+    const qreal dpr = shot.devicePixelRatio();
+    int dark = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QPoint at(int(x * dpr), int(y * dpr));
+            if (shot.rect().contains(at) && qGray(shot.pixel(at)) < 96) ++dark;
+        }
+    return dark;
+}
+
+}  // namespace
+
+class TstGridFocus : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        test::useQtTestFailures();
+        WindowTable::instance().clear();
+        app::registerAllWindows();
+        sparam::frmSparam::setLibraryFolder(QUOBIX_SOURCE_DIR "/library");
+    }
+
+    void aFocusedGridShowsItsCurrentCell_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("grid");
+        for (int n = 1; n <= 5; ++n)
+            for (const char* grid : {"grdIc", "grdStability"}) {
+                const QString key = QStringLiteral("Active-Bias%1").arg(n);
+                QTest::newRow(qPrintable(key + " " + grid)) << key << grid;
+            }
+        QTest::newRow("FET bias grdId") << "Active-FETbias"
+                                        << "grdId";
+        QTest::newRow("current biased grdAnalysis") << "Active-Current Biased"
+                                                    << "grdAnalysis";
+        QTest::newRow("cascade grdAnalysis") << "Signal-VizezOzuz"
+                                             << "grdAnalysis";
+        QTest::newRow("analyser listing") << "Circuit-Zizudazidi Z-Udodidivud"
+                                          << "grdTabular";
+    }
+    void aFocusedGridShowsItsCurrentCell() {
+        QFETCH(QString, key);
+        QFETCH(QString, grid);
+        test::TestPlatform platform;
+        platform.messages.allowAny();
+        ResetProgramState(".");
+        QPointer<CalculatorWindow> window = qobject_cast<CalculatorWindow*>(WindowTable::instance().create(key));
+        QVERIFY(window);
+        window->resize(768, 537);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (auto* analyser = qobject_cast<sparam::frmSparam*>(window.data())) {
+            analyser->RunExample(1);
+            if (auto* note = sparam::frmInfo::instance()) note->close();
+            auto* listing = test::child<QRadioButton>(window, "optDisplay(1)");
+            QTest::mouseClick(listing, Qt::LeftButton, {}, QPoint(6, listing->height() / 2));
+            for (QTreeWidgetItemIterator it(analyser->tree(sparam::TreeTabular)); *it; ++it)
+                sparam::frmSparam::setTicked(*it, false);
+            for (const char* k : {sparam::pkey::GMAG, sparam::pkey::GMSG})
+                sparam::frmSparam::setTicked(analyser->node(sparam::TreeTabular, k), true);
+            QTest::mouseClick(test::child<QPushButton>(window, "cmdCalc"), Qt::LeftButton);
+        }
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(focusNow(), Qt::Key_F4);
+        QCoreApplication::processEvents();
+        auto* g = test::child<CellGrid>(window, grid);
+        QVERIFY(g && g->isVisible());
+
+        QVERIFY2(tabInto(g), "Tab never reaches the grid");
+        QVERIFY(g->currentIndex().isValid());
+        const int focused = darkPixelsOfCurrentCell(g);
+        // A picture of the focused grid for a look by eye: GRID_FOCUS_SHOT=folder.
+        if (qEnvironmentVariableIsSet("GRID_FOCUS_SHOT"))
+            g->grab().save(qEnvironmentVariable("GRID_FOCUS_SHOT") + "/" + QTest::currentDataTag() + ".png");
+        QTest::keyClick(g, Qt::Key_Tab);
+        QVERIFY(focusNow() != g);
+        const int unfocused = darkPixelsOfCurrentCell(g);
+        const QRect cell = g->visualRect(g->currentIndex());
+        // A frame around the cell, dotted at least: some half of its outline.
+        const int frame = (cell.width() + cell.height()) / 2;
+        QVERIFY2(focused - unfocused >= frame,
+                 qPrintable(QStringLiteral("%1 dark pixels with the focus, %2 without, cell %3 x %4")
+                                .arg(focused)
+                                .arg(unfocused)
+                                .arg(cell.width())
+                                .arg(cell.height())));
+
+        if (grid == "grdTabular") {
+            QVERIFY(tabInto(g));
+            QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+            QCOMPARE(g->currentIndex().row(), g->model()->rowCount() - 1);
+            const int atEnd = darkPixelsOfCurrentCell(g);
+            g->clearFocus();
+            QVERIFY2(atEnd - darkPixelsOfCurrentCell(g) >= frame, "Ctrl+End");
+        }
+        delete window.data();
+        if (auto* note = sparam::frmInfo::instance()) delete note;
+        QCoreApplication::processEvents();
+        ResetProgramState(".");
+    }
+};
+
+QUOBIX_QTEST(TstGridFocus)
+#include "tst_grid_focus.moc"
