@@ -6,7 +6,12 @@
 //   rounds           rounds counted (after WarmUp rounds not counted).
 // OpenClose opens the complex-number calculator from the list bar, lets it
 // paint and returns to the main menu with F8; OpenCloseStandardValues does the
-// same with the standard-value window, whose component buttons show pictures.
+// same with the standard-value window, whose component buttons show pictures
+// (it kept about 600 bytes per open and close while each opening made its
+// button icons afresh: every new icon left its picture-cache keys behind; see
+// svgIcon in core/ui/SvgPicture.h). It runs more rounds, so that the
+// allocator's own state at the two readings (some 70 to 100 kB either way)
+// weighs little per round.
 // RecalculateF4 presses F4 in the mixer-spur window, which lists the default
 // search again and repaints it.
 // Each runs under the program's style (/1) and, for comparison, under the
@@ -144,5 +149,5 @@ void RecalculateF4(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(OpenClose)->Arg(0)->Arg(1)->Iterations(400)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenCloseStandardValues)->Arg(0)->Arg(1)->Iterations(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenCloseStandardValues)->Arg(0)->Arg(1)->Iterations(1200)->Unit(benchmark::kMillisecond);
 BENCHMARK(RecalculateF4)->Arg(0)->Arg(1)->Iterations(900)->Unit(benchmark::kMillisecond);
