@@ -5,14 +5,21 @@
 //                    over the rounds (glibc's mallinfo2, bytes in use);
 //   rounds           rounds counted (after WarmUp rounds not counted).
 // OpenClose opens the complex-number calculator from the list bar, lets it
-// paint and returns to the main menu with F8. RecalculateF4 presses F4 in the
-// mixer-spur window, which lists the default search again and repaints it.
+// paint and returns to the main menu with F8; OpenCloseStandardValues does the
+// same with the standard-value window, whose component buttons show pictures
+// (it kept about 600 bytes per open and close while each opening made its
+// button icons afresh: every new icon left its picture-cache keys behind; see
+// svgIcon in core/ui/SvgPicture.h). It runs more rounds, so that the
+// allocator's own state at the two readings (some 70 to 100 kB either way)
+// weighs little per round.
+// RecalculateF4 presses F4 in the mixer-spur window, which lists the default
+// search again and repaints it.
 // Each runs under the program's style (/1) and, for comparison, under the
 // platform's style alone (/0), which kept about 17 kB per open and close and
 // 3 kB per F4 (Qt 6.4).
 // Target under the program's style: no growth, a few bytes per round at most
 // (the allocator's own noise).
-#include "app/WindowTable.h"
+#include "app/RegisterAllWindows.h"
 #include "core/ui/ProgramStyle.h"
 #include "shell/ListBar.h"
 #include "shell/ListBarContent.h"
@@ -113,13 +120,20 @@ void measureGrowth(benchmark::State& state, Round&& round) {
     state.counters["rounds"] = static_cast<double>(rounds);
 }
 
-void OpenClose(benchmark::State& state) {
+// Opens the item's window and returns to the main menu with F8, round after round.
+void openAndClose(benchmark::State& state, const QString& itemKey) {
     useStyle(state.range(0) != 0);
-    Session s(QStringLiteral("Circuit-Complex Math Calculator"));
+    Session s(itemKey);
     measureGrowth(state, [&s] {
         if (QWidget* w = s.open()) press(w, Qt::Key_F8);
         settle();
     });
+}
+
+void OpenClose(benchmark::State& state) { openAndClose(state, QStringLiteral("Circuit-Complex Math Calculator")); }
+
+void OpenCloseStandardValues(benchmark::State& state) {
+    openAndClose(state, QStringLiteral("Circuit-Standard Component Values"));
 }
 
 void RecalculateF4(benchmark::State& state) {
@@ -135,4 +149,5 @@ void RecalculateF4(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(OpenClose)->Arg(0)->Arg(1)->Iterations(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenCloseStandardValues)->Arg(0)->Arg(1)->Iterations(1200)->Unit(benchmark::kMillisecond);
 BENCHMARK(RecalculateF4)->Arg(0)->Arg(1)->Iterations(900)->Unit(benchmark::kMillisecond);

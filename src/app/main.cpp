@@ -1,6 +1,6 @@
 // Start-up only: the program's style and keyboard rule, the platform seams,
 // the window table, then the main window, whose load step runs the rest of the start-up.
-#include "app/WindowTable.h"
+#include "app/RegisterAllWindows.h"
 #include "core/platform/qt/QtPlatform.h"
 #include "core/ui/EnterPresses.h"
 #include "core/ui/ProgramStyle.h"

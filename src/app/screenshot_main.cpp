@@ -8,7 +8,7 @@
 // frmAbout, frmSysInfo, frmHelp[:topic]. The S-parameter window with one of its
 // worked examples run: frmSparam:<example number>; a window with an
 // "Application Examples" menu with one of them loaded: frmVizezOzuz:<number>.
-#include "app/WindowTable.h"
+#include "app/RegisterAllWindows.h"
 #include "core/platform/qt/QtPlatform.h"
 #include "core/ui/EnterPresses.h"
 #include "core/ui/ProgramStyle.h"

@@ -324,7 +324,6 @@ void BjtBiasWindow::writeHeadings() {
 }
 
 void BjtBiasWindow::CalculateBias() {
-    ErrorDetail.clear();
     std::string checkStageError;
     if (!runChecks(checkStageError)) return;
     for (int panel = 1; panel <= 3; ++panel) emptyStatusPanel(panel);
@@ -345,7 +344,6 @@ void BjtBiasWindow::CalculateBias() {
     settings.tjMaxTrip = TjMaxTrip;
     settings.tjMaxTripText = [] { return shell::TjMaxTripText().toStdString(); };
     settings.checkStageError = checkStageError;
-    settings.errorDetail = ErrorDetail;
     BjtRun run;
     {
         // A procedure that fails inside the run ends it on the math-error
@@ -382,13 +380,13 @@ void BjtBiasWindow::showResults(const BjtRun& run) {
         else
             m->setText(row, column, QString());
     };
-    auto scaled = [](const std::optional<double>& v) { return v ? std::optional<double>(*v * 1000) : std::nullopt; };
+    const BjtCurrentsMa mA = CurrentsInMilliamps(run);
     CellGridModel* ic = grdIc_->cells();
     for (int t = 0; t < 3; ++t)
-        for (int k = 0; k < 3; ++k) cell(ic, t + 1, k + 1, scaled(run.icSpread[t][k]), "0.00");
+        for (int k = 0; k < 3; ++k) cell(ic, t + 1, k + 1, mA.icSpread[t][k], "0.00");
     CellGridModel* st = grdStability_->cells();
     for (int row = 1; row <= 4; ++row)
-        cell(st, row, 2, run.deltaIc ? std::optional<double>((*run.deltaIc)[row - 1] * 1000) : std::nullopt, "0.000");
+        cell(st, row, 2, mA.deltaIc ? std::optional<double>((*mA.deltaIc)[row - 1]) : std::nullopt, "0.000");
     const std::optional<StabilityFactors> factors = run.factorsShown ? run.factors : std::nullopt;
     cell(st, 1, 1, factors ? std::optional<double>(factors->sIcbo) : std::nullopt, "Scientific");
     cell(st, 2, 1, factors ? std::optional<double>(factors->sVbe) : std::nullopt, "Scientific");
@@ -398,7 +396,7 @@ void BjtBiasWindow::showResults(const BjtRun& run) {
     lblIcc_->setText(fittedOrEmpty(lblIcc_, run.supplyMa, "0.00"));
     auto extra = [&](double v) { return run.extrasShown ? std::optional<double>(v) : std::nullopt; };
     if (lblVRB2_) lblVRB2_->setText(fittedOrEmpty(lblVRB2_, extra(run.design.vrb2), "0.00"));
-    if (lblIRB2_) lblIRB2_->setText(fittedOrEmpty(lblIRB2_, extra(run.design.irb2 * 1000), "0.000"));
+    if (lblIRB2_) lblIRB2_->setText(fittedOrEmpty(lblIRB2_, mA.irb2, "0.000"));
 }
 
 void BjtBiasWindow::clearAnalysis() {

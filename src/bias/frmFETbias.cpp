@@ -347,7 +347,6 @@ void frmFETbias::ToggleVpSpec(bool& isCurrent) {
 }
 
 void frmFETbias::CalculateBias() {
-    ErrorDetail.clear();
     for (int col = 1; col <= 3; ++col) borders_->clear(3, col);
     std::string inputError;
     if (!runChecks(inputError)) return;
@@ -366,7 +365,6 @@ void frmFETbias::CalculateBias() {
     in.tjMaxTrip = TjMaxTrip;
     in.tjLimitText = shell::TjMaxTripText().toStdString();
     in.inputErrorText = inputError;
-    in.errorDetail = ErrorDetail;
     // One action, one message: a procedure that fails in the run or in its
     // display ends the calculation on the math-error lamp.
     showVerdicts(RunOneAction(
@@ -480,7 +478,8 @@ void frmFETbias::showGrid(const FetBiasRun& r) {
         m->setNumber(3, t + 1, col.tjC, "0");
         if (col.tjReached) borders_->outline(3, t + 1, QColor(255, 0, 0));
     }
-    lblIdCalc_->setText(fittedNumber(lblIdCalc_, 1000.0 * r.idCase[1][1][1], "0.0"));
+    // The typical device at the nominal case temperature, in mA.
+    lblIdCalc_->setText(fittedNumber(lblIdCalc_, r.columns[1].idMa, "0.0"));
 }
 
 }  // namespace quobix::bias

@@ -241,7 +241,7 @@ IBiasInputs frmIBias::readInputs() {
     in.rfcUnits = lblRfcUnits_->text().trimmed().toStdString();
     in.rfcValue = boxNumber(txtRFC_).value_or(0.0);
     in.theta = boxNumber(txtTheta_).value_or(0.0);
-    in.dVdT = boxNumber(txtdVdT_).value_or(0.0) / 1000;
+    in.dVdTmV = boxNumber(txtdVdT_).value_or(0.0);
     in.vdTyp = boxNumber(txtVdTyp_).value_or(0.0);
     in.vdMin = boxNumber(txtVdMin_).value_or(0.0);
     in.vdMax = boxNumber(txtVdMax_).value_or(0.0);

@@ -20,14 +20,18 @@ inline int SigFigs = 3;
 inline double TjMaxTrip = 150.0;         // degrees C
 inline std::string DecimalSeparator = ".";
 
-// Math-error state.
+// Math-error state, written by every report of the math procedures
+// (core/MathError.h). Calculations take a report through MathErrorWatch:
+// nothing reads MathErrorFlag, and ErrorDetail is read only by the report's
+// own box.
 inline bool MathErrorFlag = false;
 inline std::string ErrorDetail;
 inline bool SuppressMathErrors = false;
 
 // Web-link banner state (filled by InitWebLink, core/Links.h).
-// When set, every calculator window picks a fresh banner on load; the shell
-// clears it at start and nothing sets it.
+// The switch that would have a calculator window pick a fresh banner as it
+// loads. It is cleared at start and nothing sets it, so no window reads it:
+// the banner InitWebLink chooses at start holds for the whole run.
 inline bool RandomizeWebLink = false;
 inline std::string WebLinkCaption;
 inline float WebLinkForeColor = 0.0f;    // colour number red + 256 green + 65536 blue

@@ -26,8 +26,11 @@ void ReportMathErrorText(const std::string& detail);
 void ReportCaughtFault(const std::string& code, const RuntimeError& error);
 
 // What the math procedures reported while a calculation ran, so that the
-// calculation can return it rather than clear and read MathErrorFlag, which
-// belongs to the windows. Every watch alive sees every report (watches nest).
+// calculation can return it with its results. This is how a report is read
+// today: MathErrorFlag is set by every report and cleared at start-up and by
+// the detector windows (as they load and as a plot closes), but nothing reads
+// it, and ErrorDetail is read only by the report's own box. Every watch alive
+// sees every report (watches nest).
 //
 //   MathErrorWatch watch;
 //   const double v = BesselI0(x);

@@ -6,8 +6,9 @@
 //
 // F4 (CalcZ0) runs the frame's sequence with this window's checks, line
 // function and labels; Z0 goes into the box txtZ0, which is also the input
-// of F3. F3 (CalcD2, or CalcS in the wire windows) computes the missing
-// dimension from the wanted Z0.
+// of F3. F3 (the frame's synthesis: CalcD2 in the coax, slab and trough
+// windows, CalcS in the wire windows) computes the missing dimension from the
+// wanted Z0.
 //
 // Both commands keep their verdict in status panel 1: the formula failure
 // ("C01" for Z0, "D01" for the inverse) is a red lamp there with the warning
@@ -64,11 +65,6 @@ class CoaxWireWindow : public LineCalcForm {
     Q_OBJECT
 public:
     explicit CoaxWireWindow(CoaxWireLine line, QWidget* parent = nullptr);
-
-    // The geometry command (F3): CalcD2 in the coax, slab and trough windows,
-    // CalcS in the wire windows.
-    void CalcD2() { synthesize(); }
-    void CalcS() { synthesize(); }
 
 protected:
     bool checkInputs() override;

@@ -168,13 +168,18 @@ QMenu* CalculatorWindow::addMenu(const QString& objectName, const QString& title
     return m;
 }
 
-QAction* CalculatorWindow::addHelpItem(const QString& objectName, const QString& text, int topic) {
+QAction* CalculatorWindow::addHelpItem(const QString& objectName, const QString& text) {
     auto* a = new QAction(text, this);
     a->setObjectName(objectName);
     menHelp_->insertAction(aboutSeparator_, a);
-    connect(a, &QAction::triggered, this, [this, topic] { OpenHelpTopic(topic ? topic : helpTopic_); });
+    connect(a, &QAction::triggered, this, [this, objectName] {
+        const int topic = itemTopic(this->objectName(), objectName);
+        OpenHelpTopic(topic ? topic : helpTopic_);
+    });
     return a;
 }
+
+void CalculatorWindow::openItemTopic(const QString& item) { OpenHelpTopic(itemTopic(objectName(), item)); }
 
 void CalculatorWindow::setBackground(const QColor& colour) {
     QPalette p = client_->palette();

@@ -129,9 +129,13 @@ public:
     // A menu named "mnuCalculate..." holds calculation commands: each of its
     // items, like F4, first writes an open cell edit into its cell.
     QMenu* addMenu(const QString& objectName, const QString& title);
-    // A help item above the About separator; opening it sets topic (the window's
-    // topic when 0) as the window's help topic.
-    QAction* addHelpItem(const QString& objectName, const QString& text, int topic = 0);
+    // A help item above the About separator; opening it sets the topic the
+    // topic table gives the item (the window's topic when the table names no
+    // topic for it) as the window's help topic.
+    QAction* addHelpItem(const QString& objectName, const QString& text);
+    // Opens the topic the topic table gives this window's item (a command
+    // outside the Help menu that opens a help page).
+    void openItemTopic(const QString& item);
 
     bool opensMaximised() const { return maximised_; }
 

@@ -51,4 +51,10 @@ int loadStepTopic(const QString& window) {
     return 0;
 }
 
+int itemTopic(const QString& window, const QString& item) {
+    for (const auto& e : helpTopicTable())
+        if (window == QLatin1String(e.window) && item == QLatin1String(e.item)) return e.topic;
+    return 0;
+}
+
 }  // namespace quobix::shell

@@ -20,5 +20,8 @@ const std::vector<HelpTopicEntry>& helpTopicTable();
 
 // The topic the window's load step sets; 0 for a window that sets none.
 int loadStepTopic(const QString& window);
+// The topic the window's help item (a menu item or tool, by objectName) opens;
+// 0 for an item the table does not name.
+int itemTopic(const QString& window, const QString& item);
 
 }  // namespace quobix::shell

@@ -37,8 +37,6 @@ public:
     virtual void hidePage(const QString& key) = 0;
     // Unloads the page (its closing step runs); nothing when it is not loaded.
     virtual void unloadPage(const QString& key) = 0;
-    // The loaded page of the key, or nullptr.
-    virtual QWidget* pageWindow(const QString& key) const = 0;
     // Shows the one credits window in front, building it when it is not there.
     virtual void showCredits() = 0;
 

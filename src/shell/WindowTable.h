@@ -1,7 +1,7 @@
 #pragma once
 // The one table from list-bar item keys ("Passive-Microstrip") to the windows
 // they open. Each subsystem adds its windows through its registration function
-// (see app/WindowTable.h); the list bar shows only the items found here. Windows
+// (see app/RegisterAllWindows.h); the list bar shows only the items found here. Windows
 // that no item opens but a list-bar branch touches are listed by class name
 // ("frmBrowser1", "frmSPCS2", "frmCredits").
 //

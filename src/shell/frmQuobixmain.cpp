@@ -287,8 +287,8 @@ void frmQuobixmain::buildMenus() {
     menu("mnuHelp", "&Help",
          {{"mnuHelpQuobix", "Quobix &Help", false, false,
            [this] {
-               helpContext_ = 1;
-               platform::helpService().openTopic(1);
+               helpContext_ = itemTopic(objectName(), QStringLiteral("mnuHelpQuobix"));
+               platform::helpService().openTopic(helpContext_);
            }},
           {"mnuHelpKeyboard", "&Keyboard Shortcuts", false, false, {}},
           {"dummy8", "-", false, true, {}},
@@ -296,8 +296,8 @@ void frmQuobixmain::buildMenus() {
           {"dummy20", "-", false, true, {}},
           {"mnuHelpTolvaneOnWeb", "Tolvane on the &Web", false, false,
            [this] {
-               helpContext_ = 5;
-               platform::helpService().openTopic(5);
+               helpContext_ = itemTopic(objectName(), QStringLiteral("mnuHelpTolvaneOnWeb"));
+               platform::helpService().openTopic(helpContext_);
            }},
           {"dummy9", "-", false, true, {}},
           {"mnuHelpAbout", "&About Quobix", true, true, [] { ShowAboutBox(); }}});

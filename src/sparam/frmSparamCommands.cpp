@@ -3,6 +3,7 @@
 // Test buttons.
 #include "core/platform/MessageBox.h"
 #include "core/platform/Services.h"
+#include "shell/HelpTopics.h"
 #include "shell/PrintWorkaround.h"
 #include "shell/ShellHost.h"
 #include "sparam/calc/CalculateRules.h"
@@ -85,16 +86,6 @@ const ToolEntry kHelpTools[] = {{"ID_DesigningwithS-Parameters", "&Designing wit
                                 {"ID_HelpMenu", "&Help"},
                                 {nullptr, nullptr},
                                 {"id_OA", "&About Zizudazidi Z-Udodidivud", false}};
-
-// Help topics opened by the help tools.
-struct HelpTool {
-    const char* id;
-    int topic;
-};
-const HelpTool kHelpTopics[] = {{"ID_ParameterDefinitions", 14},
-                                {"ID_CommentaryonStability", 16},
-                                {"ID_S-ParameterFileFormat", 15},
-                                {"ID_HelpMenu", 10}};
 
 }  // namespace
 
@@ -226,14 +217,10 @@ bool frmSparam::runFileOrHelpTool(const std::string& id) {
         shell::ExitProgram();
     else if (id == "id_Print")
         showPrintWorkAround();
-    else {
-        for (const HelpTool& h : kHelpTopics)
-            if (id == h.id) {
-                platform::helpService().openTopic(h.topic);
-                return true;
-            }
+    else if (const int topic = shell::itemTopic(objectName(), QString::fromStdString(id)))
+        platform::helpService().openTopic(topic);  // the help tools' topics are in the topic table
+    else
         return false;
-    }
     return true;
 }
 
@@ -331,7 +318,7 @@ QWidget* frmSparam::firstVisibleChart(DisplayKind* kind) const {
 bool frmSparam::windowKey(int key, Qt::KeyboardModifiers) {
     DisplayKind kind{};
     switch (key) {
-    case Qt::Key_F1: platform::helpService().openTopic(10); return true;
+    case Qt::Key_F1: platform::helpService().openTopic(shell::loadStepTopic(objectName())); return true;
     case Qt::Key_F4: CalculateDisplay(); return true;
     case Qt::Key_Escape:
         if (firstVisibleChart(&kind)) displays_[kind].undoZoom();

@@ -2,7 +2,6 @@
 // calculation, write the result and the graph's read-outs, show the verdicts.
 #include "system/frmIP3.h"
 
-#include "core/Globals.h"
 #include "core/NumberText.h"
 #include "core/ui/BoxText.h"
 #include "core/ui/FittedText.h"
@@ -35,7 +34,6 @@ const char* referenceGroup(IntermodTarget quantity) {
 
 // Check the shown inputs, compute the target, fill the read-outs, set the lamp.
 void frmIP3::CalcIntermods() {
-    ErrorDetail.clear();
     emptyStatusPanel(1);
     emptyStatusPanel(3);
     emptyStatusPanel(2);

@@ -1,6 +1,5 @@
 #include "system/frmMixerSpur.h"
 
-#include "core/Globals.h"
 #include "core/NumberText.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
@@ -230,7 +229,6 @@ void frmMixerSpur::FindSpurs() {
     ErrorFlag_ = false;
     WarningFlag_ = false;
     ErrorText_.clear();
-    ErrorDetail.clear();
     if (!checkInputs()) return;
 
     SpurInputs in;

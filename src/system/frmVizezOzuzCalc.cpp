@@ -27,7 +27,6 @@ void frmVizezOzuz::CalcCascade() {
     } done{calculating_};
     if (NumStages_ > MaxStages)
         MsgBox("Number of stages exceeds maximum allowable. Reset max number of stages from Options menu.");
-    ErrorDetail.clear();
 
     CellGridModel* stages = grdVizezOzuz_->cells();
     CellGridModel* inputs = grdInput_->cells();
@@ -44,7 +43,7 @@ void frmVizezOzuz::CalcCascade() {
     const CascadeInputs& in = std::get<CascadeInputs>(checked);
 
     for (int p = 1; p <= 3; ++p) emptyStatusPanel(p);
-    const CascadeRun run = RunCascade(in, {IP3AtOutput_, SensColorLevel, ErrorDetail}, lastFigures_);
+    const CascadeRun run = RunCascade(in, {IP3AtOutput_, SensColorLevel}, lastFigures_);
     lastFigures_ = run.chain;
     writeStageResults(run.chain, in, n);
     writeSystemResults(run.chain.results);

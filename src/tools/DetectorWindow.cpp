@@ -415,7 +415,7 @@ void DetectorWindow::plotCommand(bool voltage) {
     cmdReturnFromPlot_->setFocus();
     const DetectorPlotModel m = drawPlot(voltage);
     chartVout_->raise();
-    showVerdicts(ShowStatus(m.flags));
+    showVerdicts(DetectorVerdicts(m.flags));
 }
 
 // The output voltage or the sensitivity of the last sweep on the chart.
@@ -443,7 +443,7 @@ void DetectorWindow::togglePlot() {
     setToggleCaption(toVoltage ? kGammaCaption : kVoutCaption);
     const DetectorPlotModel m = drawPlot(toVoltage);
     cmdReturnFromPlot_->setFocus();
-    showVerdicts(ShowStatus(m.flags));
+    showVerdicts(DetectorVerdicts(m.flags));
 }
 
 void DetectorWindow::closePlot() {

@@ -167,11 +167,11 @@ frmBalun::frmBalun(QWidget* parent) : CalculatorWindow({.statusPanels = 1}, pare
     QMenu* tutorial = addMenu(QStringLiteral("mnuTutorial"), QStringLiteral("&Tutorial"));
     QAction* tut = tutorial->addAction(QStringLiteral("Balun &Tutorial"));
     tut->setObjectName(QStringLiteral("mnuTutorialBalun"));
-    connect(tut, &QAction::triggered, this, [this] { OpenHelpTopic(18); });
+    connect(tut, &QAction::triggered, this, [this] { openItemTopic(QStringLiteral("mnuTutorialBalun")); });
 
     // This window's Options menu has no preferences item.
     if (QAction* prefs = findChild<QAction*>(QStringLiteral("mnuCustomizePreferences"))) prefs->setVisible(false);
-    addHelpItem(QStringLiteral("mnuHelpBalun"), QStringLiteral("Balun &Help"), 19);
+    addHelpItem(QStringLiteral("mnuHelpBalun"), QStringLiteral("Balun &Help"));
 }
 
 void frmBalun::loadWindow() {

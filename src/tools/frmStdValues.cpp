@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/ui/InputCheck.h"
+#include "core/ui/SvgPicture.h"
 #include "core/ui/Twips.h"
 #include "tools/calc/StdValueCalc.h"
 
@@ -87,7 +88,7 @@ frmStdValues::frmStdValues(QWidget* parent) : CalculatorWindow({}, parent) {
         w->setPalette(p);
     }
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        buttons_[i]->setIcon(QIcon(QString::fromLatin1(kPictures[i])));
+        buttons_[i]->setIcon(svgIcon(QString::fromLatin1(kPictures[i])));
         buttons_[i]->setIconSize(QSize(twips(900), twips(480)));
         const int kind = static_cast<int>(i);
         connect(buttons_[i], &QPushButton::clicked, this, [this, kind] { chooseComponent(kind); });

@@ -23,7 +23,8 @@ BiasStatus pending(bool error, bool warning, bool caution, bool mathError = fals
 const Verdict kNormal{1, Lamp::Grn, "Normal", ""};
 const Verdict kCaution{1, Lamp::Yel, "caution ", "ding.wav"};
 const Verdict kWarning{3, Lamp::Org, "warning ", "ding.wav"};
-const Verdict kError{2, Lamp::Red, "Error B1/1-11  Division by zero   detail", "laser.wav"};
+// The error text and three blanks, as the status routine shows it.
+const Verdict kError{2, Lamp::Red, "Error B1/1-11  Division by zero   ", "laser.wav"};
 const Verdict kMath{3, Lamp::Red, "Unexpected math error (016) ", "ding.wav"};
 
 TEST(BiasStatus, BipolarAndFetLampsInOrder) {
@@ -43,7 +44,7 @@ TEST(BiasStatus, BipolarAndFetLampsInOrder) {
         {pending(true, true, true, true), {kMath}},
         {pending(false, false, false, true), {kMath}},
     };
-    for (const Case& c : cases) EXPECT_EQ(ShowStatus(c.status, "detail"), c.expected);
+    for (const Case& c : cases) EXPECT_EQ(BiasVerdicts(c.status), c.expected);
     EXPECT_EQ(MathErrorVerdicts(), Verdicts{kMath});
 }
 
@@ -65,7 +66,7 @@ TEST(BiasStatus, RficLampsInOrder) {
         {pending(true, true, true), {math}},
         {pending(true, false, false), {math}},
     };
-    for (const Case& c : cases) EXPECT_EQ(ShowRficStatus(c.status), c.expected);
+    for (const Case& c : cases) EXPECT_EQ(RficBiasVerdicts(c.status), c.expected);
 }
 
 }  // namespace

@@ -37,18 +37,19 @@ Shown shown(const BjtRun& r) {
         s.resistors.push_back(x.value);
         s.resistors.push_back(x.units);
     }
-    for (const auto& row : r.icSpread)
-        for (const auto& c : row) s.cells.push_back(c ? Format(*c * 1000, "0.00") : "");
+    const BjtCurrentsMa mA = CurrentsInMilliamps(r);
+    for (const auto& row : mA.icSpread)
+        for (const auto& c : row) s.cells.push_back(c ? Format(*c, "0.00") : "");
     if (r.factorsShown && r.factors)
         s.factors = {Format(r.factors->sIcbo, "Scientific"), Format(r.factors->sVbe, "Scientific"),
                      Format(r.factors->sHfe, "Scientific")};
-    if (r.deltaIc)
-        for (double d : *r.deltaIc) s.deltas.push_back(Format(d * 1000, "0.000"));
+    if (mA.deltaIc)
+        for (double d : *mA.deltaIc) s.deltas.push_back(Format(d, "0.000"));
     if (r.tjMax) s.tjMax = Format(*r.tjMax, "0.0");
     if (r.icMaxMinRatio) s.ratio = Format(*r.icMaxMinRatio, "0.0");
     if (r.supplyMa) s.icc = Format(*r.supplyMa, "0.00");
     if (r.extrasShown) {
-        s.irb2 = Format(r.design.irb2 * 1000, "0.000");
+        s.irb2 = Format(*mA.irb2, "0.000");
         s.vrb2 = Format(r.design.vrb2, "0.00");
     }
     return s;
@@ -294,13 +295,13 @@ TEST_F(BjtSpread, FailedCellEvaluationShowsTheRedLampAtTheEnd) {
     EXPECT_EQ(r.verdicts.back(), (Verdict{2, Lamp::Red, "Error B1/1-11  Division by zero   ", "laser.wav"}));
 }
 
-TEST_F(BjtSpread, CheckStageErrorShowsRedWithTheDetail) {
+// The recorded text and three blanks: no math procedure reports inside the run.
+TEST_F(BjtSpread, CheckStageErrorShowsRedWithThreeBlanks) {
     BjtSettings settings;
     settings.showStandardValues = false;
     settings.checkStageError = "Error B2/0-13  Type mismatch";
-    settings.errorDetail = "detail";
     const BjtRun r = RunBjtBias(BjtCollectorFeedback(), ToSi({}), settings);
-    EXPECT_EQ(r.verdicts, (Verdicts{{2, Lamp::Red, "Error B2/0-13  Type mismatch   detail", "laser.wav"}}));
+    EXPECT_EQ(r.verdicts, (Verdicts{{2, Lamp::Red, "Error B2/0-13  Type mismatch   ", "laser.wav"}}));
 }
 
 TEST(BjtErrorText, CodeNumberAndDescription) {

@@ -122,6 +122,25 @@ TEST(FetBias, HotJunction) {
     EXPECT_EQ(r.verdicts, (Verdicts{{1, Lamp::Yel, "Caution: Tj > 150 °C. ", "ding.wav"}}));
 }
 
+// Any column at the limit raises the caution, not only the hottest case
+// temperature's: with the current falling steeply as the case warms (V'p
+// +6 mV/degC, Idss -1 %/degC) through 5000 degC/W, the nominal column runs
+// hottest (Tj 199.7, 225.0 and 216.5 degC at -25, 25 and 65 degC).
+TEST(FetBias, AnyColumnAtTheLimitRaisesTheTjCaution) {
+    FetBiasInputs in = fetDefaults();
+    in.vpTempcoMv = 6;
+    in.idssTempcoPct = -1;
+    in.theta = 5000;
+    in.tjMaxTrip = 220;
+    in.tjLimitText = "220";
+    const FetBiasRun r = RunFetBias(in);
+    EXPECT_EQ(fmt(r.columns[1].tjC, "0.0"), "225.0");
+    EXPECT_FALSE(r.columns[0].tjReached);
+    EXPECT_TRUE(r.columns[1].tjReached);
+    EXPECT_FALSE(r.columns[2].tjReached);
+    EXPECT_EQ(r.verdicts, (Verdicts{{1, Lamp::Yel, "Caution: Tj > 220 °C. ", "ding.wav"}}));
+}
+
 TEST(FetBias, CautionAndWarningTogether) {
     // A hot junction and a negative worst-case Vds: panel 1 yellow, then
     // panel 3 orange, one sound each.
@@ -202,7 +221,6 @@ TEST(FetBias, SpreadFailureKeepsTheDesign) {
 TEST(FetBias, InputErrorShowsRedAtTheEnd) {
     FetBiasInputs in = fetDefaults();
     in.inputErrorText = "Error B6/0-13  Type mismatch";
-    in.errorDetail = "";
     const FetBiasRun r = RunFetBias(in);
     EXPECT_EQ(r.verdicts, (Verdicts{{2, Lamp::Red, "Error B6/0-13  Type mismatch   ", "laser.wav"}}));
 }

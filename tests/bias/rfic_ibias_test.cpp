@@ -21,7 +21,7 @@ IBiasInputs ibiasDefaults() {
     in.vdMin = 4.4;
     in.vdTyp = 5.5;
     in.vdMax = 6.6;
-    in.dVdT = -0.008;
+    in.dVdTmV = -8;
     in.theta = 125;
     in.tempLow = -25;
     in.tempHigh = 85;
@@ -112,7 +112,7 @@ TEST(RficIBias, ShownLimitIsNoCaution) {
 TEST(RficIBias, ZeroCurrentAndHotJunctionTogether) {
     IBiasInputs in = ibiasDefaults();
     in.standardValues = true;
-    in.dVdT = -0.120;
+    in.dVdTmV = -120;
     const IBiasRun r = RunIBias(in);
     // Vr = 12 - 6.6 - 50 * 0.12 = -0.6 V -> -5.45 mA, shown as 0.0.
     EXPECT_TRUE(r.columns[0]->idZero[2]);

@@ -3,6 +3,7 @@
 // digits.
 #include "core/NumberText.h"
 
+#include "SeparatorScope.h"
 #include "core/Globals.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace quobix {
 namespace {
 
 TEST(FitNumber, FixedWhileItFitsScientificBeyond) {
-    DecimalSeparator = ".";
+    const test::SeparatorScope point(".");
     struct Case { double v; const char* pattern; std::size_t max; const char* text; };
     const Case cases[] = {
         {284.7318, "0.00", 12, "284.73"},
@@ -50,13 +51,13 @@ TEST(FitNumber, NeverFewerThanThreeSignificantDigits) {
         {1233.333, "0", 6, "1233", "1233"},                // fits: the pattern as it is
         {0.381097, "0%", 6, "38%", "38%"},
     };
+    test::SeparatorScope separator(".");
     for (const Case& c : cases) {
-        DecimalSeparator = ".";
+        separator.set(".");
         EXPECT_EQ(FitNumber(c.v, c.pattern, c.max), c.point) << c.v << " in " << c.max;
-        DecimalSeparator = ",";
+        separator.set(",");
         EXPECT_EQ(FitNumber(c.v, c.pattern, c.max), c.comma) << c.v << " in " << c.max;
     }
-    DecimalSeparator = ".";
 }
 
 }  // namespace

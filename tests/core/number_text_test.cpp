@@ -2,6 +2,7 @@
 // number of a text and the one grammar for typed numbers.
 #include "core/NumberText.h"
 
+#include "SeparatorScope.h"
 #include "core/Globals.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,7 @@ using namespace quobix;
 
 namespace {
 
-// Sets the locale's decimal separator for one test and restores it.
-struct SeparatorScope {
-    explicit SeparatorScope(const char* sep) : saved(DecimalSeparator) { DecimalSeparator = sep; }
-    ~SeparatorScope() { DecimalSeparator = saved; }
-    std::string saved;
-};
+using test::SeparatorScope;
 
 struct FormatCase { double value; const char* pattern; const char* expected; };
 

@@ -2,11 +2,14 @@
 #include "lines/calc/LineWarnings.h"
 #include "RoundTrip.h"
 
+#include "SeparatorScope.h"
 #include "core/Globals.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
 
 namespace quobix::lines {
 namespace {
@@ -43,7 +46,7 @@ TEST(LineSequence, AnOverflowingWavelengthEndsTheChain) {
 }
 
 TEST(LineSequence, LabelTexts) {
-    DecimalSeparator = ".";
+    test::SeparatorScope separator(".");
     const LineFormats microstrip{"  0.00", true, "  0.000"};
     const LineDerived d{1.0, 11802.853, 0.0847, 30.5};
     LineLabels l = FormatLineLabels(microstrip, 80.3532, 1.0, d, "deg");
@@ -62,9 +65,8 @@ TEST(LineSequence, LabelTexts) {
     EXPECT_EQ(FormatLineLabels(stripline, 108.41, 1.0, d, "deg").Z0, "  108.4");
     EXPECT_EQ(FormatLineLabels(stripline, 108.41, 1.0, d, "deg").Keff, "  1.00");
     EXPECT_EQ(FormatRatio(2.0), "  2.000");
-    DecimalSeparator = ",";
+    separator.set(",");
     EXPECT_EQ(FormatRatio(0.4286), "  0,429");
-    DecimalSeparator = ".";
 }
 
 constexpr Lamp Y = Lamp::Yel, R = Lamp::Red;
@@ -100,10 +102,32 @@ TEST(LineWarnings, StriplineRulesInOrder) {
     EXPECT_EQ(StriplineWarnings(6.0, 0.3).back().text, "High T/H ratio may affect accuracy");
 }
 
+// Each rule that holds is one verdict in panel 1 with one warning sound: the
+// sounds counted equal the rules that hold, and no rule's text comes twice.
 TEST(LineWarnings, EveryWarningSoundsOnceInPanelOne) {
-    for (const Verdict& v : MicrostripWarnings(150.0, 250.0)) {
-        EXPECT_EQ(v.panel, 1);
-        EXPECT_EQ(v.sound, kDing);
+    struct Case {
+        const char* name;
+        Verdicts held;
+        std::size_t rules;
+    };
+    const Case cases[] = {
+        {"microstrip, every rule", MicrostripWarnings(150.0, 250.0), 4},
+        {"microstrip, narrow line only", MicrostripWarnings(0.03, 1.0), 1},
+        {"microstrip, high Er only", MicrostripWarnings(2.0, 60.0), 1},
+        {"stripline, every rule", StriplineWarnings(6.0, 0.3), 3},
+        {"stripline, thick strip only", StriplineWarnings(0.1, 0.3), 1},
+    };
+    for (const Case& c : cases) {
+        std::size_t sounds = 0;
+        std::set<std::string> texts;
+        for (const Verdict& v : c.held) {
+            EXPECT_EQ(v.panel, 1) << c.name;
+            if (v.sound == kDing) ++sounds;
+            texts.insert(v.text);
+        }
+        EXPECT_EQ(sounds, c.rules) << c.name;
+        EXPECT_EQ(c.held.size(), c.rules) << c.name;
+        EXPECT_EQ(texts.size(), c.rules) << c.name;
     }
 }
 

@@ -8,7 +8,7 @@
 // environment run other and longer sequences.
 #include "QtTestSupport.h"
 
-#include "app/WindowTable.h"
+#include "app/RegisterAllWindows.h"
 #include "core/Globals.h"
 #include "core/ui/MultiColumnCombo.h"
 #include "shell/CalculatorWindow.h"

@@ -4,7 +4,7 @@
 // selected and copied, and links open on Enter.
 #include "QtTestSupport.h"
 
-#include "app/WindowTable.h"
+#include "app/RegisterAllWindows.h"
 #include "core/Globals.h"
 #include "shell/ListBar.h"
 #include "shell/ListBarContent.h"

@@ -4,8 +4,10 @@
 // bar lies over a visible control.
 #include "QtTestSupport.h"
 
-#include "app/WindowTable.h"
+#include "app/RegisterAllWindows.h"
 #include "core/Globals.h"
+#include "core/ui/CellGrid.h"
+#include "core/ui/CellGridModel.h"
 #include "shell/CalculatorWindow.h"
 #include "shell/ListBar.h"
 #include "shell/ListBarContent.h"
@@ -13,8 +15,6 @@
 #include "shell/WebBanner.h"
 #include "shell/WindowTable.h"
 #include "shell/frmQuobixmain.h"
-#include "core/ui/CellGrid.h"
-#include "core/ui/CellGridModel.h"
 
 #include <QAbstractScrollArea>
 #include <QGroupBox>

@@ -4,6 +4,7 @@
 // hand (1000, 1200, ..., 6000 is 26 points; Center-BW 1000, 400, 5 is 800 to
 // 1200 in steps of 400/4 = 100); these are integers or exact binary fractions,
 // so equality is exact. Limits: 32767 points at most (MaxAnalysisPoints).
+#include "SeparatorScope.h"
 #include "core/Globals.h"
 #include "core/RuntimeError.h"
 #include "sparam/calc/AnalysisFrequencies.h"
@@ -105,8 +106,7 @@ TEST(AnalysisFrequencies, ImpossibleListsFailInsteadOfLooping) {
 }
 
 TEST(AnalysisFrequencies, BoxesAreReadWithTheLocaleNumberGrammar) {
-    const std::string saved = DecimalSeparator;
-    DecimalSeparator = ",";
+    const test::SeparatorScope comma(",");
     const FrequencyEntry e = ReadFrequencyBoxes({Mode::StartStop, false, " 1000,5", "2000", "0,5"});
     EXPECT_EQ(e.Start, 1000.5);
     EXPECT_EQ(e.Stop, 2000.0);
@@ -119,5 +119,4 @@ TEST(AnalysisFrequencies, BoxesAreReadWithTheLocaleNumberGrammar) {
     } catch (const RuntimeError& err) {
         EXPECT_EQ(err.number, 13);
     }
-    DecimalSeparator = saved;
 }

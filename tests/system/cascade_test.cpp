@@ -20,7 +20,7 @@ CascadeInputs chain(std::vector<StageInputs> stages, SystemInputs sys = {-60, 25
 }
 
 CascadeState run(const CascadeInputs& in, bool ip3AtOutput = true, float level = 0.4f) {
-    return RunCascade(in, {ip3AtOutput, level, {}}).chain;
+    return RunCascade(in, {ip3AtOutput, level}).chain;
 }
 
 // The result grid as the window shows it, keyed by (row, column).
@@ -161,16 +161,10 @@ TEST(CascadeRun, VerdictsAndTheSensitivityFailure) {
          {red},
          "Error NC2/0 - 6  Overflow",
          0},
-        {"with a math-error detail",
-         chain({{3, 10, 20, 10, 0}}, {-60, 300, 1, -273, 10, 290}),
-         "Sys Error M01-6",
-         {{2, Lamp::Red, red.text + "Sys Error M01-6", "laser.wav"}},
-         "Error NC2/0 - 6  Overflow",
-         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const CascadeRun r = RunCascade(c.in, {true, 0.4f, c.detail});
+        const CascadeRun r = RunCascade(c.in, {true, 0.4f});
         EXPECT_EQ(r.verdicts, c.verdicts);
         EXPECT_EQ(r.sensitivity.cells.size(), c.sensitivityCells);
         const auto failure =

@@ -132,10 +132,10 @@ TEST(IntermodCautions, StrictComparisonsLaterWins) {
 }
 
 TEST(IntermodVerdicts, LampsAndPanels) {
-    EXPECT_EQ(IntermodVerdicts("", "", ""), Verdicts{Verdict::normal(1)});
-    EXPECT_EQ(IntermodVerdicts("c", "", ""), (Verdicts{{1, Lamp::Yel, "c", "ding.wav"}}));
-    EXPECT_EQ(IntermodVerdicts("c", "Error IP2-6  Overflow", "d"),
-              (Verdicts{{1, Lamp::Yel, "c", "ding.wav"}, {2, Lamp::Red, "Error IP2-6  Overflow   d", "laser.wav"}}));
+    EXPECT_EQ(IntermodVerdicts("", ""), Verdicts{Verdict::normal(1)});
+    EXPECT_EQ(IntermodVerdicts("c", ""), (Verdicts{{1, Lamp::Yel, "c", "ding.wav"}}));
+    EXPECT_EQ(IntermodVerdicts("c", "Error IP2-6  Overflow"),
+              (Verdicts{{1, Lamp::Yel, "c", "ding.wav"}, {2, Lamp::Red, "Error IP2-6  Overflow   ", "laser.wav"}}));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(DetectorPlotTest, LogAxisFromTheFirstAndLastPoint) {
     EXPECT_EQ(m.x.title, "Input Power (dBm)");
     EXPECT_EQ(m.y.title, "Output Voltage (V)");
     EXPECT_TRUE(m.flags.clean());
-    EXPECT_EQ(ShowStatus(m.flags), (Verdicts{Verdict::normal(1)}));
+    EXPECT_EQ(DetectorVerdicts(m.flags), (Verdicts{Verdict::normal(1)}));
 }
 
 TEST_F(DetectorPlotTest, MinorDivisionTable) {
@@ -102,7 +102,7 @@ TEST_F(DetectorPlotTest, NegativeFirstVoltageIsAMathErrorOfTheAxis) {
     EXPECT_FALSE(m.y.min.has_value());
     EXPECT_TRUE(m.flags.mathError);
     EXPECT_NE(m.flags.errorDetail.find("Attempt to scale zero or negative number for log axis."), std::string::npos);
-    EXPECT_EQ(ShowStatus(m.flags).back().lamp, Lamp::Red);
+    EXPECT_EQ(DetectorVerdicts(m.flags).back().lamp, Lamp::Red);
     EXPECT_EQ(p.messages.count(), 0);  // suppressed
 }
 

@@ -219,15 +219,16 @@ TEST_F(DetectorSweepTest, StatusLampsInOrder) {
     DetectorFlags f;
     f.raiseWarning("W ");
     f.raiseError("Error LS05-11  Division by zero");
-    EXPECT_EQ(ShowStatus(f), (Verdicts{Verdict::empty(1), Verdict::warn(3, Lamp::Org, "W "),
-                                       Verdict{2, Lamp::Red, "Error LS05-11  Division by zero", "laser.wav"}}));
+    EXPECT_EQ(DetectorVerdicts(f), (Verdicts{Verdict::empty(1), Verdict::warn(3, Lamp::Org, "W "),
+                                             Verdict{2, Lamp::Red, "Error LS05-11  Division by zero", "laser.wav"}}));
     // The math procedures' detail only with a math error of this run.
     DetectorFlags m;
     m.mathError = true;
     m.errorDetail = "Sys Error M132-6  Overflow";
-    EXPECT_EQ(ShowStatus(m), (Verdicts{Verdict::empty(1), Verdict{2, Lamp::Red, "Sys Error M132-6  Overflow", "laser.wav"}}));
+    EXPECT_EQ(DetectorVerdicts(m),
+              (Verdicts{Verdict::empty(1), Verdict{2, Lamp::Red, "Sys Error M132-6  Overflow", "laser.wav"}}));
     m.raiseError("Error LS04-6  Overflow");
-    EXPECT_EQ(ShowStatus(m).back().text, "Error LS04-6  Overflow   Sys Error M132-6  Overflow");
+    EXPECT_EQ(DetectorVerdicts(m).back().text, "Error LS04-6  Overflow   Sys Error M132-6  Overflow");
     EXPECT_EQ(DetectorBusy().front(), (Verdict{1, Lamp::Blu, "Calculating ...  ", ""}));
 }
 

@@ -20,13 +20,13 @@ BjtDesign BjtBaseBias::design(const BjtInputs& in) const {
     return d;
 }
 
-double BjtBaseBias::CollectorCurrentForHfe(const BjtInputs& in, double k, const std::vector<float>& r,
+double BjtBaseBias::CollectorCurrentForHfe(const BjtInputs& in, double hfe, const std::vector<float>& r,
                                            CurrentFailures& failures) const {
     const double rB = r.at(0);
     double result = 0;
     CurrentSteps step(failures);
-    const BaseOperatingPoint b = BaseSteps(in, k, step);
-    step([&] { result = Ok(Dv(k * (in.vcc - b.vbeP), rB + b.rb) + (1 + k) * in.icbo); });
+    const BaseOperatingPoint b = BaseSteps(in, hfe, step);
+    step([&] { result = Ok(Dv(hfe * (in.vcc - b.vbeP), rB + b.rb) + (1 + hfe) * in.icbo); });
     return result;
 }
 

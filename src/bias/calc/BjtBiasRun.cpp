@@ -14,6 +14,21 @@ double ShownMilliamps(double amps) {
     return ParseNumber(Format(amps * 1000, "0.00")).value_or(0.0);
 }
 
+BjtCurrentsMa CurrentsInMilliamps(const BjtRun& run) {
+    auto mA = [](double amps) { return amps * 1000; };
+    BjtCurrentsMa c;
+    for (std::size_t t = 0; t < 3; ++t)
+        for (std::size_t k = 0; k < 3; ++k)
+            if (run.icSpread[t][k]) c.icSpread[t][k] = mA(*run.icSpread[t][k]);
+    if (run.deltaIc) {
+        std::array<double, 4> d{};
+        for (std::size_t i = 0; i < d.size(); ++i) d[i] = mA((*run.deltaIc)[i]);
+        c.deltaIc = d;
+    }
+    if (run.extrasShown) c.irb2 = mA(run.design.irb2);
+    return c;
+}
+
 std::string BjtErrorText(int window, int stage, const RuntimeError& e) {
     return "Error B" + std::to_string(window) + "/" + std::to_string(stage) + "-" + std::to_string(e.number) + "  " +
            e.description;
@@ -101,7 +116,7 @@ BjtRun RunBjtBias(const BjtTopology& topology, const BjtInputs& in, const BjtSet
         status.ErrorText = BjtErrorText(topology.number(), 1, *failures.last);
     }
     status.MathErrorShown = step.failed();
-    run.verdicts = ShowStatus(status, settings.errorDetail);
+    run.verdicts = BiasVerdicts(status);
     return run;
 }
 

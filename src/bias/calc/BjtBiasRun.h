@@ -49,8 +49,7 @@ struct BjtSettings {
     double tjMaxTrip = 150;            // degrees C
     // The limit as the preferences show it, read only when the caution is given.
     std::function<std::string()> tjMaxTripText = [] { return std::string("150"); };
-    std::string checkStageError;       // "Error Bn/0-..." recorded by the checks, or empty
-    std::string errorDetail;           // the program's last math-error detail
+    std::string checkStageError;  // "Error Bn/0-..." recorded by the checks, or empty
 };
 
 struct BjtRun {
@@ -74,6 +73,16 @@ struct BjtRun {
 
 // The number a cell shows for a current in amperes: mA with two decimals.
 double ShownMilliamps(double amps);
+
+// The run's currents in the unit the window shows them, mA: the spread's
+// cells, the drift contributions and the divider current (present once the
+// divider read-outs are).
+struct BjtCurrentsMa {
+    std::array<std::array<std::optional<double>, 3>, 3> icSpread{};
+    std::optional<std::array<double, 4>> deltaIc;
+    std::optional<double> irb2;
+};
+BjtCurrentsMa CurrentsInMilliamps(const BjtRun& run);
 
 BjtRun RunBjtBias(const BjtTopology& topology, const BjtInputs& in, const BjtSettings& settings);
 

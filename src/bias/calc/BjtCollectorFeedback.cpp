@@ -17,15 +17,15 @@ BjtDesign BjtCollectorFeedback::design(const BjtInputs& in) const {
 
 // Loop equation Vcc − RC·(Ic + Ib) − (RB + rb)·Ib = Vbe − 0.025 V with
 // Ic = g·Ib + (1 + g)·Icbo, solved for Ic.
-double BjtCollectorFeedback::CollectorCurrentForHfe(const BjtInputs& in, double g, const std::vector<float>& r,
+double BjtCollectorFeedback::CollectorCurrentForHfe(const BjtInputs& in, double hfe, const std::vector<float>& r,
                                                     CurrentFailures& failures) const {
     const double rB = r.at(0), rC = r.at(1);
     double a = 0, result = 0;
     CurrentSteps step(failures);
-    const BaseOperatingPoint base = BaseSteps(in, g, step);
+    const BaseOperatingPoint base = BaseSteps(in, hfe, step);
     const double rb = base.rb, vbeP = base.vbeP;
     step([&] { a = Ok(in.vcc - vbeP); });
-    step([&] { result = Ok(Dv(g * a + (1 + g) * in.icbo * (rb + rB + rC), rb + rB + (1 + g) * rC)); });
+    step([&] { result = Ok(Dv(hfe * a + (1 + hfe) * in.icbo * (rb + rB + rC), rb + rB + (1 + hfe) * rC)); });
     return result;
 }
 

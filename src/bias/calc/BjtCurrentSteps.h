@@ -22,11 +22,11 @@ private:
     StepRunner step_{StepPolicy::CountAndContinue};
 };
 
-// Ib, rb and Vbe' for gain g (BjtBiasModel.h) as three statements of an
+// Ib, rb and Vbe' at gain hfe (BjtBiasModel.h) as three statements of an
 // evaluation: a failed one leaves its value 0 and the next runs.
-inline BaseOperatingPoint BaseSteps(const BjtInputs& in, double g, CurrentSteps& step) {
+inline BaseOperatingPoint BaseSteps(const BjtInputs& in, double hfe, CurrentSteps& step) {
     BaseOperatingPoint b;
-    step([&] { b.ib = DesignBaseCurrent(in, g); });
+    step([&] { b.ib = DesignBaseCurrent(in, hfe); });
     step([&] { b.rb = rt::Div(1, 40 * b.ib); });
     step([&] { b.vbeP = rt::checked(in.vbe - b.rb * b.ib); });
     return b;

@@ -26,21 +26,21 @@ BjtDesign BjtEmitterFeedback::design(const BjtInputs& in) const {
     return d;
 }
 
-double BjtEmitterFeedback::CollectorCurrentForHfe(const BjtInputs& in, double h, const std::vector<float>& r,
+double BjtEmitterFeedback::CollectorCurrentForHfe(const BjtInputs& in, double hfe, const std::vector<float>& r,
                                                   CurrentFailures& failures) const {
     const double RE = r.at(0), RB1 = r.at(1), RB2 = r.at(2);
     const double Icbo = in.icbo, Vcc = in.vcc;
     double N = 0, D = 0, result = 0;
     CurrentSteps step(failures);
-    const BaseOperatingPoint base = BaseSteps(in, h, step);
+    const BaseOperatingPoint base = BaseSteps(in, hfe, step);
     const double rb = base.rb, vbeP = base.vbeP;
     step([&] {
-        N = Ok(Vcc - (vbeP - Icbo * rb / h - Icbo * rb - Icbo * RE / h - Icbo * RE + vbeP * RB1 / RB2 -
-                      Icbo * rb * RB1 / (h * RB2) - Icbo * rb * RB1 / RB2 - Icbo * RE * RB1 / (h * RB2) -
-                      Icbo * RE * RB1 / RB2 - Icbo * RB1 / h - Icbo * RB1));
+        N = Ok(Vcc - (vbeP - Icbo * rb / hfe - Icbo * rb - Icbo * RE / hfe - Icbo * RE + vbeP * RB1 / RB2 -
+                      Icbo * rb * RB1 / (hfe * RB2) - Icbo * rb * RB1 / RB2 - Icbo * RE * RB1 / (hfe * RB2) -
+                      Icbo * RE * RB1 / RB2 - Icbo * RB1 / hfe - Icbo * RB1));
     });
     step([&] {
-        D = Ok(rb / h + RE / h + RE + rb * RB1 / (h * RB2) + RE * RB1 / (h * RB2) + RE * RB1 / RB2 + RB1 / h);
+        D = Ok(rb / hfe + RE / hfe + RE + rb * RB1 / (hfe * RB2) + RE * RB1 / (hfe * RB2) + RE * RB1 / RB2 + RB1 / hfe);
     });
     step([&] { result = Ok(Dv(N, D)); });
     return result;

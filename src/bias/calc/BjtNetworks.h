@@ -6,6 +6,9 @@
 // collector-current function returns the design current (the base-bias
 // network exceeds it by rb·Icbo / (RB + rb), its design dropping one Icbo·rb).
 //
+// Every function of a network names the gain it is evaluated at hfe; h is the
+// typical hFE the design uses (BjtInputs::hfe[1]).
+//
 // Sources: the circuits and their stability factors are those of Millman and
 // Halkias, "Integrated Electronics", 1972, ch. 9 (fixed bias, collector-to-base
 // bias, self-bias with an emitter resistor) and of the DC bias networks for
@@ -24,7 +27,7 @@ namespace quobix::bias {
 // RB from Vcc to the base, RC from Vcc to the collector; no feedback (fixed
 // bias: Ic follows hFE in proportion, S_Icbo = 1 + hFE).
 //   RB = [h·Vcc − Vbe'·h + Icbo·h·rb − rb·Ic] / [Ic − (1 + h)·Icbo], RC = (Vcc − Vce) / Ic
-//   Ic(k) = k·(Vcc − Vbe + 0.025) / (RB + rb_k) + (1 + k)·Icbo
+//   Ic(hfe) = hfe·(Vcc − Vbe + 0.025) / (RB + rb) + (1 + hfe)·Icbo, rb at that hfe
 class BjtBaseBias final : public BjtTopology {
 public:
     int number() const override { return 1; }
@@ -39,7 +42,7 @@ public:
 // RC from Vcc to the collector, RB from the collector to the base
 // (collector-to-base feedback: a rising Ic lowers Vce and with it Ib).
 //   RB = (Vce − Vbe) / Ib, RC = (Vcc − Vce) / (Ib + Ic)
-//   Ic(g) = [g·A + (1 + g)·Icbo·(rb + RB + RC)] / [rb + RB + (1 + g)·RC], A = Vcc − Vbe + 0.025
+//   Ic(hfe) = [hfe·A + (1 + hfe)·Icbo·(rb + RB + RC)] / [rb + RB + (1 + hfe)·RC], A = Vcc − Vbe + 0.025
 class BjtCollectorFeedback final : public BjtTopology {
 public:
     int number() const override { return 2; }

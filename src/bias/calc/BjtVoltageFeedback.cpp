@@ -26,20 +26,20 @@ BjtDesign BjtVoltageFeedback::design(const BjtInputs& in) const {
     return d;
 }
 
-double BjtVoltageFeedback::CollectorCurrentForHfe(const BjtInputs& in, double g, const std::vector<float>& r,
+double BjtVoltageFeedback::CollectorCurrentForHfe(const BjtInputs& in, double hfe, const std::vector<float>& r,
                                                   CurrentFailures& failures) const {
     const double RB1 = r.at(0), RB2 = r.at(1), RC = r.at(2);
     const double Icbo = in.icbo, Vcc = in.vcc;
     double num = 0, den = 0, result = 0;
     CurrentSteps step(failures);
-    const BaseOperatingPoint base = BaseSteps(in, g, step);
+    const BaseOperatingPoint base = BaseSteps(in, hfe, step);
     const double rb = base.rb, vbeP = base.vbeP;
     step([&] {
-        num = -1 * Ok(-RC * Icbo / g - RC * Icbo + RC * vbeP / RB2 - RC * rb * Icbo / (RB2 * g) -
-                      RC * rb * Icbo / RB2 - RB1 * Icbo / g - RB1 * Icbo + RB1 * vbeP / RB2 -
-                      RB1 * rb * Icbo / (RB2 * g) - RB1 * rb * Icbo / RB2 + vbeP - rb * Icbo / g - rb * Icbo - Vcc);
+        num = -1 * Ok(-RC * Icbo / hfe - RC * Icbo + RC * vbeP / RB2 - RC * rb * Icbo / (RB2 * hfe) -
+                      RC * rb * Icbo / RB2 - RB1 * Icbo / hfe - RB1 * Icbo + RB1 * vbeP / RB2 -
+                      RB1 * rb * Icbo / (RB2 * hfe) - RB1 * rb * Icbo / RB2 + vbeP - rb * Icbo / hfe - rb * Icbo - Vcc);
     });
-    step([&] { den = Ok(RC + RC / g + RC * rb / (RB2 * g) + RB1 / g + RB1 * rb / (RB2 * g) + rb / g); });
+    step([&] { den = Ok(RC + RC / hfe + RC * rb / (RB2 * hfe) + RB1 / hfe + RB1 * rb / (RB2 * hfe) + rb / hfe); });
     step([&] { result = Ok(Dv(num, den)); });
     return result;
 }

@@ -23,18 +23,18 @@ BjtDesign BjtVoltageFeedbackCurrentSource::design(const BjtInputs& in) const {
 
 // Node equations: Vx = RB2·I2; Vx − (RB + rb)·Ib = Vbe'; Vc = Vx + RB1·(I2 + Ib);
 // Vcc − RC·(Ic + I2 + Ib) = Vc; Ic = g·Ib + (1 + g)·Icbo.
-double BjtVoltageFeedbackCurrentSource::CollectorCurrentForHfe(const BjtInputs& in, double g,
+double BjtVoltageFeedbackCurrentSource::CollectorCurrentForHfe(const BjtInputs& in, double hfe,
                                                                const std::vector<float>& r,
                                                                CurrentFailures& failures) const {
     const double rB = r.at(0), rB1 = r.at(1), rB2 = r.at(2), rC = r.at(3);
     double rs = 0, den = 0, ib = 0, result = 0;
     CurrentSteps step(failures);
-    const BaseOperatingPoint base = BaseSteps(in, g, step);
+    const BaseOperatingPoint base = BaseSteps(in, hfe, step);
     const double rb = base.rb, vbeP = base.vbeP;
     step([&] { rs = rB1 + rB2 + rC; });
-    step([&] { den = Ok((rB + rb) * rs + rB2 * (rB1 + (1 + g) * rC)); });
-    step([&] { ib = Ok(Dv(rB2 * in.vcc - vbeP * rs - rB2 * rC * (1 + g) * in.icbo, den)); });
-    step([&] { result = Ok(g * ib + (1 + g) * in.icbo); });
+    step([&] { den = Ok((rB + rb) * rs + rB2 * (rB1 + (1 + hfe) * rC)); });
+    step([&] { ib = Ok(Dv(rB2 * in.vcc - vbeP * rs - rB2 * rC * (1 + hfe) * in.icbo, den)); });
+    step([&] { result = Ok(hfe * ib + (1 + hfe) * in.icbo); });
     return result;
 }
 

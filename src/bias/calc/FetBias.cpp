@@ -182,7 +182,7 @@ FetBiasRun RunFetBias(const FetBiasInputs& in) {
     } catch (const RuntimeError&) {
         r.status.MathErrorShown = true;
     }
-    r.verdicts = ShowStatus(r.status, in.errorDetail);
+    r.verdicts = BiasVerdicts(r.status);
     return r;
 }
 

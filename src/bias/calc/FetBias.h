@@ -67,7 +67,6 @@ struct FetBiasInputs {
     std::string tjLimitText = "150";
     // A failure while the boxes were read ("Error B6/0-..."), shown red at the end.
     std::string inputErrorText;
-    std::string errorDetail;            // the last core math error's text
 };
 
 enum class RdCase { Removed, SupplyNotPositive, SupplyBelowTarget, Designed };

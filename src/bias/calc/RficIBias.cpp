@@ -51,7 +51,7 @@ IBiasColumn thermalColumn(const IBiasInputs& in, double t, double rb, std::optio
     std::optional<double> pdMax;
     for (std::size_t row : {2u, 1u, 0u}) {
         const double vd = vdByRow[row];
-        const double vr = rt::Add(rt::Sub(in.vs, vd), rt::Mul(rt::Sub(25.0, t), in.dVdT));
+        const double vr = rt::Add(rt::Sub(in.vs, vd), rt::Mul(rt::Sub(25.0, t), in.dVdTmV / 1000));
         const double id = rt::Div(vr, rb);
         double idMa = ConvertUnits(id, "mA", false);
         if (shown(idMa, kIdCellPattern) <= 0) {
@@ -92,7 +92,7 @@ IBiasRun RunIBias(const IBiasInputs& in) {
     } catch (const RuntimeError&) {
         r.status.ErrorFlag = true;
     }
-    r.verdicts = ShowRficStatus(r.status);
+    r.verdicts = RficBiasVerdicts(r.status);
     return r;
 }
 

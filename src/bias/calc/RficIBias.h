@@ -45,7 +45,7 @@ struct IBiasInputs {
     double fHz = 0;
     double z0 = 50;
     double vs = 0, vdMin = 0, vdTyp = 0, vdMax = 0;
-    double dVdT = 0;           // V/degC
+    double dVdTmV = 0;         // mV/degC, as typed
     double theta = 0;          // degC/W, junction to case
     double tempLow = -25, tempHigh = 85;  // degC
     double idA = 0;            // design current at 25 degC

@@ -48,7 +48,7 @@ VBiasRun RunVBias(const VBiasInputs& in) {
     } catch (const RuntimeError&) {
         r.status.ErrorFlag = true;
     }
-    r.verdicts = ShowRficStatus(r.status);
+    r.verdicts = RficBiasVerdicts(r.status);
     return r;
 }
 

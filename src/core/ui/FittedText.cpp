@@ -50,22 +50,6 @@ QString fittedNumber(const QWidget* widget, double value, const char* pattern) {
         FitNumber(value, pattern, [widget](const std::string& t) { return fitsWidget(widget, t); }));
 }
 
-QString wrappedToWidth(const QString& text, const QFont& font, int width) {
-    const QFontMetrics fm(font);
-    if (fm.horizontalAdvance(text) <= width) return text;
-    QString out, line;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (line.isEmpty() || fm.horizontalAdvance(longer) <= width) {
-            line = longer;
-            continue;
-        }
-        out += line + QLatin1Char('\n');
-        line = word;
-    }
-    return out + line;
-}
-
 QFont fontFittingWords(const QFont& font, const QString& text, int width) {
     QFont fitted = font;
     if (fitted.pointSizeF() <= 0 || width <= 0) return fitted;  // a size in pixels, or no room yet

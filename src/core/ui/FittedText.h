@@ -1,6 +1,7 @@
 #pragma once
 // Texts shown as wide as their place allows: numbers in the fixed pattern
-// while it fits, scientific form beyond (FitNumber); captions wrapped.
+// while it fits, scientific form beyond (FitNumber); captions in a type small
+// enough that each word fits (fontFittingWords).
 #include <QFont>
 #include <QString>
 
@@ -25,11 +26,6 @@ void setTextFromStart(QLineEdit* box, const QString& text);
 
 // value in pattern, fitted to the widget's width.
 QString fittedNumber(const QWidget* widget, double value, const char* pattern);
-
-// The text broken into lines at blanks so that each line fits this many
-// pixels in this font where it can (a word longer than that keeps a line of
-// its own).
-QString wrappedToWidth(const QString& text, const QFont& font, int width);
 
 // The font, at most as large as font and at least 6 points, in which every
 // blank-separated word of text fits this many pixels (a caption that wraps

@@ -1,5 +1,6 @@
 #include "core/ui/SvgPicture.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -16,6 +17,21 @@ QSvgRenderer* cachedRenderer(const QString& path) {
     return it.value()->isValid() ? it.value().get() : nullptr;
 }
 }  // namespace
+
+QIcon svgIcon(const QString& resource) {
+    // Let go with the application, before the icon engines' plug-ins go.
+    static QHash<QString, QIcon>* icons = nullptr;
+    if (!icons) {
+        icons = new QHash<QString, QIcon>;
+        qAddPostRoutine([] {
+            delete icons;
+            icons = nullptr;
+        });
+    }
+    auto it = icons->find(resource);
+    if (it == icons->end()) it = icons->insert(resource, QIcon(resource));
+    return it.value();
+}
 
 void paintSvgResource(QPainter& painter, const QRect& rect, const QString& resource) {
     QSvgRenderer* r = resource.isEmpty() ? nullptr : cachedRenderer(resource);

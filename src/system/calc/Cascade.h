@@ -121,12 +121,10 @@ struct CascadeState : SystemFigures {
 
 // How a calculation reads its inputs. ip3AtOutput false: the IP3 inputs are
 // input intercepts and the entered gain is added. colourLevel is the strength
-// of the tints (0..1). errorDetail is the program's last math-error text, which
-// the red lamp's text ends with.
+// of the tints (0..1).
 struct CascadeOptions {
     bool ip3AtOutput = true;
     float colourLevel = 0.4f;
-    std::string errorDetail;
 };
 
 // The chain on checked inputs: stage arrays, system figures and results, the

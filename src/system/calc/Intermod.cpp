@@ -112,14 +112,13 @@ const char* IntermodCaution(double graphIP3, double graphPsig, double graphIMdBc
     return text;
 }
 
-Verdicts IntermodVerdicts(const std::string& cautionText, const std::string& errorText,
-                          const std::string& errorDetail) {
+Verdicts IntermodVerdicts(const std::string& cautionText, const std::string& errorText) {
     Verdicts v;
     const bool caution = !cautionText.empty();
     const bool error = !errorText.empty();
     if (!caution && !error) v.push_back(Verdict::normal(1));
     if (caution) v.push_back(Verdict::warn(1, Lamp::Yel, cautionText));
-    if (error) v.push_back(Verdict{2, Lamp::Red, errorText + "   " + errorDetail, kLaser});
+    if (error) v.push_back(Verdict{2, Lamp::Red, errorText + "   ", kLaser});
     return v;
 }
 

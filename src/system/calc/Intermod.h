@@ -75,8 +75,11 @@ const char* IntermodCaution(double graphIP3, double graphPsig, double graphIMdBc
 
 // The status of one calculation: "Normal" (green, panel 1) when nothing is
 // pending; the caution in panel 1 (yellow, "ding.wav"); an error in panel 2
-// (red, "laser.wav") with the error detail after three blanks.
-Verdicts IntermodVerdicts(const std::string& cautionText, const std::string& errorText,
-                          const std::string& errorDetail);
+// (red, "laser.wav"), its text followed by three blanks. Behind the blanks the
+// design puts the report of a math procedure (core/MathError.h) that failed in
+// the same calculation, but the intercept relations call none: their steps
+// are checked arithmetic, whose failures are the error text itself. That
+// report is always empty, so nothing carries it; the blanks stay.
+Verdicts IntermodVerdicts(const std::string& cautionText, const std::string& errorText);
 
 }  // namespace quobix::system

@@ -70,7 +70,7 @@ IntermodRun RunIntermods(const IntermodInputs& in) {
     std::string caution;
     if (r.graphIP3 && r.graphPsig && r.graphIMdBc)
         caution = IntermodCaution(r.graphIP3->value, r.graphPsig->value, *r.graphIMdBc);
-    r.verdicts = IntermodVerdicts(caution, step.errorText(), "");
+    r.verdicts = IntermodVerdicts(caution, step.errorText());
     return r;
 }
 

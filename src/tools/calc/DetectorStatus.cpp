@@ -7,7 +7,7 @@ Verdicts DetectorBusy() {
             Verdict::empty(kErrorPanel)};
 }
 
-Verdicts ShowStatus(const DetectorFlags& flags) {
+Verdicts DetectorVerdicts(const DetectorFlags& flags) {
     Verdicts v;
     if (flags.clean()) {
         v.push_back(Verdict::normal(kStatusPanel));

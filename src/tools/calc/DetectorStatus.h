@@ -38,7 +38,7 @@ Verdicts DetectorBusy();
 // lamp ("ding.wav") and then the red lamp ("laser.wav"). The red text is the
 // error text, followed by three blanks and the math procedures' detail only
 // when a math error happened in this run.
-Verdicts ShowStatus(const DetectorFlags& flags);
+Verdicts DetectorVerdicts(const DetectorFlags& flags);
 // A run-time error outside the root finders: the warning panel turns red with
 // "Unexpected math error (016) " and the busy lamp goes.
 Verdicts DetectorUnexpected();

@@ -9,11 +9,11 @@
 
 namespace quobix::tools {
 
-// Both roots are solved to the finder's relative precision (a few parts in
-// 1E8 of the root) with a floor of 1E-15 V: at low drive the output is a
-// small difference between the driven root and Vo(0), and the sensitivity
-// divides it by a tiny power, so a tolerance of fixed volts would show wrong
-// digits there.
+// Both roots are solved to the finder's relative precision (kRootEps, 1E-15
+// of the root: a few units of a double's last place) with a floor of 1E-15 V:
+// at low drive the output is a small difference between the driven root and
+// Vo(0), and the sensitivity divides it by a tiny power, so a tolerance of
+// fixed volts would show wrong digits there.
 DetectorTolerances TolerancesOf(DetectorKind kind) {
     if (kind == DetectorKind::Large) return {kRootFloor, 14.0, kRootFloor, 1e-4, 2};
     return {kRootFloor, 15.0, kRootFloor, 1e-7, 5};
@@ -110,7 +110,7 @@ DetectorSweep CalcVout(const DetectorInputs& in) {
     out.flags.mathError = math.reported();
     if (out.flags.mathError) out.flags.errorDetail = math.detail();
     out.resultsValid = out.flags.clean();
-    out.verdicts = ShowStatus(out.flags);
+    out.verdicts = DetectorVerdicts(out.flags);
     return out;
 }
 

@@ -85,7 +85,7 @@ struct DetectorSweep {
     std::vector<DetectorPoint> points;
     DetectorFlags flags;
     bool resultsValid = false;
-    Verdicts verdicts;        // ShowStatus, or the unexpected-error lamps
+    Verdicts verdicts;  // DetectorVerdicts, or the unexpected-error lamps
 };
 
 // Int((stop − start)/step) + 1 without rounding before Int; may exceed

@@ -1,6 +1,6 @@
 // The one place where every subsystem registers its windows in the shell's
 // window table (item key -> factory).
-#include "app/WindowTable.h"
+#include "app/RegisterAllWindows.h"
 
 #include "bias/RegisterWindows.h"
 #include "info/RegisterWindows.h"
