@@ -6,7 +6,7 @@
 #include "FittedFields.h"
 #include "QtTestSupport.h"
 
-#include "app/WindowTable.h"
+#include "app/RegisterAllWindows.h"
 #include "core/Globals.h"
 #include "shell/WindowTable.h"
 

@@ -4,7 +4,7 @@
 // after Tab and after Ctrl+End as well.
 #include "QtTestSupport.h"
 
-#include "app/WindowTable.h"
+#include "app/RegisterAllWindows.h"
 #include "core/Globals.h"
 #include "core/ui/CellGrid.h"
 #include "shell/CalculatorWindow.h"

@@ -8,7 +8,7 @@
 // window has had the next turn.
 #include "QtTestSupport.h"
 
-#include "app/WindowTable.h"
+#include "app/RegisterAllWindows.h"
 #include "core/Globals.h"
 #include "core/ui/CellGrid.h"
 #include "shell/CalculatorWindow.h"

@@ -5,7 +5,7 @@
 // leaving the complex calculator checks no box of a window that is gone.
 #include "QtTestSupport.h"
 
-#include "app/WindowTable.h"
+#include "app/RegisterAllWindows.h"
 #include "core/Globals.h"
 #include "shell/ListBar.h"
 #include "shell/WindowTable.h"
