@@ -50,7 +50,10 @@ void startApplication() {
     static char name[] = "rect_plot_window_bench";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    // Kept to the end of the process: its devices outlive the static objects
+    // of the platform, which would go first.
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
 }
 
 // A field of /proc/self/status in kB (VmRSS, VmHWM), 0 where it cannot be read.
