@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -124,32 +125,48 @@ const std::vector<const char*> kGainKeys = {pkey::GMAG,      pkey::GMSG,       p
                                             pkey::GMMGainOut, pkey::FGainFlatness, pkey::Isol};
 const std::vector<const char*> kSmithKeys = {pkey::S11, pkey::S22};
 
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Each iteration is a session of its own: a new window, its files and
+// listing, the first rectangular Calculate, then each display three times.
+// The first Calculate and its peak are those of the first session, when the
+// process has not yet held that memory; the other figures are medians over
+// all sessions (the machine's other work comes and goes).
 void RectangularAgainstSmith(benchmark::State& state) {
     startApplication();
-    Analyser a;
-    const int points = a.window->model().data().LastFreqIndex;
-    // The first rectangular Calculate: time and the peak memory it adds.
-    const long before = statusKb("VmRSS");
-    const bool peakKnown = resetPeak();
-    const double first = a.show(TreeRectangular, kGainKeys);
-    const double peakMb = (statusKb("VmHWM") - before) / 1024.0;
-    double rect27 = 0, rect3 = 0, smith6 = 0;
+    std::vector<double> first, peak, rect27, rect3, smith6;
+    int points = 0;
+    bool peakKnown = true;
     for (auto _ : state) {
-        smith6 += a.show(TreeSmith, kSmithKeys);
-        rect3 += a.show(TreeRectangular, {pkey::Gt});
-        rect27 += a.show(TreeRectangular, kGainKeys);
+        state.PauseTiming();
+        Analyser a;
+        points = a.window->model().data().LastFreqIndex;
+        state.ResumeTiming();
+        const long before = statusKb("VmRSS");
+        peakKnown = resetPeak() && peakKnown;
+        first.push_back(a.show(TreeRectangular, kGainKeys));
+        peak.push_back((statusKb("VmHWM") - before) / 1024.0);
+        for (int i = 0; i < 3; ++i) {
+            smith6.push_back(a.show(TreeSmith, kSmithKeys));
+            rect3.push_back(a.show(TreeRectangular, {pkey::Gt}));
+            rect27.push_back(a.show(TreeRectangular, kGainKeys));
+        }
     }
-    const double n = static_cast<double>(state.iterations());
+    const double smith = median(smith6);
     state.counters["points"] = points;
-    state.counters["rect27_first_ms"] = first;
-    if (peakKnown) state.counters["rect27_peak_mb"] = peakMb;
-    state.counters["rect27_ms"] = rect27 / n;
-    state.counters["rect3_ms"] = rect3 / n;
-    state.counters["smith6_ms"] = smith6 / n;
-    state.counters["rect27_first_over_smith6"] = first / (smith6 / n);
-    state.counters["rect27_over_smith6"] = rect27 / smith6;
-    state.counters["rect3_over_smith6"] = rect3 / smith6;
+    state.counters["rect27_first_ms"] = first.front();
+    if (peakKnown) state.counters["rect27_peak_mb"] = peak.front();
+    state.counters["rect27_ms"] = median(rect27);
+    state.counters["rect3_ms"] = median(rect3);
+    state.counters["smith6_ms"] = smith;
+    state.counters["rect27_first_over_smith6"] = first.front() / smith;
+    state.counters["rect27_over_smith6"] = median(rect27) / smith;
+    state.counters["rect3_over_smith6"] = median(rect3) / smith;
 }
-BENCHMARK(RectangularAgainstSmith)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RectangularAgainstSmith)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
