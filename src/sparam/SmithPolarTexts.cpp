@@ -125,6 +125,16 @@ void SmithPolarChart::addAnnotationWishes(const Frame& f, bool messages, std::ve
             wish.spots.insert(wish.spots.begin(), start);
         } else {
             wish.spots = spotsAround(at.x(), at.y(), w, h, kBeside, reach);
+            // Last, the columns down the plot area's left and right edges,
+            // nearest first: beside the chart there is room.
+            std::vector<LabelBox> edges;
+            for (double y = f.plot.top() + 2; y + h <= f.plot.bottom() - 2; y += h / 2)
+                for (double x : {f.plot.left() + 2, f.plot.right() - 2 - w}) edges.push_back({x, y, w, h});
+            std::stable_sort(edges.begin(), edges.end(), [&](const LabelBox& a, const LabelBox& b) {
+                return std::hypot(a.x + a.w / 2 - at.x(), a.y + a.h / 2 - at.y()) <
+                       std::hypot(b.x + b.w / 2 - at.x(), b.y + b.h / 2 - at.y());
+            });
+            wish.spots.insert(wish.spots.end(), edges.begin(), edges.end());
             wish.anchored = true;
             wish.anchor = pixelOf(at);
         }

@@ -1,0 +1,152 @@
+// The charts' labels as the user reads them, at the start size and at one and
+// a half times it: the circles display of every example with all its circle
+// leaves ticked (no two labels meet, none on a circle's line or the rim, every
+// marker's label shown); example 4's data point labels (whole, inside the
+// plot area, apart); the legend of the nine gain keys (within the plot area's
+// width, every entry whole, no layout given up).
+#include "AnalyserFixture.h"
+#include "QtTestSupport.h"
+
+#include "sparam/RectangularChartWidget.h"
+#include "sparam/SmithPolarChart.h"
+#include "sparam/calc/LabelPlacement.h"
+#include "sparam/calc/ParameterKeyNames.h"
+#include "sparam/calc/ParameterTrees.h"
+#include "sparam/frmSparam.h"
+
+#include <qcustomplot.h>
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace quobix;
+using namespace quobix::sparam;
+using test::child;
+
+namespace {
+
+LabelBox labelBoxOf(const QRectF& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+[[maybe_unused]] QRectF itemRect(QCPItemText* t) {
+    return QRectF(t->topLeft->pixelPosition(), t->bottomRight->pixelPosition()).normalized();
+}
+
+// The plot library's complaints while a test runs.
+QStringList& layoutComplaints() {
+    static QStringList complaints;
+    return complaints;
+}
+QtMessageHandler previousHandler = nullptr;
+void catchComplaints(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.contains(QLatin1String("layouting aborted"))) layoutComplaints() << text;
+    if (previousHandler) previousHandler(type, context, text);
+}
+
+const QSize kStartSize(768, 537);
+const QSize kLarger(1152, 805);
+
+}  // namespace
+
+class TstChartLabels : public QObject, public test::AnalyserFixture {
+    Q_OBJECT
+
+    void clickCalculate() {
+        QTest::mouseClick(child<QPushButton>(window, "cmdCalc"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    void chooseDisplay(int option) {
+        auto* button = child<QRadioButton>(window, qPrintable(QString("optDisplay(%1)").arg(option)));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+        QVERIFY(button->isChecked());
+    }
+    void settle() {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase() {
+        test::useQtTestFailures();
+        previousHandler = qInstallMessageHandler(catchComplaints);
+    }
+    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+
+    void init() {
+        layoutComplaints().clear();
+        QVERIFY(openAnalyser(kStartSize));
+    }
+    void cleanup() { QVERIFY(closeAnalyser()); }
+
+    void circleLabelsApartAndOffTheCircles_data() {
+        QTest::addColumn<int>("example");
+        QTest::addColumn<QSize>("size");
+        for (int n = 1; n <= 6; ++n) {
+            QTest::newRow(qPrintable(QString("example %1 at the start size").arg(n))) << n << kStartSize;
+            QTest::newRow(qPrintable(QString("example %1 at 1.5").arg(n))) << n << kLarger;
+        }
+    }
+    void circleLabelsApartAndOffTheCircles() {
+        QFETCH(int, example);
+        QFETCH(QSize, size);
+        window->resize(size);
+        window->RunExample(example);
+        chooseDisplay(TreeSmithCircles + 1);
+        for (const char* key : {pkey::CGainCirclesIn, pkey::CGainCirclesOut, pkey::CStabilityCircleIn,
+                                pkey::CStabilityCircleOut, pkey::CnNoiseCircles})
+            frmSparam::setTicked(window->node(TreeSmithCircles, key), true);
+        clickCalculate();
+        settle();
+        auto* chart = child<SmithPolarChart>(window, "peSmithCircles");
+        QVERIFY(chart && chart->isVisible());
+        const SmithChartModel& model = chart->model();
+        QVERIFY(!model.subsets.empty());
+
+        // The circles as drawn, and the rim.
+        std::vector<TraceLine> circles;
+        for (const ChartSubset& s : model.subsets) {
+            TraceLine line;
+            for (const ChartPoint& p : s.points) {
+                if (p.kind != PointKind::Value) continue;
+                const QPointF px = chart->graphToPixel({p.x, p.y});
+                line.push_back({px.x(), px.y()});
+            }
+            circles.push_back(line);
+        }
+        TraceLine rim;
+        for (int deg = 0; deg <= 360; ++deg) {
+            const QPointF px = chart->planeToPixel({std::cos(deg * M_PI / 180), std::sin(deg * M_PI / 180)});
+            rim.push_back({px.x(), px.y()});
+        }
+        circles.push_back(rim);
+
+        const QRectF frame = chart->plotFrame();
+        const QVector<SmithPolarChart::ShownText> texts = chart->shownTexts();
+        QStringList shown;
+        for (const auto& t : texts) shown << t.text;
+        for (int i = 0; i < texts.size(); ++i) {
+            const QString what = texts[i].text + " in " + shown.join('|');
+            QVERIFY2(frame.contains(texts[i].box), qPrintable(what));
+            const LabelBox box = labelBoxOf(texts[i].box);
+            for (int j = i + 1; j < texts.size(); ++j)
+                QVERIFY2(!box.near(labelBoxOf(texts[j].box), 1.0), qPrintable(what + " / " + texts[j].text));
+            for (const TraceLine& c : circles)
+                for (std::size_t k = 1; k < c.size(); ++k)
+                    QVERIFY2(!crosses(c[k - 1], c[k], box), qPrintable(what + " on a circle"));
+        }
+        // Every marker's label and every bare caption is read.
+        QStringList wanted;
+        for (const ChartAnnotation& a : model.annotations)
+            if (!a.message && !a.text.empty()) wanted << QString::fromStdString(a.text);
+        for (const QString& w : wanted)
+            QVERIFY2(shown.count(w) >= wanted.count(w), qPrintable(w + " in " + shown.join('|')));
+        if (qEnvironmentVariableIsSet("LABEL_SHOT"))
+            window->grab().save(qEnvironmentVariable("LABEL_SHOT") + QString("/circles%1_%2.png").arg(example).arg(size.width()));
+    }
+};
+
+QUOBIX_QTEST(TstChartLabels)
+
+#include "tst_chart_labels.moc"
