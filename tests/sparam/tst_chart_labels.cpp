@@ -30,7 +30,7 @@ namespace {
 
 LabelBox labelBoxOf(const QRectF& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
-[[maybe_unused]] QRectF itemRect(QCPItemText* t) {
+QRectF itemRect(QCPItemText* t) {
     return QRectF(t->topLeft->pixelPosition(), t->bottomRight->pixelPosition()).normalized();
 }
 
@@ -144,6 +144,90 @@ private slots:
             QVERIFY2(shown.count(w) >= wanted.count(w), qPrintable(w + " in " + shown.join('|')));
         if (qEnvironmentVariableIsSet("LABEL_SHOT"))
             window->grab().save(qEnvironmentVariable("LABEL_SHOT") + QString("/circles%1_%2.png").arg(example).arg(size.width()));
+    }
+
+    // Example 4 with Plot Options > Show Data Point Labels: each label whole
+    // inside the plot area (nothing cut at its left edge), no two meeting;
+    // the first point's label among them.
+    void dataPointLabelsWholeAndApart_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("start size") << kStartSize;
+        QTest::newRow("1.5") << kLarger;
+    }
+    void dataPointLabelsWholeAndApart() {
+        QFETCH(QSize, size);
+        window->resize(size);
+        child<QAction>(window, "ID_Example4:StabilityAnalysis")->trigger();
+        child<QAction>(window, "ID_LabelFrequency(Smith)")->trigger();
+        settle();
+        auto* chart = child<RectangularChartWidget>(window, "peRectPlot");
+        QVERIFY(chart && chart->isVisible());
+        chart->plot()->replot();
+        const QRectF plot = chart->plot()->axisRect()->rect();
+        const std::vector<QCPItemText*>& labels = chart->pointLabels();
+        QVERIFY(labels.size() >= 10);
+        bool first = false;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const QRectF r = itemRect(labels[i]);
+            const QFontMetricsF fm(labels[i]->font());
+            QVERIFY2(r.width() >= fm.horizontalAdvance(labels[i]->text()), qPrintable(labels[i]->text()));
+            QVERIFY2(plot.contains(r), qPrintable(labels[i]->text()));
+            for (std::size_t j = i + 1; j < labels.size(); ++j)
+                QVERIFY2(!labelBoxOf(r).near(labelBoxOf(itemRect(labels[j])), 1.0),
+                         qPrintable(labels[i]->text() + " / " + labels[j]->text()));
+            first = first || std::abs(r.center().x() - chart->pixelOf(0, 0).x()) < r.width();
+        }
+        QVERIFY(first);
+    }
+
+    // Example 5 with all nine gain keys: the legend lies within the plot
+    // area's width, every entry shows its whole name, and the plot library
+    // gives up no layout.
+    void legendWithinThePlotArea_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("keys");
+        QTest::newRow("one key at the start size") << kStartSize << 1;
+        QTest::newRow("nine keys at the start size") << kStartSize << 9;
+        QTest::newRow("nine keys at 1.5") << kLarger << 9;
+    }
+    void legendWithinThePlotArea() {
+        QFETCH(QSize, size);
+        QFETCH(int, keys);
+        window->resize(size);
+        child<QAction>(window, "ID_Example5:RFICatthreebiases")->trigger();
+        QTest::mouseClick(child<QPushButton>(window, "Command3"), Qt::LeftButton);  // Clear
+        const std::vector<const char*> gain = {pkey::GMAG, pkey::GMSG, pkey::Gt, pkey::Gtu, pkey::GU,
+                                               pkey::GMMGainIn, pkey::GMMGainOut, pkey::FGainFlatness, pkey::Isol};
+        for (int k = 0; k < keys; ++k) frmSparam::setTicked(window->node(TreeRectangular, gain[static_cast<std::size_t>(k)]), true);
+        clickCalculate();
+        settle();
+        auto* chart = child<RectangularChartWidget>(window, "peRectPlot");
+        QVERIFY(chart && chart->isVisible());
+        chart->plot()->replot();
+        QCPLegend* legend = chart->plot()->legend;
+        const QRect plot = chart->plot()->axisRect()->rect();
+        const QRect outer = legend->outerRect();
+        QVERIFY2(outer.left() >= plot.left() && outer.right() <= plot.right(),
+                 qPrintable(QString("legend %1..%2, plot %3..%4").arg(outer.left()).arg(outer.right()).arg(plot.left()).arg(plot.right())));
+        QStringList names;
+        for (int i = 0; i < legend->itemCount(); ++i) {
+            // A grid of entries: the last row may have empty cells.
+            auto* item = qobject_cast<QCPPlottableLegendItem*>(legend->item(i));
+            if (!item) continue;
+            const QString name = item->plottable()->name();
+            names << name;
+            // The entry is given all it needs to show its name whole.
+            const QFontMetrics fm(item->font());
+            QVERIFY2(item->rect().width() >= legend->iconSize().width() + legend->iconTextPadding() +
+                                                  fm.horizontalAdvance(name),
+                     qPrintable(name));
+            QVERIFY2(outer.contains(item->outerRect()), qPrintable(name));
+        }
+        QCOMPARE(names.size(), keys);
+        if (keys == 9)
+            for (const char* name : {"MAG", "MSG", "Gt  [S21]", "Gtumax", "U", "Flatness", "Isol  [S12]", "MM Gain In", "MM Gain Out"})
+                QVERIFY2(names.contains(QString::fromUtf8(name)), name);
+        QVERIFY2(layoutComplaints().isEmpty(), qPrintable(layoutComplaints().join('\n')));
     }
 };
 
