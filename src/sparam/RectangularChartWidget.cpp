@@ -210,8 +210,13 @@ void RectangularChartWidget::redraw() {
     canvas_->legend->setBorderPen(QPen(fore));
     canvas_->legend->setTextColor(back.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black));
     canvas_->legend->setFont(chartFont(8));
-    // The legend sits above the plot area, its entries side by side (sized by fitLegend).
-    canvas_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+    // The legend sits above the plot area, its entries side by side (sized by
+    // fitLegend). Until then one entry a row and no fixed size: the first
+    // layout of a new model must not need more room than the chart has.
+    canvas_->legend->setWrap(1);
+    canvas_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+    canvas_->legend->setMinimumSize(0, 0);
+    canvas_->legend->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
     scaleAxes();
     drawLines();
@@ -385,7 +390,7 @@ void RectangularChartWidget::fitTexts() {
 // room for its whole text; the legend's row is exactly as large as the legend.
 void RectangularChartWidget::fitLegend() {
     QCPLegend* legend = canvas_->legend;
-    QSize size;
+    QSize size(0, 0);  // no legend: a row of no height
     if (legend->visible()) {
         const QMargins m = canvas_->axisRect()->margins();
         legendRow_->setMargins(QMargins(m.left(), 0, m.right(), 0));

@@ -186,15 +186,20 @@ private slots:
     void legendWithinThePlotArea_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("keys");
-        QTest::newRow("one key at the start size") << kStartSize << 1;
-        QTest::newRow("nine keys at the start size") << kStartSize << 9;
-        QTest::newRow("nine keys at 1.5") << kLarger << 9;
+        QTest::addColumn<int>("example");
+        QTest::newRow("one key at the start size") << kStartSize << 1 << 5;
+        QTest::newRow("nine keys at the start size") << kStartSize << 9 << 5;
+        QTest::newRow("nine keys at 1.5") << kLarger << 9 << 5;
+        // The window's first rectangular plot, after the file's text.
+        QTest::newRow("nine keys first") << QSize(1024, 740) << 9 << 6;
     }
     void legendWithinThePlotArea() {
         QFETCH(QSize, size);
         QFETCH(int, keys);
+        QFETCH(int, example);
         window->resize(size);
-        child<QAction>(window, "ID_Example5:RFICatthreebiases")->trigger();
+        window->RunExample(example);
+        if (example != 5) chooseDisplay(TreeRectangular + 1);
         QTest::mouseClick(child<QPushButton>(window, "Command3"), Qt::LeftButton);  // Clear
         const std::vector<const char*> gain = {pkey::GMAG, pkey::GMSG, pkey::Gt, pkey::Gtu, pkey::GU,
                                                pkey::GMMGainIn, pkey::GMMGainOut, pkey::FGainFlatness, pkey::Isol};
