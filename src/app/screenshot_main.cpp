@@ -6,7 +6,10 @@
 //
 // Shell windows: main[:open group], frmMainMenu, frmSplash, frmPreferences[:tab],
 // frmAbout, frmSysInfo, frmHelp[:topic]. The S-parameter window with one of its
-// worked examples run: frmSparam:<example number>; a window with an
+// worked examples run: frmSparam:<example number>, and then, with a third
+// part, frmSparam:<number>:circles (the circles display with all its leaves
+// ticked), :labels (the data point labels shown) or :gain (the rectangular
+// plot of every gain key), each calculated; a window with an
 // "Application Examples" menu with one of them loaded: frmVizezOzuz:<number>.
 #include "app/RegisterAllWindows.h"
 #include "core/platform/qt/QtPlatform.h"
@@ -21,17 +24,22 @@
 #include "shell/frmPreferences.h"
 #include "shell/frmQuobixmain.h"
 #include "shell/frmSysInfo.h"
+#include "sparam/calc/ParameterKeyNames.h"
+#include "sparam/calc/ParameterTrees.h"
 #include "sparam/frmSparam.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QRadioButton>
+#include <QTreeWidgetItem>
 #include <QTabWidget>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 using namespace quobix;
 
@@ -75,7 +83,26 @@ bool runAnalyserExample(shell::frmQuobixmain& main, const QString& name, const Q
             QApplication::activeModalWidget() ? qPrintable(QApplication::activeModalWidget()->windowTitle()) : "?");
         std::exit(1);
     });
-    analyser->RunExample(detail.toInt());
+    analyser->RunExample(detail.section(':', 0, 0).toInt());
+    const QString then = detail.section(':', 1);
+    if (then == QLatin1String("labels")) {
+        analyser->ToolActivated(QStringLiteral("ID_LabelFrequency(Smith)"));
+    } else if (then == QLatin1String("circles") || then == QLatin1String("gain")) {
+        const bool circles = then == QLatin1String("circles");
+        const int tree = circles ? sparam::TreeSmithCircles : sparam::TreeRectangular;
+        if (auto* option = analyser->findChild<QRadioButton*>(QStringLiteral("optDisplay(%1)").arg(tree + 1)))
+            option->setChecked(true);
+        const std::vector<const char*> circleKeys = {
+            sparam::pkey::CGainCirclesIn, sparam::pkey::CGainCirclesOut, sparam::pkey::CStabilityCircleIn,
+            sparam::pkey::CStabilityCircleOut, sparam::pkey::CnNoiseCircles};
+        const std::vector<const char*> gainKeys = {
+            sparam::pkey::GMAG, sparam::pkey::GMSG, sparam::pkey::Gt, sparam::pkey::Gtu,
+            sparam::pkey::GU, sparam::pkey::GMMGainIn, sparam::pkey::GMMGainOut, sparam::pkey::FGainFlatness,
+            sparam::pkey::Isol};
+        for (const char* key : circles ? circleKeys : gainKeys)
+            if (QTreeWidgetItem* node = analyser->node(tree, key)) sparam::frmSparam::setTicked(node, true);
+        analyser->CalculateDisplay();
+    }
     return true;
 }
 

@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace quobix::sparam {
 
 namespace {
@@ -33,7 +35,7 @@ public:
         // A failure: its box first, then the red lamp with the same text.
         if (failure) platform::MsgBox(failure->text, failure->buttons, failure->icon, failure->title);
         // What was written is shown, also after a failure.
-        if (chart_) chart_->showModel(chart);
+        if (chart_) chart_->showModel(std::move(chart));
         if (failure) return {DisplayFailure(failure->text)};
         return {};
     }

@@ -1,17 +1,20 @@
-// The rectangular chart's frame and the captions of its reference lines.
+// The rectangular chart's frame, the captions of its reference lines and
+// its data point labels.
 #include "sparam/RectangularChartWidget.h"
 #include "sparam/calc/LabelPlacement.h"
+#include "sparam/calc/LabelSpace.h"
 
 #include <qcustomplot.h>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quobix::sparam {
 
 // Each reference line's caption beside its line where no trace crosses it.
 void RectangularChartWidget::placeLineCaptions() {
-    if (!model_.ShowAnnotations) return;
+    if (!model_.ShowAnnotations || model_.HorzLines().empty()) return;
     const QCustomPlot& chart = *plot();
     std::vector<TraceLine> traces;
     for (QCPGraph* g : graphs_) {
@@ -40,6 +43,67 @@ void RectangularChartWidget::placeLineCaptions() {
                        size.height() + pad.top() + pad.bottom(), traces);
         caption->position->setType(QCPItemPosition::ptAbsolute);
         caption->position->setCoords(at.x, at.y);
+    }
+}
+
+// Each labelled point's text just above it, else below or beside it, inside
+// the plot area and apart from the other labels and the lines' captions; a
+// label with no such spot is left out. A text is formed only for a point
+// that still has room for a short one.
+void RectangularChartWidget::placePointLabels() {
+    for (QCPItemText* label : pointLabels_) plot()->removeItem(label);
+    pointLabels_.clear();
+    if (!model_.GraphDataLabels) return;
+    const QRect r = plot()->axisRect()->rect();
+    LabelSpace space({r.x() + 1.0, r.y() + 1.0, r.width() - 2.0, r.height() - 2.0}, 2.0);
+    const std::size_t captions = model_.ShowAnnotations ? model_.HorzLines().size() : 0;
+    for (std::size_t i = 0; i < captions && i < wrappedTexts_.size(); ++i) {
+        const QRectF c = QRectF(wrappedTexts_[i].first->topLeft->pixelPosition(),
+                                wrappedTexts_[i].first->bottomRight->pixelPosition()).normalized();
+        space.addObstacle({c.x(), c.y(), c.width(), c.height()});
+    }
+    QFont font;
+    font.setPointSize(7);
+    const QFontMetrics fm(font);
+    constexpr double kBeside = 3.0;
+    auto spots = [&](double px, double py, double w, double h) {
+        std::vector<LabelBox> s = spotsAround(px, py, w, h, kBeside, 0.0);
+        s.insert(s.begin(), {{px - w / 2, py - kBeside - h, w, h}, {px - w / 2, py + kBeside, w, h}});
+        return s;
+    };
+    auto fitsAny = [&](const std::vector<LabelBox>& s) {
+        return std::any_of(s.begin(), s.end(), [&](const LabelBox& b) { return space.fits(b, true); });
+    };
+    const double shortest = fm.horizontalAdvance(QStringLiteral("0.0"));
+    for (int s = 0; s < model_.Subsets(); ++s) {
+        QCPGraph* g = graphOf(s);
+        if (!g) continue;
+        const QColor color = g->pen().color();
+        for (int j = 0; j < model_.Points(); ++j) {
+            if (model_.Kind(s, j) != PointKind::Value || !model_.HasDataPointLabel(s, j)) continue;
+            const double px = plot()->xAxis->coordToPixel(model_.XData(s, j));
+            const double py = g->valueAxis()->coordToPixel(model_.YData(s, j));
+            // A point on the plot area's edge (the axis ends at the first and
+            // last frequency) is in view.
+            if (!QRectF(r).adjusted(-1, -1, 1, 1).contains(px, py)) continue;
+            if (!fitsAny(spots(px, py, shortest, fm.height()))) continue;
+            const QString text = QString::fromStdString(model_.DataPointLabel(s, j));
+            const QRect size = fm.boundingRect(QRect(), Qt::TextDontClip, text);
+            LabelWish wish;
+            wish.overLines = true;  // a label may stand on a trace
+            wish.spots = spots(px, py, size.width(), size.height());
+            const LabelPlace placed = space.place(wish);
+            if (!placed.shown) continue;
+            auto* label = new QCPItemText(plot());
+            label->position->setType(QCPItemPosition::ptAbsolute);
+            label->position->setCoords(placed.box.x, placed.box.y);
+            label->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setPadding(QMargins());
+            label->setText(text);
+            label->setColor(color);
+            label->setFont(font);
+            pointLabels_.push_back(label);
+        }
     }
 }
 

@@ -115,7 +115,7 @@ RectangularChartWidget::RectangularChartWidget(QWidget* parent) : QWidget(parent
     // Captions and notes wider than the plot area are wrapped.
     connect(canvas_, &QCustomPlot::beforeReplot, this, &RectangularChartWidget::fitTexts);
     // The legend gets a row of its own above the plot area, at its right end;
-    // fitTexts sizes the row to the legend.
+    // fitLegend sizes the row to the legend.
     auto* header = new QCPLayoutGrid;
     canvas_->plotLayout()->insertRow(0);
     canvas_->plotLayout()->addElement(0, 0, header);
@@ -123,8 +123,6 @@ RectangularChartWidget::RectangularChartWidget(QWidget* parent) : QWidget(parent
     header->addElement(0, 0, new QCPLayoutElement(canvas_));
     header->addElement(0, 1, canvas_->legend);
     header->setColumnSpacing(0);
-    // The legend's frame is drawn on its outer edge: keep that edge inside the chart.
-    header->setMargins(QMargins(0, 0, 2, 0));
     legendRow_ = header;
     canvas_->legend->setSizeConstraintRect(QCPLayoutElement::scrOuterRect);
     redraw();
@@ -132,8 +130,8 @@ RectangularChartWidget::RectangularChartWidget(QWidget* parent) : QWidget(parent
 
 QCustomPlot* RectangularChartWidget::plot() const { return canvas_; }
 
-void RectangularChartWidget::showModel(const ChartModel& model) {
-    model_ = model;
+void RectangularChartWidget::showModel(ChartModel model) {
+    model_ = std::move(model);
     redraw();
 }
 
@@ -166,6 +164,7 @@ void RectangularChartWidget::redraw() {
     canvas_->clearItems();
     graphs_.assign(static_cast<std::size_t>(model_.Subsets()), nullptr);
     noteRows_.clear();
+    pointLabels_.clear();
     wrappedTexts_.clear();
     zoomStack_.clear();
 
@@ -211,8 +210,13 @@ void RectangularChartWidget::redraw() {
     canvas_->legend->setBorderPen(QPen(fore));
     canvas_->legend->setTextColor(back.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black));
     canvas_->legend->setFont(chartFont(8));
-    // The legend sits above the plot area, its entries side by side (sized by fitTexts).
-    canvas_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+    // The legend sits above the plot area, its entries side by side (sized by
+    // fitLegend). Until then one entry a row and no fixed size: the first
+    // layout of a new model must not need more room than the chart has.
+    canvas_->legend->setWrap(1);
+    canvas_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+    canvas_->legend->setMinimumSize(0, 0);
+    canvas_->legend->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
     scaleAxes();
     drawLines();
@@ -233,39 +237,36 @@ void RectangularChartWidget::drawSubset(int s) {
     g->removeFromLegend();
 
     const bool log = model_.XAxisScaleControl == AxisLog;
-    QVector<double> xs, ys;
+    const int method = model_.PlottingMethod;
+    const bool bestFit = method == plotmethod::PointsPlusBestFitLine;
+    // The graph's data are built once, in place, and handed over whole.
+    QVector<QCPGraphData> points;
+    points.reserve(model_.Points());
     std::vector<float> fitX, fitY;
     for (int j = 0; j < model_.Points(); ++j) {
-        const float x = model_.XData(s, j), y = model_.YData(s, j);
         const PointKind kind = model_.Kind(s, j);
+        const float x = model_.XData(s, j);
         if (kind == PointKind::Unwritten || (log && !(x > 0.0f))) continue;
         const bool gap = kind == PointKind::Null;
-        xs.push_back(x);
-        ys.push_back(gap ? kNaN : static_cast<double>(y));
-        if (!gap) {
+        const float y = model_.YData(s, j);
+        points.push_back(QCPGraphData(x, gap ? kNaN : static_cast<double>(y)));
+        if (bestFit && !gap) {
             fitX.push_back(x);
             fitY.push_back(y);
         }
-        if (!gap && model_.GraphDataLabels && !model_.DataPointLabel(s, j).empty()) {
-            auto* label = new QCPItemText(canvas_);
-            label->position->setAxes(canvas_->xAxis, g->valueAxis());
-            label->position->setCoords(x, y);
-            label->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-            label->setText(QString::fromStdString(model_.DataPointLabel(s, j)));
-            label->setColor(color);
-            label->setFont(chartFont(7));
-            label->setClipToAxisRect(true);
-        }
     }
-    g->setData(xs, ys, true);
+    auto data = QSharedPointer<QCPGraphDataContainer>::create();
+    // The frequencies rise (a gap keeps its place), so nothing is sorted.
+    data->set(points, std::is_sorted(points.cbegin(), points.cend(), qcpLessThanSortKey<QCPGraphData>));
+    points = {};
+    g->setData(data);
 
-    const int method = model_.PlottingMethod;
-    const bool points = method == plotmethod::Points || method == plotmethod::PointsPlusLine ||
+    const bool marks = method == plotmethod::Points || method == plotmethod::PointsPlusLine ||
                         method == plotmethod::PointsPlusBestFitLine;
     const bool line = method != plotmethod::Points && method != plotmethod::PointsPlusBestFitLine;
     g->setLineStyle(line ? QCPGraph::lsLine : QCPGraph::lsNone);
-    if (points) g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, color, color, 4));
-    if (method == plotmethod::PointsPlusBestFitLine && fitX.size() >= 2) {
+    if (marks) g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, color, color, 4));
+    if (bestFit && fitX.size() >= 2) {
         const LineFit fit = LeastSquaresLine(fitX, fitY);
         QCPGraph* f = canvas_->addGraph(canvas_->xAxis, g->valueAxis());
         f->removeFromLegend();
@@ -335,8 +336,8 @@ void RectangularChartWidget::drawLines() {
 
 // Before each replot: wraps the captions and notes to the plot area's width,
 // makes room above the plot area for the notes and the legend so that
-// neither covers a trace, and thins each axis's ticks until their labels
-// keep apart.
+// neither covers a trace, thins each axis's ticks until their labels keep
+// apart, and places the lines' captions and the point labels.
 void RectangularChartWidget::fitTexts() {
     canvas_->updateLayout();  // the plot area as the last replot left it
     // Captions on the reference lines keep within the plot area; the notes,
@@ -358,27 +359,12 @@ void RectangularChartWidget::fitTexts() {
                               pad.bottom());
         top += noteHeights.back();
     }
-    QSize legendSize;
-    if (canvas_->legend->visible()) {
-        int perRow = 0, used = 0;
-        for (int i = 0; i < canvas_->legend->itemCount(); ++i) {
-            const int w = canvas_->legend->item(i)->minimumOuterSizeHint().width() + canvas_->legend->columnSpacing();
-            if (perRow > 0 && used + w > noteRoom) break;
-            used += w;
-            ++perRow;
-        }
-        canvas_->legend->setWrap(std::max(perRow, 1));
-        canvas_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);  // rearranged to the new wrap
-        legendSize = canvas_->legend->minimumOuterSizeHint();
-    }
-    // The legend's row is exactly as large as the legend (nothing without one).
-    canvas_->legend->setMinimumSize(legendSize);
-    canvas_->legend->setMaximumSize(legendSize);
-    legendRow_->element(0, 0)->setMaximumSize(QWIDGETSIZE_MAX, legendSize.height());
     // On the right, room for half the last frequency's label and a border.
     const QString last = QString::number(canvas_->xAxis->range().upper, 'g', canvas_->xAxis->numberPrecision());
     const int right = QFontMetrics(canvas_->xAxis->tickLabelFont()).horizontalAdvance(last) / 2 + 8;
     canvas_->axisRect()->setMinimumMargins(QMargins(0, top > 0 ? top + 4 : 0, right, 0));
+    canvas_->updateLayout();
+    fitLegend();
     canvas_->updateLayout();
 
     // The notes, one under the other, just above the plot area.
@@ -396,6 +382,30 @@ void RectangularChartWidget::fitTexts() {
         while (count > 1 && !tickLabelsApart(axis)) axis->ticker()->setTickCount(--count);
     }
     placeLineCaptions();
+    placePointLabels();
+}
+
+// The legend keeps within the plot area's width, at its right end: as many
+// entries side by side as leave every column (as wide as its widest entry)
+// room for its whole text; the legend's row is exactly as large as the legend.
+void RectangularChartWidget::fitLegend() {
+    QCPLegend* legend = canvas_->legend;
+    QSize size(0, 0);  // no legend: a row of no height
+    if (legend->visible()) {
+        const QMargins m = canvas_->axisRect()->margins();
+        legendRow_->setMargins(QMargins(m.left(), 0, m.right(), 0));
+        const int room = canvas_->axisRect()->rect().width();
+        int wrap = std::max(legend->itemCount(), 1);
+        for (;; --wrap) {
+            legend->setWrap(wrap);
+            legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);  // rearranged to the new wrap
+            if (wrap == 1 || legend->minimumOuterSizeHint().width() <= room) break;
+        }
+        size = legend->minimumOuterSizeHint();
+    }
+    legend->setMinimumSize(size);
+    legend->setMaximumSize(size);
+    legendRow_->element(0, 0)->setMaximumSize(QWIDGETSIZE_MAX, size.height());
 }
 
 void RectangularChartWidget::drawNotes() {

@@ -1,14 +1,16 @@
 #pragma once
 // peRectPlot: the rectangular S-parameter chart, a QCustomPlot (filling this
-// widget, reached by plot()) that draws one ChartModel and nothing else: one graph per written subset in its colour and
-// line type (a gap at every null y, no point at a null x), the legend by
-// slots, point labels while GraphDataLabels, a linear or logarithmic
-// frequency axis, self-scaling left and right y axes (the right one for the
-// model's right-axis subsets, never narrower than the quantity's readable
-// span), the note table and the legend above the top-left and top-right of
-// the graph where they cover no trace, labelled horizontal lines, tick labels
-// thinned until they keep apart, rubber-band zoom with undo, a full-screen
-// view and PNG rendering.
+// widget, reached by plot()) that draws one ChartModel and nothing else: one
+// graph per written subset in its colour and line type (a gap at every null
+// y, no point at a null x), the legend by slots, point labels while
+// GraphDataLabels (placed apart inside the plot area, or left out), a linear
+// or logarithmic frequency axis, self-scaling left and right y axes (the
+// right one for the model's right-axis subsets, never narrower than the
+// quantity's readable span), the note table and the legend above the
+// top-left and top-right of the graph where they cover no trace (the legend
+// within the plot area's width, its entries whole), labelled horizontal
+// lines, tick labels thinned until they keep apart, rubber-band zoom with
+// undo, a full-screen view and PNG rendering.
 #include "sparam/calc/ChartModel.h"
 
 #include <QPointer>
@@ -33,8 +35,9 @@ public:
     // The plot itself: axes, legend, graphs and items, replot and rendering.
     QCustomPlot* plot() const;
 
-    // Draws the model (a copy is kept).
-    void showModel(const ChartModel& model);
+    // Draws the model, which the chart keeps (a display routine hands its
+    // model over; a copy is made only of a model the caller keeps).
+    void showModel(ChartModel model);
     const ChartModel& model() const { return model_; }
 
     // Plot options applied to the shown model.
@@ -53,6 +56,9 @@ public:
     QPointF pixelOf(int subset, int point) const;
     // The note-table rows shown, top to bottom.
     const std::vector<QCPItemText*>& noteRows() const { return noteRows_; }
+    // The data point labels shown: inside the plot area, apart from each
+    // other and from the lines' captions (those without room are left out).
+    const std::vector<QCPItemText*>& pointLabels() const { return pointLabels_; }
     int zoomDepth() const { return static_cast<int>(zoomStack_.size()); }
 
 protected:
@@ -72,6 +78,8 @@ private:
     void drawLines();
     void fitTexts();
     void placeLineCaptions();
+    void placePointLabels();
+    void fitLegend();
     void scaleAxes();
     void paintFrame(QCustomPlot& on);
     Ranges ranges() const;
@@ -81,6 +89,7 @@ private:
     ChartModel model_;
     std::vector<QCPGraph*> graphs_;  // by subset
     std::vector<QCPItemText*> noteRows_;
+    std::vector<QCPItemText*> pointLabels_;
     QCPLayoutGrid* legendRow_ = nullptr;  // above the plot area: free room, then the legend
     // Reference-line captions and notes with their whole texts, wrapped at
     // blanks to the plot width.

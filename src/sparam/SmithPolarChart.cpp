@@ -52,6 +52,8 @@ void SmithPolarChart::setModel(SmithChartModel model) {
     scale_ =
         model_.mode != ChartMode::Polar || !model_.magnitudeFromData ? 1.0 : PolarMagnitudeScale(model_.maxMagnitude());
     views_.clear();
+    textsCached_ = false;
+    tracesCached_ = false;
     update();
 }
 
@@ -59,9 +61,20 @@ void SmithPolarChart::clear() { setModel(SmithChartModel{}); }
 
 double SmithPolarChart::magnitudeScale() const { return scale_; }
 
+// The chart's square view (or the zoom's), widened to the plot area's shape:
+// the chart stands in the middle of the plot area with room beside it.
 QRectF SmithPolarChart::viewOf(const Frame& f) const {
-    if (!views_.isEmpty()) return views_.back();
-    return QRectF(-f.half, -f.half, 2 * f.half, 2 * f.half);
+    QRectF v = views_.isEmpty() ? QRectF(-f.half, -f.half, 2 * f.half, 2 * f.half) : views_.back();
+    if (!(f.plot.width() > 0.0) || !(f.plot.height() > 0.0)) return v;
+    const double aspect = f.plot.width() / f.plot.height();
+    if (aspect > v.width() / v.height()) {
+        const double w = v.height() * aspect;
+        v = QRectF(v.center().x() - w / 2, v.top(), w, v.height());
+    } else {
+        const double h = v.width() / aspect;
+        v = QRectF(v.left(), v.center().y() - h / 2, v.width(), h);
+    }
+    return v;
 }
 
 QRectF SmithPolarChart::view() const { return viewOf(frameFor(size())); }
@@ -97,16 +110,19 @@ SmithPolarChart::Frame SmithPolarChart::frameFor(const QSize& size) const {
     const double sideBelow = std::min(availW, availH - legendH - kMargin);
     const bool below = legend && sideBelow > sideBeside;
     const double side = std::max(10.0, below ? sideBelow : sideBeside);
-    const double left = kMargin + std::max(0.0, ((below ? availW : availW - legendW) - side) / 2);
+    // The plot area takes all the room the legend leaves: the chart in its
+    // middle, the room beside the chart for the labels.
+    const double plotW = std::max(side, below || !legend ? availW : availW - legendW);
+    const double plotH = std::max(side, below ? availH - legendH - kMargin : availH);
     f.title = QRectF(0, 0, size.width(), titleH);
-    f.plot = QRectF(left, titleH + kMargin, side, side);
+    f.plot = QRectF(kMargin, titleH + kMargin, plotW, plotH);
     // Between the rim and the frame: room for the widest rim label.
     const QFontMetricsF small(labelFont());
     const QString widest = model_.mode == ChartMode::Polar ? QStringLiteral("-180") : QStringLiteral("-0.5");
     const double room = std::max(small.horizontalAdvance(widest), small.height()) + 4;
     f.half = side / 2 / std::max(side / 4, side / 2 - room);
-    f.legend = below ? QRectF(left, f.plot.bottom() + kMargin, std::max(side, legendW), legendH)
-                     : QRectF(f.plot.right() + kMargin, f.plot.top(), legendW, side);
+    f.legend = below ? QRectF(kMargin, f.plot.bottom() + kMargin, std::max(plotW, legendW), legendH)
+                     : QRectF(f.plot.right() + kMargin, f.plot.top(), legendW, plotH);
     return f;
 }
 
@@ -265,32 +281,48 @@ void SmithPolarChart::drawPolarGrid(QPainter& p, const Frame& f) const {
     }
 }
 
-void SmithPolarChart::drawTraces(QPainter& p, const Frame& f) const {
-    const bool lines = model_.method != PlotMethod::Points;
-    const bool points = model_.method != PlotMethod::Lines;
-    for (const ChartSubset& s : model_.subsets) {
-        const QPen pen = penFor(s.color, s.lineType);
-        QPainterPath path;
+const std::vector<std::vector<QPolygonF>>& SmithPolarChart::tracePixels(const Frame& f) const {
+    const QRectF view = viewOf(f);
+    if (tracesCached_ && tracesPlot_ == f.plot && tracesView_ == view) return cachedTraces_;
+    cachedTraces_.assign(model_.subsets.size(), {});
+    for (std::size_t i = 0; i < model_.subsets.size(); ++i) {
+        std::vector<QPolygonF>& runs = cachedTraces_[i];
         bool open = false;
-        QVector<QPointF> marks;
-        for (const ChartPoint& pt : s.points) {
+        for (const ChartPoint& pt : model_.subsets[i].points) {
             if (pt.kind != PointKind::Value) {
                 open = false;  // a gap
                 continue;
             }
-            const QPointF px = toPixel(f, graphToPlane({pt.x, pt.y}, pt.infinite));
-            if (!open) path.moveTo(px);
-            else path.lineTo(px);
+            if (!open) runs.emplace_back();
             open = true;
-            marks.push_back(px);
+            runs.back().push_back(toPixel(f, graphToPlane({pt.x, pt.y}, pt.infinite)));
+        }
+    }
+    tracesPlot_ = f.plot;
+    tracesView_ = view;
+    tracesCached_ = true;
+    return cachedTraces_;
+}
+
+void SmithPolarChart::drawTraces(QPainter& p, const Frame& f) const {
+    const bool lines = model_.method != PlotMethod::Points;
+    const bool points = model_.method != PlotMethod::Lines;
+    const std::vector<std::vector<QPolygonF>>& traces = tracePixels(f);
+    for (std::size_t i = 0; i < model_.subsets.size(); ++i) {
+        const ChartSubset& s = model_.subsets[i];
+        QPainterPath path;
+        for (const QPolygonF& run : traces[i]) {
+            path.moveTo(run.front());
+            for (qsizetype k = 1; k < run.size(); ++k) path.lineTo(run[k]);
         }
         p.setBrush(Qt::NoBrush);
-        p.setPen(pen);
+        p.setPen(penFor(s.color, s.lineType));
         if (lines) p.drawPath(path);
         if (points) {
             p.setPen(QPen(rgb(s.color), 1));
             p.setBrush(rgb(s.color));
-            for (const QPointF& m : marks) p.drawEllipse(m, 2.5, 2.5);
+            for (const QPolygonF& run : traces[i])
+                for (const QPointF& m : run) p.drawEllipse(m, 2.5, 2.5);
         }
     }
 }

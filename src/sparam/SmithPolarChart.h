@@ -13,13 +13,16 @@
 // Mouse: dragging with the left button zooms into the rectangle (a rubber
 // band); the right button or Backspace undoes one zoom step. Every mouse move
 // over the widget emits cursorMoved with the chart coordinates under it.
+#include "sparam/calc/LabelSpace.h"
 #include "sparam/calc/SmithChartModel.h"
 
 #include <cstdint>
+#include <vector>
 
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <QVector>
@@ -64,6 +67,7 @@ public:
         bool leader = false;  // moved aside: a line joins it to its point
         QPointF point;        // the annotation's or point's own place
         std::uint32_t color = 0;
+        bool opaque = true;  // on the chart's back colour (a point's label lies on its trace)
     };
     QVector<ShownText> shownTexts() const;
     QRectF plotFrame() const;
@@ -101,10 +105,17 @@ private:
     void drawTexts(QPainter& p, const QVector<ShownText>& texts, bool ticks) const;
     QFont labelFont() const;
     QRectF viewOf(const Frame& f) const;
-    QVector<ShownText> tickLabels(const Frame& f) const;
+    // The texts in one pass (SmithPolarTexts.cpp): what each wants, then
+    // where each stands; kept until the model, the size or the view changes.
     QVector<ShownText> textsFor(const Frame& f) const;
-    void addAnnotationTexts(const Frame& f, QVector<ShownText>& texts) const;
-    void addPointLabels(const Frame& f, QVector<ShownText>& texts) const;
+    void addTickWishes(const Frame& f, std::vector<LabelWish>& wishes, QVector<ShownText>& texts) const;
+    void addAnnotationWishes(const Frame& f, bool messages, std::vector<LabelWish>& wishes,
+                             QVector<ShownText>& texts) const;
+    void addPointWishes(const Frame& f, std::vector<LabelWish>& wishes, QVector<ShownText>& texts) const;
+    void addDrawnLines(const Frame& f, LabelSpace& space) const;
+    // The traces in pixels: per subset, its runs of points between gaps;
+    // kept until the model, the size or the view changes.
+    const std::vector<std::vector<QPolygonF>>& tracePixels(const Frame& f) const;
     void drawLegend(QPainter& p, const Frame& f) const;
     QPointF toPixel(const Frame& f, const QPointF& plane) const;
     QPointF fromPixel(const Frame& f, const QPointF& pixel) const;
@@ -114,6 +125,15 @@ private:
     SmithChartModel model_;
     double scale_ = 1.0;     // magnitudeScale() of the model
     QVector<QRectF> views_;  // zoom stack; empty: the whole chart
+    mutable QVector<ShownText> cachedTexts_;
+    mutable QRectF cachedPlot_;
+    mutable QRectF cachedView_;
+    mutable QFont cachedFont_;
+    mutable bool textsCached_ = false;
+    mutable std::vector<std::vector<QPolygonF>> cachedTraces_;
+    mutable QRectF tracesPlot_;
+    mutable QRectF tracesView_;
+    mutable bool tracesCached_ = false;
     bool dragging_ = false;
     QPoint dragFrom_;
     QPoint dragTo_;

@@ -1,8 +1,11 @@
-// The texts of the Smith and polar chart: tick labels outside the rim and
-// along the real axis, the annotations' labels and the points' frequency
-// labels, each placed inside the plot frame and clear of the others.
+// The texts of the Smith and polar chart, placed in one pass (LabelSpace):
+// the messages in their rows, the tick labels outside the rim and along the
+// real axis, the labels of the markers and the bare captions, and the points'
+// frequency labels. Each stands inside the plot frame, apart from every other
+// text and marker, and off the drawn lines (the traces, the circles and the
+// rim), or is left out.
 #include "sparam/SmithPolarChart.h"
-#include "sparam/calc/LabelPlacement.h"
+#include "sparam/calc/LabelSpace.h"
 
 #include <QPainter>
 
@@ -13,12 +16,15 @@ namespace quobix::sparam {
 
 namespace {
 
-constexpr double kGap = 2.0;  // between a label and its rim, axis or neighbour
+constexpr double kGap = 2.0;     // between a text and its rim, axis or neighbour
+constexpr double kBeside = 7.0;  // from a marker or point to its label
+constexpr double kMarker = 4.0;  // half the size of a marker symbol
 
 QColor colorOf(std::uint32_t c) { return QColor(static_cast<QRgb>(c)); }
 LabelBox boxOf(const QRectF& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 QRectF rectOf(const LabelBox& b) { return {b.x, b.y, b.w, b.h}; }
 LabelBox insideOf(const QRectF& plot) { return boxOf(plot.adjusted(1, 1, -1, -1)); }
+TracePixel pixelOf(const QPointF& p) { return {p.x(), p.y()}; }
 
 }  // namespace
 
@@ -28,32 +34,47 @@ QFont SmithPolarChart::labelFont() const {
     return small;
 }
 
+// What the texts keep off: the drawn traces and circles, and the rim.
+void SmithPolarChart::addDrawnLines(const Frame& f, LabelSpace& space) const {
+    if (model_.method != PlotMethod::Points)
+        for (const std::vector<QPolygonF>& runs : tracePixels(f))
+            for (const QPolygonF& run : runs)
+                for (qsizetype k = 1; k < run.size(); ++k) space.addSegment(pixelOf(run[k - 1]), pixelOf(run[k]));
+    TraceLine rim;
+    for (int deg = 0; deg <= 360; deg += 2) {
+        const double a = deg * 3.14159265358979323846 / 180.0;
+        rim.push_back(pixelOf(toPixel(f, {std::cos(a), std::sin(a)})));
+    }
+    space.addLine(rim);
+}
+
 // Smith: reactance values at the rim, resistance values above the real axis
 // right of their circles. Polar: angles at the rim, magnitudes under the 0
-// degree line left of their rings. The rim's labels come first: a label
-// that would touch one kept before it is left out.
-QVector<SmithPolarChart::ShownText> SmithPolarChart::tickLabels(const Frame& f) const {
+// degree line left of their rings. Each has its one spot.
+void SmithPolarChart::addTickWishes(const Frame& f, std::vector<LabelWish>& wishes, QVector<ShownText>& texts) const {
     const QFontMetricsF fm(labelFont());
     const QPointF centre = toPixel(f, {0, 0});
     const double radius = toPixel(f, {1, 0}).x() - centre.x();
-    std::vector<LabelBox> boxes;
-    QStringList texts;
     auto size = [&](const QString& text) { return QSizeF(fm.horizontalAdvance(text) + 2, fm.height()); };
+    auto add = [&](const QString& text, const LabelBox& spot) {
+        LabelWish w;
+        w.spots = {spot};
+        wishes.push_back(w);
+        texts.push_back({QRectF(), text, true, false, {}, model_.foreColor});
+    };
     auto onRim = [&](const QString& text, const QPointF& plane) {
         const QPointF at = toPixel(f, plane);
         if (!f.plot.contains(at)) return;
         const QSizeF s = size(text);
-        boxes.push_back(outsideCircle(centre.x(), centre.y(), radius, at.x() - centre.x(), at.y() - centre.y(),
-                                      s.width(), s.height(), kGap));
-        texts << text;
+        add(text, outsideCircle(centre.x(), centre.y(), radius, at.x() - centre.x(), at.y() - centre.y(), s.width(),
+                                s.height(), kGap));
     };
     auto onAxis = [&](const QString& text, const QPointF& plane, bool leftBelow) {
         const QPointF at = toPixel(f, plane);
         if (!f.plot.contains(at)) return;
         const QSizeF s = size(text);
-        boxes.push_back(leftBelow ? LabelBox{at.x() - kGap - s.width(), at.y() + kGap, s.width(), s.height()}
-                                  : LabelBox{at.x() + kGap, at.y() - kGap - s.height(), s.width(), s.height()});
-        texts << text;
+        add(text, leftBelow ? LabelBox{at.x() - kGap - s.width(), at.y() + kGap, s.width(), s.height()}
+                            : LabelBox{at.x() + kGap, at.y() - kGap - s.height(), s.width(), s.height()});
     };
     if (model_.mode == ChartMode::Smith) {
         for (double x : {0.2, 0.5, 1.0, 2.0, 5.0})
@@ -68,97 +89,132 @@ QVector<SmithPolarChart::ShownText> SmithPolarChart::tickLabels(const Frame& f) 
         const double scale = magnitudeScale();
         for (int i = 1; i <= 5; ++i) onAxis(QString::number(scale * i / 5.0, 'g', 3), {i / 5.0, 0}, true);
     }
-    const std::vector<bool> shown = keepApart(boxes, insideOf(f.plot), kGap);
-    QVector<ShownText> out;
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        if (shown[i]) out.push_back({rectOf(boxes[i]), texts[static_cast<int>(i)], true, false, {}, model_.foreColor});
-    return out;
 }
 
-// Messages stand in their rows at the top left; the other annotations'
-// labels go beside their symbols, moved aside (with a leader line) where
-// that spot is taken.
-void SmithPolarChart::addAnnotationTexts(const Frame& f, QVector<ShownText>& texts) const {
+// Messages stand in rows down the left edge (then the right edge) and are
+// never left out while they can stand apart. A marker's label goes beside
+// its symbol, or further away with a leader line back to it; a bare caption
+// starts where it is placed and moves only where that spot is taken.
+void SmithPolarChart::addAnnotationWishes(const Frame& f, bool messages, std::vector<LabelWish>& wishes,
+                                          QVector<ShownText>& texts) const {
     const QFontMetricsF fm(font());
-    std::vector<LabelBox> taken;
-    for (const ShownText& t : texts) taken.push_back(boxOf(t.box));
-    std::vector<PointLabel> wanted;
-    QVector<const ChartAnnotation*> owners;
+    const double reach = std::hypot(f.plot.width(), f.plot.height());
+    const double rowH = fm.height() + 2;
     int row = 0;
     for (const ChartAnnotation& a : model_.annotations) {
+        if (a.message != messages) continue;
         const QString text = QString::fromStdString(a.text);
         const double w = fm.horizontalAdvance(text) + 2, h = fm.height();
+        LabelWish wish;
         if (a.message) {
-            const QRectF box(f.plot.left() + 6, f.plot.top() + 4 + row++ * (h + 2), w, h);
-            texts.push_back({box, text, false, false, box.topLeft(), a.color});
-            taken.push_back(boxOf(box));
+            wish.required = true;
+            for (int r = row; f.plot.top() + 4 + r * rowH + h <= f.plot.bottom(); ++r)
+                wish.spots.push_back({f.plot.left() + 6, f.plot.top() + 4 + r * rowH, w, h});
+            for (int r = 0; f.plot.top() + 4 + r * rowH + h <= f.plot.bottom(); ++r)
+                wish.spots.push_back({f.plot.right() - 6 - w, f.plot.top() + 4 + r * rowH, w, h});
+            if (wish.spots.empty()) wish.spots.push_back({f.plot.left() + 6, f.plot.top() + 4, w, h});
+            ++row;
+            wishes.push_back(wish);
+            texts.push_back({QRectF(), text, false, false, QPointF(wish.spots.front().x, wish.spots.front().y), a.color});
             continue;
         }
         const QPointF at = toPixel(f, graphToPlane({a.x, a.y}, a.infinite));
-        // A bare caption's first spot is where it starts, level with its place.
-        if (a.symbol == AnnotationSymbol::None)
-            wanted.push_back({at.x() - 6, at.y() - fm.ascent() + h / 2, w, h});
-        else
-            wanted.push_back({at.x(), at.y(), w, h});
-        owners.push_back(&a);
-    }
-    const std::vector<PlacedLabel> placed = placeLabels(wanted, taken, insideOf(f.plot), kGap);
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        const ChartAnnotation& a = *owners[static_cast<int>(i)];
-        const bool bare = a.symbol == AnnotationSymbol::None;
-        texts.push_back({rectOf(placed[i].box), QString::fromStdString(a.text), false, placed[i].leader && !bare,
-                         QPointF(wanted[i].px, wanted[i].py), a.color});
+        if (a.symbol == AnnotationSymbol::None) {
+            const LabelBox start{at.x(), at.y() - fm.ascent(), w, h};
+            wish.spots = spotsAround(start.x + w / 2, start.y + h / 2, w, h, 0.0, reach);
+            wish.spots.insert(wish.spots.begin(), start);
+        } else {
+            wish.spots = spotsAround(at.x(), at.y(), w, h, kBeside, reach);
+            // Last, the columns down the plot area's left and right edges,
+            // nearest first: beside the chart there is room.
+            std::vector<LabelBox> edges;
+            for (double y = f.plot.top() + 2; y + h <= f.plot.bottom() - 2; y += h / 2)
+                for (double x : {f.plot.left() + 2, f.plot.right() - 2 - w}) edges.push_back({x, y, w, h});
+            std::stable_sort(edges.begin(), edges.end(), [&](const LabelBox& a, const LabelBox& b) {
+                return std::hypot(a.x + a.w / 2 - at.x(), a.y + a.h / 2 - at.y()) <
+                       std::hypot(b.x + b.w / 2 - at.x(), b.y + b.h / 2 - at.y());
+            });
+            wish.spots.insert(wish.spots.end(), edges.begin(), edges.end());
+            wish.anchored = true;
+            wish.anchor = pixelOf(at);
+        }
+        wishes.push_back(wish);
+        texts.push_back({QRectF(), text, false, wish.anchored, at, a.color});
     }
 }
 
-// Frequency labels, while shown, at the upper right of their points; a label
-// that would touch another text is left out.
-void SmithPolarChart::addPointLabels(const Frame& f, QVector<ShownText>& texts) const {
+// Frequency labels, while shown, at the upper right of their points or just
+// around them; they may stand on their own traces.
+void SmithPolarChart::addPointWishes(const Frame& f, std::vector<LabelWish>& wishes, QVector<ShownText>& texts) const {
     if (!model_.showLabels) return;
     const QFontMetricsF fm(font());
-    std::vector<LabelBox> boxes;
-    for (const ShownText& t : texts) boxes.push_back(boxOf(t.box));
-    const std::size_t before = boxes.size();
-    QVector<ShownText> wanted;
     for (const ChartSubset& s : model_.subsets)
         for (const ChartPoint& pt : s.points) {
             if (pt.kind != PointKind::Value || pt.label.empty()) continue;
             const QPointF at = toPixel(f, graphToPlane({pt.x, pt.y}, pt.infinite));
             if (!f.plot.contains(at)) continue;
             const QString text = QString::fromStdString(pt.label);
-            const QRectF box(at.x() + 4, at.y() - 4 - fm.ascent(), fm.horizontalAdvance(text) + 2, fm.height());
-            boxes.push_back(boxOf(box));
-            wanted.push_back({box, text, false, false, at, model_.foreColor});
-        }
-    const std::vector<bool> shown = keepApart(boxes, insideOf(f.plot), kGap);
-    for (std::size_t i = before; i < boxes.size(); ++i)
-        if (shown[i]) {
-            ShownText t = wanted[static_cast<int>(i - before)];
-            t.box = rectOf(boxes[i]);
-            texts.push_back(t);
+            const double w = fm.horizontalAdvance(text) + 2, h = fm.height();
+            LabelWish wish;
+            wish.overLines = true;
+            wish.spots = spotsAround(at.x(), at.y(), w, h, 4.0, 0.0);
+            wish.spots.insert(wish.spots.begin(), {at.x() + 4, at.y() - 4 - fm.ascent(), w, h});
+            wishes.push_back(wish);
+            texts.push_back({QRectF(), text, false, false, at, model_.foreColor, false});
         }
 }
 
 QVector<SmithPolarChart::ShownText> SmithPolarChart::textsFor(const Frame& f) const {
-    QVector<ShownText> texts = tickLabels(f);
-    addAnnotationTexts(f, texts);
-    addPointLabels(f, texts);
-    return texts;
+    const QRectF view = viewOf(f);
+    if (textsCached_ && cachedPlot_ == f.plot && cachedView_ == view && cachedFont_ == font()) return cachedTexts_;
+    // The messages first, then the scale, then what the chart marks.
+    std::vector<LabelWish> wishes;
+    QVector<ShownText> texts;
+    addAnnotationWishes(f, true, wishes, texts);
+    addTickWishes(f, wishes, texts);
+    addAnnotationWishes(f, false, wishes, texts);
+    addPointWishes(f, wishes, texts);
+
+    std::vector<LabelBox> markers;
+    for (const ChartAnnotation& a : model_.annotations) {
+        if (a.message || a.symbol == AnnotationSymbol::None) continue;
+        const QPointF at = toPixel(f, graphToPlane({a.x, a.y}, a.infinite));
+        markers.push_back({at.x() - kMarker, at.y() - kMarker, 2 * kMarker, 2 * kMarker});
+    }
+    LabelSpace space(insideOf(f.plot), kGap);
+    for (const LabelBox& m : markers) space.addObstacle(m);
+    addDrawnLines(f, space);
+    std::vector<LabelPlace> placed;
+    for (const LabelWish& w : wishes) placed.push_back(space.place(w));
+    QVector<ShownText> shown;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (!placed[i].shown) continue;
+        ShownText t = texts[static_cast<int>(i)];
+        t.box = rectOf(placed[i].box);
+        t.leader = placed[i].leader;
+        shown.push_back(t);
+    }
+    cachedTexts_ = shown;
+    cachedPlot_ = f.plot;
+    cachedView_ = view;
+    cachedFont_ = font();
+    textsCached_ = true;
+    return shown;
 }
 
 QVector<SmithPolarChart::ShownText> SmithPolarChart::shownTexts() const { return textsFor(frameFor(size())); }
 QRectF SmithPolarChart::plotFrame() const { return frameFor(size()).plot; }
 
-// Tick labels on the chart's back colour, so that no grid line crosses them.
+// Texts on the chart's back colour, so that no grid line runs through them.
 void SmithPolarChart::drawTexts(QPainter& p, const QVector<ShownText>& texts, bool ticks) const {
     for (const ShownText& t : texts) {
         if (t.tick != ticks) continue;
         p.setFont(ticks ? labelFont() : font());
-        if (ticks) p.fillRect(t.box, colorOf(model_.backColor));
         p.setPen(QPen(colorOf(t.color), 1));
         if (t.leader)
             p.drawLine(t.point, QPointF(std::clamp(t.point.x(), t.box.left(), t.box.right()),
                                         std::clamp(t.point.y(), t.box.top(), t.box.bottom())));
+        if (t.opaque) p.fillRect(t.box, colorOf(model_.backColor));
         p.drawText(t.box, Qt::AlignLeft | Qt::AlignVCenter, t.text);
     }
 }
@@ -169,7 +225,7 @@ void SmithPolarChart::drawAnnotations(QPainter& p, const Frame& f, const QVector
         p.setPen(QPen(colorOf(a.color), 1.5));
         p.setBrush(Qt::NoBrush);
         const QPointF at = toPixel(f, graphToPlane({a.x, a.y}, a.infinite));
-        const double h = 4.0;
+        const double h = kMarker;
         switch (a.symbol) {
         case AnnotationSymbol::SmallPlus:
             p.drawLine(at + QPointF(-h, 0), at + QPointF(h, 0));

@@ -93,8 +93,34 @@ QPoint frmInfo::NotePlace(const QRect& screen, const QRect& mainWindow, const QR
     const int top = std::max(screen.top(), std::min(mainWindow.top(), screen.bottom() + 1 - note.height()));
     if (mainWindow.right() + gap + note.width() <= screen.right()) return {mainWindow.right() + 1 + gap, top};
     if (mainWindow.left() - gap - note.width() >= screen.left()) return {mainWindow.left() - gap - note.width(), top};
-    return {std::max(display.left() + gap, display.right() + 1 - gap - note.width()),
-            std::max(display.top() + gap, display.bottom() + 1 - gap - note.height())};
+    // No room beside the window: over the trees and controls left of the
+    // display, or over the frames above it, kept on the screen; the display
+    // that the note explains stays in view.
+    const QPoint candidates[] = {
+        {display.left() - gap - note.width(), display.top()},
+        {display.right() + 1 - note.width(), display.top() - gap - note.height()},
+        {display.left() - gap - note.width(), display.bottom() + 1 - note.height()},
+        {display.right() + 1 - note.width(), display.bottom() + 1 + gap},
+        {display.right() + 1 + gap, display.top()},
+    };
+    auto onScreen = [&](const QPoint& p) {
+        return QPoint(std::clamp(p.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - note.width())),
+                      std::clamp(p.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - note.height())));
+    };
+    // Where every place covers some of the display, the one that covers least.
+    QPoint best = onScreen(candidates[0]);
+    long long least = -1;
+    for (const QPoint& c : candidates) {
+        const QPoint p = onScreen(c);
+        const QRect covered = QRect(p, note).intersected(display);
+        const long long area = covered.isEmpty() ? 0 : static_cast<long long>(covered.width()) * covered.height();
+        if (area == 0) return p;
+        if (least < 0 || area < least) {
+            least = area;
+            best = p;
+        }
+    }
+    return best;
 }
 
 frmInfo* frmInfo::ShowNote(const QString& heading, const QString& text, const QWidget* analyser,

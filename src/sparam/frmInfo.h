@@ -16,13 +16,14 @@ public:
 
     // Fills the one note window (made when needed) and brings it forward. With
     // the analyser and its display area given, the note is placed where it
-    // covers none of the analyser's controls (NotePlace).
+    // leaves the display in view (NotePlace).
     static frmInfo* ShowNote(const QString& heading, const QString& text, const QWidget* analyser = nullptr,
                              const QWidget* display = nullptr);
     // Where the note's frame goes, in screen coordinates: beside the main
     // window (right, else left; top edges level) when the screen has room,
-    // otherwise over the lower right of the display area, never further left
-    // or up than its top left.
+    // otherwise over the trees and controls left of the display area, or over
+    // the frames above it, on the screen and clear of the display area (where
+    // nothing is clear, covering the least of it).
     static QPoint NotePlace(const QRect& screen, const QRect& mainWindow, const QRect& display, const QSize& note);
     // The open note window, or nullptr.
     static frmInfo* instance();

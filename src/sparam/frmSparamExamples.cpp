@@ -101,8 +101,8 @@ void frmSparam::RunExample(int number) {
         CalculateDisplay();
     else if (model_.data().DataSets(1).Loaded)
         ViewDataFile(1);
-    // The note goes where it hides none of the window's controls: beside the
-    // window, or over the lower right of the display just shown.
+    // The note goes where it leaves the display just shown in view: beside
+    // the window, or over its trees and controls.
     const QWidget* shown = picGraph_;
     for (QWidget* area : areas_)
         if (!area->isHidden()) shown = area;

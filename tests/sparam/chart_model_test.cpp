@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace quobix;
 using namespace quobix::sparam;
 using test::errorOf;
@@ -84,4 +86,31 @@ TEST(ChartModel, ResetEmptiesEverything) {
     EXPECT_EQ(m.YAxisLabel, "");
     EXPECT_EQ(m.TARows(), 0);
     EXPECT_FLOAT_EQ(m.NullDataValueY, -9999.0f);
+}
+
+// A label formed from a point's value reads that value, also after the point
+// is given another one; a label given as text reads as given; a point never
+// labelled has none.
+TEST(ChartModel, PointLabelsKeepTheValueTheyWereFormedFrom) {
+    ChartModel m;
+    m.setSubsets(2);
+    m.setPoints(3);
+    auto former = [](float y, const char*) { return std::to_string(static_cast<int>(y)); };
+    m.setXData(0, 0, 1000.0f);
+    m.setYData(0, 0, 5.0f);
+    m.setDataPointLabel(0, 0, former, m.YData(0, 0));
+    m.setXData(0, 1, 1100.0f);
+    m.setYData(0, 1, 6.0f);
+    m.setDataPointLabel(0, 1, former, 7.0f);  // another value than the point's
+    m.setDataPointLabel(0, 2, "text");
+    EXPECT_TRUE(m.HasDataPointLabel(0, 0));
+    EXPECT_FALSE(m.HasDataPointLabel(1, 0));
+    EXPECT_EQ(m.DataPointLabel(0, 0), "5");
+    EXPECT_EQ(m.DataPointLabel(0, 1), "7");
+    EXPECT_EQ(m.DataPointLabel(0, 2), "text");
+    m.setYData(0, 0, 9.0f);
+    EXPECT_EQ(m.DataPointLabel(0, 0), "5");
+    EXPECT_EQ(m.DataPointLabel(1, 2), "");
+    EXPECT_FLOAT_EQ(m.YData(1, 2), 0.0f);  // never written
+    EXPECT_EQ(m.LabelsFormed(), 3);
 }

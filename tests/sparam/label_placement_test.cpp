@@ -1,5 +1,6 @@
-// Where the charts put their tick and point labels: outside the rim, inside
-// the frame, and never on top of one another.
+// The geometry of the charts' texts: a tick label outside the rim, a box moved
+// into the frame, a segment through a box, a line's caption clear of the
+// traces.
 #include "sparam/calc/LabelPlacement.h"
 
 #include <gtest/gtest.h>
@@ -50,64 +51,6 @@ TEST(KeptInside, MovesTheLeastIntoTheFrame) {
     EXPECT_DOUBLE_EQ(corner.y, 70);
     const LabelBox within = keptInside({10, 10, 20, 10}, frame);
     EXPECT_DOUBLE_EQ(within.x, 10);
-}
-
-// Earlier labels win; a later one that would touch a kept one goes.
-TEST(KeepApart, LeavesOutWhatWouldTouch) {
-    std::vector<LabelBox> labels = {{10, 10, 20, 10}, {25, 12, 20, 10}, {50, 10, 20, 10}, {-5, 40, 10, 10}};
-    const std::vector<bool> shown = keepApart(labels, {0, 0, 100, 60}, 2);
-    EXPECT_EQ(shown, (std::vector<bool>{true, false, true, true}));
-    EXPECT_DOUBLE_EQ(labels[3].x, 0);  // moved inside, not left out
-}
-
-struct PlaceCase {
-    const char* what;
-    std::vector<PointLabel> labels;
-    std::vector<LabelBox> obstacles;
-};
-
-class PlaceLabels : public ::testing::TestWithParam<PlaceCase> {};
-
-// Whatever stands near: every label inside the frame, clear of the other
-// labels, the obstacles and the points of labels elsewhere.
-TEST_P(PlaceLabels, NoLabelOnAnother) {
-    const PlaceCase& c = GetParam();
-    const LabelBox frame{0, 0, 300, 200};
-    const std::vector<PlacedLabel> placed = placeLabels(c.labels, c.obstacles, frame, 2);
-    ASSERT_EQ(placed.size(), c.labels.size());
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        EXPECT_TRUE(placed[i].box.inside(frame)) << c.what << " " << i;
-        for (std::size_t j = 0; j < placed.size(); ++j) {
-            if (j > i) {
-                EXPECT_FALSE(placed[i].box.near(placed[j].box, 0)) << c.what << " " << i << "/" << j;
-            }
-            const bool ownSpot = std::hypot(c.labels[j].px - c.labels[i].px, c.labels[j].py - c.labels[i].py) < 10;
-            if (!ownSpot) {
-                EXPECT_FALSE(placed[i].box.near({c.labels[j].px - 4, c.labels[j].py - 4, 8, 8}, 0)) << c.what;
-            }
-        }
-        for (const LabelBox& o : c.obstacles) EXPECT_FALSE(placed[i].box.near(o, 0)) << c.what << " " << i;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Neighbours, PlaceLabels,
-    ::testing::Values(PlaceCase{"two markers 4 px apart", {{150, 100, 80, 12}, {146, 101, 86, 12}}, {}},
-                      PlaceCase{"same spot", {{150, 100, 80, 12}, {150, 100, 80, 12}, {150, 100, 60, 12}}, {}},
-                      PlaceCase{"axis labels beside",
-                                {{120, 100, 80, 12}, {118, 102, 86, 12}},
-                                {{125, 88, 20, 12}, {160, 88, 20, 12}, {90, 101, 18, 12}}},
-                      PlaceCase{"at the right edge", {{290, 20, 80, 12}, {292, 22, 80, 12}}, {}},
-                      PlaceCase{"a point nearby", {{100, 100, 60, 12}, {130, 100, 60, 12}}, {}}));
-
-// A label with room right beside its point stays there without a leader; one
-// moved away from its point gets one.
-TEST(PlaceLabelsLeader, OnlyWhenMovedAway) {
-    const std::vector<PlacedLabel> placed =
-        placeLabels({{100, 100, 60, 12}, {101, 100, 60, 12}}, {{40, 94, 54, 12}}, {0, 0, 300, 200}, 2);
-    EXPECT_DOUBLE_EQ(placed[0].box.x, 106);
-    EXPECT_FALSE(placed[0].leader);
-    EXPECT_TRUE(placed[1].leader);
 }
 
 struct CrossCase {

@@ -1,8 +1,7 @@
 // Where the worked examples' note window opens: beside the main window when
-// the screen has room on its right or left, otherwise over the lower right of
-// the display area; never over the menu bar, the data-set panel, the trees or
-// any other control of the analyser. Runs on a 1600 x 1000 offscreen screen so
-// that both cases fit.
+// the screen has room on its right or left, covering none of the analyser;
+// otherwise over its trees and controls, leaving the display it explains in
+// view. Runs on a 1600 x 1000 offscreen screen so that both cases fit.
 #include "AnalyserFixture.h"
 #include "QtTestSupport.h"
 
@@ -73,10 +72,13 @@ private slots:
                                  "SSActiveToolBars1", "txtSmithGamma", "txtZNorm", "txtYNorm"}) {
             QWidget* control = child<QWidget>(window, name);
             QVERIFY2(control, name);
-            QVERIFY2(!n.intersects(onScreen(control)), name);
+            if (side != "over") QVERIFY2(!n.intersects(onScreen(control)), name);
         }
-        QVERIFY(!n.intersects(onScreen(window->menuBar())));
-        if (side == "over") QVERIFY(onScreen(child<QWidget>(window, "picGraph")).contains(n));
+        if (side != "over") QVERIFY(!n.intersects(onScreen(window->menuBar())));
+        // Over the window, the display the example shows stays in view.
+        for (const char* name : {"peRectPlot", "peSmith", "pePolar", "peSmithCircles", "grdTabular", "rtbFileViewer"})
+            if (QWidget* display = child<QWidget>(window, name); display && display->isVisible())
+                QVERIFY2(!n.intersects(onScreen(display)), name);
     }
 };
 

@@ -6,13 +6,7 @@ namespace quobix::sparam {
 
 void ChartModel::PEreset() { *this = ChartModel{}; }
 
-void ChartModel::resize() {
-    data_.assign(static_cast<std::size_t>(subsets_), Subset{});
-    for (Subset& s : data_) {
-        s.points.assign(static_cast<std::size_t>(points_), Point{});
-        s.labels.assign(static_cast<std::size_t>(points_), Label{});
-    }
-}
+void ChartModel::resize() { data_.assign(static_cast<std::size_t>(subsets_), Subset{}); }
 
 void ChartModel::setSubsets(int n) {
     if (n < 0) rterr::raise(rterr::InvalidCall);
@@ -41,37 +35,89 @@ std::size_t ChartModel::point(int j) const {
     return static_cast<std::size_t>(j);
 }
 
+ChartModel::Point& ChartModel::written(int s, int j) {
+    Subset& sub = subset(s);
+    const std::size_t at = point(j);
+    if (sub.points.empty()) sub.points.resize(static_cast<std::size_t>(points_));
+    return sub.points[at];
+}
+
+const ChartModel::Point& ChartModel::pointAt(int s, int j) const {
+    static const Point unwritten;
+    const Subset& sub = subset(s);
+    const std::size_t at = point(j);
+    return sub.points.empty() ? unwritten : sub.points[at];
+}
+
 void ChartModel::setXData(int s, int j, float x) {
-    Point& p = subset(s).points[point(j)];
+    Point& p = written(s, j);
     p.x = x;
     p.written = true;
 }
 
 void ChartModel::setYData(int s, int j, float y) {
-    Point& p = subset(s).points[point(j)];
+    Point& p = written(s, j);
+    // A label formed from the old value keeps that value.
+    if (p.formed && p.y != y) {
+        Subset& sub = subset(s);
+        sub.labels[j] = Label{std::string(), sub.former, sub.pattern, p.y};
+        p.formed = false;
+    }
     p.y = y;
     p.written = true;
 }
 
 void ChartModel::setDataPointLabel(int s, int j, std::string text) {
-    subset(s).labels[point(j)] = Label{std::move(text)};
+    Subset& sub = subset(s);
+    point(j);
+    if (!sub.points.empty()) sub.points[static_cast<std::size_t>(j)].formed = false;
+    sub.labels[j] = Label{std::move(text)};
 }
 
 void ChartModel::setDataPointLabel(int s, int j, LabelFormer former, float y, const char* pattern) {
-    subset(s).labels[point(j)] = Label{std::string(), former, pattern, y};
+    Subset& sub = subset(s);
+    point(j);
+    if (!sub.former) {
+        sub.former = former;
+        sub.pattern = pattern;
+    }
+    // The usual case: the subset's former over the point's own value.
+    if (!sub.points.empty() && sub.former == former && sub.pattern == pattern &&
+        sub.points[static_cast<std::size_t>(j)].y == y) {
+        sub.points[static_cast<std::size_t>(j)].formed = true;
+        sub.labels.erase(j);
+        return;
+    }
+    if (!sub.points.empty()) sub.points[static_cast<std::size_t>(j)].formed = false;
+    sub.labels[j] = Label{std::string(), former, pattern, y};
 }
 
-float ChartModel::XData(int s, int j) const { return subset(s).points[point(j)].x; }
-float ChartModel::YData(int s, int j) const { return subset(s).points[point(j)].y; }
+float ChartModel::XData(int s, int j) const { return pointAt(s, j).x; }
+float ChartModel::YData(int s, int j) const { return pointAt(s, j).y; }
 std::string ChartModel::DataPointLabel(int s, int j) const {
-    const Label& l = subset(s).labels[point(j)];
+    const Point& p = pointAt(s, j);
+    const Subset& sub = subset(s);
+    if (p.formed) {
+        ++labelsFormed_;
+        return sub.former(p.y, sub.pattern);
+    }
+    const auto it = sub.labels.find(j);
+    if (it == sub.labels.end()) return std::string();
+    const Label& l = it->second;
     if (!l.former) return l.text;
     ++labelsFormed_;
     return l.former(l.y, l.pattern);
 }
 
+bool ChartModel::HasDataPointLabel(int s, int j) const {
+    if (pointAt(s, j).formed) return true;
+    const Subset& sub = subset(s);
+    const auto it = sub.labels.find(j);
+    return it != sub.labels.end() && (it->second.former || !it->second.text.empty());
+}
+
 PointKind ChartModel::Kind(int s, int j) const {
-    const Point& p = subset(s).points[point(j)];
+    const Point& p = pointAt(s, j);
     if (p.x == NullDataValueX) return PointKind::Unwritten;
     if (NullDataGaps && p.y == NullDataValueY) return PointKind::Null;
     return PointKind::Value;
@@ -85,7 +131,7 @@ ChartColor ChartModel::SubsetColor(int s) const { return subset(s).color; }
 int ChartModel::SubsetLineType(int s) const { return subset(s).lineType; }
 
 bool ChartModel::SubsetWritten(int s) const {
-    for (const Point& p : subset(s).points)
+    for (const Point& p : subset(s).points)  // none before the first write
         if (p.written) return true;
     return false;
 }

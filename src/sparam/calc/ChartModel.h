@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace quobix::sparam {
@@ -79,7 +80,8 @@ public:
     void PEreset();
 
     // --- Size of the data. Setting either re-sizes the data to Subsets x
-    // Points with every point unwritten (x 0, y 0, no text).
+    // Points with every point unwritten (x 0, y 0, no text); the storage of a
+    // subset is made when its first point is written.
     void setSubsets(int n);
     void setPoints(int n);
     int Subsets() const { return subsets_; }
@@ -97,6 +99,8 @@ public:
     float XData(int s, int j) const;
     float YData(int s, int j) const;
     std::string DataPointLabel(int s, int j) const;
+    // Whether the point has a label, without forming its text.
+    bool HasDataPointLabel(int s, int j) const;
     // How many label texts have been formed from their formers so far.
     long long LabelsFormed() const { return labelsFormed_; }
     // Unwritten while its x is the null x, Null where (with gaps) its y is
@@ -166,10 +170,14 @@ public:
     std::vector<int> PEactions;
 
 private:
+    // A point's label formed from its own value with its subset's former
+    // costs no more than the flag; only a label given as text, or formed
+    // from another value or former, is held on its own.
     struct Point {
         float x = 0.0f;
         float y = 0.0f;
         bool written = false;
+        bool formed = false;  // labelled: the subset's former applied to y
     };
     struct Label {
         std::string text;
@@ -181,10 +189,16 @@ private:
         std::string label;
         ChartColor color = 0;
         int lineType = linetype::ThinSolid;
+        // Empty until a point of the subset is written: a subset that is
+        // never written costs nothing, and setting the size builds nothing.
         std::vector<Point> points;
-        std::vector<Label> labels;
+        LabelFormer former = nullptr;
+        const char* pattern = nullptr;
+        std::unordered_map<int, Label> labels;  // the labels held on their own
     };
     void resize();
+    Point& written(int s, int j);
+    const Point& pointAt(int s, int j) const;
     Subset& subset(int s);
     const Subset& subset(int s) const;
     std::size_t point(int j) const;

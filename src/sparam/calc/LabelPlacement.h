@@ -1,7 +1,8 @@
 #pragma once
-// Where the charts put their texts so that every one stays readable: tick
-// labels just outside a circle, kept inside the chart's frame and apart from
-// each other, and point labels moved aside from anything drawn before them.
+// The geometry of the charts' texts: boxes, a tick label just outside a
+// circle, a box moved into the frame, whether a drawn segment passes through a
+// box, and the caption of a horizontal line placed clear of the traces. The
+// one pass that places all of a chart's texts is LabelSpace.h.
 // Plain geometry in pixels, y growing downwards.
 #include <vector>
 
@@ -31,30 +32,6 @@ LabelBox outsideCircle(double cx, double cy, double radius, double dx, double dy
 // The box moved (not resized) the least distance that puts it inside frame;
 // a box larger than the frame keeps its top left corner on the frame's.
 LabelBox keptInside(const LabelBox& box, const LabelBox& frame);
-
-// Tick labels in order of importance: each is moved inside the frame, and a
-// label that would then come within gap of one kept before it is left out.
-// Gives, for each label, whether it is shown.
-std::vector<bool> keepApart(std::vector<LabelBox>& labels, const LabelBox& frame, double gap);
-
-// A label that wants to stand beside the point (px, py).
-struct PointLabel {
-    double px = 0.0;
-    double py = 0.0;
-    double w = 0.0;
-    double h = 0.0;
-};
-struct PlacedLabel {
-    LabelBox box;
-    bool leader = false;  // moved away from its point: draw a line back to it
-};
-
-// Places the labels one after the other inside frame: each takes the first
-// spot, from right beside its point outwards, that keeps gap pixels from the
-// obstacles, from the labels placed before it and from the other labels'
-// points. Where no spot is free the label stays right beside its point.
-std::vector<PlacedLabel> placeLabels(const std::vector<PointLabel>& labels, const std::vector<LabelBox>& obstacles,
-                                     const LabelBox& frame, double gap);
 
 // A trace as drawn: its points in pixels, joined in order.
 struct TracePixel {
