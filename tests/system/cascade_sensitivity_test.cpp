@@ -102,7 +102,7 @@ std::vector<ChainCase> comparedChains() {
 TEST(Sensitivity, RunningSumsGiveWhatWholeChainsGive) {
     for (const ChainCase& c : comparedChains()) {
         SCOPED_TRACE(testing::Message() << c.name << ", " << c.inputs.stages.size() << " stages");
-        CascadeState s = CalcChain(c.inputs, {c.ip3AtOutput, 0.4f, ""});
+        CascadeState s = CalcChain(c.inputs, {c.ip3AtOutput, 0.4f});
         const SensitivityResult expected = sensitivityByWholeChains(s, 0.4f);
         const SensitivityResult got = AnalyzeSensitivity(s, 0.4f);
         ASSERT_EQ(got.cells.size(), expected.cells.size());
