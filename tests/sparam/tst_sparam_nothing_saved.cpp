@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -34,27 +35,30 @@ class TstSparamNothingSaved : public QObject, public test::AnalyserFixture {
         return files;
     }
 
-    // Answers the file dialog when it opens: the path typed into its name
-    // box, then Enter (again while the name box's completion list took the
-    // first one). A dialog still open after a few seconds is closed, so a
-    // failure never blocks. The answer ends with the timer it returns.
-    std::unique_ptr<QTimer> answerDialogWith(const QString& path) {
+    // Answers the file dialog when it opens and lists its folder: the file's
+    // name typed into its name box, then Enter. A dialog still open after a
+    // few seconds is closed, so a failure never blocks. The answer ends with
+    // the timer it returns.
+    std::unique_ptr<QTimer> answerDialogWith(const QString& fileName) {
         auto poll = std::make_unique<QTimer>();
         auto clock = std::make_shared<QElapsedTimer>();
-        auto typed = std::make_shared<bool>(false);
         clock->start();
-        connect(poll.get(), &QTimer::timeout, this, [clock, typed, path] {
+        connect(poll.get(), &QTimer::timeout, this, [clock, fileName] {
             QWidget* modal = QApplication::activeModalWidget();
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            auto* files = dialog ? dialog->findChild<QListView*>(QStringLiteral("listView")) : nullptr;
+            // As a user reads the folder before typing: its listing has come.
+            const bool listed = files && files->model()->rowCount(files->rootIndex()) > 0;
             if (clock->elapsed() > 5000) {
                 if (modal) modal->close();
-            } else if (name && !*typed) {
+            } else if (name && listed && name->text() != fileName) {
+                // Typed (again, where the dialog put the name of the file it
+                // had chosen before back into the box).
                 name->setFocus();
                 name->selectAll();
-                QTest::keyClicks(name, path);
-                *typed = true;
-            } else if (name) {
+                QTest::keyClicks(name, fileName);
+            } else if (name && listed) {
                 QTest::keyClick(name, Qt::Key_Return);
             }
         });
@@ -81,9 +85,10 @@ private slots:
     void loadThroughTheDialogWritesNoFile() {
         platform::QtFileChooser chooser;
         platform::setFileChooser(&chooser);
+        // The dialog opens in the folder of the last file, here the library.
+        window->model().data().LastDirectory = QUOBIX_SOURCE_DIR "/library";
         for (const char* file : {"bqx214.s2p", "tzr904.s2p"}) {  // the dialog a second time, too
-            const auto answer =
-                answerDialogWith(QStringLiteral(QUOBIX_SOURCE_DIR "/library/") + QString::fromLatin1(file));
+            const auto answer = answerDialogWith(QString::fromLatin1(file));
             child<QAction>(window, "id_OpenDataFile1")->trigger();
             QCOMPARE(filesWritten(), QStringList());
             QCOMPARE(QString::fromStdString(window->model().data().DataSets(1).FileName), QString::fromLatin1(file));
