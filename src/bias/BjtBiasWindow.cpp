@@ -360,10 +360,12 @@ void BjtBiasWindow::CalculateBias() {
 void BjtBiasWindow::showResults(const BjtRun& run) {
     // Every result is written from this run, or emptied when the run did not
     // form it (it ended on a failure first): nothing of an earlier run stands
-    // beside this run's headings and resistors. Numbers fit their labels and
-    // cells.
+    // beside this run's headings and resistors. A design with a resistor of
+    // zero or below failed: none of its resistors is a value to build with,
+    // so none stands beside the red lamp. Numbers fit their labels and cells.
+    const bool designShown = !run.analysisCleared;
     for (std::size_t i = 0; i < resistorLabels_.size(); ++i) {
-        if (i < run.shown.size()) {
+        if (designShown && i < run.shown.size()) {
             showPart(run.shown[i], resistorLabels_[i], unitLabels_[i]);
         } else {
             resistorLabels_[i]->clear();

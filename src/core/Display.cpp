@@ -129,9 +129,10 @@ std::string EngUnits(double value, const std::string& unit, bool dBm) {
     if (auto letter = PrefixLetter(eng.Exponent)) {
         prefix = *letter;
     } else {
-        EndCalculationOnFailure(RuntimeError(rterr::Overflow, rterr::describe(rterr::Overflow)));
-        platform::MsgBox("Error 201: Internal math over/underflow on Units", platform::MsgButtons::OK,
-                         platform::MsgIcon::Exclamation, "Math error");
+        const platform::MessageRequest box{"Error 201: Internal math over/underflow on Units", platform::MsgButtons::OK,
+                                           platform::MsgIcon::Exclamation, "Math error", std::nullopt};
+        EndCalculationOnFailure(RuntimeError(rterr::Overflow, rterr::describe(rterr::Overflow)), {"", box});
+        platform::MsgBox(box.text, box.buttons, box.icon, box.title);
     }
     if (dBm && unit == "W") return "dBm";
     if (prefix == "m" && unit == "F") return "uF";

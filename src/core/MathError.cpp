@@ -7,14 +7,26 @@
 namespace quobix {
 
 namespace {
-bool firstFailureEnds = false;  // a FirstFailureEnds is alive
+FirstFailureEnds* innermostScope = nullptr;  // the FirstFailureEnds alive, if any
 }
 
-FirstFailureEnds::FirstFailureEnds() : outer_(firstFailureEnds) { firstFailureEnds = true; }
-FirstFailureEnds::~FirstFailureEnds() { firstFailureEnds = outer_; }
+FirstFailureEnds::FirstFailureEnds() : outer_(innermostScope) { innermostScope = this; }
+FirstFailureEnds::~FirstFailureEnds() { innermostScope = outer_; }
 
-void EndCalculationOnFailure(const RuntimeError& error) {
-    if (firstFailureEnds) throw error;
+void FirstFailureEnds::withhold(WithheldReport report) {
+    if (innermostScope && !innermostScope->withheld_) innermostScope->withheld_ = std::move(report);
+}
+
+void FirstFailureEnds::tell() const {
+    if (!withheld_) return;
+    if (!withheld_->sound.empty()) PlaySoundFile(withheld_->sound);
+    if (const auto& b = withheld_->box) platform::MsgBox(b->text, b->buttons, b->icon, b->title, b->defaultButton);
+}
+
+void EndCalculationOnFailure(const RuntimeError& error, WithheldReport report) {
+    if (!innermostScope) return;
+    FirstFailureEnds::withhold(std::move(report));
+    throw error;
 }
 
 namespace {
@@ -36,11 +48,13 @@ void report(const std::string& detail, const RuntimeError& error) {
     MathErrorFlag = true;
     ErrorDetail = detail;
     MathErrorWatch::record(detail);
-    EndCalculationOnFailure(error);
-    PlaySoundFile("ding.wav");
+    std::optional<platform::MessageRequest> box;
     if (!SuppressMathErrors)
-        platform::MsgBox(ErrorDetail, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
-                         "Unexpected math error.");
+        box = platform::MessageRequest{detail, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                                       "Unexpected math error.", std::nullopt};
+    EndCalculationOnFailure(error, {"ding.wav", box});
+    PlaySoundFile("ding.wav");
+    if (box) platform::MsgBox(box->text, box->buttons, box->icon, box->title);
 }
 }  // namespace
 
@@ -51,8 +65,11 @@ void ReportMathError(const std::string& code, const RuntimeError& error) {
 }
 
 void ReportCaughtFault(const std::string& code, const RuntimeError& error) {
-    EndCalculationOnFailure(error);
-    platform::MsgBox("Error " + code + "-" + std::to_string(error.number) + "  " + error.description);
+    const std::string text = "Error " + code + "-" + std::to_string(error.number) + "  " + error.description;
+    EndCalculationOnFailure(error,
+                            {"", platform::MessageRequest{text, platform::MsgButtons::OK, platform::MsgIcon::None,
+                                                          platform::kProgramTitle, std::nullopt}});
+    platform::MsgBox(text);
 }
 
 }  // namespace quobix

@@ -19,12 +19,12 @@ double evaluate(Formula formula) {
     try {
         return formula();
     } catch (const RuntimeError& e) {
-        EndCalculationOnFailure(e);
+        const platform::MessageRequest box{
+            "Sys Error #" + std::to_string(e.number) + "  " + e.description + "\r\rCheck input data.",
+            platform::MsgButtons::OK, platform::MsgIcon::Exclamation, "Unexpected math error.", std::nullopt};
+        EndCalculationOnFailure(e, {"ding.wav", box});
         PlaySoundFile("ding.wav");
-        platform::MsgBox("Sys Error #" + std::to_string(e.number) + "  " + e.description +
-                             "\r\rCheck input data.",
-                         platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
-                         "Unexpected math error.");
+        platform::MsgBox(box.text, box.buttons, box.icon, box.title);
         return 0.0;
     }
 }

@@ -195,8 +195,11 @@ double ConvertUnits(double value, const std::string& unit, int toBase) {
     const Rule* rule = table().find(unit);
     if (!rule) {
         // A misspelt code in a caller: one message, and no number to compute with.
-        EndCalculationOnFailure(RuntimeError(rterr::InvalidCall, rterr::describe(rterr::InvalidCall)));
-        platform::MsgBox("System Error 101 (Unit misspelled or out of range)");
+        const platform::MessageRequest box{"System Error 101 (Unit misspelled or out of range)",
+                                           platform::MsgButtons::OK, platform::MsgIcon::None, platform::kProgramTitle,
+                                           std::nullopt};
+        EndCalculationOnFailure(RuntimeError(rterr::InvalidCall, rterr::describe(rterr::InvalidCall)), {"", box});
+        platform::MsgBox(box.text);
         return 0.0;
     }
     if (toBase != kToBase && toBase != kFromBase) return 0.0;

@@ -52,6 +52,11 @@ public:
     void applyColors(const AnalysisModel& model) override {
         if (chart_) chart_->setChartColors(model.chart().ChartBackColor, model.chart().ChartForeColor);
     }
+    void emptyArea(const AnalysisModel& model) override {
+        if (!chart_) return;
+        chart_->showModel(ChartModel{});
+        applyColors(model);
+    }
 
 private:
     QPointer<RectangularChartWidget> chart_;

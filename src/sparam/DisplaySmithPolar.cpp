@@ -153,6 +153,13 @@ public:
         m.foreColor = toRgb(model.chart().ChartForeColor);
         chart_->setModel(std::move(m));
     }
+    void emptyArea(const AnalysisModel& model) override {
+        if (!chart_) return;
+        SmithChartModel m;
+        m.backColor = toRgb(model.chart().ChartBackColor);
+        m.foreColor = toRgb(model.chart().ChartForeColor);
+        chart_->setModel(std::move(m));
+    }
     void attachReadOuts(const ReadOutBoxes& boxes) override {
         gamma_ = boxes.gamma;
         zNorm_ = boxes.zNorm;

@@ -40,6 +40,7 @@ public:
     void dataChanged() override {
         if (grid_) grid_->listing()->clearListing();
     }
+    void emptyArea(const AnalysisModel& /*model*/) override { dataChanged(); }
 
 private:
     void ShowTabular(AnalysisModel& model) {

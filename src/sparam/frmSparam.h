@@ -21,6 +21,7 @@
 #include "sparam/calc/SnpFile.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -138,7 +139,8 @@ private:
     void hidePlaceholder();
     void clearDisplayTypeChoice();
     void runDisplay(const DisplayRun& run);
-    bool interpolate();
+    // Interpolates the data sets; the failure of a failed run, as the lamp names it.
+    std::optional<std::string> interpolate();
     void showStripes();
     int visibleTree() const;
     FrequencyMode frequencyMode() const;

@@ -133,24 +133,32 @@ void frmSparam::runDisplay(const DisplayRun& run) {
     Verdicts reported;
     {
         Hourglass hourglass;
-        // A failed interpolation has shown its box: nothing is drawn.
-        if (model_.dataChanged() && !interpolate()) return;
-        showStripes();
-        if (run.lateRefusal) return refuse(*run.lateRefusal);
-        int traceCount = run.traceCount;
-        reported = displays_[static_cast<DisplayKind>(run.tree)].run(model_, traceCount);
-        // The circles display left the data on its one frequency.
-        if (run.needsInterpolationAfter) model_.setDataChanged(true);
+        // A failed interpolation has shown its box: no display shows values,
+        // neither of the failed run nor of an earlier one, and the red lamp
+        // names the failure, at every Calculate until one succeeds.
+        const std::optional<std::string> failure = model_.dataChanged() ? interpolate() : std::nullopt;
+        if (failure) {
+            for (int k = 0; k < DisplayKindCount; ++k) displays_[static_cast<DisplayKind>(k)].emptyArea(model_);
+            reported = {DisplayFailure(*failure)};
+        } else {
+            showStripes();
+            if (run.lateRefusal) return refuse(*run.lateRefusal);
+            int traceCount = run.traceCount;
+            reported = displays_[static_cast<DisplayKind>(run.tree)].run(model_, traceCount);
+            // The circles display left the data on its one frequency.
+            if (run.needsInterpolationAfter) model_.setDataChanged(true);
+        }
     }
     ShowStatus(reported);
 }
 
-bool frmSparam::interpolate() {
+std::optional<std::string> frmSparam::interpolate() {
     const FrequencyBoxes boxes{frequencyMode(), visibleTree() == TreeSmithCircles, txtStart_->text().toStdString(),
                                txtStop_->text().toStdString(), txtStep_->text().toStdString()};
     const InterpolationOutcome outcome = InterpolateDataSets(model_.data(), boxes);
     if (outcome.box) showBox(*outcome.box);
-    return outcome.completed;
+    if (outcome.completed) return std::nullopt;
+    return outcome.failure;
 }
 
 // Each data set taking part shows its colour stripe.

@@ -247,6 +247,17 @@ bool frmAmplifierEfficiency::checkInputs(int calcMode) {
     return true;
 }
 
+// Every result is written from the calculation that follows, or stays empty
+// when it ended on a failure before forming it: no figure of an earlier
+// calculation stands beside the new ones under the red lamp. The RF box the
+// mode computes is one of those results.
+void frmAmplifierEfficiency::emptyResults(int calcMode) {
+    for (QLabel* l : {lblDutyCycle_, lblPv1_, lblPv2_, lblPdc_, lblPdiss_, lblSimpleEfficiency_, lblPAE_}) l->clear();
+    QLineEdit* open[] = {txtGain_, txtPin_, txtPout_};
+    open[calcMode]->clear();
+    txtTjn_->clear();
+}
+
 void frmAmplifierEfficiency::CalcEfficiency() {
     for (int i = 1; i <= 3; ++i) emptyStatusPanel(i);
     int calcMode = -1;
@@ -271,6 +282,7 @@ void frmAmplifierEfficiency::CalcEfficiency() {
     in.tjMaxTrip = TjMaxTrip;
     in.tjMaxTripText = shell::TjMaxTripText().toStdString();
     const EfficiencyResult r = system::CalcEfficiency(in);
+    emptyResults(calcMode);
 
     // Each result fitted to its label: the general form or the pattern while
     // it fits, scientific form beyond.

@@ -35,6 +35,7 @@ protected:
 private:
     void timeUnitSelChange();
     bool checkInputs(int mode);
+    void emptyResults(int calcMode);
     QRadioButton* mode(int index) const;
 
     QLineEdit *txtPout_, *txtPin_, *txtGain_, *txtPulseWidth_, *txtPulsePeriod_;

@@ -248,18 +248,22 @@ void frmMixerSpur::FindSpurs() {
         ErrorFlag_ = true;
         ErrorText_ = r.errorText;
     }
-
-    switch (r.end) {
-    case SpurEnd::TooMany:
-        WarningFlag_ = true;
+    if (r.end == SpurEnd::TooMany) WarningFlag_ = true;
+    // A search that failed on the way went on without the value it could not
+    // take: what it found is no answer to the ranges typed, and nothing of an
+    // earlier search stands under its red lamp either.
+    if (ErrorFlag_) {
+        emptyResults();
         ShowStatus();
         return;
+    }
+
+    switch (r.end) {
+    case SpurEnd::TooMany: ShowStatus(); return;
     case SpurEnd::NoSpurs:
         fpListIF_->hide();
         lblNumberOfSpurs_->setText(QString::fromLatin1(kNoSpursFound));
         lblNumberOfSpurs_->show();
-        // A search that failed on the way says so, whatever it found.
-        if (ErrorFlag_) ShowStatus();
         return;
     case SpurEnd::Listed: break;
     }
@@ -272,7 +276,18 @@ void frmMixerSpur::FindSpurs() {
     const QSize size = listSizeTwips(state_.SpurCount);
     fpListIF_->setGeometry(twips(kListLeft), twips(kListTop), twips(size.width()), twips(size.height()));
     FillSpurList();
+    // Rows that could not be written leave no list that reads as complete.
+    if (ErrorFlag_) emptyResults();
     ShowStatus();
+}
+
+// The result area as it stands before the first search: no list, no count.
+void frmMixerSpur::emptyResults() {
+    fpListIF_->clear();
+    fpListIF_->hide();
+    lblNumberOfSpurs_->clear();
+    lblNumberOfSpurs_->hide();
+    lblNumber_->hide();
 }
 
 void frmMixerSpur::FillSpurList() {

@@ -38,6 +38,7 @@ private:
     void optSchemeClick(int index);
     void decimalsStepped();
     void FillSpurList();
+    void emptyResults();
     void ShowStatus();
     QRadioButton* scheme(int index) const;
     bool checkInputs();

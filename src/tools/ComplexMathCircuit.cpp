@@ -4,6 +4,7 @@
 // tools/calc/ComplexCircuit.
 #include "tools/frmComplexMath.h"
 
+#include "core/FirstFailureEnds.h"
 #include "core/NumberText.h"
 #include "core/Units.h"
 #include "core/platform/MessageBox.h"
@@ -20,6 +21,20 @@ namespace quobix::tools {
 using platform::MsgBox;
 using platform::MsgButtons;
 using platform::MsgIcon;
+
+// One key, one box: the first failure of a procedure the key runs ends the
+// key with that procedure's own report, told once; the panel and the
+// registers stay as they were.
+bool frmComplexMath::oneKeyOneBox(const std::function<void()>& work) {
+    const FirstFailureEnds oneBox;
+    try {
+        work();
+        return true;
+    } catch (const RuntimeError&) {
+        oneBox.tell();
+        return false;
+    }
+}
 
 void frmComplexMath::setCircuitPicture(int code) {
     const std::string res = CircuitPicture(code);
@@ -51,7 +66,8 @@ void frmComplexMath::readOut(ReadOutButton button) {
         return;
     }
     model_.FreqSI = static_cast<float>(ConvertUnits(*boxNumber(txtFreq_), FreqUnit_, true));
-    const CircuitReadOut r = ReadOutCircuit(button, x, model_.FreqSI);
+    CircuitReadOut r;
+    if (!oneKeyOneBox([&] { r = ReadOutCircuit(button, x, model_.FreqSI); })) return;
     if (r.nothing) return;
     setCircuitPicture(r.code);
     model_.SelectedCircuit = r.code;
@@ -129,7 +145,9 @@ void frmComplexMath::enterCircuit(EntryKind kind) {
     }
     const double R =
         ConvertUnits(*ParseNumber(rText.toStdString()), EntryResistorUnit(lblRunits_->text().toStdString()), true);
-    model_.setX(EntryValue(kind, circuit, R, element, model_.FreqSI));
+    Complex entered;
+    if (!oneKeyOneBox([&] { entered = EntryValue(kind, circuit, R, element, model_.FreqSI); })) return;
+    model_.setX(entered);
     RefreshRegisters();
 }
 

@@ -1,13 +1,14 @@
 #include "tools/frmBalun.h"
 
+#include "core/FirstFailureEnds.h"
 #include "core/Globals.h"
 #include "core/NumberText.h"
 #include "core/platform/Services.h"
+#include "core/ui/BoxText.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/Twips.h"
 #include "shell/PrintWorkaround.h"
 #include "tools/calc/BalunDesign.h"
-#include "core/ui/BoxText.h"
 
 #include <QAction>
 #include <QLabel>
@@ -226,34 +227,63 @@ void frmBalun::CalcValues() {
         if (!CheckInput(k.box->text(), k.box, false)) return;
         if (!CheckRange(k.box->text(), k.min, k.max, k.zeroOK, QString(), k.box)) return;
     }
-    const BalunResult r = BalunDesign({boxNumber(txtRg_).value_or(0.0), boxNumber(txtFreq_).value_or(0.0), boxNumber(txtRload_).value_or(0.0), boxNumber(txtXload_).value_or(0.0), boxNumber(txtCparasitic_).value_or(0.0)});
-    auto text = [](double v, const char* unit, const char* sep) {
-        return QString::fromStdString(BalunValueText(v, unit, sep));
-    };
-
-    if (r.rp) lblRparallel_->setText(text(*r.rp, "Ohms", "\n"));
-    if (r.rp) {
-        imgLoadC_->setVisible(r.load == BalunElement::Capacitor);
-        imgLoadL_->setVisible(r.load == BalunElement::Inductor);
-        lblLoadLC_->setVisible(r.load != BalunElement::None);
-        if (r.loadValue) lblLoadLC_->setText(text(*r.loadValue, r.load == BalunElement::Capacitor ? "F" : "H", "\n"));
-    }
-    if (r.rp && !r.failure) {
-        imgResonantC_->setVisible(r.resonant == BalunElement::Capacitor);
-        imgResonantL_->setVisible(r.resonant == BalunElement::Inductor);
-        lblResonantLC_->setVisible(r.resonant != BalunElement::None);
-        if (r.resonantValue)
-            lblResonantLC_->setText(text(*r.resonantValue, r.resonant == BalunElement::Capacitor ? "F" : "H", "\n"));
-    }
-    if (r.l && r.c) {
-        for (QLabel* l : {lblL1_, lblL2_}) l->setText(text(*r.l, "H", " "));
-        for (QLabel* l : {lblC1_, lblC2_, lblC3_, lblC4_}) l->setText(text(*r.c, "F", " "));
+    const BalunResult r = BalunDesign({boxNumber(txtRg_).value_or(0.0), boxNumber(txtFreq_).value_or(0.0),
+                                       boxNumber(txtRload_).value_or(0.0), boxNumber(txtXload_).value_or(0.0),
+                                       boxNumber(txtCparasitic_).value_or(0.0)});
+    emptyResults();
+    {
+        // One action, one box: a value the unit display cannot name ends the
+        // calculation with the display's own message, once, and no wrong value
+        // stands in its label.
+        const FirstFailureEnds oneBox;
+        try {
+            showResults(r);
+        } catch (const RuntimeError&) {
+            oneBox.tell();
+            return;
+        }
     }
     showVerdicts(r.verdicts);
     if (r.failure) return;
     const platform::LocalDateTime t = platform::clock().now();
     lblDateTime_->setText(QString::fromStdString(BalunTimeStamp(t.year, t.month, t.day, t.hour, t.minute)));
     cmdCalculate_->setFocus();
+}
+
+// Every result is written from the calculation that follows, or stays empty
+// when it failed before forming it: nothing of an earlier calculation stands
+// beside the new values. The time stamp names the last calculation that ended.
+void frmBalun::emptyResults() {
+    for (QLabel* l : {lblRparallel_, lblLoadLC_, lblResonantLC_, lblL1_, lblL2_, lblC1_, lblC2_, lblC3_, lblC4_})
+        l->clear();
+    for (QWidget* w : {imgLoadC_, imgLoadL_, imgResonantC_, imgResonantL_, static_cast<QWidget*>(lblLoadLC_),
+                       static_cast<QWidget*>(lblResonantLC_)})
+        w->setVisible(false);
+}
+
+// Each element's text is formed before anything of it is shown.
+void frmBalun::showResults(const BalunResult& r) {
+    auto text = [](double v, const char* unit, const char* sep) {
+        return QString::fromStdString(BalunValueText(v, unit, sep));
+    };
+    auto element = [&](BalunElement kind, const std::optional<double>& value, QWidget* imgC, QWidget* imgL,
+                       QLabel* label) {
+        const QString shown = value ? text(*value, kind == BalunElement::Capacitor ? "F" : "H", "\n") : QString();
+        imgC->setVisible(kind == BalunElement::Capacitor);
+        imgL->setVisible(kind == BalunElement::Inductor);
+        label->setVisible(kind != BalunElement::None);
+        label->setText(shown);
+    };
+    if (!r.rp) return;
+    lblRparallel_->setText(text(*r.rp, "Ohms", "\n"));
+    element(r.load, r.loadValue, imgLoadC_, imgLoadL_, lblLoadLC_);
+    if (r.failure) return;
+    element(r.resonant, r.resonantValue, imgResonantC_, imgResonantL_, lblResonantLC_);
+    if (!r.l || !r.c) return;
+    const QString l = text(*r.l, "H", " ");
+    const QString c = text(*r.c, "F", " ");
+    for (QLabel* label : {lblL1_, lblL2_}) label->setText(l);
+    for (QLabel* label : {lblC1_, lblC2_, lblC3_, lblC4_}) label->setText(c);
 }
 
 }  // namespace quobix::tools

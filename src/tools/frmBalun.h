@@ -4,6 +4,7 @@
 // the load's parallel resistance, with one shunt element resonating the
 // load's reactance and the circuit's parasitic capacitance away.
 #include "shell/CalculatorWindow.h"
+#include "tools/calc/BalunDesign.h"
 
 class QLabel;
 class QLineEdit;
@@ -26,6 +27,8 @@ protected:
 
 private:
     void loadExample(int example);
+    void emptyResults();
+    void showResults(const BalunResult& r);
 
     QLineEdit *txtRg_, *txtFreq_, *txtRload_, *txtXload_, *txtCparasitic_;
     QLabel *lblRparallel_, *lblLoadLC_, *lblResonantLC_, *lblDateTime_;

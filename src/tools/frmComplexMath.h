@@ -15,6 +15,7 @@
 #include "tools/calc/ComplexStack.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 class QLabel;
@@ -88,6 +89,8 @@ private:
     void showUndefined(const std::string& message);
     void selectCircuit();
     void enterCircuit(EntryKind kind);
+    // Runs the key's work; false when a failure ended it (told once).
+    static bool oneKeyOneBox(const std::function<void()>& work);
     bool checkFrequency();
     void setCircuitPicture(int code);
     void setReactiveRowVisible(bool visible);

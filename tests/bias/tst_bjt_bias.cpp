@@ -192,31 +192,42 @@ private slots:
     }
 
     // A collector current too small to bias anything leaves a failed design
-    // whose resistors are negative and far beyond the ordinary: whole ohms
-    // where they fit, else three significant digits, whole in their labels.
-    void failedDesignResistorsKeepTheirDigitsAndFit_data() {
+    // (a resistor of zero or below, "-2.16E+07" ohms in base bias at 0.001 mA):
+    // under the red lamp no resistor of it stands, nor any figure of the
+    // calculation before, in each of the five networks.
+    void failedDesignShowsNoResistor_data() {
         QTest::addColumn<int>("n");
-        QTest::addColumn<QStringList>("shown");  // label=text
-        QTest::newRow("1") << 1 << QStringList{"lblRB=-1.90E+07"};
-        QTest::newRow("2") << 2 << QStringList{"lblRB=-1.20E+07", "lblRC=-6913580."};
-        QTest::newRow("3") << 3 << QStringList{"lblRB=-7111111.", "lblRB1=-4938272.", "lblRC=-6913580."};
-        QTest::newRow("4") << 4 << QStringList{"lblRB1=-1.20E+07", "lblRC=-6913580."};
-        QTest::newRow("5") << 5 << QStringList{"lblRe=-6913580.", "lblRB1=-1.20E+07"};
+        QTest::addColumn<QString>("ic");
+        QTest::addColumn<QStringList>("labels");  // resistors and their units
+        const QStringList one{"lblRB", "lblRC", "lblRbUnits", "lblRcUnits"};
+        QTest::newRow("1 at 0.001 mA") << 1 << "0.001" << one;
+        QTest::newRow("1") << 1 << "1E-20" << one;
+        QTest::newRow("2") << 2 << "1E-20" << one;
+        QTest::newRow("3") << 3 << "1E-20"
+                           << QStringList{"lblRB",       "lblRB1",      "lblRB2",     "lblRC",   "lblRbUnits",
+                                          "lblRb1Units", "lblRb2units", "lblRcUnits", "lblVRB2", "lblIRB2"};
+        QTest::newRow("4") << 4 << "1E-20" << QStringList{"lblRB1",      "lblRB2",     "lblRC",  "lblRb1Units",
+                                                          "lblRb2units", "lblRcUnits", "lblIRB2"};
+        QTest::newRow("5") << 5 << "1E-20" << QStringList{"lblRe",       "lblRB1",      "lblRB2", "lblReUnits",
+                                                          "lblRb1Units", "lblRb2units", "lblIRB2"};
     }
-    void failedDesignResistorsKeepTheirDigitsAndFit() {
+    void failedDesignShowsNoResistor() {
         QFETCH(int, n);
-        QFETCH(QStringList, shown);
+        QFETCH(QString, ic);
+        QFETCH(QStringList, labels);
         QVERIFY(openWindow(n));
-        platform->messages.allowAny();
-        QLineEdit* ic = quobix::test::bias::box(window, "txtIc");
-        quobix::test::typeInto(ic, "1E-20");
-        QTest::keyClick(ic, Qt::Key_F4);
-        for (const QString& s : shown) {
-            const QByteArray name = s.section('=', 0, 0).toLatin1();
-            QCOMPARE(label(window, name.constData()), s.section('=', 1));
-        }
-        const QStringList wide = quobix::test::numbersWiderThanTheirField(window);
-        QVERIFY2(wide.isEmpty(), qPrintable(wide.join(", ")));
+        QLineEdit* box = quobix::test::bias::box(window, "txtIc");
+        QTest::keyClick(box, Qt::Key_F4);
+        QVERIFY(!label(window, labels.front().toLatin1().constData()).isEmpty());
+        quobix::test::typeInto(box, ic);
+        QTest::keyClick(box, Qt::Key_F4);
+        QCOMPARE(panelText(window, 3), QString("Unexpected math error (016) "));
+        QCOMPARE(panelLamp(window, 3), Lamp::Red);
+        for (const QString& name : labels)
+            QVERIFY2(label(window, name.toLatin1().constData()).isEmpty(), qPrintable(name));
+        for (const char* name : {"lblTjMax", "lblIcMaxMin", "lblIcc"}) QCOMPARE(label(window, name), QString());
+        QCOMPARE(cells(window->grdIc(), 1, 1, 3, 3), QStringList(9, QString()));
+        QCOMPARE(platform->messages.count(), 0);
     }
 
     void hotCaseGivesOneCaution() {
@@ -245,8 +256,8 @@ private slots:
         QCOMPARE(sounds(), (std::vector<std::string>{"ding.wav"}));
     }
 
-    // A negative designed resistor is shown as computed and nothing is
-    // analysed beside it: the earlier results go.
+    // A negative designed resistor fails the design: no resistor of it is
+    // shown, nothing is analysed, and the earlier results go.
     void negativeResistorEndsOnTheRedLamp_data() {
         QTest::addColumn<bool>("standard");
         QTest::newRow("exact") << false;
@@ -261,9 +272,7 @@ private slots:
         fill(window, {{"txtVcc", "0.7"}, {"txtVce", "0.5"}});
         platform->sounds.played.clear();
         calculate(window);
-        QCOMPARE(label(window, "lblRB"), QString("-1282."));
-        QCOMPARE(label(window, "lblRbUnits"), QString("Ohms"));
-        QCOMPARE(label(window, "lblRC"), QString(standard ? "39" : "40."));
+        for (const char* l : {"lblRB", "lblRbUnits", "lblRC", "lblRcUnits"}) QCOMPARE(label(window, l), QString());
         QCOMPARE(icCells(window), QStringList(9, QString()));
         QCOMPARE(factorCells(window), QStringList(3, QString()));
         QCOMPARE(cells(window->grdStability(), 1, 2, 4, 2), QStringList(4, QString()));

@@ -234,16 +234,50 @@ TEST_F(InterpolationTest, ZeroWidthIntervalsAreReportedOnceAndNeverDivided) {
     // slots there, so twelve interpolations meet the zero-width interval.
     load(1, "# GHZ S MA R 50\n1 0 0 0 0 0 0 0 0\n9 0 0 0 0 0 0 0 0\n3 1.0 0.5 10 0.2\n3 2.0 0.6 20 0.4\n", "lna.s2p");
     platform_.messages.expect();
-    EXPECT_TRUE(shown(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, "3000", "3000", "1"})));
+    const InterpolationOutcome r = InterpolateDataSets(data_, {FrequencyMode::StartStop, false, "3000", "3000", "1"});
+    EXPECT_FALSE(shown(r));  // reported, so the run failed
     ASSERT_EQ(platform_.messages.count(), 1);
     EXPECT_EQ(platform_.messages.last().title, "Error:  SP10 11");
     EXPECT_EQ(platform_.messages.last().text, "Division by zero");
     EXPECT_EQ(platform_.messages.last().icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(r.failure, "Error:  SP10 11  Division by zero");
     for (int f = 0; f <= 2; ++f) {
         EXPECT_EQ(data_.NoiseData(1).NFmin(f), 1.0f);  // the first point's value, no division
         EXPECT_NEAR(mag(data_.GammaOptData(1)(f)), 0.5, Tol);
     }
-    EXPECT_FALSE(data_.DataChanged);
+    EXPECT_TRUE(data_.DataChanged);
+}
+
+// Failed runs, each with its one box and the failure as the status bar names
+// it; none clears DataChanged, so the next Calculate tries again.
+TEST_F(InterpolationTest, EveryFailedRunKeepsDataChangedAndNamesItsFailure) {
+    struct Case {
+        const char* file;
+        const char* start;
+        const char* stop;
+        const char* step;
+        const char* failure;
+    };
+    const Case cases[] = {
+        // 50001 points: beyond the list's 32767.
+        {"# MHZ S RI R 50\n1000 0.2 0\n2000 0.4 0\n", "1000", "6000", "0.1",
+         "Error SP08 - 6  More than 32767 analysis frequencies"},
+        // S11 = 3E38 at 1000 MHz and -3E38 at 1001 MHz: extrapolated to
+        // 1200 MHz, Re = 3E38 - 200 x 6E38, beyond single precision.
+        {"# MHZ S RI R 50\n1000 3E38 0\n1001 -3E38 0\n", "1000", "6000", "200", "Error:  SP10 6  Overflow"},
+    };
+    for (const Case& c : cases) {
+        data_ = SparamData{};
+        load(1, c.file);
+        platform_.messages.clear();
+        platform_.messages.expect();
+        const InterpolationOutcome r =
+            InterpolateDataSets(data_, {FrequencyMode::StartStop, false, c.start, c.stop, c.step});
+        EXPECT_FALSE(shown(r)) << c.failure;
+        EXPECT_EQ(platform_.messages.count(), 1) << c.failure;
+        EXPECT_EQ(r.failure, c.failure);
+        EXPECT_TRUE(data_.DataChanged) << c.failure;
+    }
 }
 
 TEST_F(InterpolationTest, ARepeatedFrequencyIsToldOnceAsInformationAndTheLaterPointUsed) {

@@ -51,6 +51,7 @@ struct Call {
 struct Log {
     std::vector<Call> calls;
     int dataChanges = 0;  // told to each routine
+    int emptied = 0;      // areas emptied after a failed Calculate
     std::function<void()> onDataChanged;
     // What a routine reports for the status bar (a failure, a caution).
     std::function<Verdicts(DisplayKind)> report;
@@ -69,6 +70,7 @@ public:
         ++log_->dataChanges;
         if (log_->onDataChanged) log_->onDataChanged();
     }
+    void emptyArea(const AnalysisModel& /*model*/) override { ++log_->emptied; }
 
 private:
     DisplayKind kind_;
@@ -359,7 +361,11 @@ private slots:
         platform->messages.expect(MsgResult::OK, "Error SP08 - ");
         calculate();
         QVERIFY(log->calls.empty());
-        QCOMPARE(panelText(1), QString("before"));
+        // Every area is emptied, and the red lamp names the failure.
+        QCOMPARE(log->emptied, DisplayKindCount);
+        QVERIFY(!panelShown(1));
+        QCOMPARE(panelText(3), QString("Error SP08 - 6  More than 32767 analysis frequencies   "));
+        QCOMPARE(platform->sounds.played.back(), std::string("laser.wav"));
         QVERIFY(window->model().dataChanged());
     }
 

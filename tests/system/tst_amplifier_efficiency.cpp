@@ -128,11 +128,31 @@ private slots:
         QVERIFY(!panelShown(1));
         QVERIFY(!window->isBannerShown());
         // Written before the failing step: the gain and the supply powers;
-        // after it nothing changes.
+        // after it nothing, and nothing of the calculation before stays.
         QCOMPARE(text("txtGain"), QString("3996"));
-        QCOMPARE(text("lblSimpleEfficiency"), QString("38.1%"));
-        QCOMPARE(text("txtTjn"), QString("135."));
+        QCOMPARE(text("lblPdc"), QString("456"));
+        QCOMPARE(text("lblSimpleEfficiency"), QString(""));
+        QCOMPARE(text("txtTjn"), QString(""));
         QCOMPARE(sounds(), (std::vector<std::string>{"ding.wav"}));
+        QCOMPARE(platform->messages.count(), 0);
+    }
+
+    // Pin 10, F4, then Pin 1E300, F4: the red lamp stands beside no result the
+    // failed calculation did not form, typed and pressed as a user does.
+    void failedCalculationLeavesNoEarlierResult() {
+        QLineEdit* pin = box("txtPin");
+        quobix::test::typeInto(pin, "10");
+        QTest::keyClick(pin, Qt::Key_F4);
+        QCOMPARE(text("lblPAE"), QString("35.9%"));
+        QCOMPARE(text("lblPdiss"), QString("292.22"));
+        QCOMPARE(text("txtTjn"), QString("136."));
+        quobix::test::typeInto(pin, "1E300");
+        QTest::keyClick(pin, Qt::Key_F4);
+        QCOMPARE(panelText(3), QString("Unexpected math error (015). "));
+        QCOMPARE(panelLamp(3), Lamp::Red);
+        QCOMPARE(text("txtGain"), QString("-1E+300"));  // formed before the failing step
+        for (const char* name : {"lblPdiss", "lblSimpleEfficiency", "lblPAE", "txtTjn"})
+            QVERIFY2(text(name).isEmpty(), name);
         QCOMPARE(platform->messages.count(), 0);
     }
 

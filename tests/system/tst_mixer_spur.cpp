@@ -135,6 +135,26 @@ private slots:
         QVERIFY(std::find(sounds().begin(), sounds().end(), "laser.wav") != sounds().end());
     }
 
+    // RFmax 1000, F4: 8 spurs; then RFmax 1E300, F4: the search fails on the
+    // way, and under its red lamp neither its spurs nor the 8 of the search
+    // before stand. Typed and pressed as a user does.
+    void failedSearchLeavesNoList() {
+        QLineEdit* rfMax = box("txtRFmax");
+        test::typeInto(rfMax, "1000");
+        QTest::keyClick(rfMax, Qt::Key_F4);
+        QCOMPARE(list()->topLevelItemCount(), 8);
+        QCOMPARE(text("lblNumberOfSpurs"), QString("8"));
+        test::typeInto(rfMax, "1E300");
+        QTest::keyClick(rfMax, Qt::Key_F4);
+        QCOMPARE(panelText(2), QString("Error MS5/0-6  Overflow"));
+        QCOMPARE(panelLamp(2), Lamp::Red);
+        QVERIFY(!shown("fpListIF"));
+        QCOMPARE(list()->topLevelItemCount(), 0);
+        QVERIFY(!shown("lblNumber") && !shown("lblNumberOfSpurs"));
+        QCOMPARE(text("lblNumberOfSpurs"), QString(""));
+        QCOMPARE(platform->messages.count(), 0);
+    }
+
     void noSpursAndTheRedLampOnThatPath() {
         fill({{"txtRFharmonicM", "0"}});
         calculate();

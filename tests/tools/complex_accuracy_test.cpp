@@ -81,25 +81,36 @@ TEST_F(ComplexKeyAccuracy, ShownValues) {
     EXPECT_EQ(p.messages.count(), 0);
 }
 
-// A result beyond the double range is still refused, with the boxes it has
-// always shown.
+// A result beyond the double range is still refused, with the report of its
+// first failure, once: one key, one box, one sound.
 TEST_F(ComplexKeyAccuracy, UnrepresentableResultsKeepTheirReports) {
-    struct Refused { ComplexKey key; Complex x; std::vector<std::string> texts; };
+    struct Refused {
+        ComplexKey key;
+        Complex x;
+        const char* text;
+    };
     const Refused cases[] = {
-        {ComplexKey::Sinh, {800, 0}, {"Sys Error M14-6  Overflow", "Sys Error M16-6  Overflow"}},
-        {ComplexKey::Coth, {0, 0}, {"Sys Error M35-6  Overflow", "Sys Error M35-6  Overflow"}},
-        {ComplexKey::InverseLn, {710, 0}, {"Sys Error M38-6  Overflow"}},
+        {ComplexKey::Sinh, {800, 0}, "Sys Error M14-6  Overflow"},
+        {ComplexKey::Cosh, {1000, 0}, "Sys Error M16-6  Overflow"},
+        {ComplexKey::Coth, {0, 0}, "Sys Error M35-6  Overflow"},
+        {ComplexKey::Cot, {0, 0}, "Sys Error M35-6  Overflow"},
+        {ComplexKey::Square, {1e300, 1e300}, "Sys Error M34-6  Overflow"},
+        {ComplexKey::InverseLn, {710, 0}, "Sys Error M38-6  Overflow"},
     };
     for (const Refused& c : cases) {
         p.messages.clear();
-        for (std::size_t i = 0; i < c.texts.size(); ++i) p.messages.expect();
+        p.sounds.played.clear();
+        p.messages.expect();
         ComplexStackModel m;
         m.setX(c.x);
         const KeyOutcome out = m.press(c.key);
         EXPECT_FALSE(out.done);
+        EXPECT_FALSE(out.message);
         EXPECT_EQ(m.x(), c.x);
-        ASSERT_EQ(p.messages.count(), static_cast<int>(c.texts.size()));
-        for (std::size_t i = 0; i < c.texts.size(); ++i) EXPECT_EQ(p.messages.shown[i].text, c.texts[i]);
+        ASSERT_EQ(p.messages.count(), 1) << c.text;
+        EXPECT_EQ(p.messages.last().text, c.text);
+        EXPECT_EQ(p.messages.last().title, "Unexpected math error.");
+        EXPECT_EQ(p.sounds.played, (std::vector<std::string>{"ding.wav"})) << c.text;
     }
 }
 

@@ -218,8 +218,8 @@ TEST_F(ComplexStackTest, GammaToZOfOneIsRefusedGammaZeroIsZo) {
 TEST_F(ComplexStackTest, LibraryFailureLeavesRegisters) {
     struct Case { const char* keys; int reports; };
     const Case cases[] = {
-        {"Z>G", 2},   // x = -Zo: (x - Zo) / 0, both parts fail
-        {"COT", 2},   // x = 0 after "0,0"
+        {"Z>G", 1},  // x = -Zo: (x - Zo) / 0; the first failing part ends the key
+        {"COT", 1},  // x = 0 after "0,0"
     };
     {
         ComplexStackModel m;
@@ -227,10 +227,11 @@ TEST_F(ComplexStackTest, LibraryFailureLeavesRegisters) {
         const std::string regs = stack(m);
         const Complex undo0 = m.undo(0);
         p.messages.expect(test::MsgResult::OK, "Sys Error");
-        p.messages.expect(test::MsgResult::OK, "Sys Error");
         const auto out = run(m, cases[0].keys);
         EXPECT_FALSE(out[0].done);
+        EXPECT_FALSE(out[0].message);  // told by the failing procedure, once
         EXPECT_EQ(p.messages.count(), cases[0].reports);
+        EXPECT_EQ(p.sounds.played, (std::vector<std::string>{"ding.wav"}));
         EXPECT_EQ(p.messages.last().title, "Unexpected math error.");
         EXPECT_EQ(stack(m), regs);
         EXPECT_EQ(m.undo(0), undo0);

@@ -129,6 +129,39 @@ private slots:
         QCOMPARE(text("lblRparallel"), QString("50.0\nOhms"));
     }
 
+    // A value beyond the unit display's prefixes: one box for the one F4, and
+    // no wrong value after it (4E31 H is no "39.8 H"), nor any value of the
+    // calculation before.
+    void unitOverflowIsOneBoxAndNoWrongValue_data() {
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("load");  // the load element's label after F4
+        QTest::addColumn<bool>("loadShown");
+        QTest::newRow("load 4E31 H") << "1E-38"
+                                     << "" << false;
+        QTest::newRow("compensation 6.4E-34 F") << "1E-20"
+                                                << "39.8\nTH" << true;
+    }
+    void unitOverflowIsOneBoxAndNoWrongValue() {
+        QFETCH(QString, x);
+        QFETCH(QString, load);
+        QFETCH(bool, loadShown);
+        calculate();
+        const QString stamp = text("lblDateTime");
+        platform->clock.time = {2027, 1, 1, 0, 0, 0};
+        typeInto(box("txtXload"), x);
+        platform->messages.expect(MsgResult::OK, "Error 201: Internal math over/underflow on Units");
+        QTest::keyClick(box("txtXload"), Qt::Key_F4);
+        QCOMPARE(platform->messages.count(), 1);
+        QCOMPARE(platform->messages.last().title, std::string("Math error"));
+        QCOMPARE(text("lblRparallel"), QString("50.0\nOhms"));
+        QCOMPARE(text("lblLoadLC"), load);
+        QCOMPARE(shown("lblLoadLC"), loadShown);
+        QCOMPARE(text("lblResonantLC"), QString(""));
+        QVERIFY(!shown("lblResonantLC") && !shown("imgResonantC") && !shown("imgResonantL"));
+        for (const char* l : {"lblL1", "lblL2", "lblC1", "lblC4"}) QCOMPARE(text(l), QString(""));
+        QCOMPARE(text("lblDateTime"), stamp);  // not renewed
+    }
+
     void limitsAccepted() {
         typeInto(box("txtRg"), "1E-4");
         typeInto(box("txtFreq"), "1E-6");

@@ -266,12 +266,69 @@ private slots:
         QTest::keyClick(im(0), Qt::Key_Return);
         typeX("-50", "0");
         platform->messages.expect(MsgResult::OK, "Sys Error");
-        platform->messages.expect(MsgResult::OK, "Sys Error");
         press("cmdZtoGamma");
+        QCOMPARE(platform->messages.count(), 1);  // both parts fail; the first ends the key
         QCOMPARE(platform->messages.last().title, std::string("Unexpected math error."));
         QCOMPARE(row(0), QString("-50 + J 0"));  // the typed text stays
         QCOMPARE(calc()->model().x(), (quobix::Complex{-50, 0}));
         QCOMPARE(row(1), QString("9.000 + J 9.000"));
+    }
+
+    // One key press, one box at most: the first failure of a key ends it with
+    // that failure's own box and one ding, and the registers stay as they were.
+    void oneBoxPerKey_data() {
+        QTest::addColumn<QString>("re");  // x as typed; empty: Clear All first
+        QTest::addColumn<QString>("im");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("boxText");  // empty: at most one box, whatever it says
+        QTest::newRow("COT after Clear All") << ""
+                                             << ""
+                                             << "cmdCot"
+                                             << "Sys Error M35-6  Overflow";
+        QTest::newRow("COTH after Clear All") << ""
+                                              << ""
+                                              << "cmdCoth"
+                                              << "Sys Error M35-6  Overflow";
+        QTest::newRow("SINH of 1000") << "1000"
+                                      << "0"
+                                      << "cmdSinh"
+                                      << "Sys Error M14-6  Overflow";
+        QTest::newRow("COSH of 1000") << "1000"
+                                      << "0"
+                                      << "cmdCosh"
+                                      << "Sys Error M16-6  Overflow";
+        QTest::newRow("x squared") << "1E300"
+                                   << "1E300"
+                                   << "cmdSquare"
+                                   << "Sys Error M34-6  Overflow";
+        for (const char* k : {"cmdEquivSeriesZ", "cmdEquivParallelZ", "cmdEquivParallelY", "cmdEquivSeriesY"})
+            QTest::newRow(k) << "1E308"
+                             << "-1E308" << k << "";
+    }
+    void oneBoxPerKey() {
+        QFETCH(QString, re);
+        QFETCH(QString, im);
+        QFETCH(QString, key);
+        QFETCH(QString, boxText);
+        if (re.isEmpty()) {
+            press("cmdClearAll");
+        } else {
+            typeX(re, im);
+            QTest::keyClick(this->im(0), Qt::Key_Return);
+        }
+        const quobix::Complex x = calc()->model().x();
+        const QString y = row(1);
+        platform->messages.allowAny();
+        press(key.toLatin1().constData());
+        QVERIFY2(platform->messages.count() <= 1, qPrintable(QString::number(platform->messages.count())));
+        QVERIFY(std::count(sounds().begin(), sounds().end(), "ding.wav") <= 1);
+        if (!boxText.isEmpty()) {
+            QCOMPARE(platform->messages.count(), 1);
+            QCOMPARE(QString::fromStdString(platform->messages.last().text), boxText);
+            QCOMPARE(sounds(), (std::vector<std::string>{"ding.wav"}));
+            QCOMPARE(calc()->model().x(), x);
+            QCOMPARE(row(1), y);
+        }
     }
 
     void divisionRefused() {

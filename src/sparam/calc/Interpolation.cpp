@@ -79,6 +79,13 @@ platform::MessageRequest box(std::string text, platform::MsgIcon icon = platform
     return {std::move(text), platform::MsgButtons::OK, icon, std::move(title), std::nullopt};
 }
 
+// A failed run: its box, and the failure as the status bar names it (the
+// SP10 box puts its code in the title and the description in the text).
+InterpolationOutcome failed(platform::MessageRequest report) {
+    std::string failure = report.title == platform::kProgramTitle ? report.text : report.title + "  " + report.text;
+    return {false, std::move(report), std::move(failure)};
+}
+
 }  // namespace
 
 std::optional<double> RepeatedFrequency(const SnpDataSet& ds) {
@@ -116,16 +123,18 @@ InterpolationOutcome InterpolateDataSets(SparamData& data, const FrequencyBoxes&
             if (ds.HasNoise) run.NoiseStep(k);
         }
     } catch (const RuntimeError& e) {
-        return {false, box("Error SP08 - " + std::to_string(e.number) + "  " + e.description)};
+        return failed(box("Error SP08 - " + std::to_string(e.number) + "  " + e.description));
     } catch (const std::bad_alloc&) {
-        return {false, box("Error SP08 - 7  Out of memory")};
+        return failed(box("Error SP08 - 7  Out of memory"));
     } catch (const UndeterminateData& e) {
-        return {false, box(e.text)};
+        return failed(box(e.text));
     }
+    // A point that failed was stored as a stand-in: the run failed, and the
+    // next Calculate tries again.
+    if (std::optional<platform::MessageRequest> report = run.Report()) return failed(std::move(*report));
     data.DataChanged = false;
-    std::optional<platform::MessageRequest> report = run.Report();
-    if (!report && repeated) report = RepeatedFrequencyNote(*repeated);
-    return {true, std::move(report)};
+    if (repeated) return {true, RepeatedFrequencyNote(*repeated), {}};
+    return {true, std::nullopt, {}};
 }
 
 void InterpolationRun::bracket(const CheckedArray<double>& table, int n, double x) {

@@ -17,18 +17,21 @@
 // <description>" and leaves DataChanged set, so the next Calculate tries
 // again. Failures of single points (a zero-width noise-frequency interval, a
 // result beyond single precision) are reported once per run ("Error:  SP10
-// ..." or "Error SP09 - ..."), and the run goes on. A network block that
-// repeats a frequency (two bands joined) is no failure: the later of the two
-// points is the value there, and a run without a failure says so once, as
-// information. A data set whose number format is
-// none of RI, MA, DB ends the run with "Undeterminate error in S data". A run
-// reports at most one box, which it returns for the window to show.
+// ..." or "Error SP09 - ..."): the run goes on to its end, so the box comes
+// once, but it failed all the same: DataChanged stays set and the data it
+// left are no values to show. A network block that repeats a frequency (two
+// bands joined) is no failure: the later of the two points is the value
+// there, and a run without a failure says so once, as information. A data
+// set whose number format is none of RI, MA, DB ends the run with
+// "Undeterminate error in S data". A run reports at most one box, which it
+// returns for the window to show.
 #include "core/platform/MessageBox.h"
 #include "sparam/calc/AnalysisFrequencies.h"
 #include "sparam/calc/CheckedArray.h"
 #include "sparam/calc/SnpDataSet.h"
 
 #include <optional>
+#include <string>
 
 namespace quobix::sparam {
 
@@ -49,11 +52,14 @@ void BracketValueX(const CheckedArray<double>& InArray, int N, double ValueX, in
 // Overflow (6) for a result beyond single precision.
 float InterpolateLinear(double X1, float Y1, double X2, float Y2, double X, bool Extrapolate);
 
-// What one run says: whether it reached its normal end (DataChanged then
-// cleared), and its one box, if it has one to show.
+// What one run says: whether it completed without a failure (DataChanged then
+// cleared), its one box, if it has one to show, and, for a failed run, its
+// failure as the status bar names it ("Error SP08 - 6  Overflow", "Error:
+// SP10 6  Overflow").
 struct InterpolationOutcome {
     bool completed = false;
     std::optional<platform::MessageRequest> box;
+    std::string failure;
 
     explicit operator bool() const { return completed; }
 };

@@ -1,6 +1,6 @@
 #include "tools/calc/ComplexStack.h"
 
-#include "core/MathError.h"
+#include "core/FirstFailureEnds.h"
 #include "core/NumberText.h"
 
 #include <cmath>
@@ -11,6 +11,8 @@ namespace {
 
 bool isZero(const Complex& z) { return z.Re == 0.0 && z.Im == 0.0; }
 bool isFinite(const Complex& z) { return std::isfinite(z.Re) && std::isfinite(z.Im); }
+
+constexpr const char* kKeyMathError = "Math error - check numeric inputs";
 
 }  // namespace
 
@@ -201,13 +203,22 @@ KeyOutcome ComplexStackModel::press(ComplexKey key, double zoText) {
     default: break;
     }
     if (auto message = refusal(key, zoText)) return {false, message};
-    // A complex procedure that fails reports its own error and carries on with
-    // parts it could not compute read as 0; such a result is not the value the
-    // key stands for, so it is not stored.
-    const MathErrorWatch math;
-    const Complex result = compute(key);
-    if (math.reported()) return {false, std::nullopt};
-    if (!isFinite(result)) return {false, KeyMessage{"Math error - check numeric inputs", "Oops"}};
+    // One key, one box: the first failure of a complex procedure ends the key
+    // with that procedure's own report (its sound and box), told once. A
+    // result with a part it could not compute is not the value the key stands
+    // for, so nothing is stored.
+    Complex result;
+    {
+        const FirstFailureEnds oneBox;
+        try {
+            result = compute(key);
+        } catch (const RuntimeError&) {
+            if (!oneBox.withheld()) return {false, KeyMessage{kKeyMathError, "Oops"}};
+            oneBox.tell();
+            return {false, std::nullopt};
+        }
+    }
+    if (!isFinite(result)) return {false, KeyMessage{kKeyMathError, "Oops"}};
     SaveUndo();
     registers_[0] = result;
     if (isTwoOperand(key)) DropAfterOperation();

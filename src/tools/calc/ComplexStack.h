@@ -54,7 +54,9 @@ struct KeyMessage {
 };
 
 // What a key did: done is false when it was refused or its computation
-// failed (then nothing changed); message is the refusal or failure box.
+// failed (then nothing changed); message is the refusal or failure box. A
+// complex procedure that fails has told its own report already, once (its
+// sound and box): the key then ends there, with no message of its own.
 struct KeyOutcome {
     bool done = true;
     std::optional<KeyMessage> message;

@@ -107,9 +107,24 @@ int QtDocumentOpener::open(const std::string& target) {
 }
 
 std::optional<std::string> QtFileChooser::chooseOpenFile(const FileChoiceRequest& r) {
-    const QString path = QFileDialog::getOpenFileName(nullptr, QString::fromStdString(r.title),
-                                                      QString::fromStdString(r.initialDir),
-                                                      QString::fromStdString(r.filter));
+    // Nothing is saved. A file dialog writes its history, last folder and
+    // layout into the user's configuration (QtProject.conf) when it is
+    // destroyed, so the program keeps one dialog for its whole run and never
+    // destroys it. It is the toolkit's own dialog: the desktop's dialog keeps
+    // a list of recent files of its own.
+    static QFileDialog* const dialog = [] {
+        auto* d = new QFileDialog;
+        d->setOption(QFileDialog::DontUseNativeDialog);
+        d->setFileMode(QFileDialog::ExistingFile);
+        d->setAcceptMode(QFileDialog::AcceptOpen);
+        return d;
+    }();
+    dialog->setWindowTitle(QString::fromStdString(r.title));
+    dialog->setNameFilters(QString::fromStdString(r.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts));
+    dialog->setDirectory(r.initialDir.empty() ? QDir::currentPath() : QString::fromStdString(r.initialDir));
+    dialog->selectFile(QString());
+    if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+    const QString path = dialog->selectedFiles().value(0);
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
