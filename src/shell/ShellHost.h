@@ -37,6 +37,8 @@ public:
     virtual void hidePage(const QString& key) = 0;
     // Unloads the page (its closing step runs); nothing when it is not loaded.
     virtual void unloadPage(const QString& key) = 0;
+    // The loaded page of the key, or nullptr: a page chain keeps the keyboard on its arrow.
+    virtual QWidget* pageWindow(const QString& key) const = 0;
     // Shows the one credits window in front, building it when it is not there.
     virtual void showCredits() = 0;
 

@@ -66,6 +66,7 @@ public:
     void showPage(const QString& key) override;
     void hidePage(const QString& key) override;
     void unloadPage(const QString& key) override;
+    QWidget* pageWindow(const QString& key) const override { return loadedWindow(key); }
     void showCredits() override;
     QWidget* credits() const { return credits_; }  // the credits window while it is there
 
