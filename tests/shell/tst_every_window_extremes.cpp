@@ -5,7 +5,7 @@
 #include "FittedFields.h"
 #include "QtTestSupport.h"
 
-#include "app/RegisterAllWindows.h"
+#include "EveryWindow.h"
 #include "core/Globals.h"
 #include "shell/ListBarContent.h"
 #include "shell/WindowTable.h"
@@ -97,9 +97,7 @@ class TstEveryWindowExtremes : public QObject {
 
 private slots:
     void initTestCase() {
-        test::useQtTestFailures();
-        WindowTable::instance().clear();
-        app::registerAllWindows();
+        test::useEveryWindow();
     }
 
     void extremeNumbersFitAndOneBox_data() {

@@ -8,7 +8,7 @@
 // environment run other and longer sequences.
 #include "QtTestSupport.h"
 
-#include "app/RegisterAllWindows.h"
+#include "EveryWindow.h"
 #include "core/Globals.h"
 #include "core/ui/MultiColumnCombo.h"
 #include "shell/CalculatorWindow.h"
@@ -51,9 +51,7 @@ class TstEveryWindowHostile : public QObject {
 
 private slots:
     void initTestCase() {
-        test::useQtTestFailures();
-        WindowTable::instance().clear();
-        app::registerAllWindows();
+        test::useEveryWindow();
     }
 
     void anyOrderOfActionsKeepsEveryWindowAlive() {

@@ -6,7 +6,7 @@
 #include "FittedFields.h"
 #include "QtTestSupport.h"
 
-#include "app/RegisterAllWindows.h"
+#include "EveryWindow.h"
 #include "core/Globals.h"
 #include "shell/WindowTable.h"
 
@@ -84,9 +84,7 @@ class TstFirstCharacter : public QObject {
 
 private slots:
     void initTestCase() {
-        test::useQtTestFailures();
-        WindowTable::instance().clear();
-        app::registerAllWindows();
+        test::useEveryWindow();
     }
 
     void resultsReadFromTheirFirstCharacter_data() {

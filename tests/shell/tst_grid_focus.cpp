@@ -4,7 +4,7 @@
 // after Tab and after Ctrl+End as well.
 #include "QtTestSupport.h"
 
-#include "app/RegisterAllWindows.h"
+#include "EveryWindow.h"
 #include "core/Globals.h"
 #include "core/ui/CellGrid.h"
 #include "shell/CalculatorWindow.h"
@@ -59,9 +59,7 @@ class TstGridFocus : public QObject {
 
 private slots:
     void initTestCase() {
-        test::useQtTestFailures();
-        WindowTable::instance().clear();
-        app::registerAllWindows();
+        test::useEveryWindow();
         sparam::frmSparam::setLibraryFolder(QUOBIX_SOURCE_DIR "/library");
     }
 

@@ -8,7 +8,7 @@
 // window has had the next turn.
 #include "QtTestSupport.h"
 
-#include "app/RegisterAllWindows.h"
+#include "EveryWindow.h"
 #include "core/Globals.h"
 #include "core/ui/CellGrid.h"
 #include "shell/CalculatorWindow.h"
@@ -105,9 +105,7 @@ class TstGridWheel : public QObject {
 
 private slots:
     void initTestCase() {
-        test::useQtTestFailures();
-        WindowTable::instance().clear();
-        app::registerAllWindows();
+        test::useEveryWindow();
         sparam::frmSparam::setLibraryFolder(QUOBIX_SOURCE_DIR "/library");
     }
 

@@ -2,7 +2,7 @@
 // help item and help tool it names opens its topic in the window it names.
 #include "QtTestSupport.h"
 
-#include "app/RegisterAllWindows.h"
+#include "EveryWindow.h"
 #include "shell/HelpTopics.h"
 #include "shell/ListBarContent.h"
 #include "shell/WindowTable.h"
@@ -18,9 +18,7 @@ class TstHelpItems : public QObject {
 
 private slots:
     void initTestCase() {
-        test::useQtTestFailures();
-        WindowTable::instance().clear();
-        app::registerAllWindows();
+        test::useEveryWindow();
     }
 
     void everyItemOfTheTableOpensItsTopic() {

@@ -4,7 +4,7 @@
 // selected and copied, and links open on Enter.
 #include "QtTestSupport.h"
 
-#include "app/RegisterAllWindows.h"
+#include "EveryWindow.h"
 #include "core/Globals.h"
 #include "shell/ListBar.h"
 #include "shell/ListBarContent.h"
@@ -128,9 +128,7 @@ class TstKeyboard : public QObject {
 
 private slots:
     void initTestCase() {
-        test::useQtTestFailures();
-        WindowTable::instance().clear();
-        app::registerAllWindows();
+        test::useEveryWindow();
     }
     void cleanup() {
         delete window_.data();

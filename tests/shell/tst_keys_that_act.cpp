@@ -5,7 +5,7 @@
 // leaving the complex calculator checks no box of a window that is gone.
 #include "QtTestSupport.h"
 
-#include "app/RegisterAllWindows.h"
+#include "EveryWindow.h"
 #include "core/Globals.h"
 #include "shell/ListBar.h"
 #include "shell/WindowTable.h"
@@ -72,9 +72,7 @@ class TstKeysThatAct : public QObject {
 
 private slots:
     void initTestCase() {
-        test::useQtTestFailures();
-        WindowTable::instance().clear();
-        app::registerAllWindows();
+        test::useEveryWindow();
     }
     void init() {
         platform_ = std::make_unique<test::TestPlatform>();

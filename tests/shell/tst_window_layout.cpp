@@ -4,7 +4,7 @@
 // bar lies over a visible control.
 #include "QtTestSupport.h"
 
-#include "app/RegisterAllWindows.h"
+#include "EveryWindow.h"
 #include "core/Globals.h"
 #include "core/ui/CellGrid.h"
 #include "core/ui/CellGridModel.h"
@@ -159,9 +159,7 @@ class TstWindowLayout : public QObject {
 
 private slots:
     void initTestCase() {
-        test::useQtTestFailures();
-        WindowTable::instance().clear();
-        app::registerAllWindows();
+        test::useEveryWindow();
     }
     void init() { ResetProgramState("."); }
     void cleanup() { ResetProgramState("."); }
