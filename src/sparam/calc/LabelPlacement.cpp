@@ -22,8 +22,8 @@ LabelBox keptInside(const LabelBox& box, const LabelBox& frame) {
     return b;
 }
 
-bool crosses(const TracePixel& a, const TracePixel& b, const LabelBox& box) {
-    // The part of the segment within each pair of the box's edges (Liang-Barsky).
+bool clipTo(TracePixel& a, TracePixel& b, const LabelBox& box) {
+    // The part of the segment within each pair of the box's edges.
     double from = 0.0, to = 1.0;
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double p[4] = {-dx, dx, -dy, dy};
@@ -40,7 +40,15 @@ bool crosses(const TracePixel& a, const TracePixel& b, const LabelBox& box) {
             to = std::min(to, t);
         if (from > to) return false;
     }
+    const TracePixel start{a.x + from * dx, a.y + from * dy};
+    b = {a.x + to * dx, a.y + to * dy};
+    a = start;
     return true;
+}
+
+bool crosses(const TracePixel& a, const TracePixel& b, const LabelBox& box) {
+    TracePixel from = a, to = b;
+    return clipTo(from, to, box);
 }
 
 LabelBox besideLine(double lineY, const LabelBox& plot, double w, double h, const std::vector<TraceLine>& traces) {

@@ -40,6 +40,10 @@ struct TracePixel {
 };
 using TraceLine = std::vector<TracePixel>;
 
+// Cuts the segment a-b to its part inside box (Liang-Barsky); false, and a
+// and b untouched, when no part of it is inside.
+bool clipTo(TracePixel& a, TracePixel& b, const LabelBox& box);
+
 // Whether the segment from a to b passes through the box.
 bool crosses(const TracePixel& a, const TracePixel& b, const LabelBox& box);
 

@@ -13,30 +13,6 @@ constexpr double kPi = 3.14159265358979323846;
 
 bool finite(const TracePixel& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-// The part of the segment a-b inside box (Liang-Barsky), false when none.
-bool clipTo(TracePixel& a, TracePixel& b, const LabelBox& box) {
-    double from = 0.0, to = 1.0;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x - box.x, box.right() - a.x, a.y - box.y, box.bottom() - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            from = std::max(from, t);
-        else
-            to = std::min(to, t);
-        if (from > to) return false;
-    }
-    const TracePixel start{a.x + from * dx, a.y + from * dy};
-    b = {a.x + to * dx, a.y + to * dy};
-    a = start;
-    return true;
-}
-
 // The point of box nearest to p.
 TracePixel nearestOf(const LabelBox& box, const TracePixel& p) {
     return {std::clamp(p.x, box.x, box.right()), std::clamp(p.y, box.y, box.bottom())};
