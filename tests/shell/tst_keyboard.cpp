@@ -36,23 +36,14 @@ using namespace quobix::shell;
 
 namespace {
 
-QWidget* focused() { return QApplication::focusWidget(); }
-QString focusedName() { return focused() ? focused()->objectName() : QStringLiteral("(none)"); }
-
-// Presses Tab (or Shift+Tab) on the control with the focus, as a user does.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(focused(), key, modifiers);
-    QCoreApplication::processEvents();
-}
-
 // The controls Tab visits from the one with the focus until it comes back
 // (or leaves the window), the start first.
 std::vector<QWidget*> walk(QWidget* window, bool forward) {
-    if (!focused()) return {};
-    std::vector<QWidget*> seen{focused()};
+    if (!test::focusWidget()) return {};
+    std::vector<QWidget*> seen{test::focusWidget()};
     for (int i = 0; i < 2000; ++i) {
-        press(forward ? Qt::Key_Tab : Qt::Key_Backtab);
-        QWidget* f = focused();
+        test::pressKey(forward ? Qt::Key_Tab : Qt::Key_Backtab);
+        QWidget* f = test::focusWidget();
         if (!f || !window->isAncestorOf(f) || f == seen.front()) break;
         // Inside a grid's cells the grid stands for its cells.
         if (f != seen.back()) seen.push_back(f);
@@ -117,7 +108,7 @@ class TstKeyboard : public QObject {
         return window_->findChild<T*>(QLatin1String(name));
     }
     void calculate() {
-        QTest::keyClick(focused() ? focused() : window_.data(), Qt::Key_F4);
+        QTest::keyClick(test::focusWidget() ? test::focusWidget() : window_.data(), Qt::Key_F4);
         QCoreApplication::processEvents();
     }
     // The Tab walk from the named control.
@@ -146,21 +137,21 @@ private slots:
                 return (c->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && c->isVisible() && c->isEnabled();
             });
             if (anyStop)
-                QVERIFY2(focused() && w->isAncestorOf(focused()), qPrintable(entry.key + ": no control has the focus"));
+                QVERIFY2(test::focusWidget() && w->isAncestorOf(test::focusWidget()), qPrintable(entry.key + ": no control has the focus"));
             const auto boxes = w->findChildren<QLineEdit*>();
             if (std::any_of(boxes.begin(), boxes.end(), isEditableBox) && entry.key != "Circuit-Constants")
-                QVERIFY2(isEditableBox(focused()), qPrintable(entry.key + ": focus in " + focusedName()));
+                QVERIFY2(isEditableBox(test::focusWidget()), qPrintable(entry.key + ": focus in " + test::focusName()));
             cleanup();
         }
     }
 
     void aNumberTypedIntoANewWindowReplacesTheFirstBox() {
         open("Passive-Microstrip");
-        QCOMPARE(focusedName(), QString("txtFreq"));
-        QTest::keyClick(focused(), Qt::Key_7);
+        QCOMPARE(test::focusName(), QString("txtFreq"));
+        QTest::keyClick(test::focusWidget(), Qt::Key_7);
         QCOMPARE(control<QLineEdit>("txtFreq")->text(), QString("7"));
-        press(Qt::Key_Tab);
-        QCOMPARE(focusedName(), QString("cbofpFreqUnits"));
+        test::pressKey(Qt::Key_Tab);
+        QCOMPARE(test::focusName(), QString("cbofpFreqUnits"));
     }
 
     void theMainWindowOpensAWindowWithTheFocusInItsFirstBox() {
@@ -174,8 +165,8 @@ private slots:
         for (const char* key : {"Passive-Microstrip", "Active-Bias3", "Signal-Intermodulation"}) {
             main.ListBarItemClick(key);
             QCoreApplication::processEvents();
-            QVERIFY2(isEditableBox(focused()), qPrintable(QString(key) + ": focus in " + focusedName()));
-            QTest::keyClick(focused(), Qt::Key_F8);
+            QVERIFY2(isEditableBox(test::focusWidget()), qPrintable(QString(key) + ": focus in " + test::focusName()));
+            QTest::keyClick(test::focusWidget(), Qt::Key_F8);
             QCoreApplication::processEvents();
         }
     }
@@ -188,41 +179,41 @@ private slots:
         frmQuobixmain& main = *window;
         QVERIFY(QTest::qWaitForWindowActive(&main));
         ListBar* bar = main.SSListBar1();
-        QCOMPARE(focused(), bar);
+        QCOMPARE(test::focusWidget(), bar);
         for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
-            press(key);  // the backdrop has nothing to act on: the bar keeps the focus
-            QCOMPARE(focused(), bar);
+            test::pressKey(key);  // the backdrop has nothing to act on: the bar keeps the focus
+            QCOMPARE(test::focusWidget(), bar);
         }
-        press(Qt::Key_Down);  // from the open group's header: its first item, marked
+        test::pressKey(Qt::Key_Down);  // from the open group's header: its first item, marked
         QCOMPARE(bar->markedStop(), bar->item("KX-Corvish"));
         auto* mark = bar->findChild<QWidget*>("listBarFocusMark");
         QVERIFY(mark && mark->isVisible() && mark->parentWidget() == bar->markedStop());
-        press(Qt::Key_Return);
+        test::pressKey(Qt::Key_Return);
         QWidget* page = main.loadedWindow("KX-Corvish");
-        QVERIFY2(page && page->isAncestorOf(focused()), qPrintable(focusedName()));
+        QVERIFY2(page && page->isAncestorOf(test::focusWidget()), qPrintable(test::focusName()));
         QVERIFY(!mark->isVisible());
-        press(Qt::Key_Backtab);  // before the page's first control: the bar
-        QCOMPARE(focused(), bar);
+        test::pressKey(Qt::Key_Backtab);  // before the page's first control: the bar
+        QCOMPARE(test::focusWidget(), bar);
         QVERIFY(mark->isVisible());
         // Down to the "Passive Circuits" header, Space opens the group, Down
         // its first item, Enter the calculator with its first box focused.
         while (bar->markedStop() != bar->group(4)->header() && bar->markedStop() != bar->group(7)->header())
-            press(Qt::Key_Down);
-        press(Qt::Key_Space);
+            test::pressKey(Qt::Key_Down);
+        test::pressKey(Qt::Key_Space);
         QCOMPARE(bar->currentGroup(), 4);
-        press(Qt::Key_Down);
+        test::pressKey(Qt::Key_Down);
         QCOMPARE(bar->markedStop(), bar->item("Passive-Balun"));
-        press(Qt::Key_Enter);
+        test::pressKey(Qt::Key_Enter);
         QVERIFY(main.loadedWindow("Passive-Balun") && !bar->isVisible());
-        QVERIFY2(isEditableBox(focused()), qPrintable(focusedName()));
+        QVERIFY2(isEditableBox(test::focusWidget()), qPrintable(test::focusName()));
         // After F8 the same keys open the open group's first calculator again.
         for (int round = 0; round < 2; ++round) {
-            press(Qt::Key_F8);
-            QCOMPARE(focused(), bar);
-            press(Qt::Key_Down);
-            press(Qt::Key_Return);
+            test::pressKey(Qt::Key_F8);
+            QCOMPARE(test::focusWidget(), bar);
+            test::pressKey(Qt::Key_Down);
+            test::pressKey(Qt::Key_Return);
             QVERIFY(main.loadedWindow("Passive-Balun"));
-            QVERIFY2(isEditableBox(focused()), qPrintable(focusedName()));
+            QVERIFY2(isEditableBox(test::focusWidget()), qPrintable(test::focusName()));
         }
     }
 
@@ -234,20 +225,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&main));
         ListBar* bar = main.SSListBar1();
         auto downTo = [&](QWidget* target) {
-            for (int i = 0; i < 60 && bar->markedStop() != target; ++i) press(Qt::Key_Down);
+            for (int i = 0; i < 60 && bar->markedStop() != target; ++i) test::pressKey(Qt::Key_Down);
             return bar->markedStop() == target;
         };
         for (const ListBarEntry& entry : listBarItems()) {
             if (!WindowTable::instance().contains(entry.key)) continue;
-            QCOMPARE(focused(), bar);
-            for (int i = 0; i < 60; ++i) press(Qt::Key_Up);
+            QCOMPARE(test::focusWidget(), bar);
+            for (int i = 0; i < 60; ++i) test::pressKey(Qt::Key_Up);
             QVERIFY2(downTo(bar->group(entry.group)->header()), qPrintable(entry.key));
-            press(Qt::Key_Return);
+            test::pressKey(Qt::Key_Return);
             QVERIFY2(downTo(bar->item(entry.key)), qPrintable(entry.key));
-            press(Qt::Key_Return);
+            test::pressKey(Qt::Key_Return);
             QWidget* w = main.loadedWindow(entry.key);
             QVERIFY2(w && w->isVisible(), qPrintable(entry.key));
-            QVERIFY2(w->isAncestorOf(focused()) || focused() == w, qPrintable(entry.key + ": " + focusedName()));
+            QVERIFY2(w->isAncestorOf(test::focusWidget()) || test::focusWidget() == w, qPrintable(entry.key + ": " + test::focusName()));
             main.returnToMainMenu(w);
             QCoreApplication::processEvents();
         }
@@ -313,7 +304,7 @@ private slots:
     void biasAndEfficiencyWindowsTakeEveryBoxBeforeCalculate() {
         for (const char* key : {"Active-Bias3", "Active-Bias4", "Active-Bias5", "Active-Amplifier Efficiency"}) {
             open(key);
-            const QString first = focusedName();
+            const QString first = test::focusName();
             const std::vector<QWidget*> order = walk(window_, true);
             const auto calc =
                 std::find_if(order.begin(), order.end(), [](QWidget* w) { return w->objectName() == "cmdCalculate"; });
@@ -326,7 +317,7 @@ private slots:
     // Its three columns stand side by side unframed: Tab goes down each in turn.
     void efficiencyWindowGoesDownEachColumn() {
         open("Active-Amplifier Efficiency");
-        QCOMPARE(focusedName(), QString("txtPout"));
+        QCOMPARE(test::focusName(), QString("txtPout"));
         const QStringList order = names(walk(window_, true));
         QCOMPARE(inOrder(order, {"txtV1", "txtTheta", "txtPout", "txtI1", "txtPin", "txtPulsePeriod", "txtTcase"}),
                  QStringList({"txtPout", "txtPin", "txtPulsePeriod", "txtV1", "txtI1", "txtTheta", "txtTcase"}));
@@ -334,7 +325,7 @@ private slots:
 
     void currentBiasedRficStartsAtItsTopFrequencyBlock() {
         open("Active-Current Biased");
-        QCOMPARE(focusedName(), QString("txtFreqLow"));
+        QCOMPARE(test::focusName(), QString("txtFreqLow"));
         const QStringList order = names(walk(window_, true));
         QVERIFY2(order.indexOf("txtRFC") > order.indexOf("txtVs"), qPrintable(order.join(' ')));
     }
@@ -377,18 +368,18 @@ private slots:
         }
         open("Active-Current Biased");
         control("txtTempHigh")->setFocus(Qt::TabFocusReason);
-        press(Qt::Key_Tab);
-        QCOMPARE(focusedName(), QString("optLoss(0)"));
-        press(Qt::Key_Right);
-        QCOMPARE(focusedName(), QString("optLoss(1)"));
+        test::pressKey(Qt::Key_Tab);
+        QCOMPARE(test::focusName(), QString("optLoss(0)"));
+        test::pressKey(Qt::Key_Right);
+        QCOMPARE(test::focusName(), QString("optLoss(1)"));
         QVERIFY(control<QRadioButton>("optLoss(1)")->isChecked());
         control("txtTempHigh")->setFocus(Qt::TabFocusReason);
-        press(Qt::Key_Tab);
-        QCOMPARE(focusedName(), QString("optLoss(1)"));
-        press(Qt::Key_Tab);
-        QCOMPARE(focusedName(), QString("cmdCalculate"));
-        press(Qt::Key_Backtab);
-        QCOMPARE(focusedName(), QString("optLoss(1)"));
+        test::pressKey(Qt::Key_Tab);
+        QCOMPARE(test::focusName(), QString("optLoss(1)"));
+        test::pressKey(Qt::Key_Tab);
+        QCOMPARE(test::focusName(), QString("cmdCalculate"));
+        test::pressKey(Qt::Key_Backtab);
+        QCOMPARE(test::focusName(), QString("optLoss(1)"));
     }
 
     // The diagram reads one column after the other, never to and fro across
@@ -396,7 +387,7 @@ private slots:
     // the output column (OIP3, IM 1).
     void interceptPointDiagramReadsColumnByColumn() {
         open("Signal-Intermodulation");
-        QCOMPARE(focusedName(), QString("txtPsig1In"));
+        QCOMPARE(test::focusName(), QString("txtPsig1In"));
         QCOMPARE(inOrder(names(walk(window_, true)), {"txtGain", "txtOIP3", "txtPsig1In", "txtIM1out"}),
                  QStringList({"txtPsig1In", "txtGain", "txtOIP3", "txtIM1out"}));
     }
@@ -409,10 +400,10 @@ private slots:
                               "txtPinc", "cbofpPowerUnits", "txtZ0", "txtPrefl", "txtPtran", "cmdReturnMainMenu"}));
         cleanup();
         open("Active-FETbias");
-        QCOMPARE(focusedName(), QString("txtIdTarget"));
+        QCOMPARE(test::focusName(), QString("txtIdTarget"));
         cleanup();
         open("Circuit-Constants");  // its design gives the list the focus
-        QCOMPARE(focusedName(), QString("lstConstants"));
+        QCOMPARE(test::focusName(), QString("lstConstants"));
     }
 
     // The decimals box, shown by a search, is a stop of the walk from the
@@ -433,11 +424,11 @@ private slots:
         QVERIFY(note);
         note->setFocus(Qt::TabFocusReason);
         const QString before = note->toPlainText();
-        press(Qt::Key_Tab);
-        QVERIFY2(focused() != note, "Tab stayed in the note");
+        test::pressKey(Qt::Key_Tab);
+        QVERIFY2(test::focusWidget() != note, "Tab stayed in the note");
         QCOMPARE(note->toPlainText(), before);
-        press(Qt::Key_Backtab);
-        QCOMPARE(focused(), note);
+        test::pressKey(Qt::Key_Backtab);
+        QCOMPARE(test::focusWidget(), note);
     }
 
     // A results grid takes one Tab stop; an editable grid passes Tab on after
@@ -462,8 +453,8 @@ private slots:
                     grid->setCurrentIndex(
                         grid->model()->index(grid->model()->rowCount() - 1, grid->model()->columnCount() - 1));
                 if (editable && modifiers == Qt::ShiftModifier) grid->setCurrentIndex(grid->model()->index(0, 0));
-                press(key, modifiers);
-                QVERIFY2(focused() != grid, qPrintable(QString(c.key) + " " + c.grid + " keeps Tab"));
+                test::pressKey(key, modifiers);
+                QVERIFY2(test::focusWidget() != grid, qPrintable(QString(c.key) + " " + c.grid + " keeps Tab"));
             }
             cleanup();
         }
@@ -477,16 +468,16 @@ private slots:
         const QAbstractItemModel* m = grid->model();
         grid->setFocus(Qt::TabFocusReason);
         grid->setCurrentIndex(m->index(0, 1));
-        press(Qt::Key_Tab);
-        QCOMPARE(focused(), grid);
+        test::pressKey(Qt::Key_Tab);
+        QCOMPARE(test::focusWidget(), grid);
         QCOMPARE(grid->currentIndex(), m->index(0, 2));
-        press(Qt::Key_Tab);
+        test::pressKey(Qt::Key_Tab);
         QCOMPARE(grid->currentIndex(), m->index(1, 1));  // the fixed caption column is passed over
         grid->setCurrentIndex(m->index(5, 2));
         QTest::keyClicks(grid, "7");
-        QVERIFY(focused() != grid && grid->isAncestorOf(focused()));  // the cell's editor
-        press(Qt::Key_Tab);
-        QVERIFY2(focused() && !grid->isAncestorOf(focused()) && focused() != grid, qPrintable(focusedName()));
+        QVERIFY(test::focusWidget() != grid && grid->isAncestorOf(test::focusWidget()));  // the cell's editor
+        test::pressKey(Qt::Key_Tab);
+        QVERIFY2(test::focusWidget() && !grid->isAncestorOf(test::focusWidget()) && test::focusWidget() != grid, qPrintable(test::focusName()));
         QCOMPARE(m->index(5, 2).data().toString().trimmed(), QString("7"));
     }
 
@@ -508,7 +499,7 @@ private slots:
             QVERIFY2(!text.trimmed().isEmpty(), c.result);
             QApplication::clipboard()->clear();
             QTest::mouseClick(result, Qt::LeftButton, {}, QPoint(2, result->height() / 2));
-            QCOMPARE(focused(), result);
+            QCOMPARE(test::focusWidget(), result);
             QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
             QCOMPARE(QApplication::clipboard()->text(), text);
@@ -576,9 +567,9 @@ private slots:
         QCOMPARE(control<QPushButton>("cmdCalculate")->text(), QString("Calc&ulate [F4]"));
         auto* stamp = control<QLabel>("lblDateTime");
         QVERIFY(stamp->text().isEmpty());
-        QTest::keyClick(focused(), Qt::Key_U, Qt::AltModifier);
+        QTest::keyClick(test::focusWidget(), Qt::Key_U, Qt::AltModifier);
         QTRY_VERIFY(!stamp->text().isEmpty());  // pressed as a click is, briefly shown down
-        QTest::keyClick(focused(), Qt::Key_C, Qt::AltModifier);
+        QTest::keyClick(test::focusWidget(), Qt::Key_C, Qt::AltModifier);
         auto* calcMenu = control<QMenu>("mnuCalculate");
         QTRY_VERIFY(calcMenu && calcMenu->isVisible());
         QTest::keyClick(calcMenu, Qt::Key_Escape);
@@ -588,8 +579,8 @@ private slots:
         open("Circuit-Standard Component Values");
         for (const auto& [key, option] : {std::pair{Qt::Key_1, "optTol(1)"}, std::pair{Qt::Key_0, "optTol(3)"},
                                           std::pair{Qt::Key_1, "optTol(1)"}, std::pair{Qt::Key_2, "optTol(4)"}}) {
-            QTest::keyClick(focused(), key, Qt::AltModifier);
-            QTRY_COMPARE(focusedName(), QString(option));
+            QTest::keyClick(test::focusWidget(), key, Qt::AltModifier);
+            QTRY_COMPARE(test::focusName(), QString(option));
             QTRY_VERIFY(control<QRadioButton>(option)->isChecked());
         }
         cleanup();
@@ -607,7 +598,7 @@ private slots:
             return n;
         };
         QTRY_VERIFY(ticks() > 0);
-        QTest::keyClick(focused(), Qt::Key_R, Qt::AltModifier);
+        QTest::keyClick(test::focusWidget(), Qt::Key_R, Qt::AltModifier);
         QCoreApplication::processEvents();
         QVERIFY(analyser && analyser->isVisible());
         QTRY_COMPARE(ticks(), 0);
@@ -622,7 +613,7 @@ private slots:
 
     void linksTakeATabStopAndOpenOnEnterOrSpace() {
         open("KX-Web");
-        QVERIFY2(focused() && focused()->property("linkControl").isValid(), qPrintable(focusedName()));
+        QVERIFY2(test::focusWidget() && test::focusWidget()->property("linkControl").isValid(), qPrintable(test::focusName()));
         std::vector<QWidget*> links;
         for (QWidget* w : walk(window_, true))
             if (w->property("linkControl").isValid()) links.push_back(w);
@@ -630,7 +621,7 @@ private slots:
         int opened = 0;
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
             links[0]->setFocus(Qt::TabFocusReason);
-            press(key);
+            test::pressKey(key);
             QCOMPARE(int(platform_->documents.opened.size()), ++opened);
         }
     }

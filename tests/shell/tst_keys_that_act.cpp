@@ -26,19 +26,11 @@ using namespace quobix::shell;
 
 namespace {
 
-QWidget* keysFocus() { return QApplication::focusWidget(); }
-QString keysFocusName() { return keysFocus() ? keysFocus()->objectName() : QStringLiteral("(none)"); }
-
-void keysPress(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(keysFocus(), key, modifiers);
-    QCoreApplication::processEvents();
-}
-
 // Tabs from the focus to the named control inside root; the presses it took, or -1.
 int keysTabTo(const QWidget* root, const char* name) {
-    for (int presses = 0; presses < 60 && keysFocus(); ++presses) {
-        if (keysFocus()->objectName() == QLatin1String(name) && root->isAncestorOf(keysFocus())) return presses;
-        keysPress(Qt::Key_Tab);
+    for (int presses = 0; presses < 60 && test::focusWidget(); ++presses) {
+        if (test::focusWidget()->objectName() == QLatin1String(name) && root->isAncestorOf(test::focusWidget())) return presses;
+        test::pressKey(Qt::Key_Tab);
     }
     return -1;
 }
@@ -100,16 +92,16 @@ private slots:
         QWidget* w = openAlone(key);
         QVERIFY(w);
         const int taken = keysTabTo(w, "cmdCalculate");
-        QVERIFY2(taken >= 0, qPrintable(keysFocusName()));
+        QVERIFY2(taken >= 0, qPrintable(test::focusName()));
         if (tabs >= 0) QCOMPARE(taken, tabs);
         auto* label = test::child<QLabel>(w, result);
         QVERIFY(label);
         label->clear();
-        keysPress(Qt::Key_Return);
+        test::pressKey(Qt::Key_Return);
         QVERIFY2(!label->text().trimmed().isEmpty(), qPrintable(result));
-        QCOMPARE(keysFocusName(), QString("cmdCalculate"));
+        QCOMPARE(test::focusName(), QString("cmdCalculate"));
         label->clear();
-        keysPress(Qt::Key_Enter);  // the keypad's Enter as well
+        test::pressKey(Qt::Key_Enter);  // the keypad's Enter as well
         QVERIFY(!label->text().trimmed().isEmpty());
     }
 
@@ -123,8 +115,8 @@ private slots:
             QCoreApplication::processEvents();
             QWidget* w = main->loadedWindow(key);
             QVERIFY2(w && w->isVisible(), key);
-            QVERIFY2(keysTabTo(w, "cmdReturnMainMenu") >= 0, qPrintable(keysFocusName()));
-            keysPress(Qt::Key_Return);
+            QVERIFY2(keysTabTo(w, "cmdReturnMainMenu") >= 0, qPrintable(test::focusName()));
+            test::pressKey(Qt::Key_Return);
             QVERIFY2(!main->loadedWindow(key), key);
             QVERIFY(main->SSListBar1()->isVisible());
         }
@@ -142,8 +134,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(note));
         auto* close = test::child<QPushButton>(note, "cmdClose");
         close->setFocus(Qt::TabFocusReason);
-        QCOMPARE(keysFocus(), close);
-        keysPress(Qt::Key_Return);
+        QCOMPARE(test::focusWidget(), close);
+        test::pressKey(Qt::Key_Return);
         QVERIFY(!note || !note->isVisible());
     }
 
@@ -156,15 +148,15 @@ private slots:
         auto* im0 = test::child<QLineEdit>(w, "txtRegisterIm(0)");
         auto* re1 = test::child<QLineEdit>(w, "txtRegisterRe(1)");
         re0->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(keysFocus(), "3");
-        keysPress(Qt::Key_Tab);
-        QCOMPARE(keysFocus(), im0);
-        QTest::keyClicks(keysFocus(), "-4");
+        QTest::keyClicks(test::focusWidget(), "3");
+        test::pressKey(Qt::Key_Tab);
+        QCOMPARE(test::focusWidget(), im0);
+        QTest::keyClicks(test::focusWidget(), "-4");
         auto* conj = test::child<QPushButton>(w, "cmdConjg");
         conj->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
-        QCOMPARE(keysFocus(), conj);
-        keysPress(Qt::Key_Return);
+        QCOMPARE(test::focusWidget(), conj);
+        test::pressKey(Qt::Key_Return);
         QCOMPARE(re0->text() + " " + im0->text(), QString("3.000 -4.000"));
         QCOMPARE(re1->text(), QString("3.000"));
     }
@@ -181,27 +173,27 @@ private slots:
             return mark && mark->isVisible() && bar->markedStop() && mark->parentWidget() == bar->markedStop();
         };
         for (int round = 0; round < 2; ++round) {
-            QCOMPARE(keysFocus(), bar);
+            QCOMPARE(test::focusWidget(), bar);
             QVERIFY(markShown());
             QCOMPARE(bar->markedStop(), bar->group(bar->currentGroup())->header());
             for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
-                keysPress(key);
-                QCOMPARE(keysFocusName(), bar->objectName());
+                test::pressKey(key);
+                QCOMPARE(test::focusName(), bar->objectName());
                 QVERIFY(markShown());
             }
-            keysPress(Qt::Key_Down);
+            test::pressKey(Qt::Key_Down);
             const auto& items = bar->group(bar->currentGroup())->items();
             QCOMPARE(bar->markedStop(), static_cast<QWidget*>(items.front()));
             // To the top, down to the "Passive Circuits" title, its first
             // calculator, then back by F8.
-            for (int i = 0; i < 60; ++i) keysPress(Qt::Key_Up);
-            for (int i = 0; i < 60 && bar->markedStop() != bar->group(4)->header(); ++i) keysPress(Qt::Key_Down);
+            for (int i = 0; i < 60; ++i) test::pressKey(Qt::Key_Up);
+            for (int i = 0; i < 60 && bar->markedStop() != bar->group(4)->header(); ++i) test::pressKey(Qt::Key_Down);
             QCOMPARE(bar->markedStop(), bar->group(4)->header());
-            keysPress(Qt::Key_Return);
-            keysPress(Qt::Key_Down);
-            keysPress(Qt::Key_Return);
+            test::pressKey(Qt::Key_Return);
+            test::pressKey(Qt::Key_Down);
+            test::pressKey(Qt::Key_Return);
             QVERIFY(main->loadedWindow("Passive-Balun"));
-            keysPress(Qt::Key_F8);
+            test::pressKey(Qt::Key_F8);
             QVERIFY(!main->loadedWindow("Passive-Balun"));
         }
     }
@@ -215,11 +207,11 @@ private slots:
         main->ListBarItemClick(key);
         QCoreApplication::processEvents();
         QPointer<QWidget> analyser = main->loadedWindow(key);
-        QVERIFY(analyser && analyser->isAncestorOf(keysFocus()));
-        keysPress(Qt::Key_R, Qt::AltModifier);
+        QVERIFY(analyser && analyser->isAncestorOf(test::focusWidget()));
+        test::pressKey(Qt::Key_R, Qt::AltModifier);
         QTest::qWait(200);  // a button pressed by its letter comes up after a moment
         QVERIFY(analyser && main->loadedWindow(key) == analyser.data() && analyser->isVisible());
-        keysPress(Qt::Key_F8);
+        test::pressKey(Qt::Key_F8);
         QVERIFY(!main->loadedWindow(key));
     }
 
@@ -233,9 +225,9 @@ private slots:
         QVERIFY(w);
         auto* re0 = test::child<QLineEdit>(w, "txtRegisterRe(0)");
         re0->setFocus(Qt::TabFocusReason);
-        QCOMPARE(keysFocus(), re0);
-        QTest::keyClicks(keysFocus(), "1,2");
-        keysPress(Qt::Key_F8);
+        QCOMPARE(test::focusWidget(), re0);
+        QTest::keyClicks(test::focusWidget(), "1,2");
+        test::pressKey(Qt::Key_F8);
         QTest::qWait(50);
         QCoreApplication::processEvents();
         QVERIFY(!main->loadedWindow("Circuit-Complex Math Calculator"));

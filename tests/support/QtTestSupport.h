@@ -5,6 +5,7 @@
 #include "TestPlatform.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
@@ -32,5 +33,16 @@ inline void typeInto(QLineEdit* box, const QString& text) {
 }
 
 inline void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// The control with the keyboard focus, and its objectName ("(none)" without one).
+inline QWidget* focusWidget() { return QApplication::focusWidget(); }
+inline QString focusName() { return focusWidget() ? focusWidget()->objectName() : QStringLiteral("(none)"); }
+
+// Presses a key on the control with the focus, as a user does, and lets the
+// program answer it.
+inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(focusWidget(), key, modifiers);
+    QCoreApplication::processEvents();
+}
 
 }  // namespace quobix::test
