@@ -86,21 +86,10 @@ private slots:
         test::TestPlatform platform;
         platform.messages.allowAny();
         ResetProgramState(".");
-        QPointer<CalculatorWindow> window = qobject_cast<CalculatorWindow*>(WindowTable::instance().create(key));
+        QPointer<CalculatorWindow> window = test::showWindowOf(key, QSize(768, 537));
         QVERIFY(window);
-        window->resize(768, 537);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         if (auto* analyser = qobject_cast<sparam::frmSparam*>(window.data())) {
-            analyser->RunExample(1);
-            if (auto* note = sparam::frmInfo::instance()) note->close();
-            auto* listing = test::child<QRadioButton>(window, "optDisplay(1)");
-            QTest::mouseClick(listing, Qt::LeftButton, {}, QPoint(6, listing->height() / 2));
-            for (QTreeWidgetItemIterator it(analyser->tree(sparam::TreeTabular)); *it; ++it)
-                sparam::frmSparam::setTicked(*it, false);
-            for (const char* k : {sparam::pkey::GMAG, sparam::pkey::GMSG})
-                sparam::frmSparam::setTicked(analyser->node(sparam::TreeTabular, k), true);
-            QTest::mouseClick(test::child<QPushButton>(window, "cmdCalc"), Qt::LeftButton);
+            test::showListingOfMagAndMsg(analyser);
         }
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));

@@ -134,27 +134,16 @@ private slots:
         test::TestPlatform platform;
         platform.messages.allowAny();
         ResetProgramState(".");
-        QPointer<CalculatorWindow> window = qobject_cast<CalculatorWindow*>(WindowTable::instance().create(key));
-        QVERIFY(window);
         // Smaller than the start size, so the window has somewhere to scroll as well.
-        window->resize(600, 380);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QPointer<CalculatorWindow> window = test::showWindowOf(key, QSize(600, 380));
+        QVERIFY(window);
         QTRY_COMPARE(window->size(), QSize(600, 380));
         if (setUp == static_cast<int>(GridSetUp::Calculated)) {
             QTest::keyClick(window, Qt::Key_F4);
         } else if (setUp == static_cast<int>(GridSetUp::ListingOfMagAndMsg)) {
             auto* analyser = qobject_cast<sparam::frmSparam*>(window.data());
             QVERIFY(analyser);
-            analyser->RunExample(1);
-            if (auto* note = sparam::frmInfo::instance()) note->close();  // the example's note read
-            auto* listing = test::child<QRadioButton>(window, "optDisplay(1)");
-            QTest::mouseClick(listing, Qt::LeftButton, {}, QPoint(6, listing->height() / 2));
-            for (QTreeWidgetItemIterator it(analyser->tree(sparam::TreeTabular)); *it; ++it)
-                sparam::frmSparam::setTicked(*it, false);
-            for (const char* k : {sparam::pkey::GMAG, sparam::pkey::GMSG})
-                sparam::frmSparam::setTicked(analyser->node(sparam::TreeTabular, k), true);
-            QTest::mouseClick(test::child<QPushButton>(window, "cmdCalc"), Qt::LeftButton);
+            test::showListingOfMagAndMsg(analyser);
         }
         QCoreApplication::processEvents();
 
