@@ -46,6 +46,14 @@ class TstSparamFailedRun : public QObject, public test::AnalyserFixture {
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(n).center());
     }
     void typeStep(const QString& step) { test::typeInto(box("txtStep"), step); }
+    // A two-port file listed at 1000/6000/200 MHz: 26 rows.
+    void listTheTwoPort() {
+        window->loadLibraryFile("bqx214.s2p", 1);
+        chooseDisplay(1);
+        clickNode(0, pkey::A11);
+        box("txtStart")->setFocus();
+        calculate();
+    }
     TabularModel* listing() const { return child<TabularGrid>(window, "grdTabular")->listing(); }
     int listedRows() const { return listing()->rowCount() - 2; }  // below the two caption rows
     std::size_t smithSubsets() const { return child<SmithPolarChart>(window, "peSmith")->model().subsets.size(); }
@@ -68,11 +76,7 @@ private slots:
 
     // 1000/6000/200 lists 26 rows; step 0.1 asks for 50001 points.
     void listingEmptiesUnderTheRedLamp() {
-        window->loadLibraryFile("bqx214.s2p", 1);
-        chooseDisplay(1);
-        clickNode(0, pkey::A11);
-        box("txtStart")->setFocus();
-        calculate();
+        listTheTwoPort();
         QCOMPARE(listedRows(), 26);
         QCOMPARE(panelText(1), QString("Normal"));
         typeStep("0.1");
@@ -95,11 +99,7 @@ private slots:
     // The Smith chart drawn before, and the listing drawn before that, show
     // nothing after the failure.
     void everyDisplayEmpties() {
-        window->loadLibraryFile("bqx214.s2p", 1);
-        chooseDisplay(1);
-        clickNode(0, pkey::A11);
-        box("txtStart")->setFocus();
-        calculate();
+        listTheTwoPort();
         QCOMPARE(listedRows(), 26);
         chooseDisplay(3);
         clickNode(2, pkey::S11);
