@@ -66,10 +66,18 @@ function(quobix_qtests dir)
   # with the program's main.
   target_compile_options(${program} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/QtTestGathered.h)
   quobix_batch_compile(${program})
+  # A file named tst_*_under_x.cpp tests what only a real window system shows
+  # (a window manager's placement, popups, the order of its events): it runs
+  # on a virtual X display of its own with a window manager (scripts/under-x).
   foreach(src ${srcs})
     get_filename_component(base ${src} NAME_WE)
-    add_test(NAME ${base} COMMAND ${program} ${base})
-    set_tests_properties(${base} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(base MATCHES "_under_x$")
+      add_test(NAME ${base} COMMAND ${PROJECT_SOURCE_DIR}/scripts/under-x $<TARGET_FILE:${program}> ${base})
+      set_tests_properties(${base} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+    else()
+      add_test(NAME ${base} COMMAND ${program} ${base})
+      set_tests_properties(${base} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
   endforeach()
 endfunction()
 
