@@ -2,6 +2,7 @@
 // the window table, then the main window, whose load step runs the rest of the start-up.
 #include "app/RegisterAllWindows.h"
 #include "core/platform/qt/QtPlatform.h"
+#include "core/ui/AccessKeys.h"
 #include "core/ui/EnterPresses.h"
 #include "core/ui/ProgramStyle.h"
 #include "shell/HelpWindow.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quobix"));
     quobix::installProgramStyle();
+    quobix::installAccessKeyRules();
     quobix::installEnterPresses();
     quobix::platform::installQtPlatform();
     quobix::shell::installHelpService();

@@ -13,6 +13,7 @@
 // "Application Examples" menu with one of them loaded: frmVizezOzuz:<number>.
 #include "app/RegisterAllWindows.h"
 #include "core/platform/qt/QtPlatform.h"
+#include "core/ui/AccessKeys.h"
 #include "core/ui/EnterPresses.h"
 #include "core/ui/ProgramStyle.h"
 #include "shell/Dialogs.h"
@@ -183,6 +184,7 @@ int main(int argc, char** argv) {
     const QString name = QString::fromLocal8Bit(argv[1]);
     const QString file = QString::fromLocal8Bit(argv[2]);
     installProgramStyle();
+    installAccessKeyRules();
     installEnterPresses();
     platform::installQtPlatform();
     shell::installHelpService();

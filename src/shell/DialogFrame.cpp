@@ -2,7 +2,6 @@
 
 #include "core/ui/TabOrder.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -23,17 +22,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
+        if (watched != dialog_) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (watched != dialog_) return swallowsTypedAccessKey(watched, key);
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
         switch (key->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: {
-            auto* focused = qobject_cast<QPushButton*>(dialog_->focusWidget());
-            QPushButton* pressed = focused ? focused : default_.data();
-            if (pressed && pressed->isEnabled()) pressed->click();
+        case Qt::Key_Enter:
+            // A focused button has pressed itself already (installEnterPresses).
+            if (default_ && default_->isEnabled()) default_->click();
             return true;
-        }
         case Qt::Key_Escape:
             if (cancel_ && cancel_->isEnabled())
                 cancel_->click();
@@ -45,15 +42,6 @@ protected:
     }
 
 private:
-    // An Alt+letter no access key of the dialog took reaches a control of the
-    // dialog as a key press: a box would type it.
-    bool swallowsTypedAccessKey(QObject* watched, const QKeyEvent* key) const {
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || w->window() != dialog_ || key->text().isEmpty()) return false;
-        const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-        return mods == Qt::AltModifier;
-    }
-
     QWidget* dialog_;
     QPointer<QPushButton> default_;
     QPointer<QPushButton> cancel_;
@@ -87,8 +75,6 @@ void makeDialogFrame(QWidget* dialog, QPushButton* defaultButton, int extraFlags
     if (defaultButton) defaultButton->setDefault(true);
     auto* keys = new DialogKeys(dialog, defaultButton, cancelButton);
     dialog->installEventFilter(keys);
-    // The dialog's boxes see a key before the dialog does.
-    qApp->installEventFilter(keys);
 }
 
 void openOver(QWidget* dialog, QWidget* window) {

@@ -1,9 +1,8 @@
 #pragma once
 // What every dialog of the program shares with desktop dialogs: a close
 // button only in its title bar (no minimise or maximise), Enter presses the
-// focused button or else the default one, Esc presses the dialog's cancel
-// button where it has one and else closes it as its close button does, and
-// Alt with a letter is an access key, never text typed into a box.
+// focused button or else the default one, and Esc presses the dialog's cancel
+// button where it has one and else closes it as its close button does.
 class QPushButton;
 class QWidget;
 

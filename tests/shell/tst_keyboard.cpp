@@ -94,14 +94,7 @@ class TstKeyboard : public QObject {
         platform_ = std::make_unique<test::TestPlatform>();
         platform_->messages.allowAny();
         ResetProgramState(".");
-        window_ = WindowTable::instance().create(key);
-        if (!window_) return nullptr;
-        window_->resize(768, 537);
-        window_->show();
-        if (!QTest::qWaitForWindowExposed(window_)) return nullptr;
-        window_->activateWindow();
-        QCoreApplication::processEvents();
-        return window_;
+        return window_ = test::showWindowOf<QWidget>(key);
     }
     template <class T = QWidget>
     T* control(const char* name) const {

@@ -43,16 +43,7 @@ class TstKeysThatAct : public QObject {
     std::unique_ptr<test::TestPlatform> platform_;
     QPointer<QWidget> window_;
 
-    QWidget* openAlone(const QString& key) {
-        window_ = WindowTable::instance().create(key);
-        if (!window_) return nullptr;
-        window_->resize(768, 537);
-        window_->show();
-        if (!QTest::qWaitForWindowExposed(window_)) return nullptr;
-        window_->activateWindow();
-        if (!QTest::qWaitForWindowActive(window_)) return nullptr;
-        return window_;
-    }
+    QWidget* openAlone(const QString& key) { return window_ = test::showWindowOf<QWidget>(key); }
 
     std::unique_ptr<frmQuobixmain> openMain() {
         auto main = std::make_unique<frmQuobixmain>(StartOptions{.showSplash = false});

@@ -3,16 +3,12 @@
 // move through the values while the caption rows and the frequency column
 // keep their captions in place.
 #include "AnalyserFixture.h"
+#include "SparamListing.h"
 
 #include "sparam/TabularGrid.h"
-#include "sparam/calc/ParameterKeyNames.h"
-#include "sparam/calc/ParameterTrees.h"
 
 #include <QApplication>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
-#include <QTreeWidgetItemIterator>
 
 using namespace quobix;
 using namespace quobix::sparam;
@@ -23,16 +19,9 @@ class TstListingKeys : public QObject, public test::AnalyserFixture {
 
     TabularGrid* grid() const { return child<TabularGrid>(window, "grdTabular"); }
 
-    // Example 1 listed with MAG and MSG, as the user asks for it.
+    // Example 1 listed with MAG and MSG, the window active again.
     void listMagAndMsg() {
-        window->RunExample(1);
-        if (auto* note = frmInfo::instance()) note->close();
-        auto* listing = child<QRadioButton>(window, "optDisplay(1)");
-        QTest::mouseClick(listing, Qt::LeftButton, {}, QPoint(6, listing->height() / 2));
-        for (QTreeWidgetItemIterator it(window->tree(TreeTabular)); *it; ++it) frmSparam::setTicked(*it, false);
-        for (const char* k : {pkey::GMAG, pkey::GMSG}) frmSparam::setTicked(window->node(TreeTabular, k), true);
-        QTest::mouseClick(child<QPushButton>(window, "cmdCalc"), Qt::LeftButton);
-        QApplication::processEvents();
+        test::showListingOfMagAndMsg(window);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
     }

@@ -6,6 +6,7 @@
 #include "QtTestRegistry.h"
 #include "QtTestSupport.h"
 
+#include "core/ui/AccessKeys.h"
 #include "core/ui/EnterPresses.h"
 #include "core/ui/ProgramStyle.h"
 
@@ -81,6 +82,7 @@ int runOne(const QtTestEntry& entry, int argc, char** argv) {
     // Windows are drawn as the program draws them and answer the keyboard as
     // it makes them answer.
     quobix::installProgramStyle();
+    quobix::installAccessKeyRules();
     quobix::installEnterPresses();
     // A wrong or unexpected message box fails the test, whether or not the
     // class asks for it.

@@ -2,11 +2,65 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRadioButton>
 
 namespace quobix {
+
+namespace {
+
+// An Alt+letter that reached a control: no access key took it.
+bool isUnclaimedAltLetter(QObject* watched, const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->text().isEmpty() || !watched->isWidgetType()) return false;
+    // An open menu, or the bar walked by the keyboard, reads the letter as its own access key.
+    if (qobject_cast<QMenu*>(watched) || qobject_cast<QMenuBar*>(watched)) return false;
+    return (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::AltModifier;
+}
+
+// The bar's hidden titles show no access key, its shown titles their own:
+// the bar grabs the letters of the titles' texts.
+void matchAccessKeysToShownTitles(QMenuBar* bar) {
+    static const char* const kAccessText = "quobixAccessText";
+    for (QAction* a : bar->actions()) {
+        const QVariant kept = a->property(kAccessText);
+        if (!a->isVisible() && !kept.isValid() && !QKeySequence::mnemonic(a->text()).isEmpty()) {
+            a->setProperty(kAccessText, a->text());
+            a->setText(withoutAccessKey(a->text()));
+        } else if (a->isVisible() && kept.isValid()) {
+            a->setProperty(kAccessText, QVariant());
+            if (a->text() == withoutAccessKey(kept.toString())) a->setText(kept.toString());
+        }
+    }
+}
+
+class AccessKeyRules : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (isUnclaimedAltLetter(watched, event)) return true;
+        if (event->type() == QEvent::ActionChanged || event->type() == QEvent::ActionAdded)
+            if (auto* bar = qobject_cast<QMenuBar*>(watched)) matchAccessKeysToShownTitles(bar);
+        return false;
+    }
+};
+
+}  // namespace
+
+void installAccessKeyRules() {
+    static QPointer<AccessKeyRules> rules;
+    if (rules || !qApp) return;
+    rules = new AccessKeyRules(qApp);
+    qApp->installEventFilter(rules);
+}
 
 QString withoutAccessKey(const QString& text) {
     QString out;

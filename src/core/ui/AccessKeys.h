@@ -16,6 +16,13 @@ namespace quobix {
 
 void yieldAccessKeysToMenus(QWidget* root, const QMenuBar* bar);
 
+// Alt and a letter, in every window of the program, is an access key or
+// nothing: a letter no control and no menu title shows is never typed into
+// the focused box. A menu title the window hides claims no letter (Qt would
+// move the focus to the bar and open nothing). Installed once for the whole
+// program; calling it again does nothing.
+void installAccessKeyRules();
+
 // The text as shown, without its access-key marker ("&&" stays a written "&").
 QString withoutAccessKey(const QString& text);
 

@@ -1,11 +1,10 @@
 #pragma once
-// Enter on a focused button presses it, as Space does, in every window of the
-// program. Qt presses a button on Enter only in a dialog; elsewhere Enter on
-// "Calculate" or "Main Menu [F8]" did nothing while the button showed the
-// focus. A window whose own key handling takes Enter first (a calculator
-// whose Enter key is Enter wherever the focus is, a dialog whose Enter takes
-// its value) keeps it: the rule sees only the Enter no one else used before
-// it reached the button. An input box keeps its own Enter.
+// Enter (the main or the keypad key, no Ctrl, Shift or Alt held) on a focused
+// push or tool button presses it, as Space does, in every window of the
+// program, and the key goes no further: the window never sees it. A button
+// that presses itself on Enter (a dialog's default button) is left to do so.
+// Key previews that take Enter before it reaches the button (the complex
+// calculator's Enter key) keep it.
 namespace quobix {
 
 // Installs the rule for the whole program; calling it again does nothing.
