@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 
@@ -223,6 +224,32 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!main->loadedWindow("Circuit-Complex Math Calculator"));
         QCOMPARE(platform_->messages.count(), 0);
+    }
+
+    // Alt and a menu's letter while x holds text that is no number: the menu
+    // opens without a word; Esc closes it and gives the box the focus back,
+    // and leaving the box by Tab then checks it.
+    void aMenuOpenedFromXLeavesTheCheckForLater() {
+        QWidget* w = openAlone("Circuit-Complex Math Calculator");
+        QVERIFY(w);
+        platform_->messages.allowAny();
+        auto* re0 = test::child<QLineEdit>(w, "txtRegisterRe(0)");
+        re0->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(test::focusWidget(), "1,2");
+        test::pressKey(Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        QTest::qWait(50);  // a check's message would show once the focus settles
+        QCOMPARE(platform_->messages.count(), 0);
+        for (int i = 0; i < 2 && test::focusWidget() != re0; ++i) {
+            QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : test::focusWidget(),
+                            Qt::Key_Escape);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(test::focusWidget(), re0);
+        QCOMPARE(platform_->messages.count(), 0);
+        test::pressKey(Qt::Key_Tab);
+        QTRY_COMPARE(platform_->messages.count(), 1);
+        QCOMPARE(platform_->messages.last().text, std::string("Entry for Real(x) must be numeric"));
     }
 };
 
