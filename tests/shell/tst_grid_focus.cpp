@@ -15,6 +15,7 @@
 #include "sparam/frmSparam.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
@@ -27,14 +28,26 @@ namespace {
 
 QWidget* focusNow() { return QApplication::focusWidget(); }
 
-// Tab pressed on the focus until the grid has it; false when the window's
-// Tab cycle never reaches it.
-bool tabInto(CellGrid* grid) {
+// Tab (Shift+Tab) pressed on the focus until the grid has it; false when
+// the window's Tab cycle never reaches it.
+bool tabInto(CellGrid* grid, Qt::Key key = Qt::Key_Tab) {
     for (int i = 0; i < 200 && focusNow() != grid; ++i) {
         if (!focusNow()) return false;
-        QTest::keyClick(focusNow(), Qt::Key_Tab);
+        QTest::keyClick(focusNow(), key);
     }
     return focusNow() == grid;
+}
+
+// The cells a Tab (Shift+Tab) walk through the focused grid makes current,
+// the one it enters at first, until the focus leaves the grid.
+QStringList walkCells(CellGrid* grid, Qt::Key key) {
+    QStringList cells;
+    for (int i = 0; i < 500 && focusNow() == grid; ++i) {
+        const QModelIndex at = grid->currentIndex();
+        cells << QStringLiteral("%1,%2").arg(at.row()).arg(at.column());
+        QTest::keyClick(grid, key);
+    }
+    return cells;
 }
 
 // The dark pixels of the grid's current cell as painted (fixed parts over it included).
@@ -100,6 +113,8 @@ private slots:
 
         QVERIFY2(tabInto(g), "Tab never reaches the grid");
         QVERIFY(g->currentIndex().isValid());
+        if (grid == "grdTabular")  // the first value, not a caption
+            QCOMPARE(g->currentIndex(), g->model()->index(2, 1));
         const int focused = darkPixelsOfCurrentCell(g);
         // A picture of the focused grid for a look by eye: GRID_FOCUS_SHOT=folder.
         if (qEnvironmentVariableIsSet("GRID_FOCUS_SHOT"))
@@ -128,6 +143,45 @@ private slots:
         delete window.data();
         if (auto* note = sparam::frmInfo::instance()) delete note;
         QCoreApplication::processEvents();
+        ResetProgramState(".");
+    }
+
+    // Tab enters a grid the user types into at its first typed cell and
+    // Shift+Tab at its last, however the last walk ended: each walk visits
+    // every typed cell once, Shift+Tab in the reverse order.
+    void aGridsTabWalkIsTheSameEveryTime_data() {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("cells");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("stages") << "grdVizezOzuz" << 7 * 6 << "2,2";  // seven stages, name to dG/dTemp
+        QTest::newRow("system input") << "grdInput" << 6 * 2 << "0,1";  // value and unit of six rows
+    }
+    void aGridsTabWalkIsTheSameEveryTime() {
+        QFETCH(QString, grid);
+        QFETCH(int, cells);
+        QFETCH(QString, first);
+        test::TestPlatform platform;
+        platform.messages.allowAny();
+        ResetProgramState(".");
+        QPointer<CalculatorWindow> window = test::showWindowOf("Signal-VizezOzuz");
+        QVERIFY(window);
+        auto* g = test::child<CellGrid>(window, grid);
+        QStringList forward, backward;
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(tabInto(g));
+            const QStringList walked = walkCells(g, Qt::Key_Tab);
+            QCOMPARE(walked.size(), cells);
+            QCOMPARE(walked.front(), first);
+            if (round > 0) QCOMPARE(walked, forward);
+            forward = walked;
+        }
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(tabInto(g, Qt::Key_Backtab));
+            QStringList walked = walkCells(g, Qt::Key_Backtab);
+            std::reverse(walked.begin(), walked.end());
+            QCOMPARE(walked, forward);
+        }
+        delete window.data();
         ResetProgramState(".");
     }
 };

@@ -31,20 +31,21 @@ void setUpPlainView(QTableView* v) {
     v->setCornerButtonEnabled(false);
 }
 
-// The cell Tab (next) or Shift+Tab moves to, row by row over the cells the
+// The cell Tab (next) or Shift+Tab moves to from current, row by row over the cells the
 // user can type into (outside the fixed rows and columns, up to lastRow);
 // none when Tab leaves the grid: at once from a grid the user cannot edit,
 // otherwise past its last cell (before its first), so the grid never keeps
 // the keyboard.
-QModelIndex tabTarget(const QTableView* g, bool next, int firstRow, int firstColumn, int lastRow) {
+QModelIndex tabTarget(const QTableView* g, const QModelIndex& current, bool next, int firstRow, int firstColumn,
+                      int lastRow) {
     if (g->editTriggers() == QAbstractItemView::NoEditTriggers) return {};
     const QAbstractItemModel* m = g->model();
     const int rows = std::min(m->rowCount(), lastRow + 1), columns = m->columnCount();
     auto open = [&](int r, int c) {
         return !g->isRowHidden(r) && !g->isColumnHidden(c) && (m->flags(m->index(r, c)) & Qt::ItemIsEnabled);
     };
-    const QModelIndex current = g->currentIndex();
-    // Cells in row order, from the one after (before) the current cell.
+    // Cells in row order, from the one after (before) the current cell; from
+    // no cell: the first (last) of them.
     int r = current.isValid() ? current.row() : (next ? firstRow : rows - 1);
     int c = current.isValid() ? current.column() : (next ? firstColumn - 1 : columns);
     if (r < firstRow) r = firstRow, c = next ? firstColumn - 1 : columns;
@@ -57,11 +58,12 @@ QModelIndex tabTarget(const QTableView* g, bool next, int firstRow, int firstCol
     return {};
 }
 
-// The first cell, in row order, that can be current: shown and not fixed.
-QModelIndex firstOpenCell(const QTableView* g) {
+// The first cell, in row order, that can be current: shown, enabled and
+// outside the fixed rows and columns.
+QModelIndex firstOpenCell(const QTableView* g, int firstRow, int firstColumn) {
     const QAbstractItemModel* m = g->model();
-    for (int r = 0; r < m->rowCount(); ++r)
-        for (int c = 0; c < m->columnCount(); ++c)
+    for (int r = firstRow; r < m->rowCount(); ++r)
+        for (int c = firstColumn; c < m->columnCount(); ++c)
             if (!g->isRowHidden(r) && !g->isColumnHidden(c) && (m->flags(m->index(r, c)) & Qt::ItemIsEnabled))
                 return m->index(r, c);
     return {};
@@ -257,13 +259,7 @@ void CellGrid::updateFrozenGeometry() {
 
 bool CellGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == this && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        // A grid reached by the keyboard has a current cell to show the
-        // focus on, also when its first cell is a fixed one.
-        if (event->type() == QEvent::FocusIn && !currentIndex().isValid() &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
-            if (const QModelIndex first = firstOpenCell(this); first.isValid())
-                selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
-        }
+        if (event->type() == QEvent::FocusIn) enteredBy(static_cast<QFocusEvent*>(event)->reason());
         // The current cell's frame shows the focus, also where a fixed part covers the cell.
         for (QTableView* v : {frozen_, frozenTop_, frozenCorner_})
             if (v) v->viewport()->update();
@@ -276,7 +272,8 @@ bool CellGrid::eventFilter(QObject* watched, QEvent* event) {
             // Ctrl+Tab always moves on to the next control.
             const QModelIndex to = (k->modifiers() & Qt::ControlModifier)
                                        ? QModelIndex()
-                                       : tabTarget(this, next, frozenRowCount_, frozenCount_, lastTabRow_);
+                                       : tabTarget(this, currentIndex(), next, frozenRowCount_, frozenCount_,
+                                                   lastTabRow_);
             if (to.isValid())
                 setCurrentIndex(to);
             else
@@ -299,6 +296,27 @@ bool CellGrid::eventFilter(QObject* watched, QEvent* event) {
         return true;  // never the fixed part's own scrolling
     }
     return QTableView::eventFilter(watched, event);
+}
+
+void CellGrid::enteredBy(Qt::FocusReason reason) {
+    // Tab enters a grid the user types into at its first typed cell, Shift+Tab
+    // at its last, wherever the last walk stopped: the walk is the same every time.
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+        const QModelIndex edge = tabTarget(this, QModelIndex(), reason == Qt::TabFocusReason, frozenRowCount_,
+                                           frozenCount_, lastTabRow_);
+        if (edge.isValid()) {
+            setCurrentIndex(edge);
+            return;
+        }
+    }
+    // Any other grid reached by the keyboard has a current cell to show the
+    // focus on: its first cell outside the captions.
+    const QModelIndex current = currentIndex();
+    const bool onCaption = current.row() < frozenRowCount_ || current.column() < frozenCount_;
+    if (reason != Qt::MouseFocusReason && (!current.isValid() || onCaption)) {
+        if (const QModelIndex first = firstOpenCell(this, frozenRowCount_, frozenCount_); first.isValid())
+            selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    }
 }
 
 bool CellGrid::isFixedPartSurface(const QObject* watched) const {
@@ -373,7 +391,8 @@ void CellGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     auto* delegate = dynamic_cast<CellDelegate*>(itemDelegate());
     const bool leaving = delegate && delegate->takeLeaving();
     const QModelIndex to =
-        tabbing && !leaving ? tabTarget(this, next, frozenRowCount_, frozenCount_, lastTabRow_) : QModelIndex();
+        tabbing && !leaving ? tabTarget(this, edited, next, frozenRowCount_, frozenCount_, lastTabRow_)
+                            : QModelIndex();
     QTableView::closeEditor(editor, tabbing ? QAbstractItemDelegate::NoHint : hint);
     if (hint != QAbstractItemDelegate::RevertModelCache && edited.isValid())
         emit editFinished(edited.row(), edited.column());

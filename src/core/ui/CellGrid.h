@@ -85,6 +85,8 @@ private:
     QTableView* makeFrozenView(const QString& suffix, bool allColumns);
     void updateFrozenGeometry();
     void syncFrozenColumns();
+    // The current cell the grid takes on receiving the focus for this reason.
+    void enteredBy(Qt::FocusReason reason);
     // The cell area of one of the fixed parts, where a wheel turn is the
     // grid's. The grid also watches its own scroll bars, to which its cells
     // pass their turns; a turn there is the scroll bar's and stays there.
