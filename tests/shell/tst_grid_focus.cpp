@@ -88,8 +88,8 @@ private slots:
                                         << "grdId";
         QTest::newRow("current biased grdAnalysis") << "Active-Current Biased"
                                                     << "grdAnalysis";
-        QTest::newRow("cascade grdAnalysis") << "Signal-VizezOzuz"
-                                             << "grdAnalysis";
+        for (const char* grid : {"grdAnalysis", "grdVizezOzuz", "grdInput"})
+            QTest::newRow(qPrintable(QStringLiteral("cascade ") + grid)) << "Signal-VizezOzuz" << grid;
         QTest::newRow("analyser listing") << "Circuit-Zizudazidi Z-Udodidivud"
                                           << "grdTabular";
     }
@@ -119,7 +119,7 @@ private slots:
         // A picture of the focused grid for a look by eye: GRID_FOCUS_SHOT=folder.
         if (qEnvironmentVariableIsSet("GRID_FOCUS_SHOT"))
             g->grab().save(qEnvironmentVariable("GRID_FOCUS_SHOT") + "/" + QTest::currentDataTag() + ".png");
-        QTest::keyClick(g, Qt::Key_Tab);
+        QTest::keyClick(g, Qt::Key_Tab, Qt::ControlModifier);  // out of the grid, from any cell
         QVERIFY(focusNow() != g);
         const int unfocused = darkPixelsOfCurrentCell(g);
         const QRect cell = g->visualRect(g->currentIndex());

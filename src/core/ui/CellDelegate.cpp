@@ -51,17 +51,12 @@ void CellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     }
     if (const int edge = index.data(RightEdgeRole).toInt(); edge > 0)
         p->fillRect(r.right() - edge + 1, r.top(), edge, r.height(), Qt::black);
-    // The current cell carries its solid frame where the window wants
-    // one; otherwise a dotted frame while the grid holds the focus, so
-    // a grid reached by Tab (or moved through by keys) shows where it is.
-    if (index == grid_->currentIndex()) {
-        if (grid_->isFocusFrameSolid()) {
-            p->setPen(QPen(kFocusFrame, 1));
-            p->drawRect(r.adjusted(1, 1, -2, -2));
-        } else if (grid_->hasFocus()) {
-            p->setPen(QPen(kFocusFrame, 1, Qt::DotLine));
-            p->drawRect(r.adjusted(1, 1, -2, -2));
-        }
+    // While the grid holds the focus its current cell carries a frame, solid
+    // where the window wants one and dotted otherwise, so a grid reached by
+    // Tab (or moved through by keys) shows where it is; without the focus, none.
+    if (index == grid_->currentIndex() && grid_->hasFocus()) {
+        p->setPen(QPen(kFocusFrame, 1, grid_->isFocusFrameSolid() ? Qt::SolidLine : Qt::DotLine));
+        p->drawRect(r.adjusted(1, 1, -2, -2));
     }
     p->restore();
 }

@@ -261,6 +261,7 @@ bool CellGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == this && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         if (event->type() == QEvent::FocusIn) enteredBy(static_cast<QFocusEvent*>(event)->reason());
         // The current cell's frame shows the focus, also where a fixed part covers the cell.
+        viewport()->update();
         for (QTableView* v : {frozen_, frozenTop_, frozenCorner_})
             if (v) v->viewport()->update();
         return false;
