@@ -90,6 +90,9 @@ public:
     void setBackColour(const QColor& colour);
     // The header or item the keyboard stands on; nullptr when none.
     QWidget* markedStop() const { return marked_; }
+    // Marks the open group's header, from which Down reaches the group's
+    // first item: where the keyboard starts in the bar.
+    void markOpenGroup();
 
 signals:
     void groupChanged();

@@ -122,18 +122,18 @@ void ListBar::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void ListBar::markOpenGroup() {
+    const std::vector<QWidget*> stops = keyStops();
+    QWidget* header = group(current_) ? group(current_)->header() : nullptr;
+    if (std::find(stops.begin(), stops.end(), header) != stops.end())
+        setMark(header);
+    else
+        setMark(stops.empty() ? nullptr : stops.front());
+}
+
 void ListBar::focusInEvent(QFocusEvent* event) {
-    // The bar shows where the keyboard stands as soon as it has the focus:
-    // with no place marked yet, on the open group's header, from which Down
-    // reaches the group's first item.
-    if (!marked_) {
-        const std::vector<QWidget*> stops = keyStops();
-        QWidget* header = group(current_) ? group(current_)->header() : nullptr;
-        if (std::find(stops.begin(), stops.end(), header) != stops.end())
-            setMark(header);
-        else if (!stops.empty())
-            setMark(stops.front());
-    }
+    // The bar shows where the keyboard stands as soon as it has the focus.
+    if (!marked_) markOpenGroup();
     if (mark_) mark_->setVisible(marked_ != nullptr);
     QWidget::focusInEvent(event);
 }

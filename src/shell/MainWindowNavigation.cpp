@@ -102,9 +102,12 @@ void frmQuobixmain::ShowMainMenu() {
     }
     backdropSub_->showMaximized();
     mdi_->setActiveSubWindow(backdropSub_);
-    // The keyboard starts in the list bar, the way into every window.
-    if (!listBar_->isHidden())
+    // The keyboard starts in the list bar, the way into every window, on the
+    // open group's header whichever item opened the window left.
+    if (!listBar_->isHidden()) {
+        listBar_->markOpenGroup();
         listBar_->setFocus(Qt::OtherFocusReason);
+    }
     else
         backdrop_->setFocus();
     syncMenus();

@@ -190,6 +190,24 @@ private slots:
         }
     }
 
+    // A page shown beside the list bar, left by F8: the bar's mark is back
+    // on the open group's header, as after any window.
+    void f8FromAPageMarksTheOpenGroupsHeader() {
+        const std::unique_ptr<frmQuobixmain> main = openMain();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        ListBar* bar = main->SSListBar1();
+        QWidget* item = bar->item("KX-Web");
+        QVERIFY(item);
+        for (int i = 0; i < 60 && bar->markedStop() != item; ++i) test::pressKey(Qt::Key_Down);
+        QCOMPARE(bar->markedStop(), item);
+        test::pressKey(Qt::Key_Return);
+        QWidget* page = main->loadedWindow("KX-Web");
+        QVERIFY2(page && page->isAncestorOf(test::focusWidget()), qPrintable(test::focusName()));
+        test::pressKey(Qt::Key_F8);
+        QCOMPARE(test::focusWidget(), bar);
+        QCOMPARE(bar->markedStop(), bar->group(bar->currentGroup())->header());
+    }
+
     // In the main window too Alt+R is the analyser's "Clea&r": the window
     // and its files stay; F8 leaves.
     void altRKeepsTheAnalyserInTheMainWindow() {
