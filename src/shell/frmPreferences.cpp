@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -303,6 +304,15 @@ bool frmPreferences::checkLimit() {
         return false;
     }
     return true;
+}
+
+void frmPreferences::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
+    // The keyboard starts on the open page's first control, marked as Tab
+    // marks it (the tab bar above the pages would show nothing).
+    if (focusFirstInput(this, readingOrder(SStabPreferences_->currentWidget())))
+        setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void frmPreferences::closeEvent(QCloseEvent* event) {

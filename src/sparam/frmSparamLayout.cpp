@@ -6,6 +6,7 @@
 // display area takes the rest of the width. The body follows the window's
 // size through layouts.
 #include "core/RuntimeError.h"
+#include "core/ui/FocusFrame.h"
 #include "core/ui/InputCheck.h"
 #include "core/ui/PlainText.h"
 #include "core/ui/Twips.h"
@@ -233,6 +234,7 @@ void frmSparam::buildTreeArea(QWidget* body, QSplitter* split) {
         QPalette p = t->palette();
         p.setColor(QPalette::Base, Qt::white);
         t->setPalette(p);
+        frameTheFocus(t);
         t->hide();
         trees_[static_cast<std::size_t>(i)] = t;
         stack->addWidget(t);

@@ -1,6 +1,7 @@
 #include "core/ui/ProgramStyle.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QStyleOption>
 
 #include <functional>
@@ -71,6 +72,22 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
                                const QWidget* widget) const {
     const LentPalette lent(*this, option);
     QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && showsKeyboardFocus(option)) drawButtonFocus(option, painter);
+}
+
+bool ProgramStyle::showsKeyboardFocus(const QStyleOption* option) {
+    return option && (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
+}
+
+void ProgramStyle::drawButtonFocus(const QStyleOption* option, QPainter* painter) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setBrush(Qt::NoBrush);
+    QPen dots(option->palette.color(QPalette::ButtonText), 1);
+    dots.setDashPattern({1.0, 1.0});  // every other pixel
+    painter->setPen(dots);
+    painter->drawRect(option->rect.adjusted(4, 4, -5, -5));
+    painter->restore();
 }
 
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,

@@ -1,6 +1,6 @@
 #pragma once
 // The program's style: the platform's own, drawing equal things under equal
-// picture-cache keys.
+// picture-cache keys, and a push button's focus plainly.
 //
 // The style keeps what it draws (button faces, header sections, arrows) in
 // Qt's pixmap cache under text keys that hold the palette's cache key, and an
@@ -16,6 +16,11 @@
 // and set roles, and a standard icon asked for without options is made once.
 // The keys then stay as few as the colour schemes and icons in use. What is
 // drawn does not change: only which copy of the same colours the style reads.
+//
+// One mark is the program's own: a push button with the keyboard's focus
+// carries a dotted frame inside its edge. The platform style shows a button's
+// focus by the outline it also gives the default button, so a dialog's
+// default button looked the same with the focus and without.
 #include <QIcon>
 #include <QPalette>
 #include <QProxyStyle>
@@ -47,6 +52,9 @@ public:
     static constexpr std::size_t kMaxPalettes = 256;
 
 private:
+    static bool showsKeyboardFocus(const QStyleOption* option);
+    static void drawButtonFocus(const QStyleOption* option, QPainter* painter);
+
     mutable std::unordered_multimap<std::size_t, QPalette> palettes_;  // by a hash of the colours
     mutable std::unordered_map<int, QIcon> icons_;                     // by icon and text direction
 };
