@@ -277,8 +277,8 @@ bool CellGrid::eventFilter(QObject* watched, QEvent* event) {
                                                    lastTabRow_);
             if (to.isValid())
                 setCurrentIndex(to);
-            else
-                QWidget::focusNextPrevChild(next);
+            else  // QWidget's: the view's own would press Tab on the grid again, not go on to the next control
+                QWidget::focusNextPrevChild(next);  // NOLINT(bugprone-parent-virtual-call)
             return true;
         }
         return false;
@@ -399,7 +399,8 @@ void CellGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
         emit editFinished(edited.row(), edited.column());
     if (!tabbing) return;
     if (!to.isValid()) {
-        QWidget::focusNextPrevChild(next);
+        // QWidget's: the view's own would press Tab on the grid, moving its current cell, not leave it.
+        QWidget::focusNextPrevChild(next);  // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     setCurrentIndex(to);
