@@ -106,6 +106,32 @@ private slots:
         for (int topic : tableTopics())
             if (topic != 1) QVERIFY2(linked.contains(topic), qPrintable(QString::number(topic)));
     }
+
+    // The contents page's Keys table names every key any page names.
+    void theContentsKeysTableHasEveryKey() {
+        const QRegularExpression keyMark(QStringLiteral("class=\"key\">([^<]+)<"));
+        auto keysOn = [&](const QString& html) {
+            QSet<QString> keys;
+            for (auto it = keyMark.globalMatch(html); it.hasNext();)
+                for (const QString& k : it.next().captured(1).split(QStringLiteral(", "))) keys.insert(k.trimmed());
+            return keys;
+        };
+        const QString contents = pageText(QStringLiteral(":/help/topic-1.html"));
+        const qsizetype table = contents.indexOf(QStringLiteral("<h2>Keys</h2>"));
+        QVERIFY(table >= 0);
+        const QString keysTable = contents.mid(table, contents.indexOf(QStringLiteral("</table>"), table) - table);
+        QSet<QString> listed;
+        for (auto it = keyMark.globalMatch(keysTable); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (keysTable.mid(m.capturedStart() - 4, 4) == QStringLiteral("<td "))
+                for (const QString& k : m.captured(1).split(QStringLiteral(", "))) listed.insert(k.trimmed());
+        }
+        QStringList missing;
+        for (const QString& file : QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}))
+            for (const QString& key : keysOn(pageText(QStringLiteral(":/help/") + file)))
+                if (!listed.contains(key)) missing << file + ": " + key;
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
+    }
 };
 
 QUOBIX_QTEST(TestHelpPages)
