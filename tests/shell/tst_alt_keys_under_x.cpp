@@ -1,0 +1,122 @@
+// Alt and a letter pressed on the X server's keyboard, as a user presses it:
+// a letter nothing shows types nothing and moves no focus, a hidden menu
+// title's letter included; Alt+F from the complex calculator's x box, which
+// holds no number, opens the File menu without a word, and Esc gives the box
+// the focus back.
+#include "QtTestSupport.h"
+
+#include "EveryWindow.h"
+#include "core/Globals.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QProcess>
+
+#include <memory>
+
+using namespace quobix;
+
+namespace {
+
+// Counts the keys (not Alt, Shift, Ctrl) let go of in the program's widgets.
+class KeysLetGo : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Alt:
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Meta: break;
+            default: ++count;
+            }
+        }
+        return false;
+    }
+};
+
+// Keys sent through the X server to the active window (xdotool's names:
+// "alt+b", "Escape", "1"), each taken by the program before this returns.
+bool xKeys(const QStringList& keys) {
+    KeysLetGo letGo;
+    qApp->installEventFilter(&letGo);
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
+    const bool sent = xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
+    const bool taken = sent && QTest::qWaitFor([&] { return letGo.count >= keys.size(); }, 10000);
+    qApp->removeEventFilter(&letGo);
+    QCoreApplication::processEvents();
+    return taken;
+}
+
+}  // namespace
+
+class TstAltKeysUnderX : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestPlatform> platform_;
+    QPointer<QWidget> window_;
+
+private slots:
+    void initTestCase() { test::useEveryWindow(); }
+    void init() {
+        platform_ = std::make_unique<test::TestPlatform>();
+        platform_->messages.allowAny();
+        ResetProgramState(".");
+    }
+    void cleanup() {
+        delete window_.data();
+        platform_.reset();
+        ResetProgramState(".");
+    }
+
+    void anUnshownLetterTypesNothing_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("microstrip, B") << "Passive-Microstrip" << "txtFreq" << "b";
+        QTest::newRow("analyser, D") << "Circuit-Zizudazidi Z-Udodidivud" << "txtStart" << "d";
+        QTest::newRow("efficiency, hidden A") << "Active-Amplifier Efficiency" << "txtPout" << "a";
+        QTest::newRow("efficiency, hidden T") << "Active-Amplifier Efficiency" << "txtPout" << "t";
+        QTest::newRow("mixer spurs, hidden A") << "Signal-SpurCalc" << "txtRFmin" << "a";
+    }
+    void anUnshownLetterTypesNothing() {
+        QFETCH(QString, key);
+        QFETCH(QString, box);
+        QFETCH(QString, letter);
+        window_ = test::showWindowOf<QWidget>(key);
+        QVERIFY(window_);
+        auto* edit = test::child<QLineEdit>(window_, box);
+        QVERIFY(edit);
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        const QString before = edit->text();
+        QVERIFY(xKeys({QStringLiteral("alt+") + letter}));
+        QCOMPARE(test::focusWidget(), edit);
+        QCOMPARE(edit->text(), before);
+        QCOMPARE(edit->selectedText(), before);
+    }
+
+    void altFFromAnUncheckedXOpensTheMenuWithoutAWord() {
+        window_ = test::showWindowOf<QWidget>("Circuit-Complex Math Calculator");
+        QVERIFY(window_);
+        auto* x = test::child<QLineEdit>(window_, "txtRegisterRe(0)");
+        x->setFocus(Qt::TabFocusReason);
+        QVERIFY(xKeys({"1", "comma", "2"}));
+        QCOMPARE(x->text(), QString("1,2"));
+        QVERIFY(xKeys({"alt+f"}));
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        QCOMPARE(platform_->messages.count(), 0);
+        for (int i = 0; i < 2 && test::focusWidget() != x; ++i) QVERIFY(xKeys({"Escape"}));
+        QCOMPARE(test::focusWidget(), x);
+        QCOMPARE(platform_->messages.count(), 0);
+    }
+};
+
+QUOBIX_QTEST(TstAltKeysUnderX)
+#include "tst_alt_keys_under_x.moc"
