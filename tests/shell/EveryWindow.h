@@ -4,11 +4,14 @@
 // SparamListing.h).
 #include "QtTestSupport.h"
 #include "app/RegisterAllWindows.h"
+#include "core/Globals.h"
 #include "shell/CalculatorWindow.h"
 #include "shell/WindowTable.h"
 #include "SparamListing.h"
 
 #include <QPointer>
+
+#include <memory>
 
 namespace quobix::test {
 
@@ -31,5 +34,25 @@ QPointer<W> showWindowOf(const QString& key, QSize size = QSize(768, 537)) {
     if (!QTest::qWaitForWindowActive(window)) return nullptr;
     return window;
 }
+
+// What a test of windows holds: a fresh test platform that lets any message
+// box through, the program's start-up settings, and the window it opened,
+// closed again after each test.
+struct WindowTestState {
+    std::unique_ptr<TestPlatform> platform;
+    QPointer<QWidget> window;
+
+    void start() {
+        platform = std::make_unique<TestPlatform>();
+        platform->messages.allowAny();
+        ResetProgramState(".");
+    }
+    void end() {
+        delete window.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform.reset();
+        ResetProgramState(".");
+    }
+};
 
 }  // namespace quobix::test

@@ -59,21 +59,12 @@ bool xKeys(const QStringList& keys) {
 class TstAltKeysUnderX : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TestPlatform> platform_;
-    QPointer<QWidget> window_;
+    test::WindowTestState state_;
 
 private slots:
     void initTestCase() { test::useEveryWindow(); }
-    void init() {
-        platform_ = std::make_unique<test::TestPlatform>();
-        platform_->messages.allowAny();
-        ResetProgramState(".");
-    }
-    void cleanup() {
-        delete window_.data();
-        platform_.reset();
-        ResetProgramState(".");
-    }
+    void init() { state_.start(); }
+    void cleanup() { state_.end(); }
 
     void anUnshownLetterTypesNothing_data() {
         QTest::addColumn<QString>("key");
@@ -89,9 +80,9 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, box);
         QFETCH(QString, letter);
-        window_ = test::showWindowOf<QWidget>(key);
-        QVERIFY(window_);
-        auto* edit = test::child<QLineEdit>(window_, box);
+        state_.window = test::showWindowOf<QWidget>(key);
+        QVERIFY(state_.window);
+        auto* edit = test::child<QLineEdit>(state_.window, box);
         QVERIFY(edit);
         edit->setFocus(Qt::TabFocusReason);
         edit->selectAll();
@@ -103,18 +94,18 @@ private slots:
     }
 
     void altFFromAnUncheckedXOpensTheMenuWithoutAWord() {
-        window_ = test::showWindowOf<QWidget>("Circuit-Complex Math Calculator");
-        QVERIFY(window_);
-        auto* x = test::child<QLineEdit>(window_, "txtRegisterRe(0)");
+        state_.window = test::showWindowOf<QWidget>("Circuit-Complex Math Calculator");
+        QVERIFY(state_.window);
+        auto* x = test::child<QLineEdit>(state_.window, "txtRegisterRe(0)");
         x->setFocus(Qt::TabFocusReason);
         QVERIFY(xKeys({"1", "comma", "2"}));
         QCOMPARE(x->text(), QString("1,2"));
         QVERIFY(xKeys({"alt+f"}));
         QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
-        QCOMPARE(platform_->messages.count(), 0);
+        QCOMPARE(state_.platform->messages.count(), 0);
         for (int i = 0; i < 2 && test::focusWidget() != x; ++i) QVERIFY(xKeys({"Escape"}));
         QCOMPARE(test::focusWidget(), x);
-        QCOMPARE(platform_->messages.count(), 0);
+        QCOMPARE(state_.platform->messages.count(), 0);
     }
 };
 

@@ -67,19 +67,12 @@ QStringList unshownLettersThatAct(const QWidget* window, const QWidget* barOwner
 class TstAltLetters : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TestPlatform> platform_;
+    test::WindowTestState state_;
 
 private slots:
     void initTestCase() { test::useEveryWindow(); }
-    void init() {
-        platform_ = std::make_unique<test::TestPlatform>();
-        platform_->messages.allowAny();
-        ResetProgramState(".");
-    }
-    void cleanup() {
-        platform_.reset();
-        ResetProgramState(".");
-    }
+    void init() { state_.start(); }
+    void cleanup() { state_.end(); }
 
     void anUnshownLetterDoesNothingInAnyWindow() {
         QStringList acted;

@@ -59,23 +59,16 @@ bool tabTo(const QWidget* w) {
 class TstFocusShown : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TestPlatform> platform_;
-    QPointer<QWidget> window_, dialog_;
+    test::WindowTestState state_;
+    QPointer<QWidget> dialog_;
 
 private slots:
     void initTestCase() { test::useEveryWindow(); }
-    void init() {
-        platform_ = std::make_unique<test::TestPlatform>();
-        platform_->messages.allowAny();
-        ResetProgramState(".");
-    }
+    void init() { state_.start(); }
     void cleanup() {
         delete preferencesDialog();
         delete dialog_.data();
-        delete window_.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        platform_.reset();
-        ResetProgramState(".");
+        state_.end();
     }
 
     void aDialogsDefaultButtonShowsTheFocus_data() {
@@ -93,10 +86,10 @@ private slots:
             ShowPreferences();
             dialog = preferencesDialog();
         } else {
-            window_ = test::showWindowOf<QWidget>("Signal-VizezOzuz");
-            QVERIFY(window_);
-            window_->findChild<QAction*>(opener)->trigger();
-            QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != window_);
+            state_.window = test::showWindowOf<QWidget>("Signal-VizezOzuz");
+            QVERIFY(state_.window);
+            state_.window->findChild<QAction*>(opener)->trigger();
+            QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != state_.window);
             dialog = dialog_ = QApplication::activeWindow();
         }
         QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -127,10 +120,10 @@ private slots:
 
     // The parameter tree reached by Tab: a frame of its own plainly seen.
     void theAnalysersTreeShowsTheFocusPlainly() {
-        window_ = test::showWindowOf<QWidget>("Circuit-Zizudazidi Z-Udodidivud");
-        QVERIFY(window_);
+        state_.window = test::showWindowOf<QWidget>("Circuit-Zizudazidi Z-Udodidivud");
+        QVERIFY(state_.window);
         QTreeWidget* tree = nullptr;
-        for (QTreeWidget* t : window_->findChildren<QTreeWidget*>())
+        for (QTreeWidget* t : state_.window->findChildren<QTreeWidget*>())
             if (t->isVisible()) tree = t;
         QVERIFY(tree);
         const QImage without = shotOf(tree);
