@@ -6,7 +6,6 @@
 #include "QtTestSupport.h"
 
 #include "EveryWindow.h"
-#include "core/Globals.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,7 +13,6 @@
 #include <QPointer>
 #include <QProcess>
 
-#include <memory>
 
 using namespace quobix;
 

@@ -5,7 +5,6 @@
 #include "QtTestSupport.h"
 
 #include "EveryWindow.h"
-#include "core/Globals.h"
 #include "shell/ListBarContent.h"
 #include "shell/frmQuobixmain.h"
 
@@ -15,7 +14,6 @@
 #include <QMenuBar>
 #include <QPointer>
 
-#include <memory>
 
 using namespace quobix;
 using namespace quobix::shell;

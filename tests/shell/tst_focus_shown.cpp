@@ -4,7 +4,6 @@
 #include "QtTestSupport.h"
 
 #include "EveryWindow.h"
-#include "core/Globals.h"
 #include "core/ui/AccessKeys.h"
 #include "shell/Dialogs.h"
 #include "shell/frmPreferences.h"
@@ -16,7 +15,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include <memory>
 
 using namespace quobix;
 using namespace quobix::shell;
