@@ -1,7 +1,8 @@
 // Every grid that takes a Tab stop shows that it holds the focus: its
 // current cell carries a frame while the grid has the keyboard, reached by
-// Tab from the window's other controls; the analyser's listing shows it
-// after Tab and after Ctrl+End as well.
+// Tab from the window's other controls, and none without it; the analyser's
+// listing shows it after Tab (on its first value) and after Ctrl+End as well.
+// A grid the user types into is walked the same way by every Tab walk.
 #include "QtTestSupport.h"
 
 #include "EveryWindow.h"
@@ -15,11 +16,12 @@
 #include "sparam/frmSparam.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 using namespace quobix;
 using namespace quobix::shell;
