@@ -1,8 +1,10 @@
 // What a key does where the focus stands, sent as a user sends it: Enter on a
 // focused button presses it in calculators, pages and the example note (the
 // complex calculator's Enter stays its Enter key); the list bar shows its
-// place as soon as it holds the focus and Tab passes over the bare backdrop;
-// leaving the complex calculator checks no box of a window that is gone.
+// place as soon as it holds the focus (after F8 from a page too) and Tab
+// passes over the bare backdrop; leaving the complex calculator checks no box
+// of a window that is gone, and its menus opened from x leave the check of x
+// for later.
 #include "QtTestSupport.h"
 
 #include "EveryWindow.h"
