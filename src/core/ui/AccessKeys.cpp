@@ -14,11 +14,11 @@ namespace quobix {
 
 namespace {
 
-// An Alt+letter that reached a control: no access key took it.
+// An Alt+letter (digit, sign) that reached a control: no access key took it.
 bool isUnclaimedAltLetter(QObject* watched, const QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
-    if (key->text().isEmpty() || !watched->isWidgetType()) return false;
+    if (key->text().isEmpty() || !key->text().at(0).isPrint() || !watched->isWidgetType()) return false;
     // An open menu, or the bar walked by the keyboard, reads the letter as its own access key.
     if (qobject_cast<QMenu*>(watched) || qobject_cast<QMenuBar*>(watched)) return false;
     return (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::AltModifier;
