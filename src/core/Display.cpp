@@ -131,8 +131,7 @@ std::string EngUnits(double value, const std::string& unit, bool dBm) {
     } else {
         const platform::MessageRequest box{"Error 201: Internal math over/underflow on Units", platform::MsgButtons::OK,
                                            platform::MsgIcon::Exclamation, "Math error", std::nullopt};
-        EndCalculationOnFailure(RuntimeError(rterr::Overflow, rterr::describe(rterr::Overflow)), {"", box});
-        platform::MsgBox(box.text, box.buttons, box.icon, box.title);
+        ReportOrEndAction(RuntimeError(rterr::Overflow, rterr::describe(rterr::Overflow)), {"", box});
     }
     if (dBm && unit == "W") return "dBm";
     if (prefix == "m" && unit == "F") return "uF";

@@ -1,9 +1,10 @@
 #pragma once
-// One action, one box. While a FirstFailureEnds lives (one calculation of a
-// window that ends on its first failure), a procedure that would report a
-// failure in a box of its own and carry on throws the failure instead: no box,
-// no sound, and the calculation's own failure path is what the user sees. The
-// math-error state is still recorded.
+// One action, one box. The procedures that report a failure of their own in a
+// box (and perhaps a sound) and carry on do it through ReportOrEndAction. While
+// a FirstFailureEnds lives (one calculation of a window that ends on its first
+// failure), that call throws the failure instead: no box, no sound, and the
+// calculation's own failure path is what the user sees. The math-error state
+// is still recorded.
 //
 //   {
 //       FirstFailureEnds oneBox;
@@ -23,9 +24,9 @@
 
 namespace quobix {
 
-// What a reporting procedure would have told of its failure: its sound (empty:
-// none) and its box (none where its boxes are suppressed).
-struct WithheldReport {
+// What a reporting procedure tells of its failure: its sound (empty: none) and
+// its box (none where its boxes are suppressed).
+struct FailureReport {
     std::string sound;
     std::optional<platform::MessageRequest> box;
 };
@@ -39,21 +40,20 @@ public:
 
     // The report of the first failure that ended the calculation, when a
     // reporting procedure ended it (not a failure of the calculation's own).
-    const std::optional<WithheldReport>& withheld() const { return withheld_; }
+    const std::optional<FailureReport>& withheld() const { return withheld_; }
     // Plays the withheld sound and shows the withheld box, as the procedure
     // would have; nothing when nothing was withheld.
     void tell() const;
 
-    // Called by EndCalculationOnFailure: the innermost scope keeps the first report.
-    static void withhold(WithheldReport report);
-
 private:
+    friend void ReportOrEndAction(const RuntimeError& error, const FailureReport& report);
     FirstFailureEnds* outer_;
-    std::optional<WithheldReport> withheld_;
+    std::optional<FailureReport> withheld_;
 };
 
-// Throws error while a FirstFailureEnds lives; the reporting procedures call it
-// before their box, with what they would tell.
-void EndCalculationOnFailure(const RuntimeError& error, WithheldReport report = {});
+// Tells the report (its sound, then its box) and returns, so that the caller
+// carries on; or, while a FirstFailureEnds lives, ends the action: the
+// innermost scope keeps the report if it holds none yet, and error is thrown.
+void ReportOrEndAction(const RuntimeError& error, const FailureReport& report);
 
 }  // namespace quobix

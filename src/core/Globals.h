@@ -3,6 +3,9 @@
 // dialog edits, the math-error state the math procedures report into, and the
 // web-link banner state. Nothing here is saved; ResetProgramState() gives every
 // variable its start-up value in the order the main window's load step uses.
+// The program writes MathErrorFlag, ErrorDetail and RandomizeWebLink but reads
+// none of them: they are kept so that the shared state stays whole, and only
+// tests read them.
 #include <string>
 
 namespace quobix {
@@ -20,18 +23,21 @@ inline int SigFigs = 3;
 inline double TjMaxTrip = 150.0;         // degrees C
 inline std::string DecimalSeparator = ".";
 
-// Math-error state, written by every report of the math procedures
-// (core/MathError.h). Calculations take a report through MathErrorWatch:
-// nothing reads MathErrorFlag, and ErrorDetail is read only by the report's
-// own box.
+// Math-error state. Every report of the math procedures (core/MathError.h)
+// sets MathErrorFlag and writes its text to ErrorDetail; start-up clears both,
+// and the detector windows clear the flag as they load and as a plot closes.
+// They are the record of the last report, which tests read to see that a
+// procedure reported; the program reads neither (a calculation takes its
+// reports through MathErrorWatch, and the report's box is given its text).
 inline bool MathErrorFlag = false;
 inline std::string ErrorDetail;
+// Read by the math procedures: set, they play their sound but show no box.
 inline bool SuppressMathErrors = false;
 
 // Web-link banner state (filled by InitWebLink, core/Links.h).
 // The switch that would have a calculator window pick a fresh banner as it
-// loads. It is cleared at start and nothing sets it, so no window reads it:
-// the banner InitWebLink chooses at start holds for the whole run.
+// loads. It is cleared at start; nothing sets it and nothing reads it: the
+// banner InitWebLink chooses at start holds for the whole run.
 inline bool RandomizeWebLink = false;
 inline std::string WebLinkCaption;
 inline float WebLinkForeColor = 0.0f;    // colour number red + 256 green + 65536 blue

@@ -3,7 +3,8 @@
 // MathErrorFlag and ErrorDetail ("Sys Error <code>-<number>  <description>"),
 // plays "ding.wav" (even when boxes are suppressed), shows the text in an
 // exclamation box titled "Unexpected math error." unless SuppressMathErrors,
-// and carries on with its next step.
+// and carries on with its next step; inside a FirstFailureEnds it ends the
+// action instead (ReportOrEndAction, core/FirstFailureEnds.h).
 // Steps run under this convention through StepRunner's ReportMathError policy:
 //
 //   StepRunner math(StepPolicy::ReportMathError);
@@ -21,16 +22,15 @@ void ReportMathErrorText(const std::string& detail);
 
 // The other convention, of the display, standard-value and unit procedures that
 // catch their own faults: an OK box with no icon and the program's title,
-// "Error <code>-<number>  <description>" (code "SV0" ... "SV9"). The math-error
-// state is left alone.
+// "Error <code>-<number>  <description>" (code "SV0" ... "SV9"), or the end of
+// the action inside a FirstFailureEnds. The math-error state is left alone.
 void ReportCaughtFault(const std::string& code, const RuntimeError& error);
 
 // What the math procedures reported while a calculation ran, so that the
-// calculation can return it with its results. This is how a report is read
-// today: MathErrorFlag is set by every report and cleared at start-up and by
-// the detector windows (as they load and as a plot closes), but nothing reads
-// it, and ErrorDetail is read only by the report's own box. Every watch alive
-// sees every report (watches nest).
+// calculation can return it with its results. This is the only way the program
+// reads a report: every report also writes MathErrorFlag and ErrorDetail
+// (core/Globals.h), but the program reads neither. Every watch alive sees
+// every report (watches nest).
 //
 //   MathErrorWatch watch;
 //   const double v = BesselI0(x);

@@ -22,9 +22,7 @@ double evaluate(Formula formula) {
         const platform::MessageRequest box{
             "Sys Error #" + std::to_string(e.number) + "  " + e.description + "\r\rCheck input data.",
             platform::MsgButtons::OK, platform::MsgIcon::Exclamation, "Unexpected math error.", std::nullopt};
-        EndCalculationOnFailure(e, {"ding.wav", box});
-        PlaySoundFile("ding.wav");
-        platform::MsgBox(box.text, box.buttons, box.icon, box.title);
+        ReportOrEndAction(e, {"ding.wav", box});
         return 0.0;
     }
 }

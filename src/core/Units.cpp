@@ -198,8 +198,7 @@ double ConvertUnits(double value, const std::string& unit, int toBase) {
         const platform::MessageRequest box{"System Error 101 (Unit misspelled or out of range)",
                                            platform::MsgButtons::OK, platform::MsgIcon::None, platform::kProgramTitle,
                                            std::nullopt};
-        EndCalculationOnFailure(RuntimeError(rterr::InvalidCall, rterr::describe(rterr::InvalidCall)), {"", box});
-        platform::MsgBox(box.text);
+        ReportOrEndAction(RuntimeError(rterr::InvalidCall, rterr::describe(rterr::InvalidCall)), {"", box});
         return 0.0;
     }
     if (toBase != kToBase && toBase != kFromBase) return 0.0;

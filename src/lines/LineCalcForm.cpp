@@ -111,6 +111,27 @@ void LineCalcForm::CalcZ0() {
     emptyStatusPanel(1);
     emptyStatusPanel(2);
     if (!checkInputs()) return;
+    if (!failedRunShowsNoResult()) {
+        analyse();
+        return;
+    }
+    // A conversion that would report a fault in a box of its own ends the run
+    // instead: its box is the one report, and no result stands beside it.
+    const FirstFailureEnds oneReport;
+    try {
+        analyse();
+    } catch (const RuntimeError&) {
+        oneReport.tell();
+        LineLabels none;
+        none.HasElectLength = true;  // every label emptied, the electrical length too
+        showLineResults(none, false);
+        showDerived(none, false);
+        const auto& told = oneReport.withheld();
+        showVerdicts({{failurePanel(), Lamp::Red, told && told->box ? told->box->text : std::string(), {}}});
+    }
+}
+
+void LineCalcForm::analyse() {
     length_ = boxNumber(txtLength_).value_or(0.0);
     freqSI_ = ConvertUnits(boxNumber(txtFreq_).value_or(0.0), FreqUnits(), true);
 
@@ -123,17 +144,18 @@ void LineCalcForm::CalcZ0() {
         reportOutOfRange();
         refusal = refusalText();
     }
-    const bool shown = refusal.empty();
 
     const LineDerived derived =
         DeriveLineQuantities(velocityPermittivity(), freqSI_, length_, LengthUnits(), AngleUnits());
+    const bool failed = r.failed() || derived.failed();
+    const bool shown = refusal.empty() && !(failed && failedRunShowsNoResult());
     const LineLabels labels =
         FormatLineLabels(formats(), r.Z0, keff_, derived, AngleUnits(),
                          [this](const std::string& text) { return fitsWidget(lblWavelength_, text); });
     showLineResults(labels, shown);
     showDerived(labels, shown);
 
-    const bool normal = !r.failed() && shown && !derived.failed();
+    const bool normal = !failed && refusal.empty();
     showVerdicts(LineVerdicts(r, derived, refusal, normal ? warnings() : Verdicts{}, failurePanel()));
 }
 

@@ -8,8 +8,10 @@
 //   CalcZ0: empty both status panels; checkInputs() (the first failing box
 //   stops); read frequency and length; runLineFunction(); velocity,
 //   wavelength, length in wavelengths and electrical length; the labels
-//   (showLineResults() writes the window's own); then the verdicts: each
-//   failed step's red text, a refusal, or "Normal" and warnings().
+//   (showLineResults() writes the window's own); then the verdicts: the
+//   failure's red text (once), a refusal, or "Normal" and warnings(). A
+//   window whose failed runs show no result has every result label emptied
+//   after a failure, and a conversion's own box ends its run.
 //
 // A line window supplies only its boxes (placed on client()), checkInputs(),
 // runLineFunction(), formats(), showLineResults(), warnings(), and, where it
@@ -97,6 +99,9 @@ protected:
     virtual Verdicts warnings() const { return {}; }
     // The status panel of the window's failures and refusals.
     virtual int failurePanel() const { return 2; }
+    // Whether a run that fails shows none of its results (the window's own
+    // labels are emptied as after a refusal) and is told in one box or sound.
+    virtual bool failedRunShowsNoResult() const { return false; }
     // What the velocity is derived from: Keff, or Er for a TEM line.
     virtual double velocityPermittivity() const { return keff_; }
     // A line function that refused its inputs (LineResult::OutOfRange) shows
@@ -168,6 +173,8 @@ private:
         const char* shown;
         const char* code;
     };
+    // CalcZ0 after the checks: conversions, line function, labels, verdicts.
+    void analyse();
     void buildDielectricList();
     void buildMenus();
     void takeRowEr();

@@ -41,6 +41,7 @@ protected:
     // from 0.001 to 1000 with the focus on the width when it fails.
     bool checkInputs() override;
     void showLineResults(const LineLabels& labels, bool shown) override;
+    bool failedRunShowsNoResult() const override { return true; }
     // The ratio shown in the ratio label (W/H or the shape factor).
     virtual double ratioValue() const = 0;
 

@@ -248,9 +248,9 @@ bool frmAmplifierEfficiency::checkInputs(int calcMode) {
 }
 
 // Every result is written from the calculation that follows, or stays empty
-// when it ended on a failure before forming it: no figure of an earlier
-// calculation stands beside the new ones under the red lamp. The RF box the
-// mode computes is one of those results.
+// when it failed: no figure of an earlier calculation, nor of a step before
+// the failure, stands under the red lamp. The RF box the mode computes is one
+// of those results.
 void frmAmplifierEfficiency::emptyResults(int calcMode) {
     for (QLabel* l : {lblDutyCycle_, lblPv1_, lblPv2_, lblPdc_, lblPdiss_, lblSimpleEfficiency_, lblPAE_}) l->clear();
     QLineEdit* open[] = {txtGain_, txtPin_, txtPout_};

@@ -23,8 +23,8 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 
 // One key, one box: the first failure of a procedure the key runs ends the
-// key with that procedure's own report, told once; the panel and the
-// registers stay as they were.
+// key with that procedure's own report, told once; the registers stay as they
+// were, and the caller says what its panel then shows.
 bool frmComplexMath::oneKeyOneBox(const std::function<void()>& work) {
     const FirstFailureEnds oneBox;
     try {
@@ -67,7 +67,12 @@ void frmComplexMath::readOut(ReadOutButton button) {
     }
     model_.FreqSI = static_cast<float>(ConvertUnits(*boxNumber(txtFreq_), FreqUnit_, true));
     CircuitReadOut r;
-    if (!oneKeyOneBox([&] { r = ReadOutCircuit(button, x, model_.FreqSI); })) return;
+    if (!oneKeyOneBox([&] { r = ReadOutCircuit(button, x, model_.FreqSI); })) {
+        // Told in its box: no value, and no unit of an earlier read-out, stays.
+        for (QLineEdit* value : {txtResistor_, txtReactive_}) value->clear();
+        for (QLabel* unit : {lblRunits_, lblXunits_}) unit->clear();
+        return;
+    }
     if (r.nothing) return;
     setCircuitPicture(r.code);
     model_.SelectedCircuit = r.code;

@@ -56,8 +56,8 @@ const std::vector<Placement> kControls = {
     {"lblPdiss", Ctl::Result, 1200, 5140, 1300, 300, "", "", {}, Bold},
     {"lblPdissUnits", Ctl::Label, 2600, 5140, 600, 300, "[mW]"},
     {"", Ctl::Label, 3200, 5140, 3000, 300, "(Total power dissipated as heat)"},
-    // The thermal path and its boxes, wide enough for a temperature beyond
-    // the ordinary in scientific form ("1.00E+300").
+    // The thermal path and its boxes, wide enough for a value typed in
+    // scientific form at the top of the range ("1.00E+300").
     {"imgThermalPath", Ctl::Picture, 4300, 2150, 3700, 2900, ":/pictures/thermal-path.svg"},
     {"", Ctl::Caption, 8000, 2250, 900, 300, "Tj ="},
     {"txtTjn", Ctl::Edit, kTempBox, 2250, kTempBoxW, 300, "", "Enter device junction temperaure"},
@@ -195,9 +195,11 @@ void frmDeviceThermal::temperatureStep(TempBox which) {
     in.tjMaxTrip = TjMaxTrip;
     in.limitText = shell::TjMaxTripText().toStdString();
     const TemperatureResult r = CalcTemperatures(in);
-    // A temperature wider than its box shows in scientific form from its first character.
+    // Each temperature box is an input too: it keeps the whole number, so
+    // that Enter in it gives back the same temperatures, and a text wider
+    // than the box shows its leading digits.
     auto show = [](QLineEdit* b, const std::optional<double>& t) {
-        if (t) setTextFromStart(b, fittedNumber(b, *t, "0."));
+        if (t) setTextFromStart(b, QString::fromStdString(Format(*t, "0.")));
     };
     show(txtTa_, r.ta);
     show(txtTcase_, r.tcase);

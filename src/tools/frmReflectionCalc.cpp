@@ -17,8 +17,6 @@
 #include <QMenu>
 #include <QTimer>
 
-#include <cmath>
-
 namespace quobix::tools {
 
 namespace {
@@ -179,12 +177,12 @@ bool frmReflectionCalc::boxEvent(QObject* watched, QEvent* event) {
 }
 
 void frmReflectionCalc::showValue(QLineEdit* box, const ReflValue& value, const char* pattern) {
-    if (value.isNumber()) {
-        // A value wider than its box in the pattern shows in the fitting
-        // rule's scientific form, never with its leading digits out of view.
-        const double v = value.number();
-        setTextFromStart(box, std::isfinite(v) ? fittedNumber(box, v, pattern) : qs(FormatValue(v, pattern)));
-    } else
+    if (value.isNumber())
+        // Every box is an input too: it keeps the whole text of its pattern,
+        // so that Enter in it gives back the same results, and a text wider
+        // than the box shows its leading digits.
+        setTextFromStart(box, qs(FormatValue(value.number(), pattern)));
+    else
         box->setText(QString::fromStdString(value.text()));  // a text as it stands; empty after a failure
 }
 

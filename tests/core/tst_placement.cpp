@@ -1,9 +1,12 @@
 // Controls made from a placement table: a button caption wider than its
-// button is set in smaller type instead of being clipped.
+// button is set in smaller type instead of being clipped; the alignment a row
+// asks for holds for edit boxes as for labels.
 #include "core/ui/Placement.h"
 #include "core/ui/Twips.h"
 
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QtTest>
@@ -33,6 +36,21 @@ private slots:
         }
         // A caption with room keeps the window's type.
         QCOMPARE(c.get<QPushButton>("cmdWide")->font(), parent.font());
+    }
+
+    void alignmentHoldsForLabelsAndEditBoxes() {
+        QWidget parent;
+        const PlacedControls c = placeControls(&parent, {
+            {"txtPlain", Ctl::Edit, 0, 0, 1000, 300},
+            {"txtRight", Ctl::Edit, 0, 400, 1000, 300, "", "", {}, AlignRight},
+            {"txtCentre", Ctl::Edit, 0, 800, 1000, 300, "", "", {}, AlignCenter},
+            {"lblRight", Ctl::Label, 0, 1200, 1000, 300, "", "", {}, AlignRight},
+        });
+        const auto horizontal = [](Qt::Alignment a) { return a & Qt::AlignHorizontal_Mask; };
+        QCOMPARE(horizontal(c.get<QLineEdit>("txtPlain")->alignment()), QLineEdit().alignment() & Qt::AlignHorizontal_Mask);
+        QCOMPARE(horizontal(c.get<QLineEdit>("txtRight")->alignment()), Qt::AlignRight);
+        QCOMPARE(horizontal(c.get<QLineEdit>("txtCentre")->alignment()), Qt::AlignHCenter);
+        QCOMPARE(horizontal(c.get<QLabel>("lblRight")->alignment()), Qt::AlignRight);
     }
 };
 

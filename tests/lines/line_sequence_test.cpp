@@ -131,8 +131,9 @@ TEST(LineWarnings, EveryWarningSoundsOnceInPanelOne) {
     }
 }
 
-// The verdicts of one calculation: failures in panel 2 (one sound each), a
-// refusal without sound, else "Normal" then the warnings in rule order.
+// The verdicts of one calculation: a failure in panel 2 (one sound, however
+// many steps failed), a refusal without sound, else "Normal" then the
+// warnings in rule order.
 TEST(LineVerdicts, FailuresRefusalsAndWarningsInOrder) {
     const Verdicts warn = StriplineWarnings(6.0, 0.3);
     LineResult ok;
@@ -149,8 +150,7 @@ TEST(LineVerdicts, FailuresRefusalsAndWarningsInOrder) {
         {"normal, no warnings", ok, "", {Verdict::normal()}},
         {"normal, then each warning", ok, "",
          {Verdict::normal(), warn[0], warn[1], warn[2]}},
-        {"two failed steps", failedTwice, "",
-         {Verdict::warn(2, R, "B01"), Verdict::warn(2, R, "B01")}},
+        {"two failed steps", failedTwice, "", {Verdict::warn(2, R, "B01")}},
         {"refused", ok, "Out of range", {{2, R, "Out of range", ""}}},
     };
     for (const Case& c : cases) {
@@ -159,7 +159,7 @@ TEST(LineVerdicts, FailuresRefusalsAndWarningsInOrder) {
             << c.name;
     }
     // Warnings never follow a failure: the failure is the verdict.
-    EXPECT_EQ(LineVerdicts(failedTwice, LineDerived{}, "", warn).size(), 2u);
+    EXPECT_EQ(LineVerdicts(failedTwice, LineDerived{}, "", warn).size(), 1u);
     // A good line result whose wavelength overflowed (1E-300 Hz) fails once,
     // with the window's text; after a failed line function it adds nothing.
     LineResult good;
@@ -167,7 +167,7 @@ TEST(LineVerdicts, FailuresRefusalsAndWarningsInOrder) {
     const LineDerived overflowed = DeriveLineQuantities(1.0, 1e-300, 1000, "mil", "deg");
     ASSERT_TRUE(overflowed.failed());
     EXPECT_EQ(LineVerdicts(good, overflowed, "", {}), (Verdicts{Verdict::warn(2, R, "B01")}));
-    EXPECT_EQ(LineVerdicts(failedTwice, overflowed, "", {}).size(), 2u);
+    EXPECT_EQ(LineVerdicts(failedTwice, overflowed, "", {}).size(), 1u);
 }
 
 // A derived quantity that fails after a good line result shows the result's

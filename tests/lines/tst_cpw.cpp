@@ -125,7 +125,7 @@ private slots:
     void overflowingSubstrateTermIsOneFailureWithoutABox() {
         // (W + 2G)/H above about 904 (here 1333): tanh of the outer width
         // overflows. The calculation shows one verdict, the red B01 text with
-        // one sound, and no message box at all.
+        // one sound, no message box at all, and no result.
         fill(window, {{"txtHeight", "0.015"}});
         calculate(window);
         QCOMPARE(platform->messages.count(), 0);
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(panelText(window, 2), QString("Unexpected math error (B01). Combination of W, G, H, T, or Er out of range."));
         QVERIFY(!panelShown(window, 1));
         QCOMPARE(platform->sounds.played, (std::vector<std::string>{"ding.wav"}));
-        QCOMPARE(label(window, "lblZ0"), QString("  0.0"));
+        QCOMPARE(results(), (QStringList{"", "", "", "  0.500", "", "", ""}));  // the shape factor of W and G alone
     }
 };
 

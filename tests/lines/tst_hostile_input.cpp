@@ -20,7 +20,8 @@ class TstHostileInput : public QObject, public LineWindowFixture {
     }
 
     // A frequency so low that the wavelength overflows is a failure of the
-    // window, not a "Normal" result beside an empty or zero wavelength.
+    // window, not a "Normal" result beside an empty or zero wavelength, and
+    // no result of the run stands beside it.
     void overflowingWavelength(const QString& key) {
         QVERIFY(openWindow(key));
         platform->sounds.played.clear();
@@ -33,7 +34,7 @@ class TstHostileInput : public QObject, public LineWindowFixture {
         QCOMPARE(label(window, "lblWavelength"), QString());
         QCOMPARE(label(window, "lblFractLambda"), QString());
         QCOMPARE(label(window, "lblElectLength"), QString());
-        QVERIFY(!label(window, "lblZ0").isEmpty());
+        QCOMPARE(label(window, "lblZ0"), QString());
         QCOMPARE(platform->sounds.played, std::vector<std::string>{"ding.wav"});
         QVERIFY(closeWindow());
     }

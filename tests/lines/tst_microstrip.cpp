@@ -149,16 +149,16 @@ private slots:
         QVERIFY(!IsMarkedInvalid(box(window, "txtWidth")) && !IsMarkedInvalid(box(window, "txtHeight")));
     }
 
+    // The failure path shows no result: neither a Z0 of 0 nor the Keff the
+    // line function left.
     void singularBandTakesTheFailurePath_data() {
         QTest::addColumn<QString>("er");
-        QTest::addColumn<QString>("keff");
-        QTest::newRow("power of a negative base") << "1.03" << "  1.021";
-        QTest::newRow("implausible dispersion factor") << "1.0312" << "  1.022";
-        QTest::newRow("dispersion beyond a near-air line") << "1.035" << "  1.025";
+        QTest::newRow("power of a negative base") << "1.03";
+        QTest::newRow("implausible dispersion factor") << "1.0312";
+        QTest::newRow("dispersion beyond a near-air line") << "1.035";
     }
     void singularBandTakesTheFailurePath() {
         QFETCH(QString, er);
-        QFETCH(QString, keff);
         list(window, "cbofpLengthUnits")->setSelectedRow(4);  // mm
         customEr(window, er);
         fill(window, {{"txtWidth", "1"}, {"txtHeight", "1"}, {"txtThickness", "0"}, {"txtFreq", "30"}});
@@ -167,8 +167,8 @@ private slots:
         QCOMPARE(panelLamp(window, 2), Lamp::Red);
         QVERIFY(!panelShown(window, 1));
         QVERIFY(!window->isBannerShown());
-        QCOMPARE(label(window, "lblZ0"), QString("  0.00"));
-        QCOMPARE(label(window, "lblKeff"), keff);
+        QCOMPARE(label(window, "lblZ0"), QString());
+        QCOMPARE(label(window, "lblKeff"), QString());
         QCOMPARE(dings(), 1);
         for (const QString& text : results()) QVERIFY2(!text.contains("nan", Qt::CaseInsensitive), qPrintable(text));
     }

@@ -134,13 +134,13 @@ private slots:
         QTest::newRow("reflection: Zs 123456.789, |Gamma| 0.99999999")
             << QStringLiteral("Signal-Reflectometer")
             << QStringList{"txtZ0=123456.789", "txtGamma=0.99999999", "key:Return"}
-            << QStringList{"txtSWR~199999998", "txtGamma", "txtZload", "txtYload", "txtRl",
-                           "txtLmm",           "txtTmag",  "txtTdB"};
+            << QStringList{"<txtSWR~199999998", "<txtGamma", "<txtZload", "<txtYload", "<txtRl",
+                           "<txtLmm",           "<txtTmag",  "<txtTdB"};
 
         QTest::newRow("device thermal: Vin 999, Iin 99999, Ta 25")
             << QStringLiteral("Reliability-Device Thermal Calc")
             << QStringList{"txtVs=999", "txtIs=99999", "txtTa=25", "key:Return"}
-            << QStringList{"txtTjn~24175577", "txtTcase", "txtTa", "lblPdc", "lblPrf", "lblPdiss"};
+            << QStringList{"<txtTjn~24175577", "<txtTcase", "<txtTa", "lblPdc", "lblPrf", "lblPdiss"};
     }
     void resultsReadFromTheirFirstCharacter() {
         QFETCH(QString, key);

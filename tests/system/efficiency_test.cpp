@@ -120,33 +120,29 @@ TEST_F(EfficiencyTest, CautionJudgesTheShownTemperature) {
     EXPECT_EQ(CalcEfficiency(in).verdicts.front().lamp, Lamp::Yel);
 }
 
-TEST_F(EfficiencyTest, MathErrorsEndOnTheRedPath) {
+// Whichever step fails, the calculation ends red with no result at all.
+TEST_F(EfficiencyTest, MathErrorsEndOnTheRedPathWithNoResult) {
     const Verdicts red{{3, Lamp::Red, kEfficiencyMathError, "ding.wav"}};
-    // A level whose power of ten overflows: no efficiency computed from 0 mW.
-    EfficiencyInputs in = efficiencyDefaults();
-    in.pout = 4000;
-    EfficiencyResult r = CalcEfficiency(in);
-    EXPECT_EQ(r.verdicts, red);
-    EXPECT_TRUE(r.pdc.has_value());
-    EXPECT_FALSE(r.po.has_value());
-    EXPECT_FALSE(r.efficiency.has_value());
-    EXPECT_FALSE(r.tj.has_value());
-    // Supply power beyond the double range.
-    in = efficiencyDefaults();
-    in.v1 = 1e300;
-    in.i1 = 1e300;
-    r = CalcEfficiency(in);
-    EXPECT_EQ(r.verdicts, red);
-    EXPECT_TRUE(r.dutyPercent.has_value());
-    EXPECT_FALSE(r.pv1.has_value());
-    // A supply power that underflows to 0: efficiency would divide by zero.
-    in = efficiencyDefaults();
-    in.v1 = 1e-200;
-    in.i1 = 1e-200;
-    r = CalcEfficiency(in);
-    EXPECT_EQ(r.verdicts, red);
-    EXPECT_TRUE(r.pdiss.has_value());
-    EXPECT_FALSE(r.efficiency.has_value());
+    struct Case {
+        const char* what;
+        void (*change)(EfficiencyInputs&);
+    };
+    const Case cases[] = {
+        {"a level whose power of ten overflows", [](EfficiencyInputs& in) { in.pout = 4000; }},
+        {"a supply power beyond the double range", [](EfficiencyInputs& in) { in.v1 = in.i1 = 1e300; }},
+        {"a supply power that underflows to 0", [](EfficiencyInputs& in) { in.v1 = in.i1 = 1e-200; }},
+        {"a supply power too small to divide by", [](EfficiencyInputs& in) { in.v1 = 4.9e-324; }},
+        {"an input level of 1E300", [](EfficiencyInputs& in) { in.pin = 1e300; }},
+    };
+    for (const Case& c : cases) {
+        EfficiencyInputs in = efficiencyDefaults();
+        c.change(in);
+        const EfficiencyResult r = CalcEfficiency(in);
+        EXPECT_EQ(r.verdicts, red) << c.what;
+        EXPECT_FALSE(r.dutyPercent || r.openBoxText || r.pv1 || r.pv2 || r.pdc || r.po || r.pi || r.pdiss ||
+                     r.efficiency || r.pae || r.tj)
+            << c.what;
+    }
 }
 
 TEST_F(EfficiencyTest, DbmToMilliwatts) {

@@ -119,40 +119,34 @@ private slots:
         QVERIFY(!IsMarkedInvalid(box("txtPulseWidth")));
     }
 
-    void overflowingLevelEndsRed() {
-        calculate();
-        fill({{"txtPout", "4000"}});
-        calculate();
+    // After a full set of results, a calculation that fails at any step ends
+    // red with one sound and no box, and every result stays empty: none of the
+    // earlier run, none of the steps before the failure. Typed and pressed as
+    // a user does ("box=text" in turn, then F4).
+    void failedCalculationShowsNoResult_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("supply power too small to divide by") << QStringList{"txtV1=4.9E-324"};
+        QTest::newRow("output level whose power overflows") << QStringList{"txtPout=4000"};
+        QTest::newRow("input level 1E300") << QStringList{"txtPin=1E300"};
+        QTest::newRow("supply power beyond the range") << QStringList{"txtV1=1E300", "txtI1=1E300"};
+    }
+    void failedCalculationShowsNoResult() {
+        QFETCH(QStringList, typed);
+        pressF4();
+        QCOMPARE(results(), defaults);
+        platform->sounds.played.clear();
+        QLineEdit* last = nullptr;
+        for (const QString& t : typed) {
+            last = box(qPrintable(t.section('=', 0, 0)));
+            quobix::test::typeInto(last, t.section('=', 1));
+        }
+        QTest::keyClick(last, Qt::Key_F4);
         QCOMPARE(panelText(3), QString("Unexpected math error (015). "));
         QCOMPARE(panelLamp(3), Lamp::Red);
         QVERIFY(!panelShown(1));
         QVERIFY(!window->isBannerShown());
-        // Written before the failing step: the gain and the supply powers;
-        // after it nothing, and nothing of the calculation before stays.
-        QCOMPARE(text("txtGain"), QString("3996"));
-        QCOMPARE(text("lblPdc"), QString("456"));
-        QCOMPARE(text("lblSimpleEfficiency"), QString(""));
-        QCOMPARE(text("txtTjn"), QString(""));
+        QCOMPARE(results(), (QStringList{"", "", "", "", "", "", "", "", ""}));
         QCOMPARE(sounds(), (std::vector<std::string>{"ding.wav"}));
-        QCOMPARE(platform->messages.count(), 0);
-    }
-
-    // Pin 10, F4, then Pin 1E300, F4: the red lamp stands beside no result the
-    // failed calculation did not form, typed and pressed as a user does.
-    void failedCalculationLeavesNoEarlierResult() {
-        QLineEdit* pin = box("txtPin");
-        quobix::test::typeInto(pin, "10");
-        QTest::keyClick(pin, Qt::Key_F4);
-        QCOMPARE(text("lblPAE"), QString("35.9%"));
-        QCOMPARE(text("lblPdiss"), QString("292.22"));
-        QCOMPARE(text("txtTjn"), QString("136."));
-        quobix::test::typeInto(pin, "1E300");
-        QTest::keyClick(pin, Qt::Key_F4);
-        QCOMPARE(panelText(3), QString("Unexpected math error (015). "));
-        QCOMPARE(panelLamp(3), Lamp::Red);
-        QCOMPARE(text("txtGain"), QString("-1E+300"));  // formed before the failing step
-        for (const char* name : {"lblPdiss", "lblSimpleEfficiency", "lblPAE", "txtTjn"})
-            QVERIFY2(text(name).isEmpty(), name);
         QCOMPARE(platform->messages.count(), 0);
     }
 

@@ -62,6 +62,14 @@ private slots:
     }
 
     // x takes the typed text when it is committed; Enter from the box pushes.
+    // The fourteen registers and the decimals box stand right-aligned.
+    void registersStandRightAligned() {
+        QList<QLineEdit*> boxes{box("txtDecimalPlaces")};
+        for (int i = 0; i < 7; ++i) boxes << re(i) << im(i);
+        for (QLineEdit* b : boxes)
+            QVERIFY2((b->alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignRight, qPrintable(b->objectName()));
+    }
+
     void typingAndEnter() {
         typeX("1", "2");
         QTest::keyClick(im(0), Qt::Key_Return);
@@ -364,6 +372,27 @@ private slots:
         platform->messages.expect(MsgResult::OK, "Click 'Select equivalent circuit'");
         press("cmdZfromSeries");
         QCOMPARE(platform->messages.last().title, std::string("No circuit selected"));
+    }
+
+    // A read-out that fails tells it in one box and shows no value and no
+    // unit: nothing of the read-out before stays beside it.
+    void failedReadOutShowsNoValueOrUnit_data() {
+        QTest::addColumn<QString>("key");
+        for (const char* k : {"cmdEquivSeriesZ", "cmdEquivParallelZ", "cmdEquivParallelY", "cmdEquivSeriesY"})
+            QTest::newRow(k) << k;
+    }
+    void failedReadOutShowsNoValueOrUnit() {
+        QFETCH(QString, key);
+        typeX("0.05", "-50");
+        press("cmdEquivSeriesZ");
+        QCOMPARE((QStringList{text("txtResistor"), text("lblRunits"), text("txtReactive"), text("lblXunits")}),
+                 (QStringList{"  50.00", "mOhm", "  3.18", "pF"}));
+        platform->messages.allowAny();
+        typeX("1E-30", "1E-30");
+        press(qPrintable(key));
+        QCOMPARE(platform->messages.count(), 1);
+        QCOMPARE((QStringList{text("txtResistor"), text("lblRunits"), text("txtReactive"), text("lblXunits")}),
+                 (QStringList{"", "", "", ""}));
     }
 
     void readOutRefusesFrequency() {

@@ -140,14 +140,27 @@ private slots:
             QVERIFY2(quobix::test::labelTextFits(quobix::test::child<QLabel>(window, name)), name);
     }
 
-    // A temperature beyond the ordinary shows in scientific form, and the
-    // temperature boxes are wide enough for the widest such text.
+    // The temperature and resistance boxes are wide enough for a value typed
+    // in scientific form at the top of the range.
     void temperatureBoxesHoldTheirWidestText() {
         for (const char* name : {"txtTjn", "txtTcase", "txtTa", "txtThetaJc", "txtThetaCa"}) {
             QLineEdit* b = box(name);
             QVERIFY2(b->fontMetrics().horizontalAdvance(QStringLiteral("1.00E+300")) <= quobix::test::boxTextRoom(b),
                      name);
         }
+    }
+
+    // Each temperature box is an input too: Enter in the junction box on the
+    // temperature the window wrote gives back the heatsink temperature typed.
+    void writtenBackTemperaturesGiveTheSameResults() {
+        enter("txtTa", "123456789012");
+        QCOMPARE(temperatures(), (QStringList{"123456789012", "123456789014.", "123456789036."}));
+        box("txtTjn")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box("txtTjn"), Qt::Key_Return);
+        QCOMPARE(temperatures(), (QStringList{"123456789012.", "123456789014.", "123456789036."}));
+        QLineEdit* tcase = box("txtTcase");  // written, and wider than its box: read from its start
+        QVERIFY(tcase->fontMetrics().horizontalAdvance(tcase->text()) > quobix::test::boxTextRoom(tcase));
+        QCOMPARE(tcase->cursorPosition(), 0);
     }
 
     void blankBoardResistance() {

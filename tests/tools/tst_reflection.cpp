@@ -1,6 +1,7 @@
 // The reflection calculator window: Enter in each kind of box, the status
 // levels with their sounds, the power section in dB and linear units, the Zs
 // take-over on leaving its box, and the mended steps.
+#include "FittedFields.h"
 #include "ToolsWindowKit.h"
 
 #include "tools/frmReflectionCalc.h"
@@ -89,6 +90,38 @@ private slots:
         QCOMPARE(text("txtRl"), QString(" Infinite"));
         enter("txtZload", "50.0");
         QCOMPARE(panelLamp(1), Lamp::Grn);
+    }
+
+    // Every box is an input as well as a result: what the window writes back
+    // into a box, Enter in that box turns into the same results again. Steps:
+    // "box=text" types and presses Enter, "box" presses Enter on what it shows,
+    // "box:text" checks the text (read from its first character when wide).
+    void writtenBackTextsGiveTheSameResults_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("load 123456789, SWR, load")
+            << QStringList{"txtZload=123456789", "txtSWR:2469135.78", "txtSWR", "txtZload:123456788.999",
+                           "txtZload",           "txtSWR:2469135.78"};
+        QTest::newRow("SWR 1234567.89, load, SWR")
+            << QStringList{"txtSWR=1234567.89", "txtZload:61728394.501", "txtZload", "txtSWR:1234567.89"};
+    }
+    void writtenBackTextsGiveTheSameResults() {
+        QFETCH(QStringList, steps);
+        for (const QString& step : steps) {
+            const QString name = step.section(QRegularExpression("[=:]"), 0, 0);
+            QLineEdit* b = box(qPrintable(name));
+            QVERIFY2(b, qPrintable(step));
+            if (step.contains(':')) {
+                QCOMPARE(b->text(), step.section(':', 1));
+                const bool wide = b->fontMetrics().horizontalAdvance(b->text()) > quobix::test::boxTextRoom(b);
+                QVERIFY2(!wide || b->cursorPosition() == 0, qPrintable(name + " shows its end"));
+            } else if (step.contains('=')) {
+                enter(qPrintable(name), step.section('=', 1));
+            } else {
+                b->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(b, Qt::Key_Return);
+            }
+        }
+        QVERIFY(platform->messages.shown.empty());
     }
 
     void shortAndOpenCircuit() {

@@ -15,7 +15,9 @@ namespace quobix {
 // Whether a text fits a field of this many pixels in this font.
 bool fitsWidth(const QFont& font, int width, const std::string& text);
 // The width in pixels a widget has for its text: a label's inside its frame
-// and indent, a box's inside its frame and margins.
+// and contents margins, less four pixels (its indent is not taken off); a
+// box's inside its frame and text margins, less the two pixels it keeps clear
+// on either side.
 int textRoom(const QWidget* widget);
 // Whether a text fits the widget's text area (frame and margins left out).
 bool fitsWidget(const QWidget* widget, const std::string& text);

@@ -29,14 +29,18 @@ void styleAsResult(QLabel* l) {
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
-QLabel* makeLabel(const Placement& row, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    // Captions stand right-aligned before their boxes; other labels read from the left.
-    Qt::Alignment h = row.kind == Ctl::Caption ? Qt::AlignRight : Qt::AlignLeft;
+// The row's horizontal alignment: the one its style asks for, else h.
+Qt::Alignment styledAlignment(const Placement& row, Qt::Alignment h) {
     if (row.style & AlignLeft) h = Qt::AlignLeft;
     if (row.style & AlignRight) h = Qt::AlignRight;
     if (row.style & AlignCenter) h = Qt::AlignHCenter;
-    l->setAlignment(h | Qt::AlignVCenter);
+    return h | Qt::AlignVCenter;
+}
+
+QLabel* makeLabel(const Placement& row, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    // Captions stand right-aligned before their boxes; other labels read from the left.
+    l->setAlignment(styledAlignment(row, row.kind == Ctl::Caption ? Qt::AlignRight : Qt::AlignLeft));
     l->setTextFormat((row.style & RichText) ? Qt::RichText : Qt::PlainText);
     if (row.kind == Ctl::Result) styleAsResult(l);
     return l;
@@ -55,6 +59,7 @@ QWidget* make(const Placement& row, QWidget* parent) {
     case Ctl::Edit: {
         auto* e = new QLineEdit(parent);
         e->setText(text);
+        if (row.style & (AlignLeft | AlignRight | AlignCenter)) e->setAlignment(styledAlignment(row, Qt::AlignLeft));
         return e;
     }
     case Ctl::Button: return new QPushButton(text, parent);

@@ -35,7 +35,7 @@ enum class Ctl {
     Caption,   // a label of fixed text, right-aligned unless styled otherwise
     Label,     // a plain label whose text the program writes
     Result,    // a sunken white result label
-    Edit,      // QLineEdit
+    Edit,      // QLineEdit, its text left-aligned unless styled otherwise
     Button,    // QPushButton
     Check,     // QCheckBox
     Option,    // QRadioButton; options sharing a parent form one group
@@ -47,7 +47,7 @@ enum class Ctl {
     Tree,      // QTreeWidget
 };
 
-// Style bits of a row.
+// Style bits of a row. The alignment bits apply to labels and edit boxes.
 enum PlacementStyle : unsigned {
     Bold = 1u << 0,
     AlignLeft = 1u << 1,

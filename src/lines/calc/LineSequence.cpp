@@ -61,7 +61,8 @@ LineLabels FormatLineLabels(const LineFormats& formats, double z0, double keff, 
 Verdicts LineVerdicts(const LineResult& result, const LineDerived& derived, const std::string& refusal,
                       const Verdicts& warnings, int failurePanel) {
     Verdicts v;
-    for (int i = 0; i < result.FailedSteps; ++i) v.push_back(Verdict::warn(failurePanel, Lamp::Red, result.Failure));
+    // However many steps failed, the failure is told once.
+    if (result.failed()) v.push_back(Verdict::warn(failurePanel, Lamp::Red, result.Failure));
     // Quantities derived from a failed line result are failures already told.
     if (!result.failed() && refusal.empty() && derived.failed())
         v.push_back(Verdict::warn(failurePanel, Lamp::Red,

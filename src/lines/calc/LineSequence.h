@@ -56,9 +56,9 @@ LineLabels FormatLineLabels(const LineFormats& formats, double z0, double keff, 
 // chain fails only at extreme frequencies or lengths, not on the geometry.
 inline constexpr const char* kWavelengthFailure = "Frequency or length out of range for the wavelength.";
 
-// The verdicts of one calculation, in the order the window shows them: every
-// failed step of the line function is a red panel-2 verdict with the warning
-// sound and the window's failure text; so is a derived quantity that could
+// The verdicts of one calculation, in the order the window shows them: a line
+// function with failed steps (however many) is one red panel-2 verdict with
+// the warning sound and the window's failure text; so is a derived quantity that could
 // not be formed from a good line result (with the result's DerivedFailure
 // text where it has one); a refusal of the inputs (refusal not
 // empty) is a red panel-2 verdict without sound; with none of these, "Normal"

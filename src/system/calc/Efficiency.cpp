@@ -75,8 +75,10 @@ EfficiencyResult CalcEfficiency(const EfficiencyInputs& in) {
     });
 
     if (step.failed()) {
-        r.verdicts.push_back(Verdict::warn(3, Lamp::Red, kEfficiencyMathError));
-        return r;
+        // A failed calculation has no results, not even those of the steps before the failure.
+        EfficiencyResult failed;
+        failed.verdicts.push_back(Verdict::warn(3, Lamp::Red, kEfficiencyMathError));
+        return failed;
     }
     if (!caution && !warning) r.verdicts.push_back(Verdict::normal(1));
     if (caution) r.verdicts.push_back(Verdict::warn(1, Lamp::Yel, "Caution: Tj > " + in.tjMaxTripText + " \u00B0C. "));

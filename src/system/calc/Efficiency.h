@@ -23,8 +23,8 @@
 //
 // Any arithmetic failure (a product beyond the double range, a level whose
 // power of ten overflows, a supply power that underflows to 0) ends the
-// calculation with "Unexpected math error (015). ": the results computed
-// before the failing step are kept, none after it.
+// calculation with "Unexpected math error (015). " and no result at all,
+// whichever step failed.
 #include "core/Verdict.h"
 
 #include <optional>
@@ -47,7 +47,7 @@ struct EfficiencyInputs {
 inline constexpr const char* kEfficiencyMathError = "Unexpected math error (015). ";
 inline constexpr const char* kEnergyWarning = "Mathematically correct, but violates conservation of energy.";
 
-// Each result is present once its step has succeeded.
+// Every result is present when the calculation succeeded; none when it failed.
 struct EfficiencyResult {
     std::optional<float> dutyPercent;        // D x 100, single precision
     std::optional<std::string> openBoxText;  // the mode's open quantity as the box shows it
