@@ -150,10 +150,10 @@ void SmithPolarChart::addPointWishes(const Frame& f, std::vector<LabelWish>& wis
     const QFontMetricsF fm(font());
     for (const ChartSubset& s : model_.subsets)
         for (const ChartPoint& pt : s.points) {
-            if (pt.kind != PointKind::Value || pt.label.empty()) continue;
+            if (pt.kind != PointKind::Value || !pt.labelled) continue;
             const QPointF at = toPixel(f, graphToPlane({pt.x, pt.y}, pt.infinite));
             if (!f.plot.contains(at)) continue;
-            const QString text = QString::fromStdString(pt.label);
+            const QString text = QString::fromStdString(pt.label());
             const double w = fm.horizontalAdvance(text) + 2, h = fm.height();
             LabelWish wish;
             wish.overLines = true;
