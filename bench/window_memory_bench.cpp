@@ -44,7 +44,10 @@ void startApplication() {
     static char name[] = "window_memory_bench";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
+    // Kept to the end of the process: its devices outlive the static objects
+    // of the platform, which would go first.
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
     // The platform's seams keep their silent defaults: no sound plays (its
     // device would outlive the application here) and no box is expected.
     static const bool ready = [] {
