@@ -67,16 +67,25 @@ const std::vector<const char*> kListingGainKeys = {pkey::GMAG,      pkey::GMSG, 
                                                    pkey::GMMGainIn, pkey::GMMGainOut};
 const std::vector<const char*> kReflectionKeys = {pkey::S11, pkey::S22};
 
+// The three files, written once: 100 to 20,000.8 MHz in steps of 0.6074.
+const QTemporaryDir& dataFolder() {
+    static QTemporaryDir folder;
+    static const bool written = [] {
+        for (int k = 1; k <= 3; ++k)
+            std::ofstream(folder.filePath(QString("set%1.s2p").arg(k)).toStdString())
+                << GeneratedTouchstone(k == 2 ? "RI" : "MA", kFilePoints, 0.1, 0.0006074);
+        return true;
+    }();
+    (void)written;
+    return folder;
+}
+
 struct Analyser {
-    QTemporaryDir folder;
     std::unique_ptr<frmSparam> window;
 
     explicit Analyser(bool maximised) {
         ResetProgramState(".");
-        for (int k = 1; k <= 3; ++k)
-            std::ofstream(folder.filePath(QString("set%1.s2p").arg(k)).toStdString())
-                << GeneratedTouchstone(k == 2 ? "RI" : "MA", kFilePoints, 0.1, 0.0006074);
-        frmSparam::setLibraryFolder(folder.path().toStdString());
+        frmSparam::setLibraryFolder(dataFolder().path().toStdString());
         window = std::make_unique<frmSparam>();
         window->resize(maximised ? QSize(1280, 1000) : QSize(768, 537));
         window->show();

@@ -175,11 +175,22 @@ void SmithPolarChart::placePointLabels(const Frame& f, LabelSpace& space, QVecto
         spots.insert(spots.begin(), {at.x() + 4, at.y() - 4 - ascent, w, h});
         return spots;
     };
+    // The narrowest spots as offsets from their point, one set for each
+    // narrowest width, each drawn in a little so that rounding never widens it.
     auto narrowest = narrowestLabel(fm);
-    constexpr double kInset = 1e-6;  // keeps rounding from widening a narrower box
+    constexpr double kInset = 1e-6;
+    std::vector<std::pair<double, std::vector<LabelBox>>> shapes;
     auto mayFit = [&](const QPointF& at, float mhz) {
-        for (const LabelBox& b : spotsFor(at, narrowest(mhz)))
-            if (space.fits({b.x + kInset, b.y + kInset, b.w - 2 * kInset, b.h - 2 * kInset}, true)) return true;
+        const double w = narrowest(mhz);
+        auto shape = std::find_if(shapes.begin(), shapes.end(), [w](const auto& s) { return s.first == w; });
+        if (shape == shapes.end()) {
+            std::vector<LabelBox> spots = spotsFor({0, 0}, w);
+            for (LabelBox& b : spots) b = {b.x + kInset, b.y + kInset, b.w - 2 * kInset, b.h - 2 * kInset};
+            shapes.emplace_back(w, std::move(spots));
+            shape = shapes.end() - 1;
+        }
+        for (const LabelBox& b : shape->second)
+            if (space.fits({at.x() + b.x, at.y() + b.y, b.w, b.h}, true)) return true;
         return false;
     };
     for (const ChartSubset& s : model_.subsets)

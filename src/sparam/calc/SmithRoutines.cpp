@@ -145,6 +145,7 @@ ChartResult plotTraces(const ChartInput& in, ChartMode mode, const char* prefix)
                 if (key->need == Need::Noise && !set.hasNoise) continue;
                 m.subsets.push_back({set.color, lineType, {}});
                 ChartSubset& sub = m.subsets.back();
+                sub.points.reserve(static_cast<std::size_t>(std::max(0, in.lastFreqIndex)));
                 if (key->transmission) transmissionPlotted = true;
                 for (int p = 0; p < in.lastFreqIndex; ++p) {
                     const TracePoint v = key->value(set, p);
