@@ -12,26 +12,14 @@
 //   smith6_labels_ms the same with Plot Options > Show Data Point Labels
 //   polar6_ms        the polar chart of S11 and S22 (6 traces)
 //   *_over_listing   each display's time over the listing's (target: at most 3)
+#include "AnalyserSession.h"
 #include "GeneratedTouchstone.h"
-
-#include "core/Globals.h"
-#include "sparam/calc/ParameterKeyNames.h"
-#include "sparam/calc/ParameterTrees.h"
-#include "sparam/frmSparam.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,32 +31,8 @@ namespace {
 constexpr int kFilePoints = 32765;
 constexpr int kSessions = 3;
 
-void startApplication() {
-    static int argc = 1;
-    static char name[] = "analyser_display_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Kept to the end of the process: its devices outlive the static objects
-    // of the platform, which would go first.
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-}
-
-template <class W>
-W* child(QWidget* parent, const char* name) {
-    return parent->findChild<W*>(QString::fromLatin1(name));
-}
-
-const std::vector<const char*> kGainKeys = {pkey::GMAG,      pkey::GMSG,       pkey::Gt,
-                                            pkey::Gtu,       pkey::GU,         pkey::GMMGainIn,
-                                            pkey::GMMGainOut, pkey::FGainFlatness, pkey::Isol};
-const std::vector<const char*> kListingGainKeys = {pkey::GMAG,      pkey::GMSG,      pkey::Gt,
-                                                   pkey::Gtu,       pkey::GU,        pkey::Isol,
-                                                   pkey::GMMGainIn, pkey::GMMGainOut};
-const std::vector<const char*> kReflectionKeys = {pkey::S11, pkey::S22};
-
 // The three files, written once: 100 to 20,000.8 MHz in steps of 0.6074.
-const QTemporaryDir& dataFolder() {
+QString dataFolder() {
     static QTemporaryDir folder;
     static const bool written = [] {
         for (int k = 1; k <= 3; ++k)
@@ -77,73 +41,35 @@ const QTemporaryDir& dataFolder() {
         return true;
     }();
     (void)written;
-    return folder;
+    return folder.path();
 }
 
-struct Analyser {
-    std::unique_ptr<frmSparam> window;
+const std::vector<const char*> kListingGainKeys = {pkey::GMAG,      pkey::GMSG,      pkey::Gt,
+                                                   pkey::Gtu,       pkey::GU,        pkey::Isol,
+                                                   pkey::GMMGainIn, pkey::GMMGainOut};
+const std::vector<const char*> kReflectionKeys = {pkey::S11, pkey::S22};
 
-    explicit Analyser(bool maximised) {
-        ResetProgramState(".");
-        frmSparam::setLibraryFolder(dataFolder().path().toStdString());
-        window = std::make_unique<frmSparam>();
-        window->resize(maximised ? QSize(1280, 1000) : QSize(768, 537));
-        window->show();
-        QApplication::processEvents();
-        for (int k = 1; k <= 3; ++k) window->loadLibraryFile("set" + std::to_string(k) + ".s2p", k);
-        child<QRadioButton>(window.get(), "optFreq(1)")->setChecked(true);
-        child<QLineEdit>(window.get(), "txtStart")->setText("100");
-        child<QLineEdit>(window.get(), "txtStop")->setText("20000");
-        child<QLineEdit>(window.get(), "txtStep")->setText("0.6074");
-        QApplication::processEvents();
-    }
-
-    // Chooses a display type, ticks its keys and calculates; the time until
-    // the window has painted, in milliseconds.
-    double show(int tree, const std::vector<const char*>& keys) {
-        child<QRadioButton>(window.get(), qPrintable(QString("optDisplay(%1)").arg(tree + 1)))->setChecked(true);
-        window->Command3_Click();  // Clear: the visible tree's ticks
-        for (const char* key : keys) {
-            QTreeWidgetItem* node = window->node(tree, key);
-            if (!node) std::abort();  // the benchmark's keys are the trees' own
-            frmSparam::setTicked(node, true);
-        }
-        QApplication::processEvents();
-        const auto t0 = std::chrono::steady_clock::now();
-        window->CalculateDisplay();
-        window->repaint();
-        QApplication::processEvents();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    }
-
-    void showDataPointLabels(bool on) {
-        window->ToolActivated(on ? "ID_LabelFrequency(Smith)" : "ID_NoLabels");
-        QApplication::processEvents();
-    }
-};
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+void showDataPointLabels(AnalyserSession& a, bool on) {
+    a.window->ToolActivated(on ? "ID_LabelFrequency(Smith)" : "ID_NoLabels");
+    QApplication::processEvents();
 }
 
 void DisplaysAgainstListing(benchmark::State& state) {
-    startApplication();
+    startApplication("analyser_display_bench");
     const bool maximised = state.range(0) != 0;
     std::vector<double> listing, rect27, smith6, labels, polar6;
     int points = 0;
     for (auto _ : state) {
         for (int session = 0; session < kSessions; ++session) {
-            Analyser a(maximised);
+            AnalyserSession a(dataFolder(), maximised ? QSize(1280, 1000) : QSize(768, 537), "100", "20000", "0.6074");
             listing.push_back(a.show(TreeTabular, kListingGainKeys));
             points = a.window->model().data().LastFreqIndex;
             for (int i = 0; i < 2; ++i) {
-                rect27.push_back(a.show(TreeRectangular, kGainKeys));
+                rect27.push_back(a.show(TreeRectangular, kRectangularGainKeys));
                 smith6.push_back(a.show(TreeSmith, kReflectionKeys));
-                a.showDataPointLabels(true);  // on the Smith chart shown
+                showDataPointLabels(a, true);  // on the Smith chart shown
                 labels.push_back(a.show(TreeSmith, kReflectionKeys));
-                a.showDataPointLabels(false);
+                showDataPointLabels(a, false);
                 polar6.push_back(a.show(TreePolar, kReflectionKeys));
             }
         }
