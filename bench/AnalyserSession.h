@@ -64,6 +64,8 @@ struct AnalyserSession {
 
 // The nine gain keys of the rectangular plot.
 inline const std::vector<const char*> kRectangularGainKeys = {
-    quobix::sparam::pkey::GMAG,      quobix::sparam::pkey::GMSG,       quobix::sparam::pkey::Gt,
-    quobix::sparam::pkey::Gtu,       quobix::sparam::pkey::GU,         quobix::sparam::pkey::GMMGainIn,
-    quobix::sparam::pkey::GMMGainOut, quobix::sparam::pkey::FGainFlatness, quobix::sparam::pkey::Isol};
+    quobix::sparam::pkey::GMAG,       quobix::sparam::pkey::GMSG,
+    quobix::sparam::pkey::Gt,         quobix::sparam::pkey::Gtu,
+    quobix::sparam::pkey::GU,         quobix::sparam::pkey::GMMGainIn,
+    quobix::sparam::pkey::GMMGainOut, quobix::sparam::pkey::FGainFlatness,
+    quobix::sparam::pkey::Isol};

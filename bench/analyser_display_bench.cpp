@@ -44,9 +44,8 @@ QString dataFolder() {
     return folder.path();
 }
 
-const std::vector<const char*> kListingGainKeys = {pkey::GMAG,      pkey::GMSG,      pkey::Gt,
-                                                   pkey::Gtu,       pkey::GU,        pkey::Isol,
-                                                   pkey::GMMGainIn, pkey::GMMGainOut};
+const std::vector<const char*> kListingGainKeys = {pkey::GMAG, pkey::GMSG, pkey::Gt,        pkey::Gtu,
+                                                   pkey::GU,   pkey::Isol, pkey::GMMGainIn, pkey::GMMGainOut};
 const std::vector<const char*> kReflectionKeys = {pkey::S11, pkey::S22};
 
 void showDataPointLabels(AnalyserSession& a, bool on) {

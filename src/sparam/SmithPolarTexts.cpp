@@ -193,11 +193,19 @@ void SmithPolarChart::placePointLabels(const Frame& f, LabelSpace& space, QVecto
             if (space.fits({at.x() + b.x, at.y() + b.y, b.w, b.h}, true)) return true;
         return false;
     };
-    for (const ChartSubset& s : model_.subsets)
-        for (const ChartPoint& pt : s.points) {
-            if (pt.kind != PointKind::Value || !pt.labelled) continue;
-            const QPointF at = toPixel(f, graphToPlane({pt.x, pt.y}, pt.infinite));
-            if (!f.plot.contains(at) || !mayFit(at, pt.mhz)) continue;
+    // Each trace's drawn points in pixels, run after run (no run is empty).
+    const std::vector<std::vector<QPolygonF>>& pixels = tracePixels(f);
+    for (std::size_t i = 0; i < model_.subsets.size(); ++i) {
+        auto run = pixels[i].begin();
+        qsizetype k = 0;
+        for (const ChartPoint& pt : model_.subsets[i].points) {
+            if (pt.kind != PointKind::Value) continue;
+            if (k == run->size()) {
+                ++run;
+                k = 0;
+            }
+            const QPointF at = (*run)[k++];
+            if (!pt.labelled || !f.plot.contains(at) || !mayFit(at, pt.mhz)) continue;
             const QString text = QString::fromStdString(pt.label());
             LabelWish wish;
             wish.overLines = true;
@@ -205,6 +213,7 @@ void SmithPolarChart::placePointLabels(const Frame& f, LabelSpace& space, QVecto
             const LabelPlace place = space.place(wish);
             if (place.shown) shown.push_back({rectOf(place.box), text, false, false, at, model_.foreColor, false});
         }
+    }
 }
 
 QVector<SmithPolarChart::ShownText> SmithPolarChart::textsFor(const Frame& f) const {

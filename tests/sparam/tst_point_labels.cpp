@@ -79,7 +79,8 @@ private slots:
         for (int n = 1; n <= 6; ++n)
             for (int display : {int(TreeSmith), int(TreePolar)})
                 for (const QSize& size : {kLabelsStartSize, kLabelsMaximised})
-                    QTest::newRow(qPrintable(QString("example %1 %2 %3").arg(n)
+                    QTest::newRow(qPrintable(QString("example %1 %2 %3")
+                                                 .arg(n)
                                                  .arg(display == TreeSmith ? "Smith" : "polar")
                                                  .arg(size == kLabelsStartSize ? "start size" : "maximised")))
                         << n << display << size;
