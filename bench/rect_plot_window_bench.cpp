@@ -15,27 +15,14 @@
 //                     the rectangular times over the Smith chart's; 4.5 for
 //                     27 traces and 0.5 for 3 mean as long per trace as the
 //                     Smith chart (target: 27 traces at most 4.5)
+#include "AnalyserSession.h"
 #include "GeneratedTouchstone.h"
-
-#include "core/Globals.h"
-#include "sparam/calc/ParameterKeyNames.h"
-#include "sparam/calc/ParameterTrees.h"
-#include "sparam/frmSparam.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QDir>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,17 +32,6 @@ using namespace quobix::sparam;
 namespace {
 
 constexpr int kFilePoints = 32765;
-
-void startApplication() {
-    static int argc = 1;
-    static char name[] = "rect_plot_window_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Kept to the end of the process: its devices outlive the static objects
-    // of the platform, which would go first.
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-}
 
 // A field of /proc/self/status in kB (VmRSS, VmHWM), 0 where it cannot be read.
 long statusKb(const char* field) {
@@ -75,61 +51,26 @@ bool resetPeak() {
     return static_cast<bool>(out);
 }
 
-template <class W>
-W* child(QWidget* parent, const char* name) {
-    return parent->findChild<W*>(QString::fromLatin1(name));
-}
-
+// The files' 10 to 3286.4 MHz, analysed in steps of 0.1 MHz: 32,765 analysis
+// points, first shown as the listing of S11.
 struct Analyser {
     QTemporaryDir folder;
-    std::unique_ptr<frmSparam> window;
+    std::unique_ptr<AnalyserSession> session;
 
     Analyser() {
-        ResetProgramState(".");
         for (int k = 1; k <= 3; ++k) {
             std::ofstream(folder.filePath(QString("set%1.s2p").arg(k)).toStdString())
                 << GeneratedTouchstone(k == 2 ? "RI" : "MA", kFilePoints);
         }
-        frmSparam::setLibraryFolder(folder.path().toStdString());
-        window = std::make_unique<frmSparam>();
-        window->resize(1024, 740);
-        window->show();
-        QApplication::processEvents();
-        for (int k = 1; k <= 3; ++k) window->loadLibraryFile("set" + std::to_string(k) + ".s2p", k);
-        // Start, stop and step over the files' 10 to 3286.4 MHz: 32,765 analysis points.
-        child<QRadioButton>(window.get(), "optFreq(1)")->setChecked(true);
-        child<QLineEdit>(window.get(), "txtStart")->setText("10");
-        child<QLineEdit>(window.get(), "txtStop")->setText("3286.4");
-        child<QLineEdit>(window.get(), "txtStep")->setText("0.1");
+        session = std::make_unique<AnalyserSession>(folder.path(), QSize(1024, 740), "10", "3286.4", "0.1");
         show(TreeTabular, {pkey::A11});
         QApplication::processEvents();
     }
-
-    // Chooses a display type, ticks its keys and calculates; the time until
-    // the chart has painted, in milliseconds.
-    double show(int tree, const std::vector<const char*>& keys) {
-        child<QRadioButton>(window.get(), qPrintable(QString("optDisplay(%1)").arg(tree + 1)))->setChecked(true);
-        window->Command3_Click();  // Clear: the visible tree's ticks
-        for (const char* key : keys) frmSparam::setTicked(window->node(tree, key), true);
-        QApplication::processEvents();
-        const auto t0 = std::chrono::steady_clock::now();
-        window->CalculateDisplay();
-        window->repaint();
-        QApplication::processEvents();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    }
+    double show(int tree, const std::vector<const char*>& keys) { return session->show(tree, keys); }
 };
 
-const std::vector<const char*> kGainKeys = {pkey::GMAG,      pkey::GMSG,       pkey::Gt,
-                                            pkey::Gtu,       pkey::GU,         pkey::GMMGainIn,
-                                            pkey::GMMGainOut, pkey::FGainFlatness, pkey::Isol};
+const std::vector<const char*>& kGainKeys = kRectangularGainKeys;
 const std::vector<const char*> kSmithKeys = {pkey::S11, pkey::S22};
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // Each iteration is a session of its own: a new window, its files and
 // listing, the first rectangular Calculate, then each display three times.
@@ -137,14 +78,14 @@ double median(std::vector<double> v) {
 // process has not yet held that memory; the other figures are medians over
 // all sessions (the machine's other work comes and goes).
 void RectangularAgainstSmith(benchmark::State& state) {
-    startApplication();
+    startApplication("rect_plot_window_bench");
     std::vector<double> first, peak, rect27, rect3, smith6;
     int points = 0;
     bool peakKnown = true;
     for (auto _ : state) {
         state.PauseTiming();
         Analyser a;
-        points = a.window->model().data().LastFreqIndex;
+        points = a.session->window->model().data().LastFreqIndex;
         state.ResumeTiming();
         const long before = statusKb("VmRSS");
         peakKnown = resetPeak() && peakKnown;

@@ -7,6 +7,8 @@
 // amplifier, 100 to 20000 MHz) once on the Smith chart and once on the polar
 // chart, side by side in each iteration: smith_ms, polar_ms and
 // polar_over_smith (target: at most 5).
+#include "BenchApplication.h"
+
 #include "sparam/RectangularChartWidget.h"
 #include "sparam/SmithPolarChart.h"
 #include "sparam/calc/AnalysisModel.h"
@@ -99,16 +101,8 @@ void PlotRectangularFillLong(benchmark::State& state) {
 }
 BENCHMARK(PlotRectangularFillLong)->Unit(benchmark::kMillisecond);
 
-void startApplication() {
-    static int argc = 1;
-    static char name[] = "sparam_chart_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-}
-
 void RectPlotReplot(benchmark::State& state) {
-    startApplication();
+    startApplication("sparam_chart_bench");
     auto model = makeModel();
     ChartModel chart;
     PlotRectangular(MaxDataSets * model->selection().NumSelectedParams, *model, kFrame, chart);
@@ -154,7 +148,7 @@ SmithChartModel amplifierChart(ChartMode mode) {
 }
 
 void SmithAndPolarPaint(benchmark::State& state) {
-    startApplication();
+    startApplication("sparam_chart_bench");
     SmithPolarChart smith, polar;
     smith.setModel(amplifierChart(ChartMode::Smith));
     polar.setModel(amplifierChart(ChartMode::Polar));

@@ -19,6 +19,8 @@
 // 3 kB per F4 (Qt 6.4).
 // Target under the program's style: no growth, a few bytes per round at most
 // (the allocator's own noise).
+#include "BenchApplication.h"
+
 #include "app/RegisterAllWindows.h"
 #include "core/ui/ProgramStyle.h"
 #include "shell/ListBar.h"
@@ -40,11 +42,7 @@ using namespace quobix;
 constexpr int WarmUp = 20;
 
 void startApplication() {
-    static int argc = 1;
-    static char name[] = "window_memory_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
+    ::startApplication("window_memory_bench");
     // The platform's seams keep their silent defaults: no sound plays (its
     // device would outlive the application here) and no box is expected.
     static const bool ready = [] {

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <utility>
 
 namespace quobix::sparam {
 
@@ -42,6 +43,7 @@ ChartInput chartInput(const AnalysisModel& model) {
     const ChartOptions& opt = model.chart();
     ChartInput in;
     const int points = v.pointCount();
+    in.freqs.reserve(static_cast<std::size_t>(std::max(0, points)));
     for (int p = 0; p < points; ++p) in.freqs.push_back(static_cast<float>(v.frequencyMHz(p)));
     in.lastFreqIndex = points;
     in.singleFrequency = v.singleFrequency();
@@ -68,6 +70,7 @@ ChartInput chartInput(const AnalysisModel& model) {
         d.ports = v.ports(set);
         d.refOhms = static_cast<float>(v.refImpedance(set));
         d.hasNoise = v.hasNoise(set);
+        d.s.reserve(static_cast<std::size_t>(std::max(0, points)));
         for (int p = 0; p < points; ++p) {
             SParams s;
             s.s11 = v.s(set, p, 0, 0);
@@ -121,7 +124,7 @@ public:
         } catch (const RuntimeError& e) {
             result.errorText = std::string(prefix()) + std::to_string(e.number) + "  " + e.description;
         }
-        if (chart_) chart_->setModel(result.model);
+        if (chart_) chart_->setModel(std::move(result.model));
         if (kind_ == DisplayKind::SmithCircles) traceCount = result.subsetCount;
         Verdicts reported;
         if (!result.cautionText.empty()) reported.push_back(DisplayCaution(result.cautionText));

@@ -111,7 +111,7 @@ private:
     void addTickWishes(const Frame& f, std::vector<LabelWish>& wishes, QVector<ShownText>& texts) const;
     void addAnnotationWishes(const Frame& f, bool messages, std::vector<LabelWish>& wishes,
                              QVector<ShownText>& texts) const;
-    void addPointWishes(const Frame& f, std::vector<LabelWish>& wishes, QVector<ShownText>& texts) const;
+    void placePointLabels(const Frame& f, LabelSpace& space, QVector<ShownText>& shown) const;
     void addDrawnLines(const Frame& f, LabelSpace& space) const;
     // The traces in pixels: per subset, its runs of points between gaps;
     // kept until the model, the size or the view changes.

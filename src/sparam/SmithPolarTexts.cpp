@@ -26,6 +26,24 @@ QRectF rectOf(const LabelBox& b) { return {b.x, b.y, b.w, b.h}; }
 LabelBox insideOf(const QRectF& plot) { return boxOf(plot.adjusted(1, 1, -1, -1)); }
 TracePixel pixelOf(const QPointF& p) { return {p.x(), p.y()}; }
 
+// The least width a frequency label (frequencyLabel: the blank or the minus
+// sign, then "%.7g") of a given frequency can have in the font, plus the 2
+// pixels every text box adds, without forming it: at least every digit of a
+// fixed number's whole part, three digits in the exponent form (from
+// 10,000,000 on), each no narrower than the narrowest digit; a quarter is
+// left for the font's kerning.
+auto narrowestLabel(const QFontMetricsF& fm) {
+    double digit = fm.horizontalAdvance(QLatin1Char('0'));
+    for (char c = '1'; c <= '9'; ++c) digit = std::min(digit, fm.horizontalAdvance(QLatin1Char(c)));
+    const double lead = std::min(fm.horizontalAdvance(QLatin1Char(' ')), fm.horizontalAdvance(QLatin1Char('-')));
+    return [digit, lead](float mhz) {
+        const double a = std::fabs(static_cast<double>(mhz));
+        if (!std::isfinite(a)) return 2.0;
+        const int digits = a >= 1e7 ? 3 : a >= 1000 ? 4 : a >= 100 ? 3 : a >= 10 ? 2 : 1;
+        return 2.0 + 0.75 * (lead + digits * digit);
+    };
+}
+
 }  // namespace
 
 QFont SmithPolarChart::labelFont() const {
@@ -144,24 +162,58 @@ void SmithPolarChart::addAnnotationWishes(const Frame& f, bool messages, std::ve
 }
 
 // Frequency labels, while shown, at the upper right of their points or just
-// around them; they may stand on their own traces.
-void SmithPolarChart::addPointWishes(const Frame& f, std::vector<LabelWish>& wishes, QVector<ShownText>& texts) const {
+// around them; they may stand on their own traces. Placed last, in turn: a
+// label covers the boxes its spots have at any narrower width, so where none
+// of those fits at the narrowest its text can have, no spot of its own does,
+// and its text is neither formed nor measured.
+void SmithPolarChart::placePointLabels(const Frame& f, LabelSpace& space, QVector<ShownText>& shown) const {
     if (!model_.showLabels) return;
     const QFontMetricsF fm(font());
-    for (const ChartSubset& s : model_.subsets)
-        for (const ChartPoint& pt : s.points) {
-            if (pt.kind != PointKind::Value || pt.label.empty()) continue;
-            const QPointF at = toPixel(f, graphToPlane({pt.x, pt.y}, pt.infinite));
-            if (!f.plot.contains(at)) continue;
-            const QString text = QString::fromStdString(pt.label);
-            const double w = fm.horizontalAdvance(text) + 2, h = fm.height();
+    const double h = fm.height(), ascent = fm.ascent();
+    auto spotsFor = [&](const QPointF& at, double w) {
+        std::vector<LabelBox> spots = spotsAround(at.x(), at.y(), w, h, 4.0, 0.0);
+        spots.insert(spots.begin(), {at.x() + 4, at.y() - 4 - ascent, w, h});
+        return spots;
+    };
+    // The narrowest spots as offsets from their point, one set for each
+    // narrowest width, each drawn in a little so that rounding never widens it.
+    auto narrowest = narrowestLabel(fm);
+    constexpr double kInset = 1e-6;
+    std::vector<std::pair<double, std::vector<LabelBox>>> shapes;
+    auto mayFit = [&](const QPointF& at, float mhz) {
+        const double w = narrowest(mhz);
+        auto shape = std::find_if(shapes.begin(), shapes.end(), [w](const auto& s) { return s.first == w; });
+        if (shape == shapes.end()) {
+            std::vector<LabelBox> spots = spotsFor({0, 0}, w);
+            for (LabelBox& b : spots) b = {b.x + kInset, b.y + kInset, b.w - 2 * kInset, b.h - 2 * kInset};
+            shapes.emplace_back(w, std::move(spots));
+            shape = shapes.end() - 1;
+        }
+        for (const LabelBox& b : shape->second)
+            if (space.fits({at.x() + b.x, at.y() + b.y, b.w, b.h}, true)) return true;
+        return false;
+    };
+    // Each trace's drawn points in pixels, run after run (no run is empty).
+    const std::vector<std::vector<QPolygonF>>& pixels = tracePixels(f);
+    for (std::size_t i = 0; i < model_.subsets.size(); ++i) {
+        auto run = pixels[i].begin();
+        qsizetype k = 0;
+        for (const ChartPoint& pt : model_.subsets[i].points) {
+            if (pt.kind != PointKind::Value) continue;
+            if (k == run->size()) {
+                ++run;
+                k = 0;
+            }
+            const QPointF at = (*run)[k++];
+            if (!pt.labelled || !f.plot.contains(at) || !mayFit(at, pt.mhz)) continue;
+            const QString text = QString::fromStdString(pt.label());
             LabelWish wish;
             wish.overLines = true;
-            wish.spots = spotsAround(at.x(), at.y(), w, h, 4.0, 0.0);
-            wish.spots.insert(wish.spots.begin(), {at.x() + 4, at.y() - 4 - fm.ascent(), w, h});
-            wishes.push_back(wish);
-            texts.push_back({QRectF(), text, false, false, at, model_.foreColor, false});
+            wish.spots = spotsFor(at, fm.horizontalAdvance(text) + 2);
+            const LabelPlace place = space.place(wish);
+            if (place.shown) shown.push_back({rectOf(place.box), text, false, false, at, model_.foreColor, false});
         }
+    }
 }
 
 QVector<SmithPolarChart::ShownText> SmithPolarChart::textsFor(const Frame& f) const {
@@ -173,7 +225,6 @@ QVector<SmithPolarChart::ShownText> SmithPolarChart::textsFor(const Frame& f) co
     addAnnotationWishes(f, true, wishes, texts);
     addTickWishes(f, wishes, texts);
     addAnnotationWishes(f, false, wishes, texts);
-    addPointWishes(f, wishes, texts);
 
     std::vector<LabelBox> markers;
     for (const ChartAnnotation& a : model_.annotations) {
@@ -194,6 +245,7 @@ QVector<SmithPolarChart::ShownText> SmithPolarChart::textsFor(const Frame& f) co
         t.leader = placed[i].leader;
         shown.push_back(t);
     }
+    placePointLabels(f, space, shown);
     cachedTexts_ = shown;
     cachedPlot_ = f.plot;
     cachedView_ = view;

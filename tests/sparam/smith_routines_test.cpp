@@ -53,8 +53,8 @@ TEST(PlotSmith, DiffZTable) {
         EXPECT_EQ(p.kind, PointKind::Value);
         EXPECT_NEAR(p.x, c.z, 1e-6);
         EXPECT_NEAR(p.y, 0.0, 1e-6);
-        EXPECT_EQ(p.label, " 1800");
-        EXPECT_EQ(r.model.subsets[0].points.at(1).label, " 1812.5");
+        EXPECT_EQ(p.label(), " 1800");
+        EXPECT_EQ(r.model.subsets[0].points.at(1).label(), " 1812.5");
         EXPECT_EQ(r.model.subsets[0].points.size(), 2u);  // the last analysis point is not plotted
         EXPECT_EQ(r.model.legend.at(0).label, "Diff Z");
     }
@@ -86,7 +86,7 @@ TEST(PlotSmith, OpenCircuitIsDrawnOnTheRimAndGapsStayExplicit) {
     EXPECT_TRUE(r.model.subsets[0].points[0].infinite);
     // Unilateral: Gms points are written gaps with no label.
     EXPECT_EQ(r.model.subsets[1].points[0].kind, PointKind::Null);
-    EXPECT_EQ(r.model.subsets[1].points[0].label, "");
+    EXPECT_EQ(r.model.subsets[1].points[0].label(), "");
 }
 
 TEST(PlotSmith, GammaOptSkipsSetsWithoutNoiseAndOnePortFailsWithRedLamp) {

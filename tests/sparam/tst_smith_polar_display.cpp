@@ -89,7 +89,7 @@ void TstSmithPolarDisplay::smithTracesAndGreenStatus() {
     QVERIFY(routine->run(m, count).empty());
     QCOMPARE(area->model().subsets.size(), std::size_t(2));
     QCOMPARE(area->model().subsets[0].points.size(), std::size_t(2));
-    QCOMPARE(area->model().subsets[0].points[1].label, std::string(" 2100"));
+    QCOMPARE(area->model().subsets[0].points[1].label(), std::string(" 2100"));
     // Data set 1 is blue (&H00FF0000 in the window's BGR): 0x0000FF here.
     QCOMPARE(area->model().subsets[0].color, std::uint32_t(0x0000FF));
     QCOMPARE(m.data().DataSets(1).SkipMark, 0);

@@ -25,7 +25,12 @@ struct ChartPoint {
     float x = 0.0f;
     float y = 0.0f;
     bool infinite = false;  // Smith mode: z infinite, G = 1
-    std::string label;
+    // A trace point's analysis frequency, MHz, where it has a frequency label
+    // (not on gaps or circles).
+    bool labelled = false;
+    float mhz = 0.0f;
+    // That label (frequencyLabel), made when asked for; empty where none.
+    std::string label() const;
 };
 
 // Line types: 0 thin solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot,

@@ -25,6 +25,8 @@ std::string frequencyLabel(float mhz) {
     return mhz >= 0.0f ? " " + s : s;
 }
 
+std::string ChartPoint::label() const { return labelled ? frequencyLabel(mhz) : std::string(); }
+
 namespace {
 
 constexpr int kNotMarked = 999;
@@ -143,6 +145,7 @@ ChartResult plotTraces(const ChartInput& in, ChartMode mode, const char* prefix)
                 if (key->need == Need::Noise && !set.hasNoise) continue;
                 m.subsets.push_back({set.color, lineType, {}});
                 ChartSubset& sub = m.subsets.back();
+                sub.points.reserve(static_cast<std::size_t>(std::max(0, in.lastFreqIndex)));
                 if (key->transmission) transmissionPlotted = true;
                 for (int p = 0; p < in.lastFreqIndex; ++p) {
                     const TracePoint v = key->value(set, p);
@@ -171,7 +174,8 @@ ChartResult plotTraces(const ChartInput& in, ChartMode mode, const char* prefix)
                         pt.y = rt::CSng(mag);
                     }
                     if (p >= static_cast<int>(in.freqs.size())) rterr::raise(rterr::SubscriptRange);
-                    pt.label = frequencyLabel(in.freqs[static_cast<std::size_t>(p)]);
+                    pt.labelled = true;
+                    pt.mhz = in.freqs[static_cast<std::size_t>(p)];
                     sub.points.push_back(pt);
                 }
             }
