@@ -79,7 +79,8 @@ private:
     void fitTexts();
     void placeLineCaptions();
     void placePointLabels();
-    void fitLegend();
+    void layOutLegendAndAxes();
+    void layOutAxes();
     void scaleAxes();
     void paintFrame(QCustomPlot& on);
     Ranges ranges() const;
