@@ -107,7 +107,7 @@ public:
 
     Verdicts run(AnalysisModel& model, int& traceCount) override {
         model.markSkippedDataSets();
-        // A run that fails before its routine gives a chart leaves it empty.
+        // A run that fails before its routine returns a chart leaves it empty.
         ChartResult result;
         result.model = emptyChart(model);
         try {

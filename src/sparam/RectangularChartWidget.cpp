@@ -212,8 +212,8 @@ void RectangularChartWidget::redraw() {
     canvas_->legend->setTextColor(back.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black));
     canvas_->legend->setFont(chartFont(8));
     // The legend sits above the plot area, its entries side by side (sized by
-    // layOutLegendAndAxes). Until then one entry a row and no fixed size: the first
-    // layout of a new model must not need more room than the chart has.
+    // layOutLegendAndAxes). Until then one entry a row and no fixed size: the
+    // first layout of a new model must not need more room than the chart has.
     canvas_->legend->setWrap(1);
     canvas_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
     canvas_->legend->setMinimumSize(0, 0);
@@ -337,10 +337,10 @@ void RectangularChartWidget::drawLines() {
 
 // Before each replot: wraps the notes to the chart's width and makes room
 // above the plot area for them and the legend, so that neither covers a
-// trace; lays out the legend and the axes; wraps the
-// lines' captions to the plot area's width and places them and the point
-// labels. Nothing is carried over from the last replot: the same model at
-// the same size gives the same picture.
+// trace; lays out the legend and the axes; wraps the lines' captions to the
+// plot area's width and places them and the point labels. Nothing is carried
+// over from the last replot: the same model at the same size gives the same
+// picture.
 void RectangularChartWidget::fitTexts() {
     // The notes, above the plot area, may take the chart's whole width, less
     // their padding and a little air.
@@ -381,10 +381,10 @@ void RectangularChartWidget::fitTexts() {
 
 // The legend above the plot area, at its right end, with as many entries side
 // by side as the plot area's width holds once the chart is laid out with
-// them (each column as wide as its widest entry, every text whole): the
-// legend's height sets the plot area's, that the ticks the axes can keep
-// apart, their labels the margins, and those the width. Most entries a row
-// first, then fewer, each tried on a layout of its own.
+// them (each column as wide as its widest entry, every text whole). The
+// legend's rows set the plot area's height, the height how many ticks the
+// axes keep apart, their labels the margins and so the width: each number of
+// entries a row, most first, is tried on a layout of its own.
 void RectangularChartWidget::layOutLegendAndAxes() {
     QCPLegend* legend = canvas_->legend;
     const bool shown = legend->visible();
