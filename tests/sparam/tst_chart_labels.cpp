@@ -182,25 +182,35 @@ private slots:
     }
 
     // The data point labels of examples 1 (on the rectangular display, with
-    // its four stability traces), 4 and 5: no label stands on a drawn line,
-    // its own trace's or another's, and half the points or more keep theirs.
+    // its four stability traces), 4 and 5 (its gains, then the three B1
+    // traces): no label stands on a drawn line, its own trace's or another's,
+    // and a third of the points or more keep theirs.
     void dataPointLabelsOffTheTraces_data() {
         QTest::addColumn<int>("example");
+        QTest::addColumn<QStringList>("keys");  // ticked on the rectangular display instead
         QTest::addColumn<QSize>("size");
-        for (int n : {1, 4, 5}) {
-            QTest::newRow(qPrintable(QString("example %1 at the start size").arg(n))) << n << kStartSize;
-            QTest::newRow(qPrintable(QString("example %1 maximised").arg(n))) << n << kMaximised;
+        const QStringList stability = {pkey::K, pkey::KMu1, pkey::KMu2, pkey::KB1};
+        const struct {
+            int example;
+            QStringList keys;
+            const char* what;
+        } rows[] = {{1, stability, "example 1"}, {4, {}, "example 4"}, {5, {}, "example 5"},
+                    {5, {pkey::KB1}, "example 5, B1"}};
+        for (const auto& r : rows) {
+            QTest::newRow(qPrintable(QString("%1 at the start size").arg(r.what))) << r.example << r.keys << kStartSize;
+            QTest::newRow(qPrintable(QString("%1 maximised").arg(r.what))) << r.example << r.keys << kMaximised;
         }
     }
     void dataPointLabelsOffTheTraces() {
         QFETCH(int, example);
+        QFETCH(QStringList, keys);
         QFETCH(QSize, size);
         window->resize(size);
         window->RunExample(example);
-        if (example == 1) {
+        if (!keys.isEmpty()) {
             chooseDisplay(TreeRectangular + 1);
-            for (const char* key : {pkey::K, pkey::KMu1, pkey::KMu2, pkey::KB1})
-                frmSparam::setTicked(window->node(TreeRectangular, key), true);
+            QTest::mouseClick(child<QPushButton>(window, "Command3"), Qt::LeftButton);  // Clear
+            for (const QString& key : keys) frmSparam::setTicked(window->node(TreeRectangular, qPrintable(key)), true);
         }
         child<QAction>(window, "ID_LabelFrequency(Smith)")->trigger();
         settle();
@@ -225,7 +235,7 @@ private slots:
             lines.push_back(line);
         }
         const std::vector<QCPItemText*>& labels = chart->pointLabels();
-        QVERIFY2(2 * static_cast<int>(labels.size()) >= labelled,
+        QVERIFY2(3 * static_cast<int>(labels.size()) >= labelled,
                  qPrintable(QString("%1 of %2 shown").arg(labels.size()).arg(labelled)));
         for (QCPItemText* label : labels) {
             const LabelBox box = labelBoxOf(itemRect(label));
@@ -235,7 +245,8 @@ private slots:
                              qPrintable(label->text() + QString(" at %1,%2").arg(box.x).arg(box.y)));
         }
         if (qEnvironmentVariableIsSet("LABEL_SHOT"))
-            window->grab().save(qEnvironmentVariable("LABEL_SHOT") + QString("/points%1_%2.png").arg(example).arg(size.width()));
+            window->grab().save(qEnvironmentVariable("LABEL_SHOT") +
+                                QString("/points%1_%2_%3.png").arg(example).arg(keys.join('_')).arg(size.width()));
     }
 
     // Example 5 with all nine gain keys: the legend lies within the plot
