@@ -104,12 +104,15 @@ public:
         if (kind_ != DisplayKind::Polar)
             readOutLink_ = QObject::connect(chart_, &SmithPolarChart::cursorMoved, chart_,
                              [this](double r, double x) { showReadOut(r, x); });
+        chart_->setModel(emptyChart());
         return chart_;
     }
 
     Verdicts run(AnalysisModel& model, int& traceCount) override {
         model.markSkippedDataSets();
+        // A run that fails before its routine returns a chart leaves it empty.
         ChartResult result;
+        result.model = emptyChart(model);
         try {
             const ChartInput in = chartInput(model);
             refOhms_ = 50.0;
@@ -157,11 +160,7 @@ public:
         chart_->setModel(std::move(m));
     }
     void emptyArea(const AnalysisModel& model) override {
-        if (!chart_) return;
-        SmithChartModel m;
-        m.backColor = toRgb(model.chart().ChartBackColor);
-        m.foreColor = toRgb(model.chart().ChartForeColor);
-        chart_->setModel(std::move(m));
+        if (chart_) chart_->setModel(emptyChart(model));
     }
     void attachReadOuts(const ReadOutBoxes& boxes) override {
         gamma_ = boxes.gamma;
@@ -170,6 +169,19 @@ public:
     }
 
 private:
+    // A chart with nothing on it but its grid: the polar display's is polar.
+    SmithChartModel emptyChart() const {
+        SmithChartModel m;
+        if (kind_ == DisplayKind::Polar) m.mode = ChartMode::Polar;
+        return m;
+    }
+    SmithChartModel emptyChart(const AnalysisModel& model) const {
+        SmithChartModel m = emptyChart();
+        m.backColor = toRgb(model.chart().ChartBackColor);
+        m.foreColor = toRgb(model.chart().ChartForeColor);
+        return m;
+    }
+
     const char* prefix() const {
         return kind_ == DisplayKind::Smith ? "Error SP04 - " : kind_ == DisplayKind::Polar ? "Error SP05 - " : "Error SP06 -";
     }

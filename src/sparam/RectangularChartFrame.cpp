@@ -12,24 +12,33 @@
 
 namespace quobix::sparam {
 
+namespace {
+
+// A graph as drawn, in pixels: its runs of points between gaps.
+void addRuns(const QCPGraph& g, std::vector<TraceLine>& runs) {
+    const QCPAxis& keys = *g.keyAxis();
+    const QCPAxis& values = *g.valueAxis();
+    TraceLine line;
+    for (auto it = g.data()->constBegin(); it != g.data()->constEnd(); ++it) {
+        if (std::isnan(it->value)) {
+            if (!line.empty()) runs.push_back(line);
+            line.clear();
+            continue;
+        }
+        line.push_back({keys.coordToPixel(it->key), values.coordToPixel(it->value)});
+    }
+    if (!line.empty()) runs.push_back(line);
+}
+
+}  // namespace
+
 // Each reference line's caption beside its line where no trace crosses it.
 void RectangularChartWidget::placeLineCaptions() {
     if (!model_.ShowAnnotations || model_.HorzLines().empty()) return;
     const QCustomPlot& chart = *plot();
     std::vector<TraceLine> traces;
-    for (QCPGraph* g : graphs_) {
-        if (!g) continue;
-        TraceLine line;
-        for (auto it = g->data()->constBegin(); it != g->data()->constEnd(); ++it) {
-            if (std::isnan(it->value)) {
-                if (!line.empty()) traces.push_back(line);
-                line.clear();
-                continue;
-            }
-            line.push_back({chart.xAxis->coordToPixel(it->key), g->valueAxis()->coordToPixel(it->value)});
-        }
-        if (!line.empty()) traces.push_back(line);
-    }
+    for (QCPGraph* g : graphs_)
+        if (g) addRuns(*g, traces);
     const QRect r = chart.axisRect()->rect();
     const LabelBox plot{double(r.x()), double(r.y()), double(r.width()), double(r.height())};
     std::size_t i = 0;  // drawLines made the captions first, one per line
@@ -46,11 +55,24 @@ void RectangularChartWidget::placeLineCaptions() {
     }
 }
 
-// Each labelled point's text just above it, else below or beside it, inside
-// the plot area and apart from the other labels and the lines' captions; a
-// label with no such spot is left out. A text is formed only for a point
-// that still has room for a short one.
+// The lines drawn in the plot area: every graph drawn with a line, best-fit
+// lines included.
+std::vector<TraceLine> RectangularChartWidget::drawnLines() const {
+    std::vector<TraceLine> lines;
+    for (int i = 0; i < plot()->graphCount(); ++i) {
+        const QCPGraph& g = *plot()->graph(i);
+        if (g.lineStyle() != QCPGraph::lsNone) addRuns(g, lines);
+    }
+    return lines;
+}
+
+// Each labelled point's text just above it, else below or around it, a few
+// pixels further out where the lines leave no room nearer: inside the plot
+// area, clear of every drawn line and apart from the other labels and the
+// lines' captions. A label with no such spot is left out. A text is formed
+// only for a point that still has room for a short one.
 void RectangularChartWidget::placePointLabels() {
+    constexpr Qt::Alignment kLabelAlignment = Qt::AlignTop | Qt::AlignHCenter;
     for (QCPItemText* label : pointLabels_) plot()->removeItem(label);
     pointLabels_.clear();
     if (!model_.GraphDataLabels) return;
@@ -62,17 +84,22 @@ void RectangularChartWidget::placePointLabels() {
                                 wrappedTexts_[i].first->bottomRight->pixelPosition()).normalized();
         space.addObstacle({c.x(), c.y(), c.width(), c.height()});
     }
+    for (const TraceLine& line : drawnLines()) space.addLine(line);
     QFont font;
     font.setPointSize(7);
     const QFontMetrics fm(font);
-    constexpr double kBeside = 3.0;
-    auto spots = [&](double px, double py, double w, double h) {
-        std::vector<LabelBox> s = spotsAround(px, py, w, h, kBeside, 0.0);
-        s.insert(s.begin(), {{px - w / 2, py - kBeside - h, w, h}, {px - w / 2, py + kBeside, w, h}});
+    auto spots = [](double px, double py, double w, double h) {
+        std::vector<LabelBox> s;
+        for (double beside : {3.0, 6.0, 10.0}) {
+            const std::vector<LabelBox> ring = spotsAround(px, py, w, h, beside, 0.0);
+            s.push_back({px - w / 2, py - beside - h, w, h});  // above
+            s.push_back({px - w / 2, py + beside, w, h});      // below
+            s.insert(s.end(), ring.begin(), ring.end());
+        }
         return s;
     };
     auto fitsAny = [&](const std::vector<LabelBox>& s) {
-        return std::any_of(s.begin(), s.end(), [&](const LabelBox& b) { return space.fits(b, true); });
+        return std::any_of(s.begin(), s.end(), [&](const LabelBox& b) { return space.fits(b); });
     };
     const double shortest = fm.horizontalAdvance(QStringLiteral("0.0"));
     for (int s = 0; s < model_.Subsets(); ++s) {
@@ -88,9 +115,9 @@ void RectangularChartWidget::placePointLabels() {
             if (!QRectF(r).adjusted(-1, -1, 1, 1).contains(px, py)) continue;
             if (!fitsAny(spots(px, py, shortest, fm.height()))) continue;
             const QString text = QString::fromStdString(model_.DataPointLabel(s, j));
-            const QRect size = fm.boundingRect(QRect(), Qt::TextDontClip, text);
+            // Measured as the label measures itself, whole pixels about its centre.
+            const QRect size = fm.boundingRect(0, 0, 0, 0, Qt::TextDontClip | kLabelAlignment, text);
             LabelWish wish;
-            wish.overLines = true;  // a label may stand on a trace
             wish.spots = spots(px, py, size.width(), size.height());
             const LabelPlace placed = space.place(wish);
             if (!placed.shown) continue;
@@ -98,6 +125,7 @@ void RectangularChartWidget::placePointLabels() {
             label->position->setType(QCPItemPosition::ptAbsolute);
             label->position->setCoords(placed.box.x, placed.box.y);
             label->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setTextAlignment(kLabelAlignment);
             label->setPadding(QMargins());
             label->setText(text);
             label->setColor(color);

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -115,7 +116,7 @@ RectangularChartWidget::RectangularChartWidget(QWidget* parent) : QWidget(parent
     // Captions and notes wider than the plot area are wrapped.
     connect(canvas_, &QCustomPlot::beforeReplot, this, &RectangularChartWidget::fitTexts);
     // The legend gets a row of its own above the plot area, at its right end;
-    // fitLegend sizes the row to the legend.
+    // layOutLegendAndAxes sizes the row to the legend.
     auto* header = new QCPLayoutGrid;
     canvas_->plotLayout()->insertRow(0);
     canvas_->plotLayout()->addElement(0, 0, header);
@@ -211,8 +212,8 @@ void RectangularChartWidget::redraw() {
     canvas_->legend->setTextColor(back.lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black));
     canvas_->legend->setFont(chartFont(8));
     // The legend sits above the plot area, its entries side by side (sized by
-    // fitLegend). Until then one entry a row and no fixed size: the first
-    // layout of a new model must not need more room than the chart has.
+    // layOutLegendAndAxes). Until then one entry a row and no fixed size: the
+    // first layout of a new model must not need more room than the chart has.
     canvas_->legend->setWrap(1);
     canvas_->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
     canvas_->legend->setMinimumSize(0, 0);
@@ -334,25 +335,22 @@ void RectangularChartWidget::drawLines() {
     }
 }
 
-// Before each replot: wraps the captions and notes to the plot area's width,
-// makes room above the plot area for the notes and the legend so that
-// neither covers a trace, thins each axis's ticks until their labels keep
-// apart, and places the lines' captions and the point labels.
+// Before each replot: wraps the notes to the chart's width and makes room
+// above the plot area for them and the legend, so that neither covers a
+// trace; lays out the legend and the axes; wraps the lines' captions to the
+// plot area's width and places them and the point labels. Nothing is carried
+// over from the last replot: the same model at the same size gives the same
+// picture.
 void RectangularChartWidget::fitTexts() {
-    canvas_->updateLayout();  // the plot area as the last replot left it
-    // Captions on the reference lines keep within the plot area; the notes,
-    // above it, may take the chart's whole width. Both leave room for their
-    // padding and a little air.
-    const int room = std::max(40, canvas_->axisRect()->width() - 10);
+    // The notes, above the plot area, may take the chart's whole width, less
+    // their padding and a little air.
     const int noteRoom = std::max(40, width() - 2 * kNoteInset - 10);
-    for (const auto& [item, full] : wrappedTexts_) {
-        const bool note = std::find(noteRows_.begin(), noteRows_.end(), item) != noteRows_.end();
-        item->setText(wrappedAtBlanks(full, item->font(), note ? noteRoom : room));
-    }
-
     std::vector<int> noteHeights;
     int top = 0;
     for (QCPItemText* row : noteRows_) {
+        const auto whole = std::find_if(wrappedTexts_.begin(), wrappedTexts_.end(),
+                                        [row](const auto& t) { return t.first == row; });
+        row->setText(wrappedAtBlanks(whole->second, row->font(), noteRoom));
         const QFontMetrics fm(row->font());
         const QMargins pad = row->padding();
         noteHeights.push_back(fm.boundingRect(QRect(), Qt::TextDontClip, row->text()).height() + pad.top() +
@@ -363,9 +361,7 @@ void RectangularChartWidget::fitTexts() {
     const QString last = QString::number(canvas_->xAxis->range().upper, 'g', canvas_->xAxis->numberPrecision());
     const int right = QFontMetrics(canvas_->xAxis->tickLabelFont()).horizontalAdvance(last) / 2 + 8;
     canvas_->axisRect()->setMinimumMargins(QMargins(0, top > 0 ? top + 4 : 0, right, 0));
-    canvas_->updateLayout();
-    fitLegend();
-    canvas_->updateLayout();
+    layOutLegendAndAxes();
 
     // The notes, one under the other, just above the plot area.
     const QRect plot = canvas_->axisRect()->rect();
@@ -374,38 +370,61 @@ void RectangularChartWidget::fitTexts() {
         noteRows_[i]->position->setCoords(kNoteInset, y);
         y += noteHeights[i];
     }
-
-    for (QCPAxis* axis : {canvas_->xAxis, canvas_->yAxis, canvas_->yAxis2}) {
-        if (!axis->visible()) continue;
-        int count = 5;
-        axis->ticker()->setTickCount(count);
-        while (count > 1 && !tickLabelsApart(axis)) axis->ticker()->setTickCount(--count);
-    }
+    // Captions on the reference lines keep within the plot area.
+    const int room = std::max(40, plot.width() - 10);
+    for (const auto& [item, full] : wrappedTexts_)
+        if (std::find(noteRows_.begin(), noteRows_.end(), item) == noteRows_.end())
+            item->setText(wrappedAtBlanks(full, item->font(), room));
     placeLineCaptions();
     placePointLabels();
 }
 
-// The legend keeps within the plot area's width, at its right end: as many
-// entries side by side as leave every column (as wide as its widest entry)
-// room for its whole text; the legend's row is exactly as large as the legend.
-void RectangularChartWidget::fitLegend() {
+// The legend above the plot area, at its right end, with as many entries side
+// by side as the plot area's width holds once the chart is laid out with
+// them (each column as wide as its widest entry, every text whole). The
+// legend's rows set the plot area's height, the height how many ticks the
+// axes keep apart, their labels the margins and so the width: each number of
+// entries a row, most first, is tried on a layout of its own.
+void RectangularChartWidget::layOutLegendAndAxes() {
     QCPLegend* legend = canvas_->legend;
-    QSize size(0, 0);  // no legend: a row of no height
-    if (legend->visible()) {
-        const QMargins m = canvas_->axisRect()->margins();
-        legendRow_->setMargins(QMargins(m.left(), 0, m.right(), 0));
-        const int room = canvas_->axisRect()->rect().width();
-        int wrap = std::max(legend->itemCount(), 1);
-        for (;; --wrap) {
+    const bool shown = legend->visible();
+    int entries = 0;  // the grid's cells, less the empty ones of its last row
+    for (int i = 0; i < legend->itemCount(); ++i) entries += legend->item(i) ? 1 : 0;
+    for (int wrap = std::max(entries, 1);; --wrap) {
+        QSize size(0, 0);  // no legend: a row of no height
+        if (shown) {
             legend->setWrap(wrap);
             legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);  // rearranged to the new wrap
-            if (wrap == 1 || legend->minimumOuterSizeHint().width() <= room) break;
+            size = legend->minimumOuterSizeHint();
         }
-        size = legend->minimumOuterSizeHint();
+        legend->setMinimumSize(size);
+        legend->setMaximumSize(size);
+        legendRow_->element(0, 0)->setMaximumSize(QWIDGETSIZE_MAX, size.height());
+        layOutAxes();
+        if (wrap <= 1 || size.width() <= canvas_->axisRect()->width()) break;
     }
-    legend->setMinimumSize(size);
-    legend->setMaximumSize(size);
-    legendRow_->element(0, 0)->setMaximumSize(QWIDGETSIZE_MAX, size.height());
+    const QMargins m = canvas_->axisRect()->margins();
+    legendRow_->setMargins(QMargins(m.left(), 0, m.right(), 0));
+    canvas_->updateLayout();
+}
+
+// Each axis from five ticks down to as many as keep their labels apart, until
+// the layout their labels make keeps them so.
+void RectangularChartWidget::layOutAxes() {
+    const std::array<QCPAxis*, 3> axes = {canvas_->xAxis, canvas_->yAxis, canvas_->yAxis2};
+    for (QCPAxis* axis : axes) axis->ticker()->setTickCount(5);
+    for (bool thinned = true; thinned;) {
+        canvas_->updateLayout();
+        thinned = false;
+        for (QCPAxis* axis : axes) {
+            if (!axis->visible()) continue;
+            int count = axis->ticker()->tickCount();
+            while (count > 1 && !tickLabelsApart(axis)) {
+                axis->ticker()->setTickCount(--count);
+                thinned = true;
+            }
+        }
+    }
 }
 
 void RectangularChartWidget::drawNotes() {

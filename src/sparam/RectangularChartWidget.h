@@ -3,15 +3,16 @@
 // widget, reached by plot()) that draws one ChartModel and nothing else: one
 // graph per written subset in its colour and line type (a gap at every null
 // y, no point at a null x), the legend by slots, point labels while
-// GraphDataLabels (placed apart inside the plot area, or left out), a linear
-// or logarithmic frequency axis, self-scaling left and right y axes (the
-// right one for the model's right-axis subsets, never narrower than the
-// quantity's readable span), the note table and the legend above the
-// top-left and top-right of the graph where they cover no trace (the legend
-// within the plot area's width, its entries whole), labelled horizontal
-// lines, tick labels thinned until they keep apart, rubber-band zoom with
-// undo, a full-screen view and PNG rendering.
+// GraphDataLabels (placed apart inside the plot area off the drawn lines, or
+// left out), a linear or logarithmic frequency axis, self-scaling left and
+// right y axes (the right one for the model's right-axis subsets, never
+// narrower than the quantity's readable span), the note table and the
+// legend above the top-left and top-right of the graph where they cover no
+// trace (the legend within the plot area's width, its entries whole),
+// labelled horizontal lines, tick labels thinned until they keep apart,
+// rubber-band zoom with undo, a full-screen view and PNG rendering.
 #include "sparam/calc/ChartModel.h"
+#include "sparam/calc/LabelPlacement.h"
 
 #include <QPointer>
 #include <QString>
@@ -56,8 +57,9 @@ public:
     QPointF pixelOf(int subset, int point) const;
     // The note-table rows shown, top to bottom.
     const std::vector<QCPItemText*>& noteRows() const { return noteRows_; }
-    // The data point labels shown: inside the plot area, apart from each
-    // other and from the lines' captions (those without room are left out).
+    // The data point labels shown: inside the plot area, off every drawn
+    // line, apart from each other and from the lines' captions (those without
+    // room are left out).
     const std::vector<QCPItemText*>& pointLabels() const { return pointLabels_; }
     int zoomDepth() const { return static_cast<int>(zoomStack_.size()); }
 
@@ -79,7 +81,9 @@ private:
     void fitTexts();
     void placeLineCaptions();
     void placePointLabels();
-    void fitLegend();
+    std::vector<TraceLine> drawnLines() const;
+    void layOutLegendAndAxes();
+    void layOutAxes();
     void scaleAxes();
     void paintFrame(QCustomPlot& on);
     Ranges ranges() const;

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace quobix::sparam {
 
@@ -21,6 +23,23 @@ namespace {
 QPointer<frmInfo>& theNote() {
     static QPointer<frmInfo> note;
     return note;
+}
+
+long long areaOf(const QRect& r) { return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height(); }
+
+const QSize kDesign(twips(5355), twips(2925));
+
+// A design rectangle (twips) scaled to the window's size.
+QRect scaled(int x, int y, int w, int h, double sx, double sy) {
+    return QRect(static_cast<int>(twips(x) * sx), static_cast<int>(twips(y) * sy), static_cast<int>(twips(w) * sx),
+                 static_cast<int>(twips(h) * sy));
+}
+
+// The heading right of the icon, also in a note narrower than the design.
+QRect headingRect(double sx, double sy) {
+    QRect r = scaled(570, 90, 3870, 390, sx, sy);
+    r.setLeft(std::max(r.left(), twips(90 + 400) + 4));
+    return r;
 }
 }  // namespace
 
@@ -54,33 +73,29 @@ frmInfo::frmInfo(QWidget* parent) : QWidget(parent, Qt::Window) {
 void frmInfo::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The panel and labels scale with the window; the button keeps its size.
-    const double sx = width() / static_cast<double>(twips(5355));
-    const double sy = height() / static_cast<double>(twips(2925));
-    auto s = [&](int x, int y, int w, int h) {
-        return QRect(static_cast<int>(twips(x) * sx), static_cast<int>(twips(y) * sy), static_cast<int>(twips(w) * sx),
-                     static_cast<int>(twips(h) * sy));
-    };
-    picFrmInfo_->setGeometry(s(120, 120, 5085, 2355));
-    lblFrmHeaderText_->setGeometry(s(570, 90, 3870, 390));
-    lblFrmInfoText_->setGeometry(s(180, 570, 4665, 1665));
+    const double sx = width() / static_cast<double>(kDesign.width());
+    const double sy = height() / static_cast<double>(kDesign.height());
+    picFrmInfo_->setGeometry(scaled(120, 120, 5085, 2355, sx, sy));
+    lblFrmHeaderText_->setGeometry(headingRect(sx, sy));
+    lblFrmInfoText_->setGeometry(scaled(180, 570, 4665, 1665, sx, sy));
     cmdClose_->setFixedSize(twips(1215), twips(375));
     cmdClose_->move((width() - cmdClose_->width()) / 2, static_cast<int>(twips(2520) * sy));
 }
 
+// The labels scale with the window (resizeEvent): for a width, the height at
+// which both labels are as tall as their wrapped text, never below the design's.
+int frmInfo::heightFor(int width) const {
+    const double sx = width / static_cast<double>(kDesign.width());
+    const double head = lblFrmHeaderText_->heightForWidth(headingRect(sx, 1.0).width()) / double(twips(390));
+    const double text = lblFrmInfoText_->heightForWidth(static_cast<int>(twips(4665) * sx)) / double(twips(1665));
+    return std::max(kDesign.height(), static_cast<int>(std::ceil(std::max(head, text) * kDesign.height())) + 1);
+}
+
 void frmInfo::fitToText(const QSize& screen) {
-    const QSize design(twips(5355), twips(2925));
-    // The labels scale with the window (resizeEvent): for a width, the height
-    // at which both labels are as tall as their wrapped text.
-    auto heightFor = [&](int width) {
-        const double sx = width / static_cast<double>(design.width());
-        const double head = lblFrmHeaderText_->heightForWidth(static_cast<int>(twips(3870) * sx)) / double(twips(390));
-        const double text = lblFrmInfoText_->heightForWidth(static_cast<int>(twips(4665) * sx)) / double(twips(1665));
-        return std::max(design.height(), static_cast<int>(std::ceil(std::max(head, text) * design.height())) + 1);
-    };
     // Wide enough for the heading on one line, where the screen allows.
     const int heading = lblFrmHeaderText_->fontMetrics().horizontalAdvance(lblFrmHeaderText_->text()) + 4;
-    int width = std::clamp(static_cast<int>(std::ceil(heading * design.width() / double(twips(3870)))),
-                           design.width(), std::max(design.width(), screen.width()));
+    int width = std::clamp(static_cast<int>(std::ceil(heading * kDesign.width() / double(twips(3870)))),
+                           kDesign.width(), std::max(kDesign.width(), screen.width()));
     while (heightFor(width) > screen.height() && width < screen.width())
         width = std::min(screen.width(), width + width / 10);
     resize(width, std::min(heightFor(width), screen.height()));
@@ -88,56 +103,103 @@ void frmInfo::fitToText(const QSize& screen) {
 
 frmInfo* frmInfo::instance() { return theNote().data(); }
 
-QPoint frmInfo::NotePlace(const QRect& screen, const QRect& mainWindow, const QRect& display, const QSize& note) {
+frmInfo::NoteSpot frmInfo::NotePlace(const QRect& screen, const QRect& mainWindow, const QRect& display,
+                                     const std::vector<QRect>& keepClear, const QSize& note) {
     const int gap = twips(120);
-    const int top = std::max(screen.top(), std::min(mainWindow.top(), screen.bottom() + 1 - note.height()));
-    if (mainWindow.right() + gap + note.width() <= screen.right()) return {mainWindow.right() + 1 + gap, top};
-    if (mainWindow.left() - gap - note.width() >= screen.left()) return {mainWindow.left() - gap - note.width(), top};
-    // No room beside the window: over the trees and controls left of the
-    // display, or over the frames above it, kept on the screen; the display
-    // that the note explains stays in view.
-    const QPoint candidates[] = {
-        {display.left() - gap - note.width(), display.top()},
-        {display.right() + 1 - note.width(), display.top() - gap - note.height()},
-        {display.left() - gap - note.width(), display.bottom() + 1 - note.height()},
-        {display.right() + 1 - note.width(), display.bottom() + 1 + gap},
-        {display.right() + 1 + gap, display.top()},
-    };
     auto onScreen = [&](const QPoint& p) {
         return QPoint(std::clamp(p.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - note.width())),
                       std::clamp(p.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - note.height())));
     };
-    // Where every place covers some of the display, the one that covers least.
-    QPoint best = onScreen(candidates[0]);
-    long long least = -1;
-    for (const QPoint& c : candidates) {
-        const QPoint p = onScreen(c);
-        const QRect covered = QRect(p, note).intersected(display);
-        const long long area = covered.isEmpty() ? 0 : static_cast<long long>(covered.width()) * covered.height();
-        if (area == 0) return p;
-        if (least < 0 || area < least) {
-            least = area;
-            best = p;
-        }
+    // Free screen space beside the window, then above or below it.
+    const QPoint level = onScreen(mainWindow.topLeft());
+    const QPoint free[] = {
+        {mainWindow.right() + 1 + gap, level.y()},
+        {mainWindow.left() - gap - note.width(), level.y()},
+        {level.x(), mainWindow.top() - gap - note.height()},
+        {level.x(), mainWindow.bottom() + 1 + gap},
+    };
+    for (const QPoint& p : free)
+        if (screen.contains(QRect(p, note))) return {p, Fit::Free};
+
+    // Over the window. Where any place is clear of the rectangles (kept a gap
+    // away), one is, slid up and left until it meets one of them or the
+    // screen's edge: the candidates start at those edges.
+    auto grown = [&](const QRect& r) { return r.isEmpty() ? QRect() : r.adjusted(-gap, -gap, gap, gap); };
+    const QRect shown = grown(display);
+    std::vector<QRect> clear;
+    for (const QRect& r : keepClear)
+        if (!r.isEmpty()) clear.push_back(grown(r));
+    if (!shown.isEmpty()) clear.push_back(shown);
+    std::vector<int> xs = {screen.left(), screen.right() + 1 - note.width()};
+    std::vector<int> ys = {screen.top(), screen.bottom() + 1 - note.height()};
+    for (const QRect& r : clear) {
+        xs.insert(xs.end(), {r.right() + 1, r.left() - note.width()});
+        ys.insert(ys.end(), {r.bottom() + 1, r.top() - note.height()});
     }
-    return best;
+    auto covered = [&](const QRect& at) {
+        long long sum = 0;
+        for (const QRect& r : clear) sum += areaOf(at.intersected(r));
+        return sum;
+    };
+    // Less of the display covered first, then less of the others; then less
+    // over the window, higher, further left.
+    auto key = [&](const QPoint& p) {
+        const QRect at(p, note);
+        return std::make_tuple(areaOf(at.intersected(shown)), covered(at), areaOf(at.intersected(mainWindow)), p.y(),
+                               p.x());
+    };
+    QPoint best = onScreen(mainWindow.topLeft());
+    auto bestKey = key(best);
+    for (int x : xs)
+        for (int y : ys) {
+            const QPoint p = onScreen({x, y});
+            const auto k = key(p);
+            if (k < bestKey) {
+                best = p;
+                bestKey = k;
+            }
+        }
+    return {best, std::get<0>(bestKey) == 0 && std::get<1>(bestKey) == 0 ? Fit::OverWindow : Fit::Covering};
 }
 
 frmInfo* frmInfo::ShowNote(const QString& heading, const QString& text, const QWidget* analyser,
-                           const QWidget* display) {
+                           const QWidget* display, const std::vector<const QWidget*>& keepClear) {
     if (!theNote()) theNote() = new frmInfo;
     frmInfo* n = theNote().data();
     n->setWindowTitle(QStringLiteral("Zizudazidi Z-Udodidivud"));
     n->lblFrmHeaderText_->setText(heading);
     n->lblFrmInfoText_->setText(text);
-    // Leave room for the title bar and borders on the screen.
-    n->fitToText((analyser ? analyser->screen() : n->screen())->availableGeometry().size() - QSize(16, 40));
-    if (analyser && display) {
-        // Before its first showing the note's frame is not known: allow for a title bar and borders.
-        const QSize frame = n->isVisible() ? n->frameGeometry().size() : n->size() + QSize(16, 40);
+    // Leave room for the title bar and borders on the screen; before its
+    // first showing the note's frame is not known: allow for them.
+    const QSize borders = n->isVisible() ? n->frameGeometry().size() - n->size() : QSize(16, 40);
+    const QSize room = (analyser ? analyser->screen() : n->screen())->availableGeometry().size() - borders;
+    n->fitToText(room);
+    if (analyser) {
         const QScreen* screen = analyser->screen();
-        const QRect shown(display->mapToGlobal(QPoint(0, 0)), display->size());
-        n->move(NotePlace(screen->availableGeometry(), analyser->window()->frameGeometry(), shown, frame));
+        auto onScreen = [](const QWidget* w) {
+            return w && w->isVisible() ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) : QRect();
+        };
+        std::vector<QRect> clear;
+        for (const QWidget* w : keepClear) clear.push_back(onScreen(w));
+        auto place = [&] {
+            return NotePlace(screen->availableGeometry(), analyser->window()->frameGeometry(), onScreen(display),
+                             clear, n->size() + borders);
+        };
+        // Free space first, then a clear place over the window, each at the
+        // note's own width or narrower; else the whole note covers the least.
+        const int whole = n->width();
+        constexpr int kNarrowest = 200;
+        std::optional<NoteSpot> spot;
+        for (Fit wanted : {Fit::Free, Fit::OverWindow})
+            for (int w = whole; !spot && w >= std::min(whole, kNarrowest); w = w * 9 / 10) {
+                n->resize(w, std::min(n->heightFor(w), room.height()));
+                if (const NoteSpot s = place(); s.fit == wanted) spot = s;
+            }
+        if (!spot) {
+            n->fitToText(room);
+            spot = place();
+        }
+        n->move(spot->at);
     } else {
         n->move(twips(105), twips(105));
     }

@@ -4,6 +4,8 @@
 // next example.
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
 class QPushButton;
 
@@ -15,16 +17,26 @@ public:
     explicit frmInfo(QWidget* parent = nullptr);
 
     // Fills the one note window (made when needed) and brings it forward. With
-    // the analyser and its display area given, the note is placed where it
-    // leaves the display in view (NotePlace).
+    // the analyser given, the note is placed where it leaves the analyser in
+    // view, and over it nowhere on the display it explains nor on keepClear
+    // (NotePlace); a narrower note, its text in more lines, where only that
+    // finds such a place.
     static frmInfo* ShowNote(const QString& heading, const QString& text, const QWidget* analyser = nullptr,
-                             const QWidget* display = nullptr);
-    // Where the note's frame goes, in screen coordinates: beside the main
-    // window (right, else left; top edges level) when the screen has room,
-    // otherwise over the trees and controls left of the display area, or over
-    // the frames above it, on the screen and clear of the display area (where
-    // nothing is clear, covering the least of it).
-    static QPoint NotePlace(const QRect& screen, const QRect& mainWindow, const QRect& display, const QSize& note);
+                             const QWidget* display = nullptr, const std::vector<const QWidget*>& keepClear = {});
+    // Where the note's frame goes, in screen coordinates: in free screen
+    // space beside the main window (right, else left; top edges level), else
+    // above or below it (left edges level, kept on the screen). Where the
+    // screen has no such room, over the window, clear of the display and of
+    // every keepClear rectangle: as little over the window as may be, then
+    // highest, then leftmost. Where nothing is clear, the place that covers
+    // the least of the display, then of the others.
+    enum class Fit { Free, OverWindow, Covering };
+    struct NoteSpot {
+        QPoint at;
+        Fit fit = Fit::Free;
+    };
+    static NoteSpot NotePlace(const QRect& screen, const QRect& mainWindow, const QRect& display,
+                              const std::vector<QRect>& keepClear, const QSize& note);
     // The open note window, or nullptr.
     static frmInfo* instance();
 
@@ -35,6 +47,8 @@ private:
     // Sizes the note so that its heading and text show whole, keeping the
     // design's size where they fit in it and growing no larger than screen.
     void fitToText(const QSize& screen);
+    // The height at which a note of this width shows its texts whole.
+    int heightFor(int width) const;
 
     QWidget* picFrmInfo_ = nullptr;
     QLabel* lblFrmHeaderText_ = nullptr;

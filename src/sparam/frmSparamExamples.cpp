@@ -8,8 +8,11 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <string>
@@ -101,13 +104,14 @@ void frmSparam::RunExample(int number) {
         CalculateDisplay();
     else if (model_.data().DataSets(1).Loaded)
         ViewDataFile(1);
-    // The note goes where it leaves the display just shown in view: beside
-    // the window, or over its trees and controls.
+    // The note goes beside the window; over it, it leaves in view the menus,
+    // the frames it points to and the display just shown.
     const QWidget* shown = picGraph_;
     for (QWidget* area : areas_)
         if (!area->isHidden()) shown = area;
     if (!rtbFileViewer_->isHidden()) shown = rtbFileViewer_;
-    frmInfo::ShowNote(QString::fromUtf8(ex.heading), QString::fromUtf8(ex.text.c_str()), this, shown);
+    frmInfo::ShowNote(QString::fromUtf8(ex.heading), QString::fromUtf8(ex.text.c_str()), this,
+                      shown, {menuBar(), toolBar_, fraDataSets_, fraFreq_, fraDisplay_});
 }
 
 }  // namespace quobix::sparam

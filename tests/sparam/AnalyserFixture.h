@@ -8,8 +8,10 @@
 #include "sparam/frmInfo.h"
 #include "sparam/frmSparam.h"
 
+#include <QMenuBar>
 #include <QPointer>
 #include <QSize>
+#include <QStringList>
 #include <QtTest>
 
 #include <memory>
@@ -31,6 +33,19 @@ struct AnalyserFixture {
         if (!show) return true;
         window->show();
         return QTest::qWaitForWindowExposed(window);
+    }
+
+    // What the worked example's note covers of the menus, the data-set,
+    // frequency and display-type frames and the display shown.
+    QStringList coveredByNote() const {
+        QStringList covered;
+        const QRect note = sparam::frmInfo::instance()->frameGeometry();
+        if (note.intersects(screenRectOf(window->menuBar()))) covered << "menu bar";
+        for (const char* name : {"SSActiveToolBars1", "fraDataSets", "fraFreq", "fraDisplay", "peRectPlot", "peSmith",
+                                 "pePolar", "peSmithCircles", "grdTabular", "rtbFileViewer"})
+            if (auto* w = window->findChild<QWidget*>(name); w && w->isVisible() && note.intersects(screenRectOf(w)))
+                covered << name;
+        return covered;
     }
 
     bool closeAnalyser() {

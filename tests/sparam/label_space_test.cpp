@@ -25,6 +25,18 @@ LabelWish markerLabel(double px, double py, double w, double h, const LabelBox& 
     return wish;
 }
 
+// The pass as a chart runs it: the obstacles and lines first, then each wish
+// in order.
+std::vector<LabelPlace> placeApart(const std::vector<LabelWish>& wishes, const std::vector<LabelBox>& obstacles,
+                                   const std::vector<TraceLine>& lines, const LabelBox& frame, double gap) {
+    LabelSpace space(frame, gap);
+    for (const LabelBox& o : obstacles) space.addObstacle(o);
+    for (const TraceLine& l : lines) space.addLine(l);
+    std::vector<LabelPlace> placed;
+    for (const LabelWish& w : wishes) placed.push_back(space.place(w));
+    return placed;
+}
+
 LabelBox markerBox(double px, double py) { return {px - 4, py - 4, 8, 8}; }
 
 bool crossedBy(const LabelBox& box, const std::vector<TraceLine>& lines) {
@@ -158,7 +170,8 @@ struct RuleCase {
     std::vector<LabelBox> obstacles;
     std::vector<TraceLine> lines;
     bool shown;
-    double x;  // where it stands when shown
+    double x;                       // where it stands when shown
+    std::vector<LabelWish> before;  // texts placed before it
 };
 
 class PlaceApartRules : public ::testing::TestWithParam<RuleCase> {};
@@ -167,10 +180,13 @@ class PlaceApartRules : public ::testing::TestWithParam<RuleCase> {};
 TEST_P(PlaceApartRules, FirstSpotThatFits) {
     const RuleCase& c = GetParam();
     const LabelBox frame{0, 0, 200, 100};
-    const std::vector<LabelPlace> placed = placeApart({c.wish}, c.obstacles, c.lines, frame, kSpaceGap);
-    EXPECT_EQ(placed[0].shown, c.shown) << c.what;
+    std::vector<LabelWish> wishes = c.before;
+    wishes.push_back(c.wish);
+    const std::vector<LabelPlace> placed = placeApart(wishes, c.obstacles, c.lines, frame, kSpaceGap);
+    for (std::size_t i = 0; i + 1 < placed.size(); ++i) ASSERT_TRUE(placed[i].shown) << c.what;
+    EXPECT_EQ(placed.back().shown, c.shown) << c.what;
     if (c.shown) {
-        EXPECT_DOUBLE_EQ(placed[0].box.x, c.x) << c.what;
+        EXPECT_DOUBLE_EQ(placed.back().box.x, c.x) << c.what;
     }
 }
 
@@ -183,24 +199,54 @@ LabelWish spots(std::vector<LabelBox> s, bool required = false, bool overLines =
     return w;
 }
 const TraceLine kVertical = {{50, 0}, {50, 100}};
+// A text of an anchor at (10, 50) standing at x 100: its leader runs along y 50.
+LabelWish ledFrom10() {
+    LabelWish w = spots({{100, 45, 20, 10}});
+    w.anchored = true;
+    w.anchor = {10, 50};
+    return w;
+}
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, PlaceApartRules,
     ::testing::Values(
-        RuleCase{"the first spot", spots({{10, 10, 30, 10}, {100, 10, 30, 10}}), {}, {}, true, 10},
-        RuleCase{"partly outside the frame", spots({{180, 10, 30, 10}, {100, 10, 30, 10}}), {}, {}, true, 100},
-        RuleCase{"on a line", spots({{40, 10, 30, 10}, {100, 10, 30, 10}}), {}, {kVertical}, true, 100},
-        RuleCase{"touching a line", spots({{20, 10, 30, 10}, {100, 10, 30, 10}}), {}, {kVertical}, true, 100},
-        RuleCase{"clear of a line", spots({{10, 10, 30, 10}}), {}, {kVertical}, true, 10},
-        RuleCase{"may stand on lines", spots({{40, 10, 30, 10}}, false, true), {}, {kVertical}, true, 40},
+        RuleCase{"the first spot", spots({{10, 10, 30, 10}, {100, 10, 30, 10}}), {}, {}, true, 10, {}},
+        RuleCase{"partly outside the frame", spots({{180, 10, 30, 10}, {100, 10, 30, 10}}), {}, {}, true, 100, {}},
+        RuleCase{"on a line", spots({{40, 10, 30, 10}, {100, 10, 30, 10}}), {}, {kVertical}, true, 100, {}},
+        RuleCase{"touching a line", spots({{20, 10, 30, 10}, {100, 10, 30, 10}}), {}, {kVertical}, true, 100, {}},
+        RuleCase{"clear of a line", spots({{10, 10, 30, 10}}), {}, {kVertical}, true, 10, {}},
+        RuleCase{"may stand on lines", spots({{40, 10, 30, 10}}, false, true), {}, {kVertical}, true, 40, {}},
         RuleCase{"within the gap of an obstacle", spots({{10, 10, 30, 10}, {100, 10, 30, 10}}),
-                 {{41, 10, 10, 10}}, {}, true, 100},
-        RuleCase{"the gap kept from an obstacle", spots({{10, 10, 30, 10}}), {{42, 10, 10, 10}}, {}, true, 10},
-        RuleCase{"nowhere: left out", spots({{40, 10, 30, 10}, {45, 50, 30, 10}}), {}, {kVertical}, false, 0},
-        RuleCase{"required: on the line, apart", spots({{40, 10, 30, 10}}, true), {}, {kVertical}, true, 40},
-        RuleCase{"required: moved inside", spots({{185, 10, 30, 10}}, true), {}, {}, true, 170},
-        RuleCase{"required, but on an obstacle", spots({{10, 10, 30, 10}}, true), {{10, 10, 30, 10}}, {}, false, 0}));
+                 {{41, 10, 10, 10}}, {}, true, 100, {}},
+        RuleCase{"the gap kept from an obstacle", spots({{10, 10, 30, 10}}), {{42, 10, 10, 10}}, {}, true, 10, {}},
+        RuleCase{"nowhere: left out", spots({{40, 10, 30, 10}, {45, 50, 30, 10}}), {}, {kVertical}, false, 0, {}},
+        RuleCase{"required: on the line, apart", spots({{40, 10, 30, 10}}, true), {}, {kVertical}, true, 40, {}},
+        RuleCase{"required: moved inside", spots({{185, 10, 30, 10}}, true), {}, {}, true, 170, {}},
+        RuleCase{"required, but on an obstacle", spots({{10, 10, 30, 10}}, true), {{10, 10, 30, 10}}, {}, false, 0, {}},
+        RuleCase{"on an earlier leader", spots({{50, 45, 10, 10}, {150, 70, 10, 10}}), {}, {}, true, 150, {ledFrom10()}},
+        RuleCase{"beside an earlier leader", spots({{50, 60, 10, 10}}), {}, {}, true, 50, {ledFrom10()}},
+        RuleCase{"within the gap of an earlier text", spots({{21, 10, 10, 10}, {150, 10, 10, 10}}), {}, {}, true, 150,
+                 {spots({{10, 10, 10, 10}})}}));
+
+// The gap holds wherever a box stands in the frame: a box just past another
+// one, across or down, is refused; one past the gap fits.
+TEST(PlaceApartGap, HeldAcrossTheWholeFrame) {
+    const LabelBox frame{0, 0, 300, 300};
+    for (double at = 0; at < 280; at += 0.5)
+        for (bool text : {false, true}) {
+            LabelSpace space(frame, kSpaceGap);
+            const LabelBox box{at, at, 5, 5};
+            if (text)
+                space.place(spots({box}));
+            else
+                space.addObstacle(box);
+            EXPECT_FALSE(space.fits({at + 6, at, 5, 5})) << at;
+            EXPECT_FALSE(space.fits({at, at + 6, 5, 5})) << at;
+            EXPECT_TRUE(space.fits({at + 7.5, at, 5, 5})) << at;
+            EXPECT_TRUE(space.fits({at, at + 7.5, 5, 5})) << at;
+        }
+}
 
 // Earlier texts win: a later one that would touch a shown one takes its next
 // spot, or is left out.

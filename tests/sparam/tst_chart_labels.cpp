@@ -47,6 +47,7 @@ void catchComplaints(QtMsgType type, const QMessageLogContext& context, const QS
 
 const QSize kStartSize(768, 537);
 const QSize kLarger(1152, 805);
+const QSize kMaximised(1280, 994);  // a 1280 x 1024 screen less the title bar
 
 }  // namespace
 
@@ -178,6 +179,74 @@ private slots:
             first = first || std::abs(r.center().x() - chart->pixelOf(0, 0).x()) < r.width();
         }
         QVERIFY(first);
+    }
+
+    // The data point labels of examples 1 (on the rectangular display, with
+    // its four stability traces), 4 and 5 (its gains, then the three B1
+    // traces): no label stands on a drawn line, its own trace's or another's,
+    // and a third of the points or more keep theirs.
+    void dataPointLabelsOffTheTraces_data() {
+        QTest::addColumn<int>("example");
+        QTest::addColumn<QStringList>("keys");  // ticked on the rectangular display instead
+        QTest::addColumn<QSize>("size");
+        const QStringList stability = {pkey::K, pkey::KMu1, pkey::KMu2, pkey::KB1};
+        const struct {
+            int example;
+            QStringList keys;
+            const char* what;
+        } rows[] = {{1, stability, "example 1"}, {4, {}, "example 4"}, {5, {}, "example 5"},
+                    {5, {pkey::KB1}, "example 5, B1"}};
+        for (const auto& r : rows) {
+            QTest::newRow(qPrintable(QString("%1 at the start size").arg(r.what))) << r.example << r.keys << kStartSize;
+            QTest::newRow(qPrintable(QString("%1 maximised").arg(r.what))) << r.example << r.keys << kMaximised;
+        }
+    }
+    void dataPointLabelsOffTheTraces() {
+        QFETCH(int, example);
+        QFETCH(QStringList, keys);
+        QFETCH(QSize, size);
+        window->resize(size);
+        window->RunExample(example);
+        if (!keys.isEmpty()) {
+            chooseDisplay(TreeRectangular + 1);
+            QTest::mouseClick(child<QPushButton>(window, "Command3"), Qt::LeftButton);  // Clear
+            for (const QString& key : keys) frmSparam::setTicked(window->node(TreeRectangular, qPrintable(key)), true);
+        }
+        child<QAction>(window, "ID_LabelFrequency(Smith)")->trigger();
+        settle();
+        auto* chart = child<RectangularChartWidget>(window, "peRectPlot");
+        QVERIFY(chart && chart->isVisible());
+        chart->plot()->replot();
+        std::vector<TraceLine> lines;
+        int labelled = 0;
+        for (int s = 0; s < chart->model().Subsets(); ++s) {
+            if (!chart->graphOf(s)) continue;
+            TraceLine line;
+            for (int j = 0; j < chart->model().Points(); ++j) {
+                if (chart->model().Kind(s, j) != PointKind::Value) {
+                    if (!line.empty()) lines.push_back(line);
+                    line.clear();
+                    continue;
+                }
+                const QPointF p = chart->pixelOf(s, j);
+                line.push_back({p.x(), p.y()});
+                labelled += chart->model().HasDataPointLabel(s, j) ? 1 : 0;
+            }
+            lines.push_back(line);
+        }
+        const std::vector<QCPItemText*>& labels = chart->pointLabels();
+        QVERIFY2(3 * static_cast<int>(labels.size()) >= labelled,
+                 qPrintable(QString("%1 of %2 shown").arg(labels.size()).arg(labelled)));
+        for (QCPItemText* label : labels) {
+            const LabelBox box = labelBoxOf(itemRect(label));
+            for (const TraceLine& line : lines)
+                for (std::size_t k = 1; k < line.size(); ++k)
+                    QVERIFY2(!crosses(line[k - 1], line[k], box),
+                             qPrintable(label->text() + QString(" at %1,%2").arg(box.x).arg(box.y)));
+        }
+        if (qEnvironmentVariableIsSet("LABEL_SHOT"))
+            window->grab().save(qEnvironmentVariable("LABEL_SHOT") +
+                                QString("/points%1_%2_%3.png").arg(example).arg(keys.join('_')).arg(size.width()));
     }
 
     // Example 5 with all nine gain keys: the legend lies within the plot

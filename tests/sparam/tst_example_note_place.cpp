@@ -1,7 +1,8 @@
 // Where the worked examples' note window opens: beside the main window when
-// the screen has room on its right or left, covering none of the analyser;
-// otherwise over its trees and controls, leaving the display it explains in
-// view. Runs on a 1600 x 1000 offscreen screen so that both cases fit.
+// the screen has room on its right or left, else above or below it, covering
+// none of the analyser; otherwise over it, leaving the menus, the frames and
+// the display it explains in view. Runs on a 1600 x 1000 offscreen screen so
+// that every case fits.
 #include "AnalyserFixture.h"
 #include "QtTestSupport.h"
 
@@ -20,12 +21,7 @@
 using namespace quobix;
 using namespace quobix::sparam;
 using quobix::test::child;
-
-namespace {
-
-QRect onScreen(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
-
-}  // namespace
+using quobix::test::screenRectOf;
 
 class TstExampleNotePlace : public QObject, public test::AnalyserFixture {
     Q_OBJECT
@@ -47,6 +43,8 @@ private slots:
         QTest::addColumn<QString>("side");
         QTest::newRow("room on the right") << QRect(10, 40, 1000, 700) << 1 << "right";
         QTest::newRow("room on the left") << QRect(590, 40, 1000, 700) << 3 << "left";
+        QTest::newRow("room above only") << QRect(300, 300, 1000, 650) << 5 << "above";
+        QTest::newRow("room below only") << QRect(300, 40, 1000, 650) << 5 << "below";
         QTest::newRow("no room: over the display") << QRect(0, 0, 1600, 980) << 5 << "over";
         QTest::newRow("no room, file viewer") << QRect(0, 0, 1600, 980) << 6 << "over";
     }
@@ -67,18 +65,19 @@ private slots:
         QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(n));
         if (side == "right") QVERIFY(n.left() > main.right());
         if (side == "left") QVERIFY(n.right() < main.left());
+        if (side == "above") QVERIFY(n.bottom() < main.top());
+        if (side == "below") QVERIFY(n.top() > main.bottom());
+        // Over the window too, the menus, the frames and the display the
+        // example shows stay in view.
+        QVERIFY2(coveredByNote().isEmpty(), qPrintable(coveredByNote().join(", ")));
         if (side != "over") QVERIFY(!n.intersects(main));
         for (const char* name : {"fraDataSets", "fraFreq", "fraDisplay", "cmdCalc", "Command3", "picTree",
                                  "SSActiveToolBars1", "txtSmithGamma", "txtZNorm", "txtYNorm"}) {
             QWidget* control = child<QWidget>(window, name);
             QVERIFY2(control, name);
-            if (side != "over") QVERIFY2(!n.intersects(onScreen(control)), name);
+            if (side != "over") QVERIFY2(!n.intersects(screenRectOf(control)), name);
         }
-        if (side != "over") QVERIFY(!n.intersects(onScreen(window->menuBar())));
-        // Over the window, the display the example shows stays in view.
-        for (const char* name : {"peRectPlot", "peSmith", "pePolar", "peSmithCircles", "grdTabular", "rtbFileViewer"})
-            if (QWidget* display = child<QWidget>(window, name); display && display->isVisible())
-                QVERIFY2(!n.intersects(onScreen(display)), name);
+        if (side != "over") QVERIFY(!n.intersects(screenRectOf(window->menuBar())));
     }
 };
 

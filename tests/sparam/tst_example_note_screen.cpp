@@ -1,7 +1,7 @@
 // The worked examples' note on a 1280 x 1024 screen with the analyser at the
-// start size: beside the window where the screen has room, else over the
-// trees and controls; it never covers the chart, listing or file text that
-// it explains.
+// start size: the screen always has room for it (narrowed where need be)
+// beside, above or below the window, and it stands there, covering none of
+// the analyser.
 #include "AnalyserFixture.h"
 #include "QtTestSupport.h"
 
@@ -15,12 +15,7 @@
 using namespace quobix;
 using namespace quobix::sparam;
 using quobix::test::child;
-
-namespace {
-
-QRect screenRectOf(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
-
-}  // namespace
+using quobix::test::screenRectOf;
 
 class TstExampleNoteScreen : public QObject, public test::AnalyserFixture {
     Q_OBJECT
@@ -47,6 +42,8 @@ private slots:
             QTest::newRow(qPrintable(QString("example %1, window in the middle").arg(n))) << QPoint(256, 243) << n;
             QTest::newRow(qPrintable(QString("example %1, window at the top left").arg(n))) << QPoint(0, 0) << n;
         }
+        // Centred: room above and below, none beside.
+        QTest::newRow("example 5, window centred") << QPoint(255, 231) << 5;
     }
     void noteLeavesTheChartInView() {
         QFETCH(QPoint, at);
@@ -65,6 +62,9 @@ private slots:
         QVERIFY2(!n.intersects(screenRectOf(display)),
                  qPrintable(QString("note %1,%2 %3x%4 over %5").arg(n.x()).arg(n.y()).arg(n.width()).arg(n.height())
                                 .arg(display->objectName())));
+        QVERIFY2(coveredByNote().isEmpty(), qPrintable(coveredByNote().join(", ")));
+        QVERIFY2(!n.intersects(window->frameGeometry()),
+                 qPrintable(QString("note %1,%2 %3x%4").arg(n.x()).arg(n.y()).arg(n.width()).arg(n.height())));
         // With room on the right the note stands there.
         if (1280 - window->frameGeometry().right() > n.width() + 8) QVERIFY(n.left() > window->frameGeometry().right());
     }

@@ -5,6 +5,7 @@
 #include "AnalyserFixture.h"
 
 #include "shell/StatusInfoBar.h"
+#include "sparam/RectangularChartWidget.h"
 #include "sparam/SmithPolarChart.h"
 #include "sparam/TabularGrid.h"
 #include "sparam/calc/ParameterKeyNames.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
+#include <qcustomplot.h>
 
 using namespace quobix;
 using namespace quobix::sparam;
@@ -54,9 +56,37 @@ class TstSparamFailedRun : public QObject, public test::AnalyserFixture {
         box("txtStart")->setFocus();
         calculate();
     }
+    // A file whose S11 is +-3E38, beyond what the interpolation may form.
+    void openHugeFile(const QTemporaryDir& dir) {
+        const QString path = dir.filePath(QStringLiteral("huge.s1p"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("# MHZ S RI R 50\n1000 3E38 0\n1001 -3E38 0\n");
+        f.close();
+        platform->files.answers.push_back(path.toStdString());
+        child<QAction>(window, "id_OpenDataFile1")->trigger();
+    }
     TabularModel* listing() const { return child<TabularGrid>(window, "grdTabular")->listing(); }
     int listedRows() const { return listing()->rowCount() - 2; }  // below the two caption rows
     std::size_t smithSubsets() const { return child<SmithPolarChart>(window, "peSmith")->model().subsets.size(); }
+    // What a chart draws: traces, and on the circles display its markers and
+    // messages too.
+    int drawnOn(int display) const {
+        if (display == 2) return child<RectangularChartWidget>(window, "peRectPlot")->plot()->graphCount();
+        const SmithChartModel& m =
+            child<SmithPolarChart>(window, display == 4 ? "pePolar" : "peSmithCircles")->model();
+        return static_cast<int>(m.subsets.size() + m.annotations.size());
+    }
+    // The polar display as drawn: the polar grid's angles at its rim, none of
+    // the Smith chart's values.
+    void showsThePolarGrid() {
+        auto* chart = child<SmithPolarChart>(window, "pePolar");
+        QVERIFY(chart->isVisible());
+        QStringList ticks;
+        for (const SmithPolarChart::ShownText& t : chart->shownTexts())
+            if (t.tick) ticks << t.text;
+        QVERIFY2(ticks.contains("80") && ticks.contains("-160") && !ticks.contains("0.5"), qPrintable(ticks.join(' ')));
+    }
     QString panelText(int p) const { return window->statusBar()->panelText(p); }
     bool panelShown(int p) const { return window->statusBar()->isPanelShown(p); }
     shell::Lamp panelLamp(int p) const { return window->statusBar()->panelLamp(p); }
@@ -96,8 +126,8 @@ private slots:
         QVERIFY(!panelShown(3));
     }
 
-    // The Smith chart drawn before, and the listing drawn before that, show
-    // nothing after the failure.
+    // The listing and every chart drawn before show nothing after the
+    // failure, read from each display itself; the polar display its grid.
     void everyDisplayEmpties() {
         listTheTwoPort();
         QCOMPARE(listedRows(), 26);
@@ -106,13 +136,43 @@ private slots:
         box("txtStart")->setFocus();
         calculate();
         QCOMPARE(smithSubsets(), std::size_t(1));
+        const struct {
+            int display, tree;
+            const char* key;
+        } charts[] = {{2, 1, pkey::Gt}, {4, 3, pkey::S21}, {5, 4, pkey::CGainCirclesIn}};
+        for (const auto& c : charts) {
+            chooseDisplay(c.display);
+            clickNode(c.tree, c.key);
+            box("txtStart")->setFocus();
+            calculate();
+            QVERIFY2(drawnOn(c.display) > 0, c.key);
+        }
+        chooseDisplay(3);
         typeStep("0.1");
         platform->messages.expect(MsgResult::OK, kTooManyPoints);
         calculate();
         redWith(kTooManyPoints);
         QCOMPARE(smithSubsets(), std::size_t(0));
+        for (const auto& c : charts) QVERIFY2(drawnOn(c.display) == 0, c.key);
+        chooseDisplay(4);
+        showsThePolarGrid();
         chooseDisplay(1);
         QCOMPARE(listedRows(), 0);
+    }
+
+    // An empty polar display, fresh or after a failed run, shows the polar grid.
+    void emptyPolarDisplayShowsThePolarGrid() {
+        chooseDisplay(4);
+        showsThePolarGrid();
+        QTemporaryDir dir;
+        openHugeFile(dir);
+        clickNode(3, pkey::S11);
+        box("txtStart")->setFocus();
+        platform->messages.expect(MsgResult::OK, "Overflow");
+        calculate();
+        redWith(QStringLiteral("Error:  SP10 6  Overflow"));
+        QCOMPARE(drawnOn(4), 0);
+        showsThePolarGrid();
     }
 
     // S11 of +-3E38 at 1000 and 1001 MHz: the points beyond single precision
@@ -120,13 +180,7 @@ private slots:
     // SWR 1.00 under "Normal" before).
     void pointFailureEmptiesTheListing() {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("huge.s1p"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("# MHZ S RI R 50\n1000 3E38 0\n1001 -3E38 0\n");
-        f.close();
-        platform->files.answers.push_back(path.toStdString());
-        child<QAction>(window, "id_OpenDataFile1")->trigger();
+        openHugeFile(dir);
         chooseDisplay(1);
         for (const char* key : {pkey::A11, pkey::RLIn, pkey::VSWRIn}) clickNode(0, key);
         box("txtStart")->setFocus();

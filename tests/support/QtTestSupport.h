@@ -24,6 +24,9 @@ T* child(const QObject* root, const QString& name) {
     return root ? root->findChild<T*>(name) : nullptr;
 }
 
+// Where the control stands on the screen.
+inline QRect screenRectOf(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
+
 // Replaces the box's text as a user would: select all, then type.
 inline void typeInto(QLineEdit* box, const QString& text) {
     box->setFocus();

@@ -187,15 +187,4 @@ LabelPlace LabelSpace::place(const LabelWish& wish) {
     return {};
 }
 
-std::vector<LabelPlace> placeApart(const std::vector<LabelWish>& wishes, const std::vector<LabelBox>& obstacles,
-                                   const std::vector<TraceLine>& lines, const LabelBox& frame, double gap) {
-    LabelSpace space(frame, gap);
-    for (const LabelBox& o : obstacles) space.addObstacle(o);
-    for (const TraceLine& l : lines) space.addLine(l);
-    std::vector<LabelPlace> placed;
-    placed.reserve(wishes.size());
-    for (const LabelWish& w : wishes) placed.push_back(space.place(w));
-    return placed;
-}
-
 }  // namespace quobix::sparam

@@ -65,8 +65,6 @@ public:
     // Places one text by the rules above and keeps its room.
     LabelPlace place(const LabelWish& wish);
 
-    const LabelBox& frame() const { return frame_; }
-
 private:
     struct Cells {
         int x0, y0, x1, y1;
@@ -92,9 +90,5 @@ private:
     std::vector<std::vector<int>> buckets_;
     std::vector<std::pair<TracePixel, TracePixel>> leaders_;
 };
-
-// The whole pass: each wish placed in order (LabelSpace::place).
-std::vector<LabelPlace> placeApart(const std::vector<LabelWish>& wishes, const std::vector<LabelBox>& obstacles,
-                                   const std::vector<TraceLine>& lines, const LabelBox& frame, double gap);
 
 }  // namespace quobix::sparam
