@@ -16,8 +16,27 @@ constexpr double kEps = std::numeric_limits<double>::epsilon();
 constexpr double kRoundings = 16 * kEps;
 // A chain whose values all stay below this cannot overflow in any step.
 constexpr double kSafeMagnitude = 1e300;
-// Smallest rounding error a step can make, in absolute terms (gradual underflow).
-constexpr double kSmallest = std::numeric_limits<double>::denorm_min();
+// Weights below this count as 0, the dropped part joining their error: it
+// keeps the sums clear of the slow subnormal numbers, and moves no shown
+// digit of a system value, which is at least 1 (noise factor) or 1e-300
+// (intercept reciprocal, where the bound then sends it the long way).
+constexpr double kTiny = 1e-280;
+
+// a / b for positive a and b, or kTiny where that is larger.
+double atLeastTiny(double a, double b) { return a > kTiny * b ? a / b : kTiny; }
+
+// A stage's weight, a product of reciprocal gain ratios, with its error bound.
+struct Weight {
+    double value = 0, error = 0;
+};
+
+// The weight carried over one more gain ratio g.
+Weight nextWeight(Weight w, double g) {
+    Weight next;
+    next.value = w.value > kTiny * g ? w.value / g : 0;
+    next.error = atLeastTiny(w.error, g) + kEps * next.value + (next.value == 0 ? atLeastTiny(w.value, g) : 0);
+    return next;
+}
 
 std::optional<Shortcut> shortcut(double value, double error) {
     if (!std::isfinite(value) || !(value > 0) || !std::isfinite(error) || !(error < value)) return std::nullopt;
@@ -37,8 +56,9 @@ NoiseSums::NoiseSums(const CascadeState& s) : s_(s) {
     largestTail_[1] = tail[1];
     weightedTails_[1] = tail[1];
     for (int i = 2; i <= n; ++i) {
-        gainBefore_[i] = gainBefore_[i - 1] / g[i - 1];
-        gainBeforeError_[i] = gainBeforeError_[i - 1] / g[i - 1] + kEps * gainBefore_[i] + kSmallest;
+        const Weight w = nextWeight({gainBefore_[i - 1], gainBeforeError_[i - 1]}, g[i - 1]);
+        gainBefore_[i] = w.value;
+        gainBeforeError_[i] = w.error;
         largestTail_[i] = std::max(largestTail_[i - 1], tail[i]);
         largestLift_[i] = std::max(1.0, largestLift_[i - 1] / g[i - 1]);
         weightedTails_[i] = weightedTails_[i - 1] + tail[i] * (gainBefore_[i] + gainBeforeError_[i]);
@@ -77,10 +97,11 @@ InterceptSums::InterceptSums(const CascadeState& s) : s_(s) {
     gainAfter_[n] = 1;
     weightedReciprocals_[n] = 1 / c[n];
     for (int i = n - 1; i >= 1; --i) {
-        gainAfter_[i] = gainAfter_[i + 1] / g[i + 1];
-        gainAfterError_[i] = gainAfterError_[i + 1] / g[i + 1] + kEps * gainAfter_[i] + kSmallest;
+        const Weight w = nextWeight({gainAfter_[i + 1], gainAfterError_[i + 1]}, g[i + 1]);
+        gainAfter_[i] = w.value;
+        gainAfterError_[i] = w.error;
         largestProduct_[i] = std::max(largestProduct_[i + 1], g[i + 1] * c[i]);
-        weightedReciprocals_[i] = weightedReciprocals_[i + 1] + (gainAfter_[i] + gainAfterError_[i]) / c[i];
+        weightedReciprocals_[i] = weightedReciprocals_[i + 1] + atLeastTiny(gainAfter_[i] + gainAfterError_[i], c[i]);
     }
 }
 

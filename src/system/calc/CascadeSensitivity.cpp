@@ -78,58 +78,41 @@ SensitivityResult AnalyzeSensitivity(CascadeState& s, float level) {
         values[i] = entered;
         return result;
     };
+    auto pass = [&](SensitivityKind kind, Tint tint, std::vector<double>& array, const auto& change) {
+        for (int i = 1; i <= n; ++i) put(kind, i, change(i, tint), array, tint);
+    };
     try {
         const double dT = rt::Sub(s.system.analysisTemp, s.system.refTemp);
         const auto noiseChain = [&] { return ChainNoiseFigure(nf, s.stageNFTempco, gain, s.stageGainTempco, dT); };
-        const double baseSysNF = s.tailNF[1];
+        const double baseNF = s.tailNF[1];
         const std::optional<NoiseSums> noise =
             s.noiseChainWhole ? std::optional<NoiseSums>(std::in_place, s) : std::nullopt;
-        for (int i = 1; i <= n; ++i) {
-            std::optional<double> change;
-            if (noise) {
-                const double f = NoiseFactorAt(s.stageNF[i] + 1, s.stageNFTempco[i], dT);
-                change = settledChange(noise->withFactor(i, f), baseSysNF, Tint::Blue, level);
-                if (!change) {
-                    const double ti = i == n ? f : FriisStep(s.tailNFactor[i + 1], s.stageGainRatio[i], f);
-                    change = rt::Sub(dBFromRatio(noiseFrom(s, i, ti)), baseSysNF);
-                }
-            } else {
-                change = rt::Sub(raisedAlone(nf, i, noiseChain), baseSysNF);
-            }
-            put(SensitivityKind::NFvsNF, i, *change, s.sensNFvsNF, Tint::Blue);
-        }
-        for (int i = 1; i <= n; ++i) {
-            std::optional<double> change;
-            if (noise) {
-                const double g = GainRatioAt(s.stageGain[i] + 1, s.stageGainTempco[i], dT);
-                change = settledChange(noise->withGain(i, g), baseSysNF, Tint::Green, level);
-                if (!change) {
-                    const double ti = i == n ? s.tailNFactor[n] : FriisStep(s.tailNFactor[i + 1], g, s.stageNFactor[i]);
-                    change = rt::Sub(dBFromRatio(noiseFrom(s, i, ti)), baseSysNF);
-                }
-            } else {
-                change = rt::Sub(raisedAlone(gain, i, noiseChain), baseSysNF);
-            }
-            put(SensitivityKind::NFvsGain, i, *change, s.sensNFvsGain, Tint::Green);
-        }
+        // The raised stage's own value first: where it fails, the whole chain fails there too.
+        pass(SensitivityKind::NFvsNF, Tint::Blue, s.sensNFvsNF, [&](int i, Tint tint) {
+            if (!noise) return rt::Sub(raisedAlone(nf, i, noiseChain), baseNF);
+            const double f = NoiseFactorAt(s.stageNF[i] + 1, s.stageNFTempco[i], dT);
+            if (auto change = settledChange(noise->withFactor(i, f), baseNF, tint, level)) return *change;
+            const double ti = i == n ? f : FriisStep(s.tailNFactor[i + 1], s.stageGainRatio[i], f);
+            return rt::Sub(dBFromRatio(noiseFrom(s, i, ti)), baseNF);
+        });
+        pass(SensitivityKind::NFvsGain, Tint::Green, s.sensNFvsGain, [&](int i, Tint tint) {
+            if (!noise) return rt::Sub(raisedAlone(gain, i, noiseChain), baseNF);
+            const double g = GainRatioAt(s.stageGain[i] + 1, s.stageGainTempco[i], dT);
+            if (auto change = settledChange(noise->withGain(i, g), baseNF, tint, level)) return *change;
+            const double ti = i == n ? s.tailNFactor[n] : FriisStep(s.tailNFactor[i + 1], g, s.stageNFactor[i]);
+            return rt::Sub(dBFromRatio(noiseFrom(s, i, ti)), baseNF);
+        });
         const auto interceptChain = [&] { return ChainOutputIP3(oip3, gain, s.stageGainTempco, dT); };
-        const double baseSysOIP3 = s.cumOIP3[n];
+        const double baseOIP3 = s.cumOIP3[n];
         const std::optional<InterceptSums> intercept =
             s.interceptChainWhole ? std::optional<InterceptSums>(std::in_place, s) : std::nullopt;
-        for (int i = 1; i <= n; ++i) {
-            std::optional<double> change;
-            if (intercept) {
-                const double p = ratioFromDB(s.stageOIP3[i] + 1);
-                change = settledChange(intercept->withPower(i, p), baseSysOIP3, Tint::Red, level);
-                if (!change) {
-                    const double ci = i == 1 ? p : InterceptStep(s.cumOIP3mW[i - 1], s.stageGainRatio[i], p);
-                    change = rt::Sub(dBFromRatio(interceptFrom(s, i, ci)), baseSysOIP3);
-                }
-            } else {
-                change = rt::Sub(raisedAlone(oip3, i, interceptChain), baseSysOIP3);
-            }
-            put(SensitivityKind::IP3vsIP3, i, *change, s.sensIP3vsIP3, Tint::Red);
-        }
+        pass(SensitivityKind::IP3vsIP3, Tint::Red, s.sensIP3vsIP3, [&](int i, Tint tint) {
+            if (!intercept) return rt::Sub(raisedAlone(oip3, i, interceptChain), baseOIP3);
+            const double p = ratioFromDB(s.stageOIP3[i] + 1);
+            if (auto change = settledChange(intercept->withPower(i, p), baseOIP3, tint, level)) return *change;
+            const double ci = i == 1 ? p : InterceptStep(s.cumOIP3mW[i - 1], s.stageGainRatio[i], p);
+            return rt::Sub(dBFromRatio(interceptFrom(s, i, ci)), baseOIP3);
+        });
     } catch (const RuntimeError& e) {
         out.failure = e;
     }
