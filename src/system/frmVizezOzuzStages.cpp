@@ -91,7 +91,7 @@ void frmVizezOzuz::ClearStages() {
 }
 
 void frmVizezOzuz::SetStageColumns(int n) {
-    if (n > MaxStages) {
+    if (n > settings_->maxStages) {
         ShowMaxStagesDialog();
         return;
     }

@@ -65,8 +65,8 @@ private slots:
         QVERIFY(!bar()->isPanelShown(2));
         QVERIFY(!bar()->isPanelShown(3));
         QVERIFY(w->isBannerShown());
-        QCOMPARE(MaxStages, std::int16_t(50));
-        QCOMPARE(SensColorLevel, 0.4f);
+        QCOMPARE(w->settings().maxStages, std::int16_t(50));
+        QCOMPARE(w->settings().colourLevel, 0.4f);
         QCOMPARE(cellColour(w->inputGrid(), 5, 1), QColor(220, 220, 220));
         QCOMPARE(cellColour(w->analysisGrid(), 0, 5), QColor(255, 255, 200));
         QVERIFY(platform->sounds.played.empty());
