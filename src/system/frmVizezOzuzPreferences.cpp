@@ -46,7 +46,8 @@ frmVizezOzuzPreferences::frmVizezOzuzPreferences(CascadeSettings* settings, QWid
     heading->setFont(bold);
     heading->setAlignment(Qt::AlignCenter);
     label(this, "Label1", QStringLiteral("Current setting = "), 600, 600, 1800, 255)->setAlignment(Qt::AlignRight);
-    lblCurrentMaxStages_ = label(this, "lblCurrentMaxStages", QString::number(settings ? settings->maxStages : 0), 2460, 600, 1200, 255);
+    lblCurrentMaxStages_ =
+        label(this, "lblCurrentMaxStages", QString::number(settings ? settings->maxStages : 0), 2460, 600, 1200, 255);
     label(this, "Label4", QStringLiteral("New setting = "), 600, 990, 1800, 255)->setAlignment(Qt::AlignRight);
     txtNewMaxStages_ = new QLineEdit(this);
     txtNewMaxStages_->setObjectName(QStringLiteral("txtNewMaxStages"));

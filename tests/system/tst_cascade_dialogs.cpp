@@ -10,12 +10,12 @@
 #include "system/frmVizezOzuzPreferences.h"
 
 #include <QApplication>
-#include <QWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QWindow>
 
 #include <set>
 

@@ -43,7 +43,8 @@ void correctStages(CascadeState& s, int n, bool ip3AtOutput, StepRunner& step) {
     for (int i = 1; i <= n; ++i) {
         if (!ip3AtOutput) intercept &= step([&] { s.stageOIP3[i] = rt::Add(s.stageOIP3[i], s.stageGain[i]); });
         noise &= step([&] { s.stageNFCorr[i] = CorrectedNoiseFigure(s.stageNF[i], s.stageNFTempco[i], dT); });
-        const bool gain = step([&] { s.stageGainCorr[i] = TemperatureCorrected(s.stageGain[i], s.stageGainTempco[i], dT); });
+        const bool gain =
+            step([&] { s.stageGainCorr[i] = TemperatureCorrected(s.stageGain[i], s.stageGainTempco[i], dT); });
         noise &= step([&] { s.stageNFactor[i] = ratioFromDB(s.stageNFCorr[i]); });
         const bool ratio = step([&] { s.stageGainRatio[i] = ratioFromDB(s.stageGainCorr[i]); });
         intercept &= step([&] { s.stageOIP3mW[i] = s.cumOIP3mW[i] = ratioFromDB(s.stageOIP3[i]); });
@@ -61,8 +62,8 @@ void cascadeFromOutput(CascadeState& s, int n, StepRunner& step) {
     s.tailOIP3mW[n] = s.cumOIP3mW[n];
     s.tailGain[n] = s.stageGainCorr[n];
     for (int j = n - 1; j >= 1; --j) {
-        s.noiseChainWhole &= step(
-            [&] { s.tailNFactor[j] = FriisStep(s.tailNFactor[j + 1], s.stageGainRatio[j], s.stageNFactor[j]); });
+        s.noiseChainWhole &=
+            step([&] { s.tailNFactor[j] = FriisStep(s.tailNFactor[j + 1], s.stageGainRatio[j], s.stageNFactor[j]); });
         step([&] { s.tailGain[j] = rt::Add(s.tailGain[j + 1], s.stageGainCorr[j]); });
     }
     for (int j = 1; j <= n; ++j) step([&] { s.tailNF[j] = dBFromRatio(s.tailNFactor[j]); });

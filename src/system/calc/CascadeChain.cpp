@@ -15,7 +15,9 @@ double CorrectedNoiseFigure(double nf, double tempco, double dT) {
 }
 
 double NoiseFactorAt(double nf, double tempco, double dT) { return ratioFromDB(CorrectedNoiseFigure(nf, tempco, dT)); }
-double GainRatioAt(double gain, double tempco, double dT) { return ratioFromDB(TemperatureCorrected(gain, tempco, dT)); }
+double GainRatioAt(double gain, double tempco, double dT) {
+    return ratioFromDB(TemperatureCorrected(gain, tempco, dT));
+}
 
 double FriisStep(double tailBehind, double gainRatio, double noiseFactor) {
     return rt::Add(rt::Div(tailBehind - 1, gainRatio), noiseFactor);

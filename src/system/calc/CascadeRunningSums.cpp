@@ -82,9 +82,9 @@ std::optional<Shortcut> NoiseSums::withGain(int i, double raisedGain) const {
     const double ti = FriisStep(s_.tailNFactor[i + 1], raisedGain, s_.stageNFactor[i]);
     const double drop = s_.tailNFactor[i] - ti;
     const double t1 = s_.tailNFactor[1] - drop * gainBefore_[i];
-    const double error = kRoundings * (2 * weightedTails_[i - 1] + (i + 2) * drop * gainBefore_[i] +
-                                       s_.tailNFactor[1]) +
-                         drop * gainBeforeError_[i];
+    const double error =
+        kRoundings * (2 * weightedTails_[i - 1] + (i + 2) * drop * gainBefore_[i] + s_.tailNFactor[1]) +
+        drop * gainBeforeError_[i];
     return shortcut(t1, error);
 }
 
