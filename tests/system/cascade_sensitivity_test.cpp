@@ -175,7 +175,7 @@ TEST(Sensitivity, CellsShowWhatWholeChainsShowAtLargeGains) {
 
 TEST(Sensitivity, LossThenGainShowsTheWholeChainsDigits) {
     // The 9 of stage 4's noise factor vanishes beside 1 behind the -1000 dB
-    // stage: raising it leaves the system noise figure at 3.01 dB.
+    // stage: raising it leaves the system noise figure at 3.00 dB.
     auto s = calculated({{3, 0, 30, 0, 0}, {0, -1000, 30, 0, 0}, {0, 1000, 30, 0, 0}, {10, 0, 30, 0, 0}});
     const auto r = AnalyzeSensitivity(s, 0.4f);
     ASSERT_FALSE(r.failure);
