@@ -77,8 +77,7 @@ void makeDialogFrame(QWidget* dialog, QPushButton* defaultButton, int extraFlags
     dialog->installEventFilter(keys);
 }
 
-void openOver(QWidget* dialog, QWidget* window) {
-    dialog->setWindowModality(Qt::ApplicationModal);
+void placeOver(QWidget* dialog, QWidget* window) {
     if (!window) return;
     // The window may be a child window inside the main window: its middle on the screen.
     const QPoint middle = window->mapToGlobal(window->rect().center());

@@ -13,9 +13,8 @@ namespace quobix::shell {
 void makeDialogFrame(QWidget* dialog, QPushButton* defaultButton, int extraFlags = 0,
                      QPushButton* cancelButton = nullptr);
 
-// A small dialog a window opens for itself: the window waits until it is
-// answered, and it opens centred over the window.
-void openOver(QWidget* dialog, QWidget* window);
+// Places a small dialog a window opens for itself centred over that window.
+void placeOver(QWidget* dialog, QWidget* window);
 
 // Tab walks the dialog as the eye reads it, one stop per option group on the
 // checked option, and its first control takes the focus, shown as Tab shows it.

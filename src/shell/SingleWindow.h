@@ -5,9 +5,9 @@
 
 namespace quobix::shell {
 
+// Shows the window, made by the caller where there was none, and brings it forward.
 template <class Window>
-Window* ShowSingleWindow(QPointer<Window>& window) {
-    if (!window) window = new Window;
+Window* ShowSingleWindow(const QPointer<Window>& window) {
     window->show();
     window->raise();
     window->activateWindow();

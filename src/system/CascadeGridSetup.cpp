@@ -68,7 +68,8 @@ void frmVizezOzuz::setUpStageGrid() {
     g->setFocusFrameSolid(true);
     // Only the stage data are typed in; the results below are read by selecting them.
     g->setLastTabRow(7);
-    g->horizontalHeader()->setDefaultSectionSize(twips(kDefaultColumnWidth));
+    // Every column but the label and unit columns is a stage column.
+    g->horizontalHeader()->setDefaultSectionSize(twips(kStageColumnWidth));
 
     m->setColumnCount(NumStages_ + 2);
     g->setColumnWidth(0, twips(1500));

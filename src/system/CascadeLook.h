@@ -14,13 +14,12 @@ inline const QColor kNoiseSourceColour(220, 220, 220);
 inline const QColor kKeyResultColour(255, 255, 200);
 inline const QColor kInvalidColour(255, 255, 0);
 
-// Grid row height and stage-column width before the layout sets them (twips).
+// Grid row height before the layout sets it, and the stage-column width (twips).
 // Rows are as high as the grids' type needs and no higher, and the picture row
 // only as high as the pictures need, so that the window fits the main window's
 // start size without scrolling.
 inline constexpr int kDefaultRowHeight = 225;
 inline constexpr int kPictureRowHeight = 450;
-inline constexpr int kDefaultColumnWidth = 960;
 inline constexpr int kStageColumnWidth = 1000;
 
 // Left edges of the system grids in the designed layout (twips). The result

@@ -1,13 +1,26 @@
 #pragma once
-// The cascade window's settings shared with its option windows: the stage-limit
-// and colour-level windows change them while the cascade window is open, and
-// may outlive it. The cascade window gives each its start value at every load;
-// the calculation receives the colour level as an argument.
+// The cascade window's settings that its two small windows change: the
+// largest stage count the grid lays out and the strength of the sensitivity
+// shading. The cascade window owns them and starts them afresh at every load;
+// it hands them to the small windows it opens. A small window can outlive the
+// cascade window: it then changes nothing.
+#include <QObject>
+
 #include <cstdint>
 
 namespace quobix::system {
 
-inline std::int16_t MaxStages = 50;  // largest stage count the grid lays out
-inline float SensColorLevel = 0.4f;  // strength of the sensitivity shading, 0..1
+class CascadeSettings : public QObject {
+public:
+    using QObject::QObject;
+
+    void reset() {
+        maxStages = 50;
+        colourLevel = 0.4f;
+    }
+
+    std::int16_t maxStages = 50;  // largest stage count the grid lays out
+    float colourLevel = 0.4f;     // strength of the sensitivity shading, 0..1
+};
 
 }  // namespace quobix::system

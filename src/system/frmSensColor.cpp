@@ -7,7 +7,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -21,8 +20,6 @@ constexpr float kLevels[6] = {0.0f, 0.2f, 0.4f, 0.5f, 0.6f, 1.0f};
 const char* const kCaptions[6] = {"0%  (no color)", "20%", "40%  (default)", "60%", "80%", "100%"};
 
 }  // namespace
-
-float frmSensColor::levelOf(int option) { return option >= 0 && option < 6 ? kLevels[option] : 0.4f; }
 
 frmSensColor::frmSensColor(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmSensColor"));
@@ -42,7 +39,9 @@ frmSensColor::frmSensColor(QWidget* parent) : QWidget(parent, Qt::Window) {
         b->setObjectName(QStringLiteral("optColor(%1)").arg(option));
         // As wide as its caption, so that a click anywhere on it selects it.
         b->setGeometry(twips(360), twips(300 + (5 - option) * 315), b->sizeHint().width(), twips(285));
-        connect(b, &QRadioButton::clicked, this, [option] { SensColorLevel = kLevels[option]; });
+        connect(b, &QRadioButton::clicked, this, [this, option] {
+            if (settings_) settings_->colourLevel = kLevels[option];
+        });
         optColor_[option] = b;
     }
     optColor_[2]->setChecked(true);
@@ -62,8 +61,10 @@ frmSensColor::frmSensColor(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-frmSensColor* frmSensColor::showWindow(QWidget* over) {
-    if (!theWindow || !theWindow->isVisible()) shell::openOver(window(), over);
+frmSensColor* frmSensColor::showWindow(CascadeSettings* settings, QWidget* over) {
+    if (!theWindow) theWindow = new frmSensColor;
+    theWindow->useSettings(settings);
+    if (!theWindow->isVisible()) shell::placeOver(theWindow, over);
     return shell::ShowSingleWindow(theWindow);
 }
 
@@ -72,10 +73,7 @@ void frmSensColor::showEvent(QShowEvent* event) {
     shell::focusAsTabWould(this);
 }
 
-frmSensColor* frmSensColor::window() {
-    if (!theWindow) theWindow = new frmSensColor;
-    return theWindow;
-}
+void frmSensColor::useSettings(CascadeSettings* settings) { settings_ = settings; }
 
 frmSensColor* frmSensColor::existingWindow() { return theWindow.data(); }
 

@@ -73,11 +73,16 @@ QAction* item(QMenu* menu, QObject* owner, const char* name, const QString& text
 frmVizezOzuz::frmVizezOzuz(QWidget* parent) : CalculatorWindow({.statusPanels = 3, .exitText = "E&xit"}, parent) {
     setObjectName(QStringLiteral("frmVizezOzuz"));
     setWindowTitle(QStringLiteral("VizezOzuz"));
+    settings_ = new CascadeSettings(this);
     buildControls();
     buildMenus();
     client()->installEventFilter(this);
-    // "Set and Return" in the colour window recalculates this window.
-    connect(frmSensColor::window(), &frmSensColor::levelSet, this, &frmVizezOzuz::CalcCascade);
+    // A colour window an earlier cascade window left open serves this one;
+    // "Set and Return" in it recalculates this window.
+    if (frmSensColor* colours = frmSensColor::existingWindow()) {
+        colours->useSettings(settings_);
+        connect(colours, &frmSensColor::levelSet, this, &frmVizezOzuz::CalcCascade);
+    }
 }
 
 frmVizezOzuz::~frmVizezOzuz() {
@@ -182,10 +187,10 @@ void frmVizezOzuz::buildMenus() {
     connect(mnuOptCalcOnCommand_, &QAction::triggered, this, [this] { setCalcOnEdit(false); });
     connect(mnuOptInterceptPointOutput_, &QAction::triggered, this, [this] { setIP3AtOutput(true); });
     connect(mnuOptInterceptPointInput_, &QAction::triggered, this, [this] { setIP3AtOutput(false); });
-    connect(maxStages, &QAction::triggered, this, [this] { frmVizezOzuzPreferences::showWindow(this); });
+    connect(maxStages, &QAction::triggered, this, [this] { frmVizezOzuzPreferences::showWindow(settings_, this); });
     // A colour window released by its close box comes back as a new one.
     connect(sensColor, &QAction::triggered, this, [this] {
-        connect(frmSensColor::showWindow(this), &frmSensColor::levelSet, this, &frmVizezOzuz::CalcCascade,
+        connect(frmSensColor::showWindow(settings_, this), &frmSensColor::levelSet, this, &frmVizezOzuz::CalcCascade,
                 Qt::UniqueConnection);
     });
 
@@ -217,12 +222,11 @@ void frmVizezOzuz::loadWindow() {
         setBackground(QColor(244, 244, 229));
         placeTopStrip();
         CalcOnEdit_ = true;
-        MaxStages = 50;
+        settings_->reset();
         NumStages_ = 6;
         txtNumberStages_->setText(QString::number(NumStages_));
         mnuOptCalcOnEdit_->setChecked(true);
         mnuOptCalcOnCommand_->setChecked(false);
-        SensColorLevel = 0.4f;
         IP3AtOutput_ = true;
         mnuOptInterceptPointOutput_->setChecked(true);
         mnuOptInterceptPointInput_->setChecked(false);
@@ -319,7 +323,7 @@ void frmVizezOzuz::cmdSetStagesClick() {
 }
 
 void frmVizezOzuz::ShowMaxStagesDialog() {
-    frmVizezOzuzPreferences::showWindow(this);
+    frmVizezOzuzPreferences::showWindow(settings_, this);
     txtNumberStages_->setText(QString::number(NumStages_));
 }
 

@@ -25,6 +25,8 @@ class CellGrid;
 
 namespace quobix::system {
 
+class CascadeSettings;
+
 class frmVizezOzuz : public shell::CalculatorWindow {
     Q_OBJECT
 public:
@@ -41,6 +43,8 @@ public:
     CellGrid* inputGrid() const { return grdInput_; }
     CellGrid* analysisGrid() const { return grdAnalysis_; }
     bool ip3AtOutput() const { return IP3AtOutput_; }
+    // The stage limit and shading level its small windows set.
+    const CascadeSettings& settings() const { return *settings_; }
 
 protected:
     void loadWindow() override;
@@ -90,6 +94,7 @@ private:
     QAction* mnuOptCalcOnCommand_ = nullptr;
     QAction* mnuOptInterceptPointOutput_ = nullptr;
     QAction* mnuOptInterceptPointInput_ = nullptr;
+    CascadeSettings* settings_ = nullptr;
 
     std::int16_t NumStages_ = 6;
     bool IP3AtOutput_ = true;

@@ -25,7 +25,7 @@ void frmVizezOzuz::CalcCascade() {
         bool& flag;
         ~Done() { flag = false; }
     } done{calculating_};
-    if (NumStages_ > MaxStages)
+    if (NumStages_ > settings_->maxStages)
         MsgBox("Number of stages exceeds maximum allowable. Reset max number of stages from Options menu.");
 
     CellGridModel* stages = grdVizezOzuz_->cells();
@@ -43,7 +43,7 @@ void frmVizezOzuz::CalcCascade() {
     const CascadeInputs& in = std::get<CascadeInputs>(checked);
 
     for (int p = 1; p <= 3; ++p) emptyStatusPanel(p);
-    const CascadeRun run = RunCascade(in, {IP3AtOutput_, SensColorLevel}, lastFigures_);
+    const CascadeRun run = RunCascade(in, {IP3AtOutput_, settings_->colourLevel}, lastFigures_);
     lastFigures_ = run.chain;
     writeStageResults(run.chain, in, n);
     writeSystemResults(run.chain.results);

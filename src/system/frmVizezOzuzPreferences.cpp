@@ -10,7 +10,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace quobix::system {
@@ -30,7 +29,8 @@ constexpr double kLargestLimit = 32767;
 
 }  // namespace
 
-frmVizezOzuzPreferences::frmVizezOzuzPreferences(QWidget* parent) : QWidget(parent, Qt::Window) {
+frmVizezOzuzPreferences::frmVizezOzuzPreferences(CascadeSettings* settings, QWidget* parent)
+    : QWidget(parent, Qt::Window), settings_(settings) {
     setObjectName(QStringLiteral("frmVizezOzuzPreferences"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("VizezOzuz"));
@@ -46,7 +46,8 @@ frmVizezOzuzPreferences::frmVizezOzuzPreferences(QWidget* parent) : QWidget(pare
     heading->setFont(bold);
     heading->setAlignment(Qt::AlignCenter);
     label(this, "Label1", QStringLiteral("Current setting = "), 600, 600, 1800, 255)->setAlignment(Qt::AlignRight);
-    lblCurrentMaxStages_ = label(this, "lblCurrentMaxStages", QString::number(MaxStages), 2460, 600, 1200, 255);
+    lblCurrentMaxStages_ =
+        label(this, "lblCurrentMaxStages", QString::number(settings ? settings->maxStages : 0), 2460, 600, 1200, 255);
     label(this, "Label4", QStringLiteral("New setting = "), 600, 990, 1800, 255)->setAlignment(Qt::AlignRight);
     txtNewMaxStages_ = new QLineEdit(this);
     txtNewMaxStages_->setObjectName(QStringLiteral("txtNewMaxStages"));
@@ -70,10 +71,10 @@ frmVizezOzuzPreferences::frmVizezOzuzPreferences(QWidget* parent) : QWidget(pare
     connect(txtNewMaxStages_, &QLineEdit::textChanged, this, [this] { ClearInvalidInput(txtNewMaxStages_); });
 }
 
-frmVizezOzuzPreferences* frmVizezOzuzPreferences::showWindow(QWidget* over) {
+frmVizezOzuzPreferences* frmVizezOzuzPreferences::showWindow(CascadeSettings* settings, QWidget* over) {
     if (!openOne) {
-        openOne = new frmVizezOzuzPreferences;
-        shell::openOver(openOne, over);
+        openOne = new frmVizezOzuzPreferences(settings);
+        shell::placeOver(openOne, over);
     }
     return shell::ShowSingleWindow(openOne);
 }
@@ -92,7 +93,8 @@ void frmVizezOzuzPreferences::setNewLimit() {
     // The stage count is a 16-bit number: a larger limit could never be used.
     if (!CheckRange(text, 0, kLargestLimit, false, QString(), txtNewMaxStages_)) return;
     try {
-        MaxStages = rt::CInt(ParseNumber(text.toStdString()).value_or(0));
+        const std::int16_t limit = rt::CInt(ParseNumber(text.toStdString()).value_or(0));
+        if (settings_) settings_->maxStages = limit;
     } catch (const RuntimeError&) {
         return;  // rounds beyond 16 bits: the limit stays
     }

@@ -1,8 +1,9 @@
 #pragma once
 // frmVizezOzuzPreferences: the small window in which the user sets the largest
-// stage count the cascade window lays out. A dialog over the cascade window,
-// which waits for its answer; "Set New Limit" (Enter) and "Cancel" (Esc) close
-// it, and each opening shows the limit in force.
+// stage count the cascade window lays out. It opens over the cascade window,
+// which stays usable; "Set New Limit" (Enter) and "Cancel" (Esc) close it, and
+// each opening shows the limit in force.
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -10,14 +11,17 @@ class QLineEdit;
 
 namespace quobix::system {
 
+class CascadeSettings;
+
 class frmVizezOzuzPreferences : public QWidget {
     Q_OBJECT
 public:
-    explicit frmVizezOzuzPreferences(QWidget* parent = nullptr);
+    // Shows and sets the limit of the settings given.
+    explicit frmVizezOzuzPreferences(CascadeSettings* settings, QWidget* parent = nullptr);
 
     // Shows the window over the given one, creating it when it is not open; an
     // open one only comes forward.
-    static frmVizezOzuzPreferences* showWindow(QWidget* over = nullptr);
+    static frmVizezOzuzPreferences* showWindow(CascadeSettings* settings, QWidget* over = nullptr);
     static frmVizezOzuzPreferences* openWindow();  // nullptr when closed
 
 protected:
@@ -28,6 +32,7 @@ private:
 
     QLabel* lblCurrentMaxStages_;
     QLineEdit* txtNewMaxStages_;
+    QPointer<CascadeSettings> settings_;
 };
 
 }  // namespace quobix::system

@@ -91,14 +91,18 @@ void frmVizezOzuz::ClearStages() {
 }
 
 void frmVizezOzuz::SetStageColumns(int n) {
-    if (n > MaxStages) {
+    if (n > settings_->maxStages) {
         ShowMaxStagesDialog();
         return;
     }
     CellGrid* g = grdVizezOzuz_;
     CellGridModel* m = g->cells();
+    // Stage columns come in at the grid's default width, the stage width
+    // (set up with the grid): set one at a time, each width would move the
+    // columns after it.
     m->setColumnCount(n + 2);
-    for (int c = 2; c <= n + 1; ++c) g->setColumnWidth(c, twips(kStageColumnWidth));
+    for (int c = 2; c <= n + 1; ++c)
+        if (g->columnWidth(c) != twips(kStageColumnWidth)) g->setColumnWidth(c, twips(kStageColumnWidth));
 
     fitGridsToWindow();
 

@@ -4,7 +4,9 @@
 #include "QtTestSupport.h"
 
 #include "core/ui/CellGrid.h"
+#include "system/frmSensColor.h"
 #include "system/frmVizezOzuz.h"
+#include "system/frmVizezOzuzPreferences.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -46,6 +48,16 @@ struct CascadeWindowFixture {
     QPointer<system::frmVizezOzuz> w;
 
     QAction* action(const char* name) { return w->findChild<QAction*>(name); }
+
+    // The two small windows, opened from the Options menu.
+    system::frmVizezOzuzPreferences* openLimitWindow() {
+        action("mnuOptMaxStages")->trigger();
+        return system::frmVizezOzuzPreferences::openWindow();
+    }
+    system::frmSensColor* openColourWindow() {
+        action("mnuOptSensColor")->trigger();
+        return system::frmSensColor::existingWindow();
+    }
 
     void openWindow() {
         platform = std::make_unique<TestPlatform>();

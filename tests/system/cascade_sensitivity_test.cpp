@@ -88,6 +88,13 @@ std::vector<ChainCase> comparedChains() {
         // g_2 × C_1 stands just below the largest double: raising the first
         // stage's intercept overflows the intercept pass.
         {"intercept chain overflows when raised", {room, {{3, 0, 1000, 0, 0}, {3, 2082, 10, 0, 0}}}},
+        // Noiseless stages: +1000 dB three times, then -1000 dB four times.
+        // Raising the last stage's noise figure lifts its tail by 0.26, which
+        // the losses in front of it raise to 2.6E+399.
+        {"raised tail overflows behind the losses",
+         {room,
+          {{0, 1000, 10, 0, 0}, {0, 1000, 10, 0, 0}, {0, 1000, 10, 0, 0}, {0, -1000, 10, 0, 0},
+           {0, -1000, 10, 0, 0}, {0, -1000, 10, 0, 0}, {0, -1000, 10, 0, 0}, {0, 0, 10, 0, 0}}}},
         // A gain ratio that underflows to 0 divides by zero in the noise chain.
         {"gain ratio of zero", {{-60, 300, 1, -273, 10, 290}, {{3, -1000, 10, 0, -10}, {3, 10, 10, 0, 0}}}},
     };
@@ -122,6 +129,60 @@ TEST(Sensitivity, RunningSumsGiveWhatWholeChainsGive) {
     }
 }
 
+// Chains across the whole input range: gains of +-1000 dB, losses followed by
+// gains, temperature coefficients up to +-10 dB/degC.
+CascadeInputs extremeChain(std::mt19937& random) {
+    std::uniform_real_distribution<double> unit(0, 1), wide(-1000, 1000), ordinaryGain(-30, 40), nf(0, 15),
+        ip3(-20, 50), temp(-273, 300);
+    std::uniform_int_distribution<int> stages(1, 12);
+    auto pick = [&](double p) { return unit(random) < p; };
+    CascadeInputs in;
+    in.system = {-60, pick(0.5) ? 25 : temp(random), 1, 25, 10, 290};
+    const int n = stages(random);
+    for (int i = 0; i < n; ++i) {
+        const double gain = pick(0.3) ? (pick(0.5) ? 1000 : -1000) : pick(0.5) ? wide(random) : ordinaryGain(random);
+        auto tempco = [&] { return pick(0.6) ? 0.0 : wide(random) / 100 * std::pow(10, -3 * unit(random)); };
+        in.stages.push_back(
+            {pick(0.3) ? 0 : nf(random), gain, pick(0.3) ? wide(random) : ip3(random), tempco(), tempco()});
+    }
+    return in;
+}
+
+TEST(Sensitivity, CellsShowWhatWholeChainsShowAtLargeGains) {
+    std::mt19937 random(45108);
+    int compared = 0;
+    for (int chain = 0; chain < 4000; ++chain) {
+        const CascadeInputs in = extremeChain(random);
+        const bool atOutput = chain % 2 == 0;
+        CascadeState s = CalcChain(in, {atOutput, 0.4f});
+        const SensitivityResult expected = sensitivityByWholeChains(s, 0.4f);
+        const SensitivityResult got = AnalyzeSensitivity(s, 0.4f);
+        SCOPED_TRACE(testing::Message() << "chain " << chain);
+        ASSERT_EQ(got.cells.size(), expected.cells.size());
+        ASSERT_EQ(got.failure.has_value(), expected.failure.has_value());
+        if (expected.failure) {
+            EXPECT_EQ(SensitivityFailureText(*got.failure), SensitivityFailureText(*expected.failure));
+        }
+        for (std::size_t k = 0; k < got.cells.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "cell " << k);
+            EXPECT_EQ(text(got.cells[k]), text(expected.cells[k]));
+            EXPECT_EQ(got.cells[k].colour, expected.cells[k].colour);
+        }
+        compared += static_cast<int>(got.cells.size());
+    }
+    EXPECT_GT(compared, 40000);
+}
+
+TEST(Sensitivity, LossThenGainShowsTheWholeChainsDigits) {
+    // The 9 of stage 4's noise factor vanishes beside 1 behind the -1000 dB
+    // stage: raising it leaves the system noise figure at 3.00 dB.
+    auto s = calculated({{3, 0, 30, 0, 0}, {0, -1000, 30, 0, 0}, {0, 1000, 30, 0, 0}, {10, 0, 30, 0, 0}});
+    const auto r = AnalyzeSensitivity(s, 0.4f);
+    ASSERT_FALSE(r.failure);
+    EXPECT_EQ(text(r.cells[3]), "0.00");
+    EXPECT_EQ(r.cells[3].colour, (Rgb{255, 255, 255}));
+}
+
 TEST(Sensitivity, EdgeChainsFailWhereWholeChainsFail) {
     // The cases above that end early, and where: the comparison alone would
     // also pass if both ways ended at the first cell.
@@ -134,6 +195,7 @@ TEST(Sensitivity, EdgeChainsFailWhereWholeChainsFail) {
         {"overflow at the first stage", 0, "Error NC2/0 - 6  Overflow"},
         {"noise chain overflows when raised", 2, "Error NC2/0 - 6  Overflow"},
         {"intercept chain overflows when raised", 4, "Error NC2/0 - 6  Overflow"},
+        {"raised tail overflows behind the losses", 7, "Error NC2/0 - 6  Overflow"},
     };
     const auto cases = comparedChains();
     for (const Where& w : expected) {

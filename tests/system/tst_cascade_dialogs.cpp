@@ -1,7 +1,7 @@
 // The cascade window's keyboard: the stage-limit and colour-level dialogs
-// (modal, over the window, Enter and Esc, the focus on the checked option and
-// arrows that choose), Enter in the stage-count box, and the access keys of
-// the Options menu.
+// (over the window, which stays usable, Enter and Esc, the focus on the
+// checked option and arrows that choose), Enter in the stage-count box, and
+// the access keys of the Options menu.
 #include "CascadeTestSupport.h"
 
 #include "system/CascadeSettings.h"
@@ -15,12 +15,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QWindow>
 
 #include <set>
 
 using namespace quobix;
 using namespace quobix::system;
 using quobix::test::cellColour;
+using quobix::test::cellText;
 
 class TestCascadeDialogs : public QObject, test::CascadeWindowFixture {
     Q_OBJECT
@@ -69,18 +71,17 @@ private slots:
         closeWindow();
     }
 
-    void limitDialogIsModalOverTheWindowAndTakesEnterAndEsc() {
-        action("mnuOptMaxStages")->trigger();
-        auto* limit = frmVizezOzuzPreferences::openWindow();
+    void limitDialogOpensOverTheWindowAndTakesEnterAndEsc() {
+        auto* limit = openLimitWindow();
         QVERIFY(limit && limit->isVisible());
-        QVERIFY(limit->isModal());
+        QVERIFY(!limit->isModal());
+        QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(opensOver(limit, w));
         QVERIFY(QTest::qWaitForWindowActive(limit));
         auto* box = limit->findChild<QLineEdit*>("txtNewMaxStages");
         QCOMPARE(QApplication::focusWidget(), box);
 
-        // The window's menus wait for the answer, and Alt with a letter types nothing.
-        QCOMPARE(QApplication::activeModalWidget(), limit);
+        // Alt with a letter types nothing.
         press(Qt::Key_O, Qt::AltModifier);
         QVERIFY(!QApplication::activePopupWidget());
         QCOMPARE(box->text(), QString());
@@ -88,7 +89,7 @@ private slots:
         typeKeys("100");
         press(Qt::Key_Return);
         QTRY_VERIFY(!frmVizezOzuzPreferences::openWindow());
-        QCOMPARE(MaxStages, std::int16_t(100));
+        QCOMPARE(w->settings().maxStages, std::int16_t(100));
 
         placeWindow();
         action("mnuOptMaxStages")->trigger();
@@ -97,7 +98,7 @@ private slots:
         typeKeys("7");
         press(Qt::Key_Escape);
         QTRY_VERIFY(!frmVizezOzuzPreferences::openWindow());
-        QCOMPARE(MaxStages, std::int16_t(100));
+        QCOMPARE(w->settings().maxStages, std::int16_t(100));
     }
 
     void colourDialogStartsOnTheCheckedOptionAndArrowsChoose() {
@@ -105,7 +106,8 @@ private slots:
         action("mnuOptSensColor")->trigger();
         auto* colours = frmSensColor::existingWindow();
         QVERIFY(colours && colours->isVisible());
-        QVERIFY(colours->isModal());
+        QVERIFY(!colours->isModal());
+        QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(opensOver(colours, w));
         QVERIFY(QTest::qWaitForWindowActive(colours));
         QCOMPARE(QApplication::focusWidget(), option(colours, 2));
@@ -115,7 +117,7 @@ private slots:
         press(Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget(), option(colours, 3));
         QVERIFY(option(colours, 3)->isChecked());
-        QCOMPARE(SensColorLevel, 0.5f);
+        QCOMPARE(w->settings().colourLevel, 0.5f);
         press(Qt::Key_Return);
         QTRY_VERIFY(!colours->isVisible());
         QVERIFY(cellColour(w->stageGrid(), 14, 3) != level40);
@@ -130,12 +132,61 @@ private slots:
         press(Qt::Key_Down);
         press(Qt::Key_Down);
         QVERIFY(option(colours, 1)->isChecked());
-        QCOMPARE(SensColorLevel, 0.2f);
+        QCOMPARE(w->settings().colourLevel, 0.2f);
         press(Qt::Key_Escape);
         QTRY_VERIFY(!colours->isVisible());
         QCOMPARE(frmSensColor::existingWindow(), colours);  // hidden, not released
         QCOMPARE(cellColour(w->stageGrid(), 14, 3), level50);
-        QCOMPARE(SensColorLevel, 0.2f);
+        QCOMPARE(w->settings().colourLevel, 0.2f);
+    }
+
+    // With either small window open, the cascade window takes the user's
+    // typing: stage 1's noise figure, 2 dB instead of the example's 3.
+    void cascadeGridTakesTypingWhileASmallWindowIsOpen_data() {
+        QTest::addColumn<bool>("limitWindow");
+        QTest::newRow("limit") << true;
+        QTest::newRow("colours") << false;
+    }
+    void cascadeGridTakesTypingWhileASmallWindowIsOpen() {
+        QFETCH(bool, limitWindow);
+        QWidget* small = limitWindow ? static_cast<QWidget*>(openLimitWindow()) : openColourWindow();
+        QVERIFY(QTest::qWaitForWindowActive(small));
+        placeWindow();
+        CellGrid* stages = w->stageGrid();
+        stages->setFocus();
+        stages->setCurrentCell(3, 2);
+        QCOMPARE(QApplication::focusWidget(), stages);
+        // Through the window system, which holds back the keys of a window
+        // that waits for a dialog.
+        QWindow* window = w->windowHandle();
+        QTest::keyClick(window, Qt::Key_F2);
+        QTest::keyClick(window, Qt::Key_Backspace);
+        QTest::keyClick(window, '2');
+        QTest::keyClick(window, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(cellText(stages, 3, 2), QString("2"));
+        QCOMPARE(cellText(stages, 10, 2), QString("2.00"));  // recalculated after the edit
+        QVERIFY(small->isVisible());
+    }
+
+    // Alt+O, S in the cascade window while the limit window is open brings
+    // that window forward; neither key reaches its box.
+    void menuKeysForTheOpenLimitWindowTypeNothingIntoIt() {
+        auto* limit = openLimitWindow();
+        QVERIFY(QTest::qWaitForWindowActive(limit));
+        placeWindow();
+        w->stageGrid()->setFocus();
+        press(Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);  // the open menu has the keyboard
+        QVERIFY(QTest::qWaitForWindowActive(limit));
+        QCOMPARE(frmVizezOzuzPreferences::openWindow(), limit);
+        auto* box = limit->findChild<QLineEdit*>("txtNewMaxStages");
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->text(), QString());
+        press(Qt::Key_O, Qt::AltModifier);
+        press(Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(box->text(), QString());
     }
 
     void enterInTheStageCountBoxAppliesIt() {

@@ -13,6 +13,9 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <array>
+#include <vector>
+
 using namespace quobix;
 using namespace quobix::system;
 using quobix::test::cellColour;
@@ -24,21 +27,21 @@ class TestVizezOzuz : public QObject, test::CascadeWindowFixture {
     shell::StatusInfoBar* bar() { return w->statusBar(); }
     QString result(int row, int column) { return cellText(w->analysisGrid(), row, column); }
 
-    // Three stages (NF, gain, output IP3) = (2, 15, 30), (6, -6, 50), (10, 20, 25)
-    // at -60 dBm, 25 °C, 1 MHz, S/N 10 dB, 290 K, typed as a user would.
-    void enterThreeStageChain() {
+    // Stages given as (NF, gain, output IP3) at -60 dBm, 25 °C, 1 MHz, S/N
+    // 10 dB, 290 K, typed as a user would, calculated on command.
+    void enterChain(const std::vector<std::array<const char*, 3>>& values) {
         platform->messages.expect(test::MsgResult::Yes, "erase all stage data");
         test::click(w->findChild<QPushButton*>("cmdClear"));
         auto* box = w->findChild<QLineEdit*>("txtNumberStages");
-        test::typeInto(box, "3");
+        test::typeInto(box, QString::number(values.size()));
         test::click(w->findChild<QPushButton*>("cmdSetStages"));
         action("mnuOptCalcOnCommand")->trigger();
-        const char* values[3][3] = {{"2", "15", "30"}, {"6", "-6", "50"}, {"10", "20", "25"}};
-        for (int s = 0; s < 3; ++s)
-            for (int k = 0; k < 3; ++k) QVERIFY(typeCell(w->stageGrid(), 3 + k, s + 2, values[s][k]));
+        for (std::size_t s = 0; s < values.size(); ++s)
+            for (int k = 0; k < 3; ++k) QVERIFY(typeCell(w->stageGrid(), 3 + k, int(s) + 2, values[s][k]));
         QVERIFY(typeCell(w->inputGrid(), 0, 1, "-60"));
         QVERIFY(typeCell(w->inputGrid(), 4, 1, "10"));
     }
+    void enterThreeStageChain() { enterChain({{"2", "15", "30"}, {"6", "-6", "50"}, {"10", "20", "25"}}); }
 
 private slots:
     void initTestCase() { test::useQtTestFailures(); }
@@ -65,8 +68,8 @@ private slots:
         QVERIFY(!bar()->isPanelShown(2));
         QVERIFY(!bar()->isPanelShown(3));
         QVERIFY(w->isBannerShown());
-        QCOMPARE(MaxStages, std::int16_t(50));
-        QCOMPARE(SensColorLevel, 0.4f);
+        QCOMPARE(w->settings().maxStages, std::int16_t(50));
+        QCOMPARE(w->settings().colourLevel, 0.4f);
         QCOMPARE(cellColour(w->inputGrid(), 5, 1), QColor(220, 220, 220));
         QCOMPARE(cellColour(w->analysisGrid(), 0, 5), QColor(255, 255, 200));
         QVERIFY(platform->sounds.played.empty());
@@ -96,6 +99,18 @@ private slots:
         QCOMPARE(cellText(w->stageGrid(), 15, 4), QString("0.00"));
         QCOMPARE(cellColour(w->stageGrid(), 15, 4), QColor(Qt::white));
         QCOMPARE(w->windowTitle(), QString("VizezOzuz"));
+    }
+
+    // Behind a -1000 dB stage the last stage's noise factor of 10 vanishes
+    // beside 1 in the whole chain: raised 1 dB, it leaves the system noise
+    // figure at 3.00 dB, and its d NF/d NF cell shows that.
+    void sensitivityIsTheWholeChainsBehindLargeLossAndGain() {
+        enterChain({{"3", "0", "30"}, {"0", "-1000", "30"}, {"0", "1000", "30"}, {"10", "0", "30"}});
+        w->stageGrid()->setFocus();
+        test::pressKey(Qt::Key_F4);
+        QCOMPARE(result(1, 1), QString("3.00"));
+        QCOMPARE(cellText(w->stageGrid(), 14, 5), QString("0.00"));
+        QCOMPARE(cellColour(w->stageGrid(), 14, 5), QColor(Qt::white));
     }
 
     void editRecalculatesOnlyInAutomaticMode() {

@@ -219,7 +219,7 @@ private slots:
     }
 
     void limitWindowSetsTheLimit() {
-        auto* limit = frmVizezOzuzPreferences::showWindow();
+        auto* limit = openLimitWindow();
         auto* box = limit->findChild<QLineEdit*>("txtNewMaxStages");
         auto* set = limit->findChild<QPushButton*>("Command2");
         QCOMPARE(box->text(), QString());
@@ -232,28 +232,28 @@ private slots:
         test::typeInto(box, "40000");
         test::click(set);
         QVERIFY(frmVizezOzuzPreferences::openWindow());
-        QCOMPARE(MaxStages, std::int16_t(50));
+        QCOMPARE(w->settings().maxStages, std::int16_t(50));
 
         test::typeInto(box, "100");
         test::click(set);
         QTRY_VERIFY(!frmVizezOzuzPreferences::openWindow());
-        QCOMPARE(MaxStages, std::int16_t(100));
+        QCOMPARE(w->settings().maxStages, std::int16_t(100));
         setCount("60");
         QCOMPARE(stageColumns(), 60);
         QVERIFY(stages()->horizontalScrollBar()->isVisible() || stages()->horizontalScrollBar()->maximum() > 0);
 
-        limit = frmVizezOzuzPreferences::showWindow();
+        limit = openLimitWindow();
         QCOMPARE(limit->findChild<QLabel*>("lblCurrentMaxStages")->text(), QString("100"));
         test::click(limit->findChild<QPushButton*>("cmdCancelMaxStages"));
         QTRY_VERIFY(!frmVizezOzuzPreferences::openWindow());
-        QCOMPARE(MaxStages, std::int16_t(100));
+        QCOMPARE(w->settings().maxStages, std::int16_t(100));
 
         // "0.3" passes both checks and rounds to a limit of 0: every count is refused.
-        limit = frmVizezOzuzPreferences::showWindow();
+        limit = openLimitWindow();
         test::typeInto(limit->findChild<QLineEdit*>("txtNewMaxStages"), "0.3");
         test::click(limit->findChild<QPushButton*>("Command2"));
         QTRY_VERIFY(!frmVizezOzuzPreferences::openWindow());
-        QCOMPARE(MaxStages, std::int16_t(0));
+        QCOMPARE(w->settings().maxStages, std::int16_t(0));
         setCount("1");
         QVERIFY(frmVizezOzuzPreferences::openWindow());
         QCOMPARE(stageColumns(), 60);
@@ -262,10 +262,10 @@ private slots:
     void colourLevelWindowShadesTheSensitivities() {
         // Stage 2 of the start-up chain: d NF/d NF = 0.92 at level 0.4.
         const QColor level40 = cellColour(stages(), 14, 3);
-        auto* colours = frmSensColor::showWindow();
+        auto* colours = openColourWindow();
         QVERIFY(colours->findChild<QRadioButton*>("optColor(2)")->isChecked());
         test::click(colours->findChild<QRadioButton*>("optColor(5)"));
-        QCOMPARE(SensColorLevel, 1.0f);
+        QCOMPARE(w->settings().colourLevel, 1.0f);
         test::click(colours->findChild<QPushButton*>("Command2"));  // Cancel keeps the level
         QVERIFY(!colours->isVisible());
         QCOMPARE(cellColour(stages(), 14, 3), level40);
@@ -273,20 +273,24 @@ private slots:
         const QColor full = cellColour(stages(), 14, 3);
         QVERIFY(full.red() < level40.red());
 
-        colours = frmSensColor::showWindow();
+        colours = openColourWindow();
         QVERIFY(colours->findChild<QRadioButton*>("optColor(5)")->isChecked());
         test::click(colours->findChild<QRadioButton*>("optColor(0)"));
         test::click(colours->findChild<QPushButton*>("Command1"));  // set and recalculate
         for (int c = 2; c <= 8; ++c)
             for (int row = 14; row <= 16; ++row) QCOMPARE(cellColour(stages(), row, c), QColor(Qt::white));
-        QCOMPARE(frmSensColor::levelOf(4), 0.6f);
-        QCOMPARE(frmSensColor::levelOf(3), 0.5f);
+        // "80%" and "60%" are softer than their captions.
+        colours = openColourWindow();
+        test::click(colours->findChild<QRadioButton*>("optColor(4)"));
+        QCOMPARE(w->settings().colourLevel, 0.6f);
+        test::click(colours->findChild<QRadioButton*>("optColor(3)"));
+        QCOMPARE(w->settings().colourLevel, 0.5f);
 
         // A new cascade window starts at the default level again.
         delete w.data();
         w = new frmVizezOzuz;
         w->show();
-        QCOMPARE(SensColorLevel, 0.4f);
+        QCOMPARE(w->settings().colourLevel, 0.4f);
     }
 
     void missingPictureStopsTheExample() {

@@ -178,6 +178,16 @@ QTableView* CellGrid::makeFrozenView(const QString& suffix, bool allColumns) {
     v->setAutoScroll(false);
     v->setPalette(palette());
     v->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    // Columns added later come in as wide as the grid's, or, in a view of the
+    // leading columns only, with no width: hiding them one by one then moves
+    // no other column, which would cost a pass over all of them each.
+    QHeaderView* columns = v->horizontalHeader();
+    if (allColumns) {
+        columns->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
+    } else {
+        columns->setMinimumSectionSize(0);
+        columns->setDefaultSectionSize(0);
+    }
     // The wheel over a fixed part scrolls the grid, which the fixed parts follow.
     v->viewport()->installEventFilter(this);
     return v;

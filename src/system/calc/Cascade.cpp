@@ -2,6 +2,7 @@
 
 #include "core/RuntimeError.h"
 #include "core/StepRunner.h"
+#include "system/calc/CascadeChain.h"
 #include "system/calc/CascadeShading.h"
 
 #include <cmath>
@@ -10,18 +11,13 @@ namespace quobix::system {
 namespace {
 
 constexpr double kBoltzmann = 1.380658e-23;  // J/K
-constexpr double kLog10e = 0.4342945;         // 1 / ln 10 as the cascade writes it
-
-// 10 log10 x through the natural logarithm, checked.
-double dBFromRatio(double x) { return 10 * kLog10e * rt::Log(x); }
-double ratioFromDB(double dB) { return rt::Pow(10, dB / 10); }
 
 void resetArrays(CascadeState& s, int n) {
     for (auto* a : {&s.stageNF, &s.stageGain, &s.stageOIP3, &s.stageNFTempco, &s.stageGainTempco,
                     &s.stageNFCorr, &s.stageGainCorr, &s.stageNFactor, &s.stageGainRatio,
                     &s.cumOIP3mW, &s.cumOIP3, &s.tailNFactor, &s.tailNF, &s.tailGain, &s.stagePin,
                     &s.stagePout, &s.tailOIP3mW, &s.cumNFTempco, &s.cumGainTempco, &s.sensNFvsNF,
-                    &s.sensNFvsGain, &s.sensIP3vsIP3})
+                    &s.sensNFvsGain, &s.sensIP3vsIP3, &s.stageOIP3mW})
         a->assign(static_cast<std::size_t>(n) + 1, 0.0);
 }
 
@@ -42,16 +38,21 @@ void loadStages(CascadeState& s, const CascadeInputs& in, int n) {
 // point becomes an output one by the stage's gain.
 void correctStages(CascadeState& s, int n, bool ip3AtOutput, StepRunner& step) {
     double dT = 0;
-    step([&] { dT = rt::Sub(s.system.analysisTemp, s.system.refTemp); });
+    const bool dTKnown = step([&] { dT = rt::Sub(s.system.analysisTemp, s.system.refTemp); });
+    bool noise = dTKnown, intercept = dTKnown;
     for (int i = 1; i <= n; ++i) {
-        if (!ip3AtOutput) step([&] { s.stageOIP3[i] = rt::Add(s.stageOIP3[i], s.stageGain[i]); });
-        step([&] { s.stageNFCorr[i] = rt::Add(s.stageNF[i], rt::Mul(s.stageNFTempco[i], dT)); });
-        if (s.stageNFCorr[i] < 0) s.stageNFCorr[i] = 0;
-        step([&] { s.stageGainCorr[i] = rt::Add(s.stageGain[i], rt::Mul(s.stageGainTempco[i], dT)); });
-        step([&] { s.stageNFactor[i] = ratioFromDB(s.stageNFCorr[i]); });
-        step([&] { s.stageGainRatio[i] = ratioFromDB(s.stageGainCorr[i]); });
-        step([&] { s.cumOIP3mW[i] = ratioFromDB(s.stageOIP3[i]); });
+        if (!ip3AtOutput) intercept &= step([&] { s.stageOIP3[i] = rt::Add(s.stageOIP3[i], s.stageGain[i]); });
+        noise &= step([&] { s.stageNFCorr[i] = CorrectedNoiseFigure(s.stageNF[i], s.stageNFTempco[i], dT); });
+        const bool gain =
+            step([&] { s.stageGainCorr[i] = TemperatureCorrected(s.stageGain[i], s.stageGainTempco[i], dT); });
+        noise &= step([&] { s.stageNFactor[i] = ratioFromDB(s.stageNFCorr[i]); });
+        const bool ratio = step([&] { s.stageGainRatio[i] = ratioFromDB(s.stageGainCorr[i]); });
+        intercept &= step([&] { s.stageOIP3mW[i] = s.cumOIP3mW[i] = ratioFromDB(s.stageOIP3[i]); });
+        noise &= gain && ratio;
+        intercept &= gain && ratio;
     }
+    s.noiseChainWhole = noise;
+    s.interceptChainWhole = intercept;
 }
 
 // Noise factor and gain of the chain from each stage to the output (Friis,
@@ -61,9 +62,8 @@ void cascadeFromOutput(CascadeState& s, int n, StepRunner& step) {
     s.tailOIP3mW[n] = s.cumOIP3mW[n];
     s.tailGain[n] = s.stageGainCorr[n];
     for (int j = n - 1; j >= 1; --j) {
-        step([&] {
-            s.tailNFactor[j] = rt::Add(rt::Div(s.tailNFactor[j + 1] - 1, s.stageGainRatio[j]), s.stageNFactor[j]);
-        });
+        s.noiseChainWhole &=
+            step([&] { s.tailNFactor[j] = FriisStep(s.tailNFactor[j + 1], s.stageGainRatio[j], s.stageNFactor[j]); });
         step([&] { s.tailGain[j] = rt::Add(s.tailGain[j + 1], s.stageGainCorr[j]); });
     }
     for (int j = 1; j <= n; ++j) step([&] { s.tailNF[j] = dBFromRatio(s.tailNFactor[j]); });
@@ -77,10 +77,8 @@ void cascadeFromInput(CascadeState& s, int n, StepRunner& step) {
     for (int j = 2; j <= n; ++j) {
         s.stagePin[j] = s.stagePout[j - 1];
         step([&] { s.stagePout[j] = rt::Add(s.stagePout[j - 1], s.stageGainCorr[j]); });
-        step([&] {
-            const double upstream = rt::Div(1, rt::Mul(s.cumOIP3mW[j - 1], s.stageGainRatio[j]));
-            s.cumOIP3mW[j] = rt::Div(1, rt::Add(upstream, rt::Div(1, s.cumOIP3mW[j])));
-        });
+        s.interceptChainWhole &=
+            step([&] { s.cumOIP3mW[j] = InterceptStep(s.cumOIP3mW[j - 1], s.stageGainRatio[j], s.cumOIP3mW[j]); });
         step([&] { s.cumOIP3[j] = dBFromRatio(s.cumOIP3mW[j]); });
         step([&] { s.sumNFTempco = rt::Add(s.sumNFTempco, s.stageNFTempco[j]); });
         step([&] { s.sumGainTempco = rt::Add(s.sumGainTempco, s.stageGainTempco[j]); });

@@ -106,8 +106,14 @@ struct CascadeState : SystemFigures {
     std::vector<double> cumOIP3mW, cumOIP3, tailNFactor, tailNF, tailGain;
     std::vector<double> stagePin, stagePout, tailOIP3mW, cumNFTempco, cumGainTempco;
     std::vector<double> sensNFvsNF, sensNFvsGain, sensIP3vsIP3;
+    std::vector<double> stageOIP3mW;  // each stage's own output IP3, mW
 
     SystemInputs system;
+    // Every step of the noise chain (noise factors, gain ratios, Friis tails)
+    // and of the intercept chain (gain ratios, intercepts) succeeded: their
+    // arrays hold the chains as entered.
+    bool noiseChainWhole = false;
+    bool interceptChainWhole = false;
 
     SystemResults results;
     // Tint of the analysis-temperature cell; empty when its step failed.

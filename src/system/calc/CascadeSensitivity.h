@@ -1,29 +1,20 @@
 #pragma once
 // Per-stage sensitivity of the cascade: the change of the system noise figure
 // for +1 dB on one stage's noise figure or gain, and of the system output IP3
-// for +1 dB on one stage's IP3. Each value is what the whole chain gives with
-// that one parameter raised; running sums along the chain give all 3 × N of
-// them in time proportional to N, and a raised chain that could fail in some
-// step is evaluated step by step, so that its failure ends the analysis.
+// for +1 dB on one stage's IP3. Each value is what the whole chain
+// (CascadeChain.h) gives with that one parameter raised, to the digits shown.
+// Running sums along the chain give a value in constant time where their
+// rounding error is known to leave the shown digits alone; elsewhere the
+// raised chain is evaluated step by step, and its failure ends the analysis.
 #include "core/RuntimeError.h"
 #include "system/calc/Cascade.h"
+#include "system/calc/CascadeChain.h"
 #include "system/calc/CascadeShading.h"
 
 #include <optional>
 #include <vector>
 
 namespace quobix::system {
-
-// The chains evaluated step by step on the stage inputs given (index 1..N as
-// in CascadeState).
-// Noise chain: temperature-corrected noise factors and gains, Friis from the
-// output end; gives the system noise figure in dB.
-double ChainNoiseFigure(const std::vector<double>& nf, const std::vector<double>& nfTempco,
-                        const std::vector<double>& gain, const std::vector<double>& gainTempco,
-                        double dT);
-// Intercept chain: gives the system output IP3 in dBm.
-double ChainOutputIP3(const std::vector<double>& oip3, const std::vector<double>& gain,
-                      const std::vector<double>& gainTempco, double dT);
 
 // What a sensitivity value measures: system NF for +1 dB of a stage's NF or
 // gain, or system output IP3 for +1 dB of a stage's IP3.
