@@ -15,6 +15,13 @@
 //                     the rectangular times over the Smith chart's; 4.5 for
 //                     27 traces and 0.5 for 3 mean as long per trace as the
 //                     Smith chart (target: 27 traces at most 4.5)
+//   listing_gain_first_ms
+//                     the first Calculate of the session: the listing of
+//                     every gain column it has (eight keys, 24 columns),
+//                     the files interpolated on the way
+//   rect27_over_listing_gain
+//                     the 27 traces over that first listing (target: at
+//                     most 3)
 #include "GeneratedTouchstone.h"
 
 #include "core/Globals.h"
@@ -80,9 +87,14 @@ W* child(QWidget* parent, const char* name) {
     return parent->findChild<W*>(QString::fromLatin1(name));
 }
 
+// The gain keys of the listing (it has no gain-flatness column).
+const std::vector<const char*> kListingGainKeys = {pkey::GMAG, pkey::GMSG,      pkey::Gt,         pkey::Gtu,
+                                                   pkey::GU,   pkey::GMMGainIn, pkey::GMMGainOut, pkey::Isol};
+
 struct Analyser {
     QTemporaryDir folder;
     std::unique_ptr<frmSparam> window;
+    double firstListingMs = 0.0;  // the first Calculate: the files interpolated, then listed
 
     Analyser() {
         ResetProgramState(".");
@@ -101,8 +113,8 @@ struct Analyser {
         child<QLineEdit>(window.get(), "txtStart")->setText("10");
         child<QLineEdit>(window.get(), "txtStop")->setText("3286.4");
         child<QLineEdit>(window.get(), "txtStep")->setText("0.1");
-        show(TreeTabular, {pkey::A11});
         QApplication::processEvents();
+        firstListingMs = show(TreeTabular, kListingGainKeys);
     }
 
     // Chooses a display type, ticks its keys and calculates; the time until
@@ -138,13 +150,14 @@ double median(std::vector<double> v) {
 // all sessions (the machine's other work comes and goes).
 void RectangularAgainstSmith(benchmark::State& state) {
     startApplication();
-    std::vector<double> first, peak, rect27, rect3, smith6;
+    std::vector<double> first, peak, rect27, rect3, smith6, listing;
     int points = 0;
     bool peakKnown = true;
     for (auto _ : state) {
         state.PauseTiming();
         Analyser a;
         points = a.window->model().data().LastFreqIndex;
+        listing.push_back(a.firstListingMs);
         state.ResumeTiming();
         const long before = statusKb("VmRSS");
         peakKnown = resetPeak() && peakKnown;
@@ -166,6 +179,8 @@ void RectangularAgainstSmith(benchmark::State& state) {
     state.counters["rect27_first_over_smith6"] = first.front() / smith;
     state.counters["rect27_over_smith6"] = median(rect27) / smith;
     state.counters["rect3_over_smith6"] = median(rect3) / smith;
+    state.counters["listing_gain_first_ms"] = median(listing);
+    state.counters["rect27_over_listing_gain"] = median(rect27) / median(listing);
 }
 BENCHMARK(RectangularAgainstSmith)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
