@@ -111,7 +111,11 @@ double MaxStableGain(const SParams& s) {
     return m21 / m12;
 }
 
-double TransducerGainDb(Cplx t) { return 20.0 * std::log10(Magnitude(t)); }
+double TransducerGainDb(Cplx t) {
+    const double m = Magnitude(t);
+    if (m == 0.0) return -kInf;
+    return 20.0 * std::log10(m);
+}
 
 double MaxUnilateralGain(const SParams& s) {
     const double numerator = sq(Magnitude(s.s21));
