@@ -188,7 +188,8 @@ TEST(TwoPortNoise, NoiseFigureAtZo) {
     // / ((1 - |Gamma_s|^2) |1 + Gamma_opt|^2) at a Z0 source, Gamma_s = 0.
     const Cplx g{0.3, -0.2};
     const auto noiseFactor = [](double nfMinDb, Cplx gOpt, double rn, Cplx gs) {
-        return std::pow(10.0, nfMinDb / 10.0) + 4.0 * rn * std::norm(gs - gOpt) / ((1.0 - std::norm(gs)) * std::norm(1.0 + gOpt));
+        return std::pow(10.0, nfMinDb / 10.0) +
+               4.0 * rn * std::norm(gs - gOpt) / ((1.0 - std::norm(gs)) * std::norm(1.0 + gOpt));
     };
     EXPECT_NEAR(10 * std::log10(noiseFactor(0.7, g, 0.3, 0.0)), NoiseFigureZoDb(0.7f, g, 0.3f), 1e-6);
     EXPECT_NEAR(NoiseResistance(0.2f, 50.0f), static_cast<double>(0.2f * 50.0f), 0.0);

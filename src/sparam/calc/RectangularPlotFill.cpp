@@ -64,7 +64,8 @@ void RectangularPlotWriter::setUp(int subsetCount) {
     c_.setPoints(v_.pointCount());
     c_.PEactions.push_back(0);
     freqs_.resize(static_cast<std::size_t>(v_.pointCount()));
-    for (int j = 0; j < v_.pointCount(); ++j) freqs_[static_cast<std::size_t>(j)] = static_cast<float>(v_.frequencyMHz(j));
+    for (int j = 0; j < v_.pointCount(); ++j)
+        freqs_[static_cast<std::size_t>(j)] = static_cast<float>(v_.frequencyMHz(j));
 }
 
 void RectangularPlotWriter::markDataSets() { m_.markSkippedDataSets(); }

@@ -20,20 +20,24 @@ constexpr const char* kStableLine = "Unconditionally stable (u1, u2, K)";
 }  // namespace
 
 void RectangularPlotWriter::runKey(const std::string& key) {
-    const auto four = [](const SetReader& set, int j) { return set.twoPort(j); };
-    if (key == pkey::GMAG) gainBlock("MAG", true, 2, [&](const SetReader& set, int j) { return MagPoint(four(set, j)); });
-    if (key == pkey::GMSG) gainBlock("MSG", true, 2, [&](const SetReader& set, int j) { return MsgPoint(four(set, j)); });
-    if (key == pkey::Gt) gainBlock("Gt  [S21]", true, 2, [](const SetReader& set, int j) { return GtPoint(set.at(j, 2, 1)); });
+    if (key == pkey::GMAG)
+        gainBlock("MAG", true, 2, [](const SetReader& set, int j) { return MagPoint(set.twoPort(j)); });
+    if (key == pkey::GMSG)
+        gainBlock("MSG", true, 2, [](const SetReader& set, int j) { return MsgPoint(set.twoPort(j)); });
+    if (key == pkey::Gt)
+        gainBlock("Gt  [S21]", true, 2, [](const SetReader& set, int j) { return GtPoint(set.at(j, 2, 1)); });
     if (key == pkey::Gtu)
-        gainBlock("Gtumax", true, 2, [&](const SetReader& set, int j) { return GtumaxPoint(four(set, j)); });
-    if (key == pkey::GU) gainBlock("U", true, 2, [&](const SetReader& set, int j) { return UPoint(four(set, j)); });
+        gainBlock("Gtumax", true, 2, [](const SetReader& set, int j) { return GtumaxPoint(set.twoPort(j)); });
+    if (key == pkey::GU) gainBlock("U", true, 2, [](const SetReader& set, int j) { return UPoint(set.twoPort(j)); });
     if (key == pkey::Isol)
         gainBlock("Isol  [S12]", true, 2, [](const SetReader& set, int j) { return GtPoint(set.at(j, 1, 2)); });
     if (key == pkey::FGainFlatness) flatnessBlock();
     if (key == pkey::GMMGainIn)
-        gainBlock("MM Gain In", false, 1, [](const SetReader& set, int j) { return MismatchGainPoint(set.at(j, 1, 1)); });
+        gainBlock("MM Gain In", false, 1,
+                  [](const SetReader& set, int j) { return MismatchGainPoint(set.at(j, 1, 1)); });
     if (key == pkey::GMMGainOut)
-        gainBlock("MM Gain Out", false, 2, [](const SetReader& set, int j) { return MismatchGainPoint(set.at(j, 2, 2)); });
+        gainBlock("MM Gain Out", false, 2,
+                  [](const SetReader& set, int j) { return MismatchGainPoint(set.at(j, 2, 2)); });
     if (key == pkey::RLIn) returnLossBlock("RL In", 1);
     if (key == pkey::RLOut) returnLossBlock("RL Out", 2);
     if (key == pkey::VSWRIn) vswrBlock("VSWR In", 1, vswrInPlotted_, vswrOutPlotted_);

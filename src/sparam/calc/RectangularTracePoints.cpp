@@ -26,7 +26,7 @@ TracePoint dbPoint(double ratio) {
 TracePoint MagPoint(const SParams& s) {
     if (s.s12 == Cplx{} || s.s21 == Cplx{}) return {};
     const StabilityFigures f = Stability(s);  // no finite K (beyond the single range) counts as above 1
-    const float b1 = rt::CSng(f.b1);           // beyond the single range: Overflow, whatever K is
+    const float b1 = rt::CSng(f.b1);          // beyond the single range: Overflow, whatever K is
     if (!((!std::isfinite(f.k) || f.k > 1.0) && b1 > 0.0f)) return {};
     if (!std::isfinite(f.k)) return {NullY, true};  // an infinite K leaves no available gain to plot
     // |S21/S12| beyond the double range: Overflow.
@@ -102,7 +102,7 @@ NotedValue VswrValue(Cplx gamma) {
 float NfZoValue(float nfMinDb, Cplx gammaOpt, float rn) {
     const double nf = NoiseFigureZoDb(nfMinDb, gammaOpt, rn);
     if (std::isnan(nf)) return NullY;  // Gamma_opt = -1, or F not above 0
-    return rt::CSng(rt::checked(nf));   // a noise factor beyond the double range: Overflow
+    return rt::CSng(rt::checked(nf));  // a noise factor beyond the double range: Overflow
 }
 
 float RnOhmsValue(float rn, float z0) { return rt::CSng(NoiseResistance(rn, z0)); }

@@ -60,9 +60,7 @@ double kOf(const RollettTerms& t) {
 
 }  // namespace
 
-RollettTerms RollettKTerms(const SParams& s) {
-    return {kNumerator(reflectionMagnitudes(s)), Magnitude(s.s12 * s.s21)};
-}
+RollettTerms RollettKTerms(const SParams& s) { return {kNumerator(reflectionMagnitudes(s)), Magnitude(s.s12 * s.s21)}; }
 
 double RollettK(const SParams& s) { return kOf(RollettKTerms(s)); }
 
