@@ -155,6 +155,11 @@ TEST(GainCircles, NotDefinedAndNoCircleCasesCarryNoMarkerValues) {
     const GainCircleSet nd = gainCircles(s, true, 3, 1.0f);
     EXPECT_EQ(nd.kind, GainCase::NotDefined);
     EXPECT_TRUE(nd.circles.empty());
+    // |S12 S21| = 1e-60: K beyond the single range, no MAG (the listing's
+    // "Undefined"), so no circles either.
+    const GainCircleSet hugeK = gainCircles({{0, 0}, {1e-30, 0}, {1e-30, 0}, {0, 0}}, true, 3, 1.0f);
+    EXPECT_EQ(hugeK.kind, GainCase::NotDefined);
+    EXPECT_TRUE(hugeK.circles.empty());
     // B1 < 0: S11 = 0, S22 = 1.1, S12 = 0.01, S21 = 1 gives Delta = -0.01,
     // B1 = 1 - 1.21 - 0.0001 < 0 (and K = -10.5): no circles, no maximum gain.
     const SParams neg{{0, 0}, {0.01, 0}, {1, 0}, {1.1, 0}};
