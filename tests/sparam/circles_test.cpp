@@ -4,11 +4,16 @@
 // places; magnitudes and angles as magnitude/angle in degrees.
 #include "core/RuntimeError.h"
 #include "sparam/calc/Circles.h"
+#include "sparam/calc/ListingCell.h"
 #include "PolarForm.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
+#include <numbers>
+#include <random>
+#include <string>
 
 using namespace quobix;
 using namespace quobix::sparam;
@@ -150,12 +155,64 @@ TEST(GainCircles, NotDefinedAndNoCircleCasesCarryNoMarkerValues) {
     const GainCircleSet nd = gainCircles(s, true, 3, 1.0f);
     EXPECT_EQ(nd.kind, GainCase::NotDefined);
     EXPECT_TRUE(nd.circles.empty());
+    // |S12 S21| = 1e-60: K beyond the single range, no MAG (the listing's
+    // "Undefined"), so no circles either.
+    const GainCircleSet hugeK = gainCircles({{0, 0}, {1e-30, 0}, {1e-30, 0}, {0, 0}}, true, 3, 1.0f);
+    EXPECT_EQ(hugeK.kind, GainCase::NotDefined);
+    EXPECT_TRUE(hugeK.circles.empty());
     // B1 < 0: S11 = 0, S22 = 1.1, S12 = 0.01, S21 = 1 gives Delta = -0.01,
     // B1 = 1 - 1.21 - 0.0001 < 0 (and K = -10.5): no circles, no maximum gain.
     const SParams neg{{0, 0}, {0.01, 0}, {1, 0}, {1.1, 0}};
     const GainCircleSet nc = gainCircles(neg, true, 3, 1.0f);
     EXPECT_EQ(nc.kind, GainCase::NoCircles);
     EXPECT_TRUE(nc.circles.empty());
+}
+
+// A matched 40 dB attenuator (K 5000): MAG -40 dB, three circles below it.
+TEST(GainCircles, LargeKOfAPassiveNetworkDrawsItsCircles) {
+    const SParams attenuator{{0, 0}, {0.01, 0}, {0.01, 0}, {0, 0}};
+    const GainCircleSet g = gainCircles(attenuator, true, 3, 1.0f);
+    ASSERT_EQ(g.kind, GainCase::Mag);
+    EXPECT_EQ(markerLabel("MAG", 1, g.gmax), "MAG 1= -40.00");
+    ASSERT_EQ(g.circles.size(), 3u);
+    for (const GainCircle& c : g.circles) {
+        EXPECT_TRUE(std::isfinite(c.radius) && c.radius > 0.0f);
+        EXPECT_NEAR(std::abs(c.centre), 0.0, 1e-12);  // a matched port: circles about the centre
+    }
+}
+
+// MAG of the circles against the listing's cell and against an exact
+// evaluation in long double, |S21/S12| (K - sqrt(K^2 - 1)) with K from the
+// same S-parameters, for random stable two-ports with K from 100 to 10,000.
+TEST(GainCircles, MaximumGainEqualsTheListingAtLargeK) {
+    std::mt19937 rng(20261215);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const auto polar = [](double mag, double turns) { return std::polar(mag, 2.0 * std::numbers::pi * turns); };
+    int compared = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const double m11 = 0.9 * unit(rng), m22 = 0.9 * unit(rng);
+        const double m21 = std::pow(10.0, 3.0 * unit(rng) - 2.0);
+        const double kWanted = std::pow(10.0, 2.0 + 2.0 * unit(rng));
+        const double numerator = 1.0 - m11 * m11 - m22 * m22 + m11 * m11 * m22 * m22;
+        const double m12 = numerator / (2.0 * kWanted) / m21;
+        const SParams s{polar(m11, unit(rng)), polar(m12, unit(rng)), polar(m21, unit(rng)), polar(m22, unit(rng))};
+        using LC = std::complex<long double>;
+        const LC a(s.s11), b(s.s12), c(s.s21), d(s.s22);
+        const long double delta = std::abs(a * d - b * c);
+        const long double k = (1.0L - std::norm(a) - std::norm(d) + delta * delta) / (2.0L * std::abs(b * c));
+        const long double b1 = 1.0L + std::norm(a) - std::norm(d) - delta * delta;
+        if (!(k >= 100.0L && k <= 10000.0L && b1 > 0.0L)) continue;
+        const long double exactDb = 10.0L * std::log10(std::abs(c / b) * (k - std::sqrt(k * k - 1.0L)));
+        ListingPoint p;
+        p.s = s;
+        const std::string listed = ListingCellFor(ListingKey::Mag, p).text;
+        EXPECT_NEAR(std::stod(listed), static_cast<double>(exactDb), 0.005 + 1e-6) << "K " << static_cast<double>(k);
+        const GainCircleSet g = gainCircles(s, true, 1, 1.0f);
+        ASSERT_EQ(g.kind, GainCase::Mag);
+        EXPECT_EQ(markerLabel("MAG", 1, g.gmax), "MAG 1= " + listed) << "K " << static_cast<double>(k);
+        ++compared;
+    }
+    EXPECT_GT(compared, 2000);
 }
 
 TEST(NoiseCircles, ThreeCirclesAroundGammaOpt) {

@@ -43,6 +43,13 @@ const ListingPoint kLargeK = point(0, 1e-4, 1, 0);
 const ListingPoint kThru = point(0, 1, 1, 0);
 // |S12 S21| = 1e-60: K = 5e59, beyond the float range.
 const ListingPoint kHugeK = point(0, 1e-30, 1e-30, 0);
+// The same with |S11| = 2: K = -3 / 2e-60, beyond the float range below.
+const ListingPoint kHugeNegativeK = point(2, 1e-30, 1e-30, 0);
+// A matched 40 dB attenuator: K = 5000, MAG = |S21/S12| / (K + sqrt(K^2 - 1)) = 1e-4.
+const ListingPoint kAttenuator = point(0, 0.01, 0.01, 0);
+// Matched, S12 = S21 = 1.5: K = (1 + 5.0625) / 4.5 = 1.35 above 1, but
+// B1 = 1 - 5.0625 = -4.06: no MAG.
+const ListingPoint kNegativeB1 = point(0, 1.5, 1.5, 0);
 
 ListingPoint s11Only(Cplx s11) { return point(s11, 0.1, 1, 0.1); }
 ListingPoint s22Only(Cplx s22) { return point(0.1, 0.1, 1, s22); }
@@ -151,6 +158,9 @@ const Case kGainCases[] = {
     {"gtuUnitS11", Gtu, point(1, 0.1, 1, 0.5), "Infinite"},
     {"gtuUnitS11NoGain", Gtu, point(1, 0.1, 0, 0.5), "Undefined"},
     {"magAtKOne", Mag, kThru, "Undefined"},
+    {"attenuatorMag", Mag, kAttenuator, "-40.00"},
+    {"negativeB1Mag", Mag, kNegativeB1, "Undefined"},
+    {"negativeB1Msg", Msg, kNegativeB1, "0.00"},
 };
 INSTANTIATE_TEST_SUITE_P(Gains, ListingCellTable, ::testing::ValuesIn(kGainCases),
                          [](const auto& i) { return std::string(i.param.name); });
@@ -205,6 +215,10 @@ const Case kStabilityCases[] = {
     {"thruB1", B1, kThru, "0.00", Y},  // 1 - |Delta|^2 = 0
     {"largeK", K, kLargeK, "5000.00", W},
     {"hugeK", K, kHugeK, "> 1E6", W},
+    {"hugeNegativeK", K, kHugeNegativeK, "< -1E6", Y},
+    {"attenuatorK", K, kAttenuator, "5000.00", W},
+    {"negativeB1K", K, kNegativeB1, "1.35", W},
+    {"negativeB1", B1, kNegativeB1, "-4.06", Y},
     {"b1Zero", B1, point(0, 0.1, 0, 1), "0.00", Y},
     {"b1BelowMinusMillion", B1, point(0, 0, 0, 2000), "< -1E6", Y},
     {"b1AboveMillion", B1, point(2000, 0, 0, 0), "> 1E6", W},

@@ -174,6 +174,19 @@ TEST(PlotSmithCircles, MessagesKeepTheirOwnRowsAndColours) {
     EXPECT_EQ(r.model.subsets[0].color, Green);
 }
 
+// A matched 40 dB attenuator: K 5000, its circles drawn, MAG as the listing shows it.
+TEST(PlotSmithCircles, GainCirclesOfAnAttenuator) {
+    const SParams attenuator{{0, 0}, {0.01, 0}, {0.01, 0}, {0, 0}};
+    ChartInput in = input(attenuator, {pkey::CGainCirclesIn, pkey::CGainCirclesOut});
+    in.numGainCircles = 3;
+    const ChartResult r = plotSmithCircles(in);
+    EXPECT_EQ(r.errorText, "");
+    EXPECT_EQ(r.model.subsets.size(), 6u);
+    ASSERT_EQ(r.model.annotations.size(), 2u);
+    EXPECT_EQ(r.model.annotations[0].text, "MAG 1= -40.00");
+    EXPECT_EQ(r.model.annotations[1].text, "MAG 1= -40.00");
+}
+
 TEST(PlotSmithCircles, GainWithoutCirclesGetsNoMarker) {
     const SParams negB1{{0, 0}, {0.01, 0}, {1, 0}, {1.1, 0}};
     ChartInput in = input(kStableDevice, {pkey::CGainCirclesOut}, {true, true, false});

@@ -68,8 +68,9 @@ struct EdgeRow {
     const char* kText;
     const char* b1Text;
     const char* magText;
-    // What the Parts fix exactly; left empty where the figure is 1 or 0 only
-    // within rounding, and then the shared rule alone decides.
+    // The B1 shade and the match point where the figures decide them exactly;
+    // left empty where K is 1 or B1 is 0 only within rounding, and then the
+    // shared rule alone decides.
     std::optional<CellShade> b1Shade;
     std::optional<PointKind> match;
 };
@@ -93,6 +94,11 @@ const EdgeRow kEdgeRows[] = {
     {"kJustAboveOne", withK(1.0 + 1e-9), "1.00", "1.00", "Undefined", kWhite, PointKind::Value},
     {"kJustBelowOne", withK(1.0 - 1e-9), "1.00", "1.00", "Undefined", kWhite, PointKind::Value},
     {"kExactlyOne", withK(1.0), "1.00", "1.00", "Undefined", kWhite, PointKind::Value},
+    // Matched, S12 = S21 = 1.5: K 1.35 above 1 but B1 = 1 - 1.5^4 = -4.06,
+    // so no MAG and no match.
+    {"transferAboveOne", {0.0, 1.5, 1.5, 0.0}, "1.35", "-4.06", "Undefined", kYellow, PointKind::Unwritten},
+    // A matched 40 dB attenuator: K 5000, MAG = |S21/S12| / (K + sqrt(K^2 - 1)).
+    {"attenuatorFortyDb", {0.0, 0.01, 0.01, 0.0}, "5000.00", "1.00", "-40.00", kWhite, PointKind::Value},
     // No reverse transmission: K infinite, MAG infinite, no match drawn.
     {"noReverse", {0.5, 0.0, 3.0, 0.5}, "Infinite", "0.94", "Infinite", kWhite, PointKind::Null},
     // No forward transmission.
@@ -232,6 +238,7 @@ TEST_P(TwoPortEdges, GainCirclesFollowTheListingsKAndB1) {
             const ConjugateMatch m = input ? GammaMs(row.s) : GammaMl(row.s);
             ASSERT_EQ(m.kind, MatchKind::Matched);
             EXPECT_EQ(g.marker, m.gamma);
+            EXPECT_EQ(markerLabel("MAG", 1, g.gmax), "MAG 1= " + cellOf(ListingKey::Mag, row.s).text);
         }
     }
 }

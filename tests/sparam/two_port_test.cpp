@@ -56,7 +56,9 @@ TEST(TwoPortWorked, StabilityAndGainsAgreeWithTheClosedForms) {
     EXPECT_NEAR(MaxAvailableGain(s), static_cast<double>(magGonzalez), 1e-9);
     EXPECT_NEAR(dB10(MaxAvailableGain(s)), 14.8791, 1e-3);
     EXPECT_NEAR(dB10(MaxStableGain(s)), 10 * std::log10(80.0), 1e-12);
-    EXPECT_NEAR(dB10(TransducerGain(s)), 20 * std::log10(4.0), 1e-12);
+    EXPECT_NEAR(TransducerGainDb(s.s21), 20 * std::log10(4.0), 1e-12);
+    EXPECT_NEAR(TransducerGainDb(s.s12), 20 * std::log10(0.05), 1e-12);  // the isolation
+    EXPECT_EQ(TransducerGainDb(0.0), -std::numeric_limits<double>::infinity());
     EXPECT_NEAR(MaxUnilateralGain(s), 16.0 / (0.64 * 0.75), 1e-12);
 
     const Cplx kk = s.s21 / s.s12;
@@ -182,10 +184,14 @@ TEST(TwoPortNoise, NoiseFigureAtZo) {
     EXPECT_NEAR(NoiseFigureZoDb(0.0f, 1.0, 1.0f), 10 * std::log10(2.0), 1e-12);
     EXPECT_TRUE(std::isnan(NoiseFigureZoDb(0.5f, -1.0, 0.2f)));
     EXPECT_TRUE(std::isnan(NoiseFigureZoDb(0.0f, 0.5, -3.0f)));  // F = 1 - 3 * 0.25 / 2.25 * 4 < 0
-    // The general form at Gamma_s = 0 and at Gamma_s = Gamma_opt.
+    // The general noise equation F(Gamma_s) = Fmin + 4 rn |Gamma_s - Gamma_opt|^2
+    // / ((1 - |Gamma_s|^2) |1 + Gamma_opt|^2) at a Z0 source, Gamma_s = 0.
     const Cplx g{0.3, -0.2};
-    EXPECT_NEAR(10 * std::log10(NoiseFactor(0.7, g, 0.3, 0.0)), NoiseFigureZoDb(0.7f, g, 0.3f), 1e-6);
-    EXPECT_NEAR(NoiseFactor(0.7, g, 0.3, g), std::pow(10.0, 0.07), 1e-12);
+    const auto noiseFactor = [](double nfMinDb, Cplx gOpt, double rn, Cplx gs) {
+        return std::pow(10.0, nfMinDb / 10.0) +
+               4.0 * rn * std::norm(gs - gOpt) / ((1.0 - std::norm(gs)) * std::norm(1.0 + gOpt));
+    };
+    EXPECT_NEAR(10 * std::log10(noiseFactor(0.7, g, 0.3, 0.0)), NoiseFigureZoDb(0.7f, g, 0.3f), 1e-6);
     EXPECT_NEAR(NoiseResistance(0.2f, 50.0f), static_cast<double>(0.2f * 50.0f), 0.0);
 }
 

@@ -60,47 +60,41 @@ StabilityCircle stabilityCircle(const SParams& s, bool inputSide) {
 GainCircleSet gainCircles(const SParams& s, bool inputSide, int count, float spacing) {
     GainCircleSet out;
     if (std::abs(s.s12) == 0.0 || std::abs(s.s21) == 0.0) return out;
-    const double kFigure = RollettK(s);
-    out.K = static_cast<float>(kFigure);
+    out.K = static_cast<float>(RollettK(s));
     out.B1 = static_cast<float>(Single(StabilityB1(s)));
     const float b2 = static_cast<float>(Single(StabilityB2(s)));
     const Cplx ci = inputSide ? MatchC1(s) : MatchC2(s);
-    const double own2 = std::norm(inputSide ? s.s11 : s.s22);
-    const double delta2 = std::norm(Delta(s));
+    const double portReflectionSq = std::norm(inputSide ? s.s11 : s.s22);
+    const double deltaSq = std::norm(Delta(s));
     const double s21mag = std::abs(s.s21);
-    const double loop = std::abs(s.s12 * s.s21);
-    // K as the circles use it: the single-precision figure, or the double one
-    // where the single range is exceeded.
-    const double kUse = std::isinf(out.K) ? (1.0 - std::norm(s.s11) - std::norm(s.s22) + delta2) / (2.0 * loop)
-                                          : static_cast<double>(out.K);
+    const RollettTerms kTerms = RollettKTerms(s);
+    // K |S12 S21| as the radius takes it: from the single-precision K, or
+    // from K's own numerator where K leaves the single range.
+    const double kTimesProduct =
+        std::isinf(out.K) ? kTerms.numerator / 2.0 : static_cast<double>(out.K) * kTerms.product;
     if (out.K > 1.0f && out.B1 > 0.0f) {
+        // The listing's MAG; a K beyond the single range has none.
+        const double mag = MaxAvailableGain(s);
+        if (std::isnan(mag)) return out;
         out.kind = GainCase::Mag;
-        double kTerm = 0.0;
-        if (std::isinf(out.K)) {
-            // K beyond the single range: K - sqrt(K^2 - 1) = 1 / (K + sqrt(K^2 - 1)) -> 1 / (2K).
-            kTerm = 1.0 / (2.0 * kUse);
-        } else {
-            const double k = out.K;
-            const float root = rt::CSng(rt::Sqrt(k * k - 1.0));
-            kTerm = k - root;
-        }
-        out.gmax = rt::CSng(10.0 * std::log10(rt::checked(kTerm * std::abs(s.s21 / s.s12))));
+        out.gmax = rt::checked(10.0 * std::log10(mag));
         out.marker = ConjugateMatchRoot(inputSide ? out.B1 : b2, ci);
     } else if (out.K <= 1.0f && out.B1 > 0.0f) {
         out.kind = GainCase::Msg;
-        out.gmax = rt::CSng(10.0 * std::log10(rt::Div(s21mag, std::abs(s.s12))));
-        const double gm = powerRatio(out.gmax) / (s21mag * s21mag);
-        out.marker = gm * std::conj(ci) / (1.0 + gm * (own2 - delta2));
+        out.gmax = rt::checked(10.0 * std::log10(rt::checked(MaxStableGain(s))));
+        const double gm = powerRatio(rt::CSng(out.gmax)) / (s21mag * s21mag);
+        out.marker = gm * std::conj(ci) / (1.0 + gm * (portReflectionSq - deltaSq));
     } else {
         out.kind = GainCase::NoCircles;
         return out;
     }
-    float level = out.gmax;
+    float level = rt::CSng(out.gmax);
     for (int i = 0; i < count; ++i) {
         level = rt::CSng(static_cast<double>(level) - spacing);
         const float g = rt::CSng(powerRatio(level) / (s21mag * s21mag));
-        const double dd = 1.0 + g * (own2 - delta2);
-        const double radicand = 1.0 - 2.0 * kUse * g * loop + static_cast<double>(g) * g * loop * loop;
+        const double dd = 1.0 + g * (portReflectionSq - deltaSq);
+        const double gp = static_cast<double>(g) * kTerms.product;
+        const double radicand = 1.0 - 2.0 * kTimesProduct * g + gp * gp;
         GainCircle c;
         c.level = level;
         c.radius = rt::CSng(rt::Div(rt::Sqrt(radicand), std::fabs(dd)));

@@ -28,9 +28,12 @@
 // sec. 12.3), for S21 != 0 and a gain level not above the maximum:
 //   g = 10^(G/10) / |S21|^2,  D = 1 + g (|Sii|^2 - |Delta|^2)
 //   C = g Ci* / D,  r = sqrt(1 - 2 K g |S12 S21| + g^2 |S12 S21|^2) / |D|
-// stepping down from the maximum gain: MAG = (K - sqrt(K^2 - 1)) |S21 / S12|
-// for K > 1, B1 > 0, marked at the simultaneous match; MSG = |S21| / |S12| for
-// K <= 1, B1 > 0, marked at the centre of the circle at MSG itself.
+// stepping down from the maximum gain: MAG = |S21 / S12| / (K + sqrt(K^2 - 1))
+// (equal to (K - sqrt(K^2 - 1)) |S21 / S12| without its cancellation at large
+// K) for K > 1, B1 > 0, marked at the simultaneous match; MSG = |S21| / |S12|
+// for K <= 1, B1 > 0, marked at the centre of the circle at MSG itself. Both
+// are TwoPort.h's figures, the listing's own; a K beyond the single range
+// has no MAG, and then no circles.
 //
 // Constant noise-figure circles (Gonzalez 1997 ch. 4, constant noise-figure
 // circles; Pozar 2012 sec. 12.3, low-noise design), for rn > 0 and F >= Fmin:
@@ -75,7 +78,7 @@ struct GainCircleSet {
     GainCase kind = GainCase::NotDefined;
     float K = 0.0f;
     float B1 = 0.0f;
-    float gmax = 0.0f;          // dB, MAG or MSG
+    double gmax = 0.0;          // dB, MAG or MSG, as the listing shows it
     Cplx marker;                // maximum-gain point
     std::vector<GainCircle> circles;  // highest level first
 };

@@ -58,8 +58,15 @@ constexpr std::array<ListingColumn, 33> kColumns{{
 constexpr double kLow = 1e-6;
 constexpr double kHigh = 1e6;
 
-ListingCell white(std::string text) { return {std::move(text), CellShade::White}; }
-ListingCell yellow(std::string text) { return {std::move(text), CellShade::PaleYellow}; }
+// A mark (or any text that is no plain number) on its shade.
+ListingCell mark(std::string text, CellShade shade) {
+    ListingCell c;
+    c.text = std::move(text);
+    c.shade = shade;
+    return c;
+}
+ListingCell white(std::string text) { return mark(std::move(text), CellShade::White); }
+ListingCell yellow(std::string text) { return mark(std::move(text), CellShade::PaleYellow); }
 
 std::string fmt(double v, const char* pattern) { return Format(v, pattern); }
 
@@ -92,11 +99,13 @@ ListingCell decibelCell(double m, bool inclusive) {
     return number(20.0 * std::log10(m), P3);
 }
 
-// 20 log10 |S| with the strict clamps of the gain and isolation columns.
-ListingCell transmissionDb(double m) {
+// Gt (of S21) or the isolation (of S12) with the strict clamps of the gain
+// and isolation columns.
+ListingCell transmissionDb(Cplx t) {
+    const double m = Magnitude(t);
     if (m < kLow) return white("< -120");
     if (m > kHigh) return white("> 120");
-    return number(20.0 * std::log10(m), P2);
+    return number(TransducerGainDb(t), P2);
 }
 
 ListingCell mismatchCell(Cplx gamma) {
@@ -112,20 +121,19 @@ ListingCell returnLossCell(Cplx gamma, const char* pattern) {
     const double m = Magnitude(gamma);
     if (m < kLow) return white("> 120");
     if (m > kHigh) return white("< -120");
-    return number(-20.0 * std::log10(m), pattern);
+    return number(ReturnLossDb(gamma), pattern);
 }
 
 ListingCell vswrCell(Cplx gamma) {
-    const double m = Magnitude(gamma);
-    if (m > 0.998) return white("> 1000");
-    return number((1.0 + m) / (1.0 - m), P2);
+    if (Magnitude(gamma) > 0.998) return white("> 1000");
+    return number(Vswr(gamma), P2);
 }
 
 ListingCell msgCell(const SParams& s) {
     const double m21 = Magnitude(s.s21);
     if (m21 < kLow) return white("< -120");
     if (m21 > kHigh) return white("> 120");
-    if (Magnitude(s.s12) == 0.0) return white(fmt(20.0 * std::log10(m21), P2) + " *");
+    if (Magnitude(s.s12) == 0.0) return white(fmt(TransducerGainDb(s.s21), P2) + " *");
     return powerDb(MaxStableGain(s), P2);
 }
 
@@ -158,8 +166,8 @@ ListingCell b1Cell(const SParams& s) {
     const double bs = Single(b);
     const CellShade shade = bs > 0.0 ? CellShade::White : CellShade::PaleYellow;
     if (std::isnan(bs)) return yellow("Undefined");
-    if (bs > kHigh) return {"> 1E6", shade};
-    if (bs < -kHigh) return {"< -1E6", shade};
+    if (bs > kHigh) return mark("> 1E6", shade);
+    if (bs < -kHigh) return mark("< -1E6", shade);
     return number(b, P2, shade);
 }
 
@@ -212,10 +220,10 @@ ListingCell cellFor(ListingKey id, const ListingPoint& p) {
     case DiffPort: return diffCell(s);
     case Mag: return magCell(s);
     case Msg: return msgCell(s);
-    case Gt: return transmissionDb(Magnitude(s.s21));
+    case Gt: return transmissionDb(s.s21);
     case Gtu: return powerDb(MaxUnilateralGain(s), P2);
     case U: return powerDb(UnilateralGainU(s), P2);
-    case Isol: return transmissionDb(Magnitude(s.s12));
+    case Isol: return transmissionDb(s.s12);
     case MmIn: return mismatchCell(s.s11);
     case MmOut: return mismatchCell(s.s22);
     case RlIn: return returnLossCell(s.s11, P3);

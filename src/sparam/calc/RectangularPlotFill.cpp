@@ -63,6 +63,9 @@ void RectangularPlotWriter::setUp(int subsetCount) {
     c_.setSubsets(subsetCount);
     c_.setPoints(v_.pointCount());
     c_.PEactions.push_back(0);
+    freqs_.resize(static_cast<std::size_t>(v_.pointCount()));
+    for (int j = 0; j < v_.pointCount(); ++j)
+        freqs_[static_cast<std::size_t>(j)] = static_cast<float>(v_.frequencyMHz(j));
 }
 
 void RectangularPlotWriter::markDataSets() { m_.markSkippedDataSets(); }
@@ -74,10 +77,6 @@ int RectangularPlotWriter::lineStyle(int position) const {
     return opt_.SubsetLineStyles[static_cast<std::size_t>(position)];
 }
 
-SParams RectangularPlotWriter::twoPort(int k, int j) const {
-    return {sp(k, j, 1, 1), sp(k, j, 1, 2), sp(k, j, 2, 1), sp(k, j, 2, 2)};
-}
-
 void RectangularPlotWriter::head(const char* label) {
     const int sIdx = subsetIndex_;
     c_.setSubsetLineType(sIdx, lineStyle(lineStyleIndex_));
@@ -85,24 +84,16 @@ void RectangularPlotWriter::head(const char* label) {
     c_.setSubsetLabel(sIdx, label);
 }
 
-void RectangularPlotWriter::fill(const Block& b, const PointFn& value) {
-    for (int k = 1; k <= MaxDataSets; ++k) {
-        setDataSetIndex(k);
-        if (!plotted(k) || (b.noiseOnly && !v_.hasNoise(k - 1))) continue;
-        const int sIdx = subsetIndex_;
-        c_.setSubsetLineType(sIdx, lineStyle(lineStyleIndex_ + b.lineStyleOffset));
-        c_.setSubsetColor(sIdx, opt_.DataSetColors[static_cast<std::size_t>(k)]);
-        if (b.rightAxis) c_.addRightAxisSubset(sIdx);
-        for (int j = 0; j < points(); ++j) {
-            c_.setXData(sIdx, j, freq(j));
-            const BlockPoint p = value(k, j);
-            c_.setYData(sIdx, j, p.y);
-            if (p.labelled) c_.setDataPointLabel(sIdx, j, PointLabel, c_.YData(sIdx, j), b.pattern);
-            if (p.note) dataSetNote(k, p.note);
-        }
-        ++subsetIndex_;
-    }
-    setDataSetIndex(MaxDataSets + 1);
+void RectangularPlotWriter::startSubset(const Block& b, int sIdx, int k) {
+    c_.setSubsetLineType(sIdx, lineStyle(lineStyleIndex_ + b.lineStyleOffset));
+    c_.setSubsetColor(sIdx, opt_.DataSetColors[static_cast<std::size_t>(k)]);
+    if (b.rightAxis) c_.addRightAxisSubset(sIdx);
+}
+
+void RectangularPlotWriter::writePoint(int sIdx, int j, int k, const BlockPoint& p, const char* pattern) {
+    c_.setYData(sIdx, j, p.y);
+    if (p.labelled) c_.setDataPointLabel(sIdx, j, PointLabel, p.y, pattern);
+    if (p.note) dataSetNote(k, p.note);
 }
 
 void RectangularPlotWriter::dataSetNote(int k, const char* text) {

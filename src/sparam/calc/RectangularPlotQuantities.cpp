@@ -20,28 +20,32 @@ constexpr const char* kStableLine = "Unconditionally stable (u1, u2, K)";
 }  // namespace
 
 void RectangularPlotWriter::runKey(const std::string& key) {
-    if (key == pkey::GMAG) gainBlock("MAG", true, [&](int k, int j) { return MagPoint(twoPort(k, j)); });
-    if (key == pkey::GMSG) gainBlock("MSG", true, [&](int k, int j) { return MsgPoint(twoPort(k, j)); });
-    if (key == pkey::Gt) gainBlock("Gt  [S21]", true, [&](int k, int j) { return GtPoint(sp(k, j, 2, 1)); });
-    if (key == pkey::Gtu) gainBlock("Gtumax", true, [&](int k, int j) { return GtumaxPoint(twoPort(k, j)); });
-    if (key == pkey::GU) gainBlock("U", true, [&](int k, int j) { return UPoint(twoPort(k, j)); });
-    if (key == pkey::Isol) gainBlock("Isol  [S12]", true, [&](int k, int j) { return GtPoint(sp(k, j, 1, 2)); });
+    if (key == pkey::GMAG)
+        gainBlock("MAG", true, 2, [](const SetReader& set, int j) { return MagPoint(set.twoPort(j)); });
+    if (key == pkey::GMSG)
+        gainBlock("MSG", true, 2, [](const SetReader& set, int j) { return MsgPoint(set.twoPort(j)); });
+    if (key == pkey::Gt)
+        gainBlock("Gt  [S21]", true, 2, [](const SetReader& set, int j) { return GtPoint(set.at(j, 2, 1)); });
+    if (key == pkey::Gtu)
+        gainBlock("Gtumax", true, 2, [](const SetReader& set, int j) { return GtumaxPoint(set.twoPort(j)); });
+    if (key == pkey::GU) gainBlock("U", true, 2, [](const SetReader& set, int j) { return UPoint(set.twoPort(j)); });
+    if (key == pkey::Isol)
+        gainBlock("Isol  [S12]", true, 2, [](const SetReader& set, int j) { return GtPoint(set.at(j, 1, 2)); });
     if (key == pkey::FGainFlatness) flatnessBlock();
     if (key == pkey::GMMGainIn)
-        gainBlock("MM Gain In", false, [&](int k, int j) { return MismatchGainPoint(sp(k, j, 1, 1)); });
+        gainBlock("MM Gain In", false, 1,
+                  [](const SetReader& set, int j) { return MismatchGainPoint(set.at(j, 1, 1)); });
     if (key == pkey::GMMGainOut)
-        gainBlock("MM Gain Out", false, [&](int k, int j) { return MismatchGainPoint(sp(k, j, 2, 2)); });
+        gainBlock("MM Gain Out", false, 2,
+                  [](const SetReader& set, int j) { return MismatchGainPoint(set.at(j, 2, 2)); });
     if (key == pkey::RLIn) returnLossBlock("RL In", 1);
     if (key == pkey::RLOut) returnLossBlock("RL Out", 2);
     if (key == pkey::VSWRIn) vswrBlock("VSWR In", 1, vswrInPlotted_, vswrOutPlotted_);
     if (key == pkey::VSWROut) vswrBlock("VSWR Out", 2, vswrOutPlotted_, vswrInPlotted_);
-    if (key == pkey::K)
-        stabilityBlock("K", true, [&](int k, int j) { return labelledNoted(KTraceValue(twoPort(k, j))); });
-    if (key == pkey::KB1) stabilityBlock("B1", false, [&](int k, int j) { return labelled(B1TraceValue(twoPort(k, j))); });
-    if (key == pkey::KMu1)
-        stabilityBlock("\u00B5 1", true, [&](int k, int j) { return labelled(Mu1Value(twoPort(k, j))); });
-    if (key == pkey::KMu2)
-        stabilityBlock("\u00B5 2", true, [&](int k, int j) { return labelled(Mu2Value(twoPort(k, j))); });
+    if (key == pkey::K) stabilityBlock("K", true, [](const SParams& s) { return labelledNoted(KTraceValue(s)); });
+    if (key == pkey::KB1) stabilityBlock("B1", false, [](const SParams& s) { return labelled(B1TraceValue(s)); });
+    if (key == pkey::KMu1) stabilityBlock("\u00B5 1", true, [](const SParams& s) { return labelled(Mu1Value(s)); });
+    if (key == pkey::KMu2) stabilityBlock("\u00B5 2", true, [](const SParams& s) { return labelled(Mu2Value(s)); });
     if (key == pkey::NnFopt) noiseFigureBlock("NFopt", false);
     if (key == pkey::NnFZo) noiseFigureBlock("NF Zo", true);
     if (key == pkey::Onrn) resistanceBlock("rn", false);
@@ -56,9 +60,12 @@ void RectangularPlotWriter::runKey(const std::string& key) {
     if (key == pkey::PS12Phase) phaseBlock("Phase 12", 1, 2);
 }
 
-void RectangularPlotWriter::gainBlock(const char* label, bool setsGainFlag, std::function<TracePoint(int, int)> value) {
+template <class Value>
+void RectangularPlotWriter::gainBlock(const char* label, bool setsGainFlag, int ports, Value value) {
     head(label);
-    fill({label, "##0.0"}, [&](int k, int j) { return fromTrace(value(k, j)); });
+    fill({label, "##0.0"}, [&](int k) {
+        return [&value, set = SetReader(m_.data(), k, ports, points())](int j) { return fromTrace(value(set, j)); };
+    });
     c_.YAxisLabel = kGainAxis;
     ++legendIndex_;
     if (setsGainFlag) gainPlotted_ = true;
@@ -87,6 +94,7 @@ void RectangularPlotWriter::flatnessBlock() {
     const int n = points();
     const int ref = RoundHalfEven(n / 2.0);
     const int mid = RoundHalfEven((n - 1) / 2.0);
+    std::vector<double> gt(static_cast<std::size_t>(n));
     for (int k = 1; k <= MaxDataSets; ++k) {
         setDataSetIndex(k);
         if (!plotted(k)) continue;
@@ -94,25 +102,24 @@ void RectangularPlotWriter::flatnessBlock() {
         c_.setSubsetLineType(sIdx, lineStyle(lineStyleIndex_ + (right ? 1 : 0)));
         c_.setSubsetColor(sIdx, opt_.DataSetColors[static_cast<std::size_t>(k)]);
         if (right) c_.addRightAxisSubset(sIdx);
-        std::vector<Complex> s21(static_cast<std::size_t>(n));
-        for (int j = 0; j < n; ++j) s21[static_cast<std::size_t>(j)] = s(k, j, 2, 1);
-        const FlatnessStats st = GainFlatnessStats(s21);
-        const bool refValid = ref < n && CAbs(s21[static_cast<std::size_t>(ref)]) > 0.0;
-        const double gtRef = refValid ? GtDb(s21[static_cast<std::size_t>(ref)]) : 0.0;
+        const SetReader set(m_.data(), k, 2, n);
+        for (int j = 0; j < n; ++j) gt[static_cast<std::size_t>(j)] = TransducerGainDb(set.at(j, 2, 1));
+        const FlatnessStats st = GainFlatnessStatsOfGt(gt);
+        const bool refValid = ref < n && HasGt(gt[static_cast<std::size_t>(ref)]);
+        const double gtRef = refValid ? gt[static_cast<std::size_t>(ref)] : 0.0;
         for (int j = 0; j < n; ++j) {
             c_.setXData(sIdx, j, freq(j));
-            const Complex& sj = s21[static_cast<std::size_t>(j)];
-            if (!(CAbs(sj) > 0.0)) {
+            const double gtj = gt[static_cast<std::size_t>(j)];
+            if (!HasGt(gtj)) {
                 c_.setYData(sIdx, j, NullY);
                 continue;
             }
-            const double gt = GtDb(sj);
-            c_.setYData(sIdx, j, rt::CSng(refValid ? gt - gtRef : gt));
-            c_.setDataPointLabel(sIdx, j, PointLabel, c_.YData(sIdx, j), "##0.00");
+            const float y = rt::CSng(refValid ? gtj - gtRef : gtj);
+            c_.setYData(sIdx, j, y);
+            c_.setDataPointLabel(sIdx, j, PointLabel, y, "##0.00");
         }
         std::optional<double> midGt;
-        if (mid >= 0 && mid < n && CAbs(s21[static_cast<std::size_t>(mid)]) > 0.0)
-            midGt = GtDb(s21[static_cast<std::size_t>(mid)]);
+        if (mid >= 0 && mid < n && HasGt(gt[static_cast<std::size_t>(mid)])) midGt = gt[static_cast<std::size_t>(mid)];
         c_.setTAText(k - 1, 0, FlatnessLine(st, midGt));
         c_.setTAColor(k - 1, 0, opt_.DataSetColors[static_cast<std::size_t>(k)]);
         ++subsetIndex_;
@@ -123,7 +130,11 @@ void RectangularPlotWriter::flatnessBlock() {
 
 void RectangularPlotWriter::returnLossBlock(const char* label, int port) {
     head(label);
-    fill({label, "##0.0"}, [&](int k, int j) { return labelledNoted(ReturnLossValue(CAbs(s(k, j, port, port)))); });
+    fill({label, "##0.0"}, [&](int k) {
+        return [port, set = SetReader(m_.data(), k, port, points())](int j) {
+            return labelledNoted(ReturnLossValue(set.at(j, port, port)));
+        };
+    });
     c_.YAxisLabel = "Return Loss (dB)";
     ++legendIndex_;
     returnLossPlotted_ = true;
@@ -140,14 +151,21 @@ void RectangularPlotWriter::vswrBlock(const char* label, int port, bool& ownFlag
     } else {
         c_.YAxisLabel = "VSWR";
     }
-    fill(b, [&](int k, int j) { return labelledNoted(VswrValue(CAbs(s(k, j, port, port)))); });
+    fill(b, [&](int k) {
+        return [port, set = SetReader(m_.data(), k, port, points())](int j) {
+            return labelledNoted(VswrValue(set.at(j, port, port)));
+        };
+    });
     ++legendIndex_;
     ownFlag = true;
 }
 
-void RectangularPlotWriter::stabilityBlock(const char* label, bool line, std::function<BlockPoint(int, int)> value) {
+template <class Value>
+void RectangularPlotWriter::stabilityBlock(const char* label, bool line, Value value) {
     head(label);
-    fill({label, "##0.00"}, value);
+    fill({label, "##0.00"}, [&](int k) {
+        return [&value, set = SetReader(m_.data(), k, 2, points())](int j) { return value(set.twoPort(j)); };
+    });
     if (line) horzLine(1.0, kStableLine);
     c_.YAxisLabel = kStabilityAxis;
     ++legendIndex_;
@@ -157,11 +175,13 @@ void RectangularPlotWriter::noiseFigureBlock(const char* label, bool atRefImpeda
     head(label);
     Block b{label, "##0.00"};
     b.noiseOnly = true;
-    fill(b, [&](int k, int j) {
-        const NoisePoint n = v_.noise(k - 1, j);
-        const float nfMin = static_cast<float>(n.nfMinDb);
-        if (!atRefImpedance) return labelled(nfMin);
-        return labelled(NfZoValue(nfMin, n.gammaOpt, static_cast<float>(n.rnNormalised)));
+    fill(b, [&](int k) {
+        return [&, k](int j) {
+            const NoisePoint n = v_.noise(k - 1, j);
+            const float nfMin = static_cast<float>(n.nfMinDb);
+            if (!atRefImpedance) return labelled(nfMin);
+            return labelled(NfZoValue(nfMin, n.gammaOpt, static_cast<float>(n.rnNormalised)));
+        };
     });
     c_.YAxisLabel = kNoiseAxis;
     ++legendIndex_;
@@ -180,9 +200,11 @@ void RectangularPlotWriter::resistanceBlock(const char* label, bool ohms) {
     } else {
         c_.YAxisLabel = kResistanceAxis;
     }
-    fill(b, [&](int k, int j) {
-        const float rn = static_cast<float>(v_.noise(k - 1, j).rnNormalised);
-        return labelled(ohms ? RnOhmsValue(rn, static_cast<float>(v_.refImpedance(k - 1))) : rn);
+    fill(b, [&](int k) {
+        return [&, k](int j) {
+            const float rn = static_cast<float>(v_.noise(k - 1, j).rnNormalised);
+            return labelled(ohms ? RnOhmsValue(rn, static_cast<float>(v_.refImpedance(k - 1))) : rn);
+        };
     });
     ++legendIndex_;
     (ohms ? rnOhmsPlotted_ : rnNormPlotted_) = true;
@@ -221,7 +243,7 @@ void RectangularPlotWriter::groupDelayBlock(const char* label, int row, int colu
 
 void RectangularPlotWriter::phaseBlock(const char* label, int row, int column) {
     head(label);
-    fill({label, "##0.0"}, [&](int k, int j) { return labelled(phase(k, j, row, column)); });
+    fill({label, "##0.0"}, [&](int k) { return [&, k](int j) { return labelled(phase(k, j, row, column)); }; });
     c_.YAxisLabel = "Phase (\u00B0)";
     ++legendIndex_;
 }

@@ -4,6 +4,7 @@
 #include "core/RuntimeError.h"
 
 #include <cmath>
+#include <limits>
 
 namespace quobix::sparam {
 
@@ -20,43 +21,37 @@ TracePoint dbPoint(double ratio) {
     return {rt::CSng(10.0 * log10c(ratio)), true};
 }
 
-// 20 log10 of a magnitude m > 0, held in single precision.
-TracePoint amplitudeDbPoint(double m) { return {rt::CSng(20.0 * log10c(m)), true}; }
-
 }  // namespace
 
 TracePoint MagPoint(const SParams& s) {
-    const double s12 = Magnitude(s.s12), s21 = Magnitude(s.s21);
-    if (s12 == 0.0 || s21 == 0.0) return {};
-    const double k = RollettK(s);  // no finite K (beyond the single range) counts as above 1
-    const float b1 = rt::CSng(StabilityB1(s));  // beyond the single range: Overflow, whatever K is
-    if (!((!std::isfinite(k) || k > 1.0) && b1 > 0.0f)) return {};
-    if (!std::isfinite(k)) return {NullY, true};  // an infinite K leaves no available gain to plot
-    // The root in single precision, as the trace holds it: above K = 4096 it
-    // equals K and MAG is |S21/S12| / 2K.
-    const double root = static_cast<float>(rt::Sqrt(k * k - 1.0));
-    return dbPoint(rt::Div(rt::Div(s21, s12), k + root));
+    if (s.s12 == Cplx{} || s.s21 == Cplx{}) return {};
+    const StabilityFigures f = Stability(s);  // no finite K (beyond the single range) counts as above 1
+    const float b1 = rt::CSng(f.b1);          // beyond the single range: Overflow, whatever K is
+    if (!((!std::isfinite(f.k) || f.k > 1.0) && b1 > 0.0f)) return {};
+    if (!std::isfinite(f.k)) return {NullY, true};  // an infinite K leaves no available gain to plot
+    // |S21/S12| beyond the double range: Overflow.
+    return dbPoint(rt::checked(MaxAvailableGain(s, f)));
 }
 
 TracePoint MsgPoint(const SParams& s) {
     // A unilateral device (S12 = 0) shows its transducer gain |S21|^2.
-    if (Magnitude(s.s12) == 0.0) {
-        const double m = Magnitude(s.s21);
-        return m > 0.0 ? amplitudeDbPoint(m) : TracePoint{NullY, true};
+    if (s.s12 == Cplx{}) {
+        const TracePoint gt = GtPoint(s.s21);
+        return gt.labelled ? gt : TracePoint{NullY, true};
     }
     return dbPoint(rt::checked(MaxStableGain(s)));  // a ratio beyond the double range: Overflow
 }
 
 TracePoint GtPoint(Cplx s21) {
-    const double m = Magnitude(s21);
-    if (!(m > 0.0)) return {};
-    return amplitudeDbPoint(m);
+    const double db = TransducerGainDb(s21);
+    if (std::isnan(db) || db == -std::numeric_limits<double>::infinity()) return {};  // no transmission
+    return {rt::CSng(db), true};
 }
 
 TracePoint GtumaxPoint(const SParams& s) { return dbPoint(MaxUnilateralGain(s)); }
 
 TracePoint UPoint(const SParams& s) {
-    if (Magnitude(s.s12) == 0.0 || Magnitude(s.s21) == 0.0) return {NullY, true};
+    if (s.s12 == Cplx{} || s.s21 == Cplx{}) return {NullY, true};
     const MasonTerms t = UnilateralGainTerms(s);
     if (!std::isfinite(t.k)) return {NullY, true};  // an infinite K: U goes to 0
     // The trace's arithmetic is checked: r beyond the single range is an
@@ -68,8 +63,9 @@ TracePoint UPoint(const SParams& s) {
 }
 
 TracePoint MismatchGainPoint(Cplx s) {
-    if (!(Magnitude(s) < 1.0)) return {};
-    return dbPoint(MismatchGain(s));
+    const double g = MismatchGain(s);
+    if (!(g > 0.0)) return {};  // |S| at or above 1: no power reaches the port
+    return dbPoint(g);
 }
 
 NotedValue KTraceValue(const SParams& s) {
@@ -90,30 +86,23 @@ float muTrace(const MuTerms& t) { return rt::CSng(rt::Div(t.numerator, t.denomin
 float Mu1Value(const SParams& s) { return muTrace(Mu1Terms(s)); }
 float Mu2Value(const SParams& s) { return muTrace(Mu2Terms(s)); }
 
-NotedValue ReturnLossValue(double m) {
-    if (m > 0.0) return {rt::CSng(-20.0 * log10c(m)), nullptr};
-    return {NullY, NoteRL};
+NotedValue ReturnLossValue(Cplx gamma) {
+    const double rl = ReturnLossDb(gamma);
+    if (std::isnan(rl) || rl == std::numeric_limits<double>::infinity()) return {NullY, NoteRL};  // a perfect match
+    return {rt::CSng(rl), nullptr};
 }
 
-NotedValue VswrValue(double m) {
-    if (m == 1.0) return {1000.0f, NoteVswrClamped};  // total reflection: infinite VSWR
-    const double v = rt::Div(m + 1.0, 1.0 - m);
+NotedValue VswrValue(Cplx gamma) {
+    const double v = Vswr(gamma);  // infinite at a total reflection
     if (v > 1000.0) return {1000.0f, NoteVswrClamped};
-    if (v < 1.0) return {NullY, NoteVswrNull};
+    if (!(v >= 1.0)) return {NullY, NoteVswrNull};  // an active port
     return {rt::CSng(v), nullptr};
 }
 
-// TwoPort.h's NoiseFigureZoDb in the trace's own order of operations: the
-// product a^2 (4 rn) over h^2, and the logarithm as ln F / ln 10.
 float NfZoValue(float nfMinDb, Cplx gammaOpt, float rn) {
-    const double a = Magnitude(gammaOpt);
-    const double h = Magnitude(1.0 + gammaOpt);
-    const float x = rt::CSng(nfMinDb / 10.0);
-    const double fMin = rt::checked(std::pow(10.0, static_cast<double>(x)));
-    if (h == 0.0) return NullY;  // Gamma_opt = -1: a short-circuit optimum source
-    const double f = fMin + rt::Div(a * a * (4.0 * rn), h * h);
-    if (!(f > 0.0)) return NullY;
-    return rt::CSng(10.0 * log10c(f));
+    const double nf = NoiseFigureZoDb(nfMinDb, gammaOpt, rn);
+    if (std::isnan(nf)) return NullY;  // Gamma_opt = -1, or F not above 0
+    return rt::CSng(rt::checked(nf));  // a noise factor beyond the double range: Overflow
 }
 
 float RnOhmsValue(float rn, float z0) { return rt::CSng(NoiseResistance(rn, z0)); }
@@ -162,14 +151,19 @@ LineFit LeastSquaresLine(const std::vector<float>& f, const std::vector<float>& 
 
 int RoundHalfEven(double x) { return static_cast<int>(std::nearbyint(x)); }
 
-double GtDb(const Complex& s21) { return 20.0 * log10c(CRectToPolarDeg(s21).Mag); }
-
 FlatnessStats GainFlatnessStats(const std::vector<Complex>& s21) {
+    std::vector<double> gt;
+    gt.reserve(s21.size());
+    for (const Complex& s : s21) gt.push_back(TransducerGainDb({s.Re, s.Im}));
+    return GainFlatnessStatsOfGt(gt);
+}
+
+FlatnessStats GainFlatnessStatsOfGt(const std::vector<double>& gtDb) {
     FlatnessStats st;
     float sum = 0.0f;
-    for (const Complex& s : s21) {
-        if (!(CAbs(s) > 0.0)) continue;
-        const float gt = rt::CSng(GtDb(s));
+    for (const double db : gtDb) {
+        if (!HasGt(db)) continue;
+        const float gt = rt::CSng(db);
         if (st.valid == 0) {
             st.min = st.max = sum = gt;
         } else {

@@ -10,13 +10,11 @@
 // the display routine's failure path. No NaN or infinity is ever returned.
 //
 // Sources of the formulas:
-//   - The two-port figures (K, B1, mu, MAG, MSG, Gtumax, U, mismatch gain,
-//     noise figure, Rn) are those of TwoPort.h, where each names its source
+//   - The two-port figures (K, B1, mu, MAG, MSG, Gt, Gtumax, U, mismatch
+//     gain, return loss, VSWR, noise figure, Rn) are those of TwoPort.h, where each names its source
 //     and range; this file only turns TwoPort's missing values (NaN,
 //     +-infinity) into the chart's null y and adds the trace's own rounding
 //     and marks.
-//   - Return loss -20 log10 |S| and VSWR (1 + |S|) / (1 - |S|): D. M. Pozar,
-//     Microwave Engineering, 4th ed., Wiley 2012, sec. 2.3.
 //   - Group delay, tau = -d(phase)/d(omega) (Pozar 2012, ch. 8, linear-phase
 //     filters), here as the finite difference of neighbouring points:
 //     tau = -dphi / (360 df), phi in degrees, f in Hz. Valid while the phase
@@ -29,6 +27,7 @@
 #include "sparam/calc/ChartModel.h"
 #include "sparam/calc/TwoPort.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,9 +73,9 @@ float B1TraceValue(const SParams& s);
 float Mu1Value(const SParams& s);  // zero denominator: RuntimeError 11
 float Mu2Value(const SParams& s);
 
-// --- Match traces of a magnitude m = |S11| or |S22|.
-NotedValue ReturnLossValue(double m);
-NotedValue VswrValue(double m);
+// --- Match traces of a reflection S11 or S22.
+NotedValue ReturnLossValue(Cplx gamma);
+NotedValue VswrValue(Cplx gamma);
 
 // --- Noise traces.
 // NF at a source of the reference impedance, dB; NullY where Gamma_opt = -1
@@ -112,10 +111,12 @@ struct FlatnessStats {
 };
 // Statistics of Gt = 20 log10 |S21| over the points whose |S21| is above 0.
 FlatnessStats GainFlatnessStats(const std::vector<Complex>& s21);
+// The same from each point's TransducerGainDb (TwoPort.h).
+FlatnessStats GainFlatnessStatsOfGt(const std::vector<double>& gtDb);
+// Whether a TransducerGainDb is a gain: |S21| above 0.
+inline bool HasGt(double gtDb) { return gtDb > -std::numeric_limits<double>::infinity(); }
 // The table line; midbandGt empty when |S21| is 0 at the midband point.
 std::string FlatnessLine(const FlatnessStats& st, std::optional<double> midbandGt);
-// Gt in dB of |S21| > 0, in double precision.
-double GtDb(const Complex& s21);
 
 // The label text of a stored value: the single value read back, formatted.
 std::string PointLabel(float y, const char* pattern);

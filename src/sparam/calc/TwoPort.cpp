@@ -41,16 +41,34 @@ double AngleDeg(Cplx z) {
 
 Cplx Delta(const SParams& s) { return s.s11 * s.s22 - s.s12 * s.s21; }
 
-double RollettK(const SParams& s) {
-    const double numerator = ((1.0 - sq(Magnitude(s.s11))) - sq(Magnitude(s.s22))) + sq(Magnitude(Delta(s)));
-    const double p = Magnitude(s.s12 * s.s21);
-    const double denominator = p + p;
-    if (denominator == 0.0) return overZero(numerator);
-    return Single(numerator / denominator);
+namespace {
+
+// |S11|, |S22| and |Delta|, the magnitudes K and B1 share.
+struct ReflectionMagnitudes {
+    double s11, s22, delta;
+};
+ReflectionMagnitudes reflectionMagnitudes(const SParams& s) {
+    return {Magnitude(s.s11), Magnitude(s.s22), Magnitude(Delta(s))};
+}
+double kNumerator(const ReflectionMagnitudes& m) { return ((1.0 - sq(m.s11)) - sq(m.s22)) + sq(m.delta); }
+double b1Of(const ReflectionMagnitudes& m) { return ((1.0 + sq(m.s11)) - sq(m.s22)) - sq(m.delta); }
+double kOf(const RollettTerms& t) {
+    const double denominator = t.product + t.product;
+    if (denominator == 0.0) return overZero(t.numerator);
+    return Single(t.numerator / denominator);
 }
 
-double StabilityB1(const SParams& s) {
-    return ((1.0 + sq(Magnitude(s.s11))) - sq(Magnitude(s.s22))) - sq(Magnitude(Delta(s)));
+}  // namespace
+
+RollettTerms RollettKTerms(const SParams& s) { return {kNumerator(reflectionMagnitudes(s)), Magnitude(s.s12 * s.s21)}; }
+
+double RollettK(const SParams& s) { return kOf(RollettKTerms(s)); }
+
+double StabilityB1(const SParams& s) { return b1Of(reflectionMagnitudes(s)); }
+
+StabilityFigures Stability(const SParams& s) {
+    const ReflectionMagnitudes m = reflectionMagnitudes(s);
+    return {kOf({kNumerator(m), Magnitude(s.s12 * s.s21)}), b1Of(m)};
 }
 
 namespace {
@@ -72,15 +90,17 @@ MuTerms Mu2Terms(const SParams& s) { return muTerms(s.s22, s.s11, s); }
 double Mu1(const SParams& s) { return mu(Mu1Terms(s)); }
 double Mu2(const SParams& s) { return mu(Mu2Terms(s)); }
 
-double MaxAvailableGain(const SParams& s) {
-    if (Magnitude(s.s12) == 0.0) return kInf;
-    if (Magnitude(s.s21) == 0.0) return kNaN;
-    const double k = RollettK(s);
+double MaxAvailableGain(const SParams& s, const StabilityFigures& f) {
+    if (s.s12 == Cplx{}) return kInf;
+    if (s.s21 == Cplx{}) return kNaN;
+    const double k = f.k;
     if (!std::isfinite(k)) return kNaN;
-    if (!(k > 1.0 && Single(StabilityB1(s)) > 0.0)) return kNaN;
+    if (!(k > 1.0 && Single(f.b1) > 0.0)) return kNaN;
     const double ratio = Magnitude(s.s21 / s.s12);
     return ratio / (k + std::sqrt(k * k - 1.0));
 }
+
+double MaxAvailableGain(const SParams& s) { return MaxAvailableGain(s, Stability(s)); }
 
 double MaxStableGain(const SParams& s) {
     const double m12 = Magnitude(s.s12);
@@ -89,7 +109,11 @@ double MaxStableGain(const SParams& s) {
     return m21 / m12;
 }
 
-double TransducerGain(const SParams& s) { return sq(Magnitude(s.s21)); }
+double TransducerGainDb(Cplx t) {
+    const double m = Magnitude(t);
+    if (m == 0.0) return -kInf;
+    return 20.0 * std::log10(m);
+}
 
 double MaxUnilateralGain(const SParams& s) {
     const double numerator = sq(Magnitude(s.s21));
@@ -182,14 +206,6 @@ ConjugateMatch GammaMl(const SParams& s) {
     const MatchKind kind = matchKind(s);
     if (kind != MatchKind::Matched) return {kind, {}};
     return {kind, ConjugateMatchRoot(static_cast<float>(Single(StabilityB2(s))), MatchC2(s))};
-}
-
-double NoiseFactor(double nfMinDb, Cplx gammaOpt, double rn, Cplx gammaS) {
-    const double h = Magnitude(1.0 + gammaOpt);
-    const double ms = Magnitude(gammaS);
-    if (h == 0.0 || ms >= 1.0) return kNaN;
-    const double fMin = std::pow(10.0, nfMinDb / 10.0);
-    return fMin + 4.0 * rn * std::norm(gammaS - gammaOpt) / ((1.0 - sq(ms)) * sq(h));
 }
 
 double NoiseFigureZoDb(float nfMinDb, Cplx gammaOpt, float rn) {

@@ -71,11 +71,26 @@ Cplx Delta(const SParams& s);
 // unconditional stability. |S12 S21| = 0: +-infinity by the numerator's
 // sign, NaN for 0/0; a quotient beyond float range: +-infinity.
 double RollettK(const SParams& s);
+// K's numerator ((1 - |S11|^2) - |S22|^2) + |Delta|^2 and |S12 S21|, in
+// double, for a caller that needs K times |S12 S21| where K itself leaves
+// the float range (the gain circles' radius).
+struct RollettTerms {
+    double numerator = 0.0;
+    double product = 0.0;  // |S12 S21|
+};
+RollettTerms RollettKTerms(const SParams& s);
 
 // B1 = ((1 + |S11|^2) - |S22|^2) - |Delta|^2 in double; compare Single(B1)
 // [Gonzalez 1997 ch. 3, simultaneous conjugate match]. Any S-parameters;
 // B1 > 0 together with K > 1 is unconditional stability.
 double StabilityB1(const SParams& s);
+// K (RollettK) and B1 (StabilityB1, in double) of one point, with the
+// magnitudes they share formed once: for a caller that needs both, or MAG.
+struct StabilityFigures {
+    double k = 0.0;
+    double b1 = 0.0;
+};
+StabilityFigures Stability(const SParams& s);
 
 // Edwards-Sinsky mu (load side) and mu' (source side) [Edwards 1992; Pozar
 // 2012 sec. 12.2]:
@@ -97,18 +112,24 @@ MuTerms Mu2Terms(const SParams& s);
 
 // Maximum available gain (linear), |S21/S12| / (K + sqrt(K^2 - 1)) in double
 // from the float K: the same number as |S21/S12| (K - sqrt(K^2 - 1)) without
-// its cancellation at large K [Gonzalez 1997 ch. 3, simultaneous conjugate
-// match; Pozar 2012 sec. 12.3]. Valid only for an unconditionally stable
-// device (K > 1, B1 > 0). |S12| = 0: +infinity; |S21| = 0, K not finite, or
-// not both K > 1 and Single(B1) > 0: NaN.
+// its cancellation at large K (that form loses every digit once K passes
+// about 4096 in single precision) [Gonzalez 1997 ch. 3, simultaneous
+// conjugate match; Pozar 2012 sec. 12.3]. Valid only for an unconditionally
+// stable device (K > 1, B1 > 0). |S12| = 0: +infinity; |S21| = 0, K not
+// finite, or not both K > 1 and Single(B1) > 0: NaN. The listing, the
+// rectangular trace and the gain circles all read it.
 double MaxAvailableGain(const SParams& s);
+// The same from the point's Stability(s), already formed.
+double MaxAvailableGain(const SParams& s, const StabilityFigures& f);
 // Maximum stable gain |S21| / |S12| (linear) [Gonzalez 1997 ch. 3], the
 // limit of MAG at K = 1, quoted for a potentially unstable device (K <= 1).
 // |S12| = 0: +infinity when |S21| > 0, NaN when both are 0.
 double MaxStableGain(const SParams& s);
-// Transducer gain between Z0 terminations, |S21|^2 [Pozar 2012 sec. 12.1;
-// Gonzalez 1997 ch. 2, with Gamma_S = Gamma_L = 0]. Any S21.
-double TransducerGain(const SParams& s);
+// Transducer gain between Z0 terminations in dB, 20 log10 |S21| (the power
+// ratio |S21|^2) [Pozar 2012 sec. 12.1; Gonzalez 1997 ch. 2, with Gamma_S =
+// Gamma_L = 0]; of S12 it is the isolation. Any transmission t; -infinity
+// for t = 0.
+double TransducerGainDb(Cplx t);
 // Maximum unilateral transducer gain (linear),
 // |S21|^2 / ((1 - |S11|^2)(1 - |S22|^2)), both ports conjugate matched with
 // S12 taken as 0 [Gonzalez 1997 ch. 3, unilateral case; Pozar 2012 sec.
@@ -185,18 +206,14 @@ ConjugateMatch GammaMl(const SParams& s);
 // port already matched) gives 0.
 Cplx ConjugateMatchRoot(float b, Cplx c);
 
-// Noise factor (linear) for source reflection gammaS, from NFmin (dB),
-// Gamma_opt and rn (normalised to Z0): the two-port noise equation
+// Noise figure in dB with the source equal to Z0, with NFmin/10 rounded to
+// float before 10 is raised to it: the two-port noise equation
 // F = Fmin + 4 rn |Gamma_s - Gamma_opt|^2 / ((1 - |Gamma_s|^2) |1 + Gamma_opt|^2)
-// [Gonzalez 1997 ch. 4, noise figure; Pozar 2012 sec. 12.3, low-noise
-// design]. Valid for a passive source (|gammaS| < 1) and rn >= 0. NaN for
-// Gamma_opt = -1 or |gammaS| >= 1.
-double NoiseFactor(double nfMinDb, Cplx gammaOpt, double rn, Cplx gammaS);
-// Noise figure in dB with the source equal to Z0 (gammaS = 0), with NFmin/10
-// rounded to float before 10 is raised to it: the noise equation above at
-// Gamma_s = 0, F = Fmin + 4 rn |Gamma_opt|^2 / |1 + Gamma_opt|^2 [Gonzalez
-// 1997 ch. 4]. Valid for rn >= 0. NaN for Gamma_opt = -1 or a noise factor
-// <= 0 (a negative rn).
+// at Gamma_s = 0, F = Fmin + 4 rn |Gamma_opt|^2 / |1 + Gamma_opt|^2 (rn
+// normalised to Z0) [Gonzalez 1997 ch. 4, noise figure; Pozar 2012 sec.
+// 12.3, low-noise design]. Valid for rn >= 0. NaN for Gamma_opt = -1 or a
+// noise factor <= 0 (a negative rn); +infinity for a factor beyond the
+// double range.
 double NoiseFigureZoDb(float nfMinDb, Cplx gammaOpt, float rn);
 // Equivalent noise resistance in ohms, Rn = rn * Z0 rounded to float (rn is
 // Rn normalised to Z0 [Gonzalez 1997 ch. 4]). Any rn, Z0.
