@@ -4,13 +4,13 @@
 // click reaches the analyser's control, and no name left in the box at the
 // next opening, where Open would load the old file from another folder.
 #include "AnalyserFixture.h"
+#include "ListedFileDialog.h"
 #include "XServerInput.h"
 
 #include "core/platform/qt/QtPlatform.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QListView>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -43,13 +43,11 @@ std::unique_ptr<QTimer> whenDialogReady(std::function<void(QFileDialog*, QLineEd
     clock->start();
     QObject::connect(poll.get(), &QTimer::timeout, [=] {
         QWidget* modal = QApplication::activeModalWidget();
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-        auto* files = dialog ? dialog->findChild<QListView*>(QStringLiteral("listView")) : nullptr;
-        const bool listed = files && files->model()->rowCount(files->rootIndex()) > 0;
+        QLineEdit* name = test::listedFileDialogNameBox();
+        auto* dialog = name ? qobject_cast<QFileDialog*>(name->window()) : nullptr;
         if (clock->elapsed() > 10000) {
             if (modal) modal->close();
-        } else if (!*answered && name && listed && dialog->isActiveWindow() && name->hasFocus()) {
+        } else if (!*answered && dialog && dialog->isActiveWindow() && name->hasFocus()) {
             *answered = true;
             answer(dialog, name);
         }
