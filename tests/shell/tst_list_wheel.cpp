@@ -25,21 +25,16 @@ namespace {
 
 bool holds(const QWidget* list, const QWidget* w) { return w && (w == list || list->isAncestorOf(w)); }
 
-// Tab until the focus is off the list, as a user moves it elsewhere.
-void moveFocusOff(QComboBox* list) {
-    for (int i = 0; i < 60 && holds(list, test::focusWidget()); ++i) test::pressKey(Qt::Key_Tab);
-}
-
 // One turn each way over the list; what went against the rule is added to failures.
 void turnOver(CalculatorWindow* window, QComboBox* list, const test::MessageRecorder& messages,
               QStringList& failures) {
     QScrollArea* area = window->clientScrollArea();
-    const bool scrolled = area && area->isAncestorOf(list);
-    QScrollBar* bar = scrolled ? area->verticalScrollBar() : nullptr;
+    const bool inScrollArea = area && area->isAncestorOf(list);
+    QScrollBar* bar = inScrollArea ? area->verticalScrollBar() : nullptr;
     for (const bool down : {true, false}) {
-        if (scrolled) area->ensureWidgetVisible(list, 0, 0);
+        if (inScrollArea) area->ensureWidgetVisible(list, 0, 0);
         QCoreApplication::processEvents();
-        moveFocusOff(list);
+        test::moveFocusOff(list);
         const QString where = QStringLiteral("%1, turn %2").arg(list->objectName(), down ? "down" : "up");
         const QPoint at = list->rect().center();
         if (!holds(list, window->childAt(list->mapTo(window, at)))) {

@@ -4,6 +4,7 @@
 #include "QtTestSupport.h"
 
 #include "EveryWindow.h"
+#include "WheelTurn.h"
 #include "XServerInput.h"
 #include "core/Globals.h"
 #include "shell/CalculatorWindow.h"
@@ -55,8 +56,7 @@ private slots:
             bar->setValue(0);
             area->ensureWidgetVisible(choices, 0, 0);
         }
-        for (int i = 0; i < 60 && (test::focusWidget() == choices || choices->isAncestorOf(test::focusWidget())); ++i)
-            test::pressKey(Qt::Key_Tab);
+        test::moveFocusOff(choices);
         QWidget* focus = test::focusWidget();
         QVERIFY(focus && focus != choices);
         const int row = choices->currentIndex();

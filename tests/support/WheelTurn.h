@@ -5,6 +5,7 @@
 // it by wheel) and then up its parents until one uses the turn.
 #include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
+#include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
@@ -20,6 +21,19 @@ inline void turnWheelAt(QWidget* over, QPoint at, bool down) {
     QSpontaneKeyEvent::setSpontaneous(&turn);
     QApplication::instance()->notify(window->windowHandle(), &turn);
     QCoreApplication::processEvents();
+}
+
+// Tab until the focus is off the control, as a user moves it elsewhere before
+// turning the wheel over a control without the focus.
+inline void moveFocusOff(const QWidget* control) {
+    auto holdsFocus = [control] {
+        const QWidget* f = QApplication::focusWidget();
+        return f && (f == control || control->isAncestorOf(f));
+    };
+    for (int i = 0; i < 60 && holdsFocus(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
 }
 
 }  // namespace quobix::test
