@@ -13,7 +13,7 @@
 namespace quobix::app {
 
 void registerAllWindows() {
-    [[maybe_unused]] auto& table = shell::WindowTable::instance();
+    auto& table = shell::WindowTable::instance();
     lines::registerWindows(table);
     system::registerWindows(table);
     bias::registerWindows(table);

@@ -1,5 +1,6 @@
 #include "sparam/SmithPolarChart.h"
 
+#include "core/MathFunctions.h"
 #include "sparam/calc/PolarScale.h"
 
 #include <QKeyEvent>
@@ -15,7 +16,7 @@ namespace quobix::sparam {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = Pi;  // the program's value, from the core
 constexpr int kLegendWidth = 120;
 constexpr int kMargin = 6;
 

@@ -9,6 +9,7 @@
 #include "QtTestSupport.h"
 
 #include "EveryWindow.h"
+#include "WheelTurn.h"
 #include "core/Globals.h"
 #include "core/ui/CellGrid.h"
 #include "shell/CalculatorWindow.h"
@@ -18,14 +19,13 @@
 #include "sparam/frmInfo.h"
 #include "sparam/frmSparam.h"
 
-#include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWheelEvent>
+#include <QTableView>
 
 using namespace quobix;
 using namespace quobix::shell;
@@ -42,18 +42,28 @@ QWidget* underPointer(QWidget* grid, QPoint at) {
     return w ? w : top;
 }
 
-// One notch of the wheel (down pulls the view on, towards the end) at a
-// point of the grid, delivered to the widget under the pointer as a
-// spontaneous event, so it climbs the parents as a real turn does.
-void turnWheelAt(QWidget* grid, QPoint at, bool down) {
-    QWidget* target = underPointer(grid, at);
-    const QPointF local = target->mapFrom(grid, at);
-    const QPoint delta(0, down ? -120 : 120);
-    QWheelEvent turn(local, target->mapToGlobal(local), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
-                     Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&turn);
-    QApplication::instance()->notify(target, &turn);
-    QCoreApplication::processEvents();
+// The cell each fixed part shows at its top left: the caption rows and the
+// corner never move, the leading columns follow the grid's rows. A fixed
+// part that scrolled by itself shows other cells there than the grid's.
+void checkFixedParts(const CellGrid* grid, const QString& turned, QStringList& failures) {
+    const int firstRow = grid->rowAt(0);
+    const struct {
+        const char* suffix;
+        int row;
+    } parts[] = {{"Fixed", firstRow}, {"FixedRows", 0}, {"FixedCorner", 0}};
+    for (const auto& part : parts) {
+        const auto* view = test::child<QTableView>(grid, grid->objectName() + part.suffix);
+        if (!view || !view->isVisible()) continue;
+        const QModelIndex shown = view->indexAt(QPoint(1, 1));
+        const int column = part.suffix == std::string("FixedRows") ? grid->columnAt(0) : 0;
+        if (shown.row() != part.row || shown.column() != column)
+            failures << turned + ": " + view->objectName() +
+                            QStringLiteral(" shows row %1, column %2 at its top left, not row %3, column %4")
+                                .arg(shown.row())
+                                .arg(shown.column())
+                                .arg(part.row)
+                                .arg(column);
+    }
 }
 
 bool canMove(const QScrollBar* bar, bool down) {
@@ -80,7 +90,7 @@ void wheelOverPoint(CalculatorWindow* window, CellGrid* grid, QPoint at, const Q
             }
             const bool gridMoves = canMove(gridBar, down), windowMoves = canMove(windowBar, down);
             const int gridBefore = gridBar->value(), windowBefore = windowBar ? windowBar->value() : 0;
-            turnWheelAt(grid, at, down);
+            test::turnWheelAt(grid, at, down);
             if (!grid->isVisible()) {
                 failures << where + ": the grid went away";
                 return;
@@ -93,6 +103,7 @@ void wheelOverPoint(CalculatorWindow* window, CellGrid* grid, QPoint at, const Q
             if (!gridMoves && gridMoved) failures << turned + ": the grid scrolled past its end";
             if (!gridMoves && windowMoves && !windowMoved)
                 failures << turned + ": the grid at its end kept the turn from the window";
+            checkFixedParts(grid, turned, failures);
             if (!gridMoves) break;  // the grid's end reached, and the turn was the window's
         }
     }

@@ -3,6 +3,7 @@
 // then Enter) leaves no file in the user's configuration folder, neither
 // while the program runs nor after the dialog has been used.
 #include "AnalyserFixture.h"
+#include "ListedFileDialog.h"
 
 #include "core/platform/qt/QtPlatform.h"
 
@@ -10,7 +11,6 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QListView>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -45,20 +45,16 @@ class TstSparamNothingSaved : public QObject, public test::AnalyserFixture {
         clock->start();
         connect(poll.get(), &QTimer::timeout, this, [clock, fileName] {
             QWidget* modal = QApplication::activeModalWidget();
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-            auto* files = dialog ? dialog->findChild<QListView*>(QStringLiteral("listView")) : nullptr;
-            // As a user reads the folder before typing: its listing has come.
-            const bool listed = files && files->model()->rowCount(files->rootIndex()) > 0;
+            QLineEdit* name = test::listedFileDialogNameBox();
             if (clock->elapsed() > 5000) {
                 if (modal) modal->close();
-            } else if (name && listed && name->text() != fileName) {
+            } else if (name && name->text() != fileName) {
                 // Typed (again, where the dialog put the name of the file it
                 // had chosen before back into the box).
                 name->setFocus();
                 name->selectAll();
                 QTest::keyClicks(name, fileName);
-            } else if (name && listed) {
+            } else if (name) {
                 QTest::keyClick(name, Qt::Key_Return);
             }
         });

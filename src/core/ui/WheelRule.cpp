@@ -20,12 +20,21 @@ bool wheelLeftToWindow(QObject* watched, QEvent* event) {
     return !(focus && (focus == list || list->isAncestorOf(focus)));
 }
 
+// Qt gives a widget of wheel focus the focus on a wheel turn before anything
+// else sees the turn; a list keeps the focus by click and Tab only, so the
+// rule below still finds the focus where the user left it.
+void takeNoFocusByWheel(QObject* object) {
+    auto* list = qobject_cast<QComboBox*>(object);
+    if (list && list->focusPolicy() == Qt::WheelFocus) list->setFocusPolicy(Qt::StrongFocus);
+}
+
 class WheelRule : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Polish) takeNoFocusByWheel(watched);
         if (!wheelLeftToWindow(watched, event)) return false;
         auto* list = static_cast<QComboBox*>(watched);
         // The same turn of the wheel, as it would reach the window if the
@@ -51,6 +60,7 @@ void installWheelRule() {
     if (rule || !qApp) return;
     rule = new WheelRule(qApp);
     qApp->installEventFilter(rule);
+    for (QWidget* w : QApplication::allWidgets()) takeNoFocusByWheel(w);
 }
 
 }  // namespace quobix

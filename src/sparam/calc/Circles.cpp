@@ -1,5 +1,6 @@
 #include "sparam/calc/Circles.h"
 
+#include "core/MathFunctions.h"
 #include "core/RuntimeError.h"
 
 #include <cmath>
@@ -8,7 +9,7 @@
 namespace quobix::sparam {
 
 namespace {
-constexpr double kPi = 3.14159265358979;
+constexpr double kPi = Pi;  // the program's value, from the core
 
 // 10^(dB/10) with the exponent rounded to single precision first.
 double powerRatio(float db) {

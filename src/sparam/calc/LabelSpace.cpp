@@ -1,5 +1,7 @@
 #include "sparam/calc/LabelSpace.h"
 
+#include "core/MathFunctions.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +11,7 @@ namespace {
 
 constexpr double kCell = 1.0;     // side of a line cell, pixels
 constexpr double kBucket = 32.0;  // side of a bucket of taken boxes, pixels
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = Pi;  // the program's value, from the core
 
 bool finite(const TracePixel& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 

@@ -1,5 +1,7 @@
 #include "sparam/calc/TwoPort.h"
 
+#include "core/MathFunctions.h"
+
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -8,7 +10,7 @@ namespace quobix::sparam {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kPi = Pi;  // the program's value, from the core
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 

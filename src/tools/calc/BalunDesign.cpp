@@ -1,6 +1,7 @@
 #include "tools/calc/BalunDesign.h"
 
 #include "core/Display.h"
+#include "core/MathFunctions.h"
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
 #include "core/StepRunner.h"
@@ -13,7 +14,7 @@ namespace quobix::tools {
 
 namespace {
 constexpr double kTwoPi = 6.28318530717958;
-constexpr double kPi = 3.14159265358979;
+constexpr double kPi = Pi;  // the program's value, from the core
 constexpr const char* kSource = "Quobix";
 }  // namespace
 

@@ -1,11 +1,14 @@
 #include "core/platform/qt/QtPlatform.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSoundEffect>
 #include <QUrl>
@@ -23,6 +26,15 @@ QString boxText(const std::string& text) {
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
+}
+
+// A kept dialog closes as a new one would leave it: the completion list of
+// its name box, a window of its own, no longer on screen, and no typed name
+// left for the next opening, where Open would load it from any folder.
+void forgetTyping(QFileDialog* dialog) {
+    for (QCompleter* completer : dialog->findChildren<QCompleter*>())
+        if (completer->popup()) completer->popup()->hide();
+    for (QLineEdit* box : dialog->findChildren<QLineEdit*>()) box->clear();
 }
 
 }  // namespace
@@ -122,9 +134,9 @@ std::optional<std::string> QtFileChooser::chooseOpenFile(const FileChoiceRequest
     dialog->setWindowTitle(QString::fromStdString(r.title));
     dialog->setNameFilters(QString::fromStdString(r.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts));
     dialog->setDirectory(r.initialDir.empty() ? QDir::currentPath() : QString::fromStdString(r.initialDir));
-    dialog->selectFile(QString());
-    if (dialog->exec() != QDialog::Accepted) return std::nullopt;
-    const QString path = dialog->selectedFiles().value(0);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    const QString path = accepted ? dialog->selectedFiles().value(0) : QString();
+    forgetTyping(dialog);
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
