@@ -16,7 +16,6 @@ namespace quobix::sparam {
 
 namespace {
 
-constexpr double kPi = Pi;  // the program's value, from the core
 constexpr int kLegendWidth = 120;
 constexpr int kMargin = 6;
 
@@ -141,7 +140,7 @@ QPointF SmithPolarChart::fromPixel(const Frame& f, const QPointF& pixel) const {
 
 QPointF SmithPolarChart::graphToPlane(const QPointF& g, bool infinite) const {
     if (model_.mode == ChartMode::Polar) {
-        const double a = g.x() * kPi / 180.0;
+        const double a = g.x() * Pi / 180.0;
         const double m = g.y() / magnitudeScale();
         return {m * std::cos(a), m * std::sin(a)};
     }
@@ -156,7 +155,7 @@ QPointF SmithPolarChart::graphToPlane(const QPointF& g, bool infinite) const {
 QPointF SmithPolarChart::planeToGraph(const QPointF& p) const {
     if (model_.mode == ChartMode::Polar) {
         const double m = std::hypot(p.x(), p.y());
-        const double a = m == 0.0 ? 0.0 : std::atan2(p.y(), p.x()) * 180.0 / kPi;
+        const double a = m == 0.0 ? 0.0 : std::atan2(p.y(), p.x()) * 180.0 / Pi;
         return {a, m * magnitudeScale()};
     }
     // z = (1 + G) / (1 - G)
@@ -270,7 +269,7 @@ void SmithPolarChart::drawPolarGrid(QPainter& p, const Frame& f) const {
     // Radial lines every 20 degrees, ticks every 5 degrees, 0 at the right,
     // angles counter-clockwise.
     for (int deg = 0; deg < 360; deg += 5) {
-        const double a = deg * kPi / 180.0;
+        const double a = deg * Pi / 180.0;
         const QPointF dir(std::cos(a), std::sin(a));
         if (deg % 20 == 0) {
             p.setPen(QPen(faint, 1));

@@ -9,7 +9,6 @@
 namespace quobix::sparam {
 
 namespace {
-constexpr double kPi = Pi;  // the program's value, from the core
 
 // 10^(dB/10) with the exponent rounded to single precision first.
 double powerRatio(float db) {
@@ -22,7 +21,7 @@ std::vector<Cplx> circleGammaPoints(const Cplx& centre, float radius) {
     std::vector<Cplx> pts;
     pts.reserve(CirclePointCount);
     float theta = 0.0f;
-    const double step = (360.0 / 180.0) * (kPi / 180.0);
+    const double step = (360.0 / 180.0) * (Pi / 180.0);
     for (int p = 0; p < CirclePointCount; ++p) {
         const double th = theta;
         pts.emplace_back(centre.real() + static_cast<double>(radius) * std::cos(th),

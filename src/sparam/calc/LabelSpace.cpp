@@ -11,7 +11,6 @@ namespace {
 
 constexpr double kCell = 1.0;     // side of a line cell, pixels
 constexpr double kBucket = 32.0;  // side of a bucket of taken boxes, pixels
-constexpr double kPi = Pi;  // the program's value, from the core
 
 bool finite(const TracePixel& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
@@ -37,7 +36,7 @@ std::vector<LabelBox> spotsAround(double px, double py, double w, double h, doub
     const double step = std::max(4.0, h * 0.75);
     for (double d = beside + step; d <= reach; d += step)
         for (int i = 0; i < 16; ++i) {
-            const double a = i * kPi / 8;
+            const double a = i * Pi / 8;
             const double ux = std::cos(a), uy = -std::sin(a);
             // The box's nearest side d pixels from the point.
             const double out = d + std::fabs(ux) * w / 2 + std::fabs(uy) * h / 2;

@@ -10,7 +10,6 @@ namespace quobix::sparam {
 
 namespace {
 
-constexpr double kPi = Pi;  // the program's value, from the core
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -38,7 +37,7 @@ double Magnitude(Cplx z) { return std::hypot(z.real(), z.imag()); }
 
 double AngleDeg(Cplx z) {
     if (z.imag() == 0.0) return z.real() < 0.0 ? 180.0 : 0.0;
-    return std::atan2(z.imag(), z.real()) * 180.0 / kPi;
+    return std::atan2(z.imag(), z.real()) * 180.0 / Pi;
 }
 
 Cplx Delta(const SParams& s) { return s.s11 * s.s22 - s.s12 * s.s21; }
@@ -128,7 +127,7 @@ double MaxUnilateralGain(const SParams& s) {
 
 MasonTerms UnilateralGainTerms(const SParams& s) {
     return {Single(Magnitude(s.s21) / Magnitude(s.s12)),
-            Single(std::cos((AngleDeg(s.s21) - AngleDeg(s.s12)) * (kPi / 180.0))), RollettK(s)};
+            Single(std::cos((AngleDeg(s.s21) - AngleDeg(s.s12)) * (Pi / 180.0))), RollettK(s)};
 }
 
 double UnilateralGainU(const SParams& s) {
