@@ -2,6 +2,7 @@
 // which refuses the request or names the display to run; the window checks
 // the frequency boxes, interpolates when the data changed, runs the display
 // routine and shows the status it reports.
+#include "core/VectorUnit.h"
 #include "core/ui/BoxText.h"
 #include "core/ui/InputCheck.h"
 #include "sparam/calc/CalculateRules.h"
@@ -136,6 +137,7 @@ void frmSparam::runDisplay(const DisplayRun& run) {
         // A failed interpolation has shown its box: no display shows values,
         // neither of the failed run nor of an earlier one, and the red lamp
         // names the failure, at every Calculate until one succeeds.
+        SettleVectorUnit();
         const std::optional<std::string> failure = model_.dataChanged() ? interpolate() : std::nullopt;
         if (failure) {
             for (int k = 0; k < DisplayKindCount; ++k) displays_[static_cast<DisplayKind>(k)].emptyArea(model_);
@@ -144,6 +146,7 @@ void frmSparam::runDisplay(const DisplayRun& run) {
             showStripes();
             if (run.lateRefusal) return refuse(*run.lateRefusal);
             int traceCount = run.traceCount;
+            SettleVectorUnit();
             reported = displays_[static_cast<DisplayKind>(run.tree)].run(model_, traceCount);
             // The circles display left the data on its one frequency.
             if (run.needsInterpolationAfter) model_.setDataChanged(true);
