@@ -1,6 +1,7 @@
 // The cascade window's calculation command: read the grids, check, run the
 // calculation, write the results and the shading, hand over the verdicts.
 #include "core/Globals.h"
+#include "core/VectorUnit.h"
 #include "core/platform/MessageBox.h"
 #include "core/ui/CellGrid.h"
 #include "system/CascadeCells.h"
@@ -43,6 +44,7 @@ void frmVizezOzuz::CalcCascade() {
     const CascadeInputs& in = std::get<CascadeInputs>(checked);
 
     for (int p = 1; p <= 3; ++p) emptyStatusPanel(p);
+    SettleVectorUnit();
     const CascadeRun run = RunCascade(in, {IP3AtOutput_, settings_->colourLevel}, lastFigures_);
     lastFigures_ = run.chain;
     writeStageResults(run.chain, in, n);
