@@ -1,4 +1,5 @@
 #include "core/ui/AccessKeys.h"
+#include "core/ui/ProgramRule.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -55,12 +56,7 @@ protected:
 
 }  // namespace
 
-void installAccessKeyRules() {
-    static QPointer<AccessKeyRules> rules;
-    if (rules || !qApp) return;
-    rules = new AccessKeyRules(qApp);
-    qApp->installEventFilter(rules);
-}
+void installAccessKeyRules() { installProgramRule<AccessKeyRules>(); }
 
 QString withoutAccessKey(const QString& text) {
     QString out;

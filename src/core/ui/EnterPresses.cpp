@@ -1,4 +1,5 @@
 #include "core/ui/EnterPresses.h"
+#include "core/ui/ProgramRule.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -41,11 +42,6 @@ protected:
 
 }  // namespace
 
-void installEnterPresses() {
-    static QPointer<EnterPresses> rule;
-    if (rule || !qApp) return;
-    rule = new EnterPresses(qApp);
-    qApp->installEventFilter(rule);
-}
+void installEnterPresses() { installProgramRule<EnterPresses>(); }
 
 }  // namespace quobix

@@ -1,4 +1,5 @@
 #include "core/ui/WheelRule.h"
+#include "core/ui/ProgramRule.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -56,10 +57,7 @@ protected:
 }  // namespace
 
 void installWheelRule() {
-    static QPointer<WheelRule> rule;
-    if (rule || !qApp) return;
-    rule = new WheelRule(qApp);
-    qApp->installEventFilter(rule);
+    if (!installProgramRule<WheelRule>()) return;
     for (QWidget* w : QApplication::allWidgets()) takeNoFocusByWheel(w);
 }
 
