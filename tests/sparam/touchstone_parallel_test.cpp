@@ -165,3 +165,25 @@ TEST(TouchstoneParallel, LargeTextsAreCutByDefault) {
     many.Threads = 4;
     expectSame(ParseTouchstone(text, 2, oneThread()), ParseTouchstone(text, 2, many), "5 MB");
 }
+
+TEST(TouchstoneParallel, ANumberBeyondSinglePrecisionBeforeANanIsNamedAtEveryThreadCount) {
+    // Line 2 holds 1E39 (beyond single precision between points), line 3
+    // starts with "nan": line 2 is the first faulty line, with its own error,
+    // however many chunks the text is cut into.
+    const std::string texts[] = {
+        "# MHZ S RI R 50\n1 0.1 0\n2 1E39 0\nnan 0.1 0\n4 0.1 0\n5 0.1 0\n6 0.1 0\n7 0.1 0\n",
+        "# MHZ S RI R 50\n1 0.1 0 0 0 0 0 0 0\n2 1E39 0 0 0 0 0 0 0\nnan 0.1 0 0 0 0 0 0 0\n4 0.1 0 0 0 0 0 0 0\n"
+        "5 0.1 0 0 0 0 0 0 0\n",
+    };
+    for (int ports : {1, 2}) {
+        const std::string& text = texts[ports - 1];
+        for (int threads : {1, 2, 4, 8}) {
+            ParseOptions o = chunked(threads);
+            o.ChunksPerThread = 1;
+            const TouchstoneResult r = ParseTouchstone(text, ports, o);
+            ASSERT_FALSE(r.Ok());
+            EXPECT_EQ(r.Error.BoxText(), "File Load Error SP25 - 6  Overflow (line number: 2)")
+                << ports << " ports, " << threads << " threads";
+        }
+    }
+}
