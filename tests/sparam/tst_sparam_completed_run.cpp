@@ -2,6 +2,7 @@
 // a noise block that repeats a frequency, and a value that only the list's
 // spare slot (no display shows it) carries beyond single precision. Driven
 // through the analyser as a user does: the listing under the green lamp.
+#include "AnalyserClicks.h"
 #include "AnalyserFixture.h"
 
 #include "shell/StatusInfoBar.h"
@@ -10,9 +11,7 @@
 
 #include <QFile>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <QtTest>
 
 using namespace quobix;
@@ -43,17 +42,8 @@ class TstSparamCompletedRun : public QObject, public test::AnalyserFixture {
 
     QLineEdit* box(const char* name) const { return child<QLineEdit>(window, name); }
     void calculate() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4); }
-    void chooseListing() {
-        auto* b = child<QRadioButton>(window, "optDisplay(1)");
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-    }
-    void clickNode(int t, const char* key) {
-        QTreeWidget* tree = window->tree(t);
-        QTreeWidgetItem* n = window->node(t, key);
-        QVERIFY(n);
-        tree->scrollToItem(n);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(n).center());
-    }
+    void chooseListing() { test::chooseDisplay(window, 1); }
+    void clickNode(int t, const char* key) { test::clickNode(window, t, key); }
     void open(const QByteArray& text, const QString& name) {
         const QString path = dir.filePath(name);
         QFile f(path);
