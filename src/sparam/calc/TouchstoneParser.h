@@ -109,13 +109,16 @@ private:
     void dataLine(Chunk& c, FrequencyField& freq, FrequencyField& previous, int count) const;
 
     // Joins the scans in file order: line numbers, the option line in force,
-    // where the noise block starts, the points of each block, and the first
-    // faulty line. Chunks from the faulty one on are read only up to it.
+    // where the noise block starts, the points of each block (after a fault,
+    // those before it), and the first faulty line. Chunks from the faulty one
+    // on are read only up to it.
     std::optional<LineFailure> merge();
 
     void allocate();
     // The storing pass of one chunk: every number read into its slot. With
-    // `keep` false it only runs the checks of reading (numbers beyond range).
+    // `keep` false it only runs the checks of reading (numbers beyond range,
+    // and beyond single precision in a block of more than one point before
+    // the fault).
     void store(Chunk& c, bool keep);
     void networkLine(const double* v, int count, const OptionState& o, long long p);
     void dbMagnitudes(const double* v) const;

@@ -157,17 +157,23 @@ std::optional<LineFailure> Parser::merge() {
                 }
             }
             c.noiseStart = inNoise ? -1 : start;
+            long long counted = c.data;  // of a faulty chunk, the lines before its fault
             if (start != 0 && c.shortNetwork >= 0) {
                 failure = faultOf(c.shortNetworkF, tooFewValues(0));
+                counted = c.shortNetwork;
             } else if ((inNoise || start == 0) && c.notFive >= 0) {
                 failure = faultOf(c.notFiveF, noiseValueCount(c.notFiveCount, 0));
-            } else if (inNoise) {
-                noise_ += c.data;
-            } else if (start < 0) {
-                network_ += c.data;
+                counted = c.notFive;
+            }
+            // The points of each block; after a fault, those before it, which
+            // tell the checking run which block is interpolated by then.
+            if (inNoise) {
+                noise_ += counted;
+            } else if (start < 0 || counted <= start) {
+                network_ += counted;
             } else {
                 network_ += start;
-                noise_ += c.data - start;
+                noise_ += counted - start;
                 inNoise = true;
             }
             lastF = c.last;
