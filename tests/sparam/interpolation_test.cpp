@@ -278,6 +278,26 @@ TEST_F(InterpolationTest, ARepeatedNoiseFrequencyUsesTheLaterPointWhateverTheSte
     }
 }
 
+TEST_F(InterpolationTest, ANoiseBlockOfOneRepeatedFrequencyGivesItsLaterPointEverywhere) {
+    // Two noise points at one frequency; the single-frequency list has three
+    // slots there, so twelve interpolations meet the zero-width interval:
+    // none divides, none fails, each gives the later point.
+    load(1, "# GHZ S MA R 50\n1 0 0 0 0 0 0 0 0\n9 0 0 0 0 0 0 0 0\n3 1.0 0.5 10 0.2\n3 2.0 0.6 20 0.4\n", "lna.s2p");
+    for (const char* start : {"3000", "1000"}) {  // at the frequency, and held below it
+        platform_.messages.clear();
+        platform_.messages.expect();
+        EXPECT_TRUE(shown(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, start, start, "1"})));
+        ASSERT_EQ(platform_.messages.count(), 1);
+        EXPECT_EQ(platform_.messages.last().icon, platform::MsgIcon::Information);
+        for (int f = 0; f <= 2; ++f) {
+            EXPECT_EQ(data_.NoiseData(1).NFmin(f), 2.0f) << start;
+            EXPECT_EQ(data_.NoiseData(1).Rn(f), 0.4f) << start;
+            EXPECT_NEAR(mag(data_.GammaOptData(1)(f)), 0.6, Tol) << start;
+        }
+        EXPECT_FALSE(data_.DataChanged);
+    }
+}
+
 TEST_F(InterpolationTest, AFailureOnlyTheSpareSlotMeetsFailsNoRun) {
     // S11 = 3E38 at 1 GHz and 1E38 at 2 GHz: every listed value lies between
     // them, but the spare slot at 0 MHz extrapolates to 5E38.
