@@ -35,12 +35,14 @@ std::size_t takeHead(const char* chunk, std::size_t from, std::size_t n, const F
     return i;
 }
 
+// Sizes in the units of the load limit (200 MB of 1024 x 1024 bytes).
 std::string sizeText(std::uint64_t bytes) {
+    constexpr double Kilo = 1024.0, Mega = 1024.0 * 1024.0;
     char text[32];
-    if (bytes >= 1000000)
-        std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / 1e6);
-    else if (bytes >= 1000)
-        std::snprintf(text, sizeof text, "%.1f kB", static_cast<double>(bytes) / 1e3);
+    if (static_cast<double>(bytes) >= Mega)
+        std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / Mega);
+    else if (static_cast<double>(bytes) >= Kilo)
+        std::snprintf(text, sizeof text, "%.1f kB", static_cast<double>(bytes) / Kilo);
     else
         std::snprintf(text, sizeof text, "%llu bytes", static_cast<unsigned long long>(bytes));
     return text;
@@ -73,8 +75,9 @@ std::optional<FileHead> ReadFileHead(const std::string& path, const FileViewLimi
 }
 
 std::string MoreLinesNote(const FileHead& head) {
+    const bool one = head.moreLines == 1;
     return "[Only the start of the file is shown: " + std::to_string(head.moreLines) +
-           (head.moreLines == 1 ? " more line (" : " more lines (") + sizeText(head.moreBytes) + ") follow.]";
+           (one ? " more line (" : " more lines (") + sizeText(head.moreBytes) + (one ? ") follows.]" : ") follow.]");
 }
 
 void ShowFileInViewer(QPlainTextEdit* viewer, const std::string& path, const FileViewLimits& limits) {

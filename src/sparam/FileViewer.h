@@ -31,7 +31,8 @@ struct FileHead {
 std::optional<FileHead> ReadFileHead(const std::string& path, const FileViewLimits& limits = {});
 
 // The last line of a cut text, such as
-// "[Only the start of the file is shown: 995001 more lines (146.3 MB) follow.]"
+// "[Only the start of the file is shown: 995001 more lines (146.3 MB) follow.]",
+// its sizes in the load limit's units (1 MB = 1024 kB = 1048576 bytes).
 std::string MoreLinesNote(const FileHead& head);
 
 // Replaces the viewer's text with the file at path (its head and the note for

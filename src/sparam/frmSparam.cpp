@@ -236,6 +236,8 @@ void frmSparam::showLoadedSet(int k) {
 }
 
 // A failed load leaves the set empty: no name, its box cleared and disabled.
+// As after a load that succeeds, the viewer shows no file and no file node
+// is ticked: the text of the set's earlier file is gone with it.
 void frmSparam::showEmptySet(int k) {
     lblChkDataSets_[static_cast<std::size_t>(k)]->setText(kNoFile);
     QCheckBox* chk = chkDataSets_[static_cast<std::size_t>(k)];
@@ -243,9 +245,11 @@ void frmSparam::showEmptySet(int k) {
     chk->setEnabled(false);
     if (auto* n = node(TreeText, dataFileKey(k))) {
         n->setText(0, QStringLiteral("Data Set #%1").arg(k));
-        setTicked(n, false);
         n->setDisabled(true);
     }
+    for (int i = 1; i <= MaxDataSets; ++i)
+        if (auto* n = node(TreeText, dataFileKey(i))) setTicked(n, false);
+    rtbFileViewer_->clear();
 }
 
 void frmSparam::updateSelectionFlags() {

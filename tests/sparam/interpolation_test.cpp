@@ -229,23 +229,84 @@ TEST_F(InterpolationTest, FrequenciesOneKilohertzApartNearTenGigahertzStayDistin
     EXPECT_EQ(platform_.messages.count(), 0);  // no zero-width interval anywhere
 }
 
-TEST_F(InterpolationTest, ZeroWidthIntervalsAreReportedOnceAndNeverDivided) {
-    // Two noise points at one frequency; the single-frequency list has three
-    // slots there, so twelve interpolations meet the zero-width interval.
-    load(1, "# GHZ S MA R 50\n1 0 0 0 0 0 0 0 0\n9 0 0 0 0 0 0 0 0\n3 1.0 0.5 10 0.2\n3 2.0 0.6 20 0.4\n", "lna.s2p");
-    platform_.messages.expect();
-    const InterpolationOutcome r = InterpolateDataSets(data_, {FrequencyMode::StartStop, false, "3000", "3000", "1"});
-    EXPECT_FALSE(shown(r));  // reported, so the run failed
-    ASSERT_EQ(platform_.messages.count(), 1);
-    EXPECT_EQ(platform_.messages.last().title, "Error:  SP10 11");
-    EXPECT_EQ(platform_.messages.last().text, "Division by zero");
-    EXPECT_EQ(platform_.messages.last().icon, platform::MsgIcon::Exclamation);
-    EXPECT_EQ(r.failure, "Error:  SP10 11  Division by zero");
-    for (int f = 0; f <= 2; ++f) {
-        EXPECT_EQ(data_.NoiseData(1).NFmin(f), 1.0f);  // the first point's value, no division
-        EXPECT_NEAR(mag(data_.GammaOptData(1)(f)), 0.5, Tol);
+TEST_F(InterpolationTest, ARepeatedNoiseFrequencyUsesTheLaterPointWhateverTheStep) {
+    // Two noise bands joined at 2 GHz (NFmin 0.7 then 0.72), and tables that
+    // repeat their first or their last noise frequency instead. Whatever the
+    // list, the run completes with the note, the later point is the value at
+    // the repeated frequency and the values between points are the straight
+    // lines: at 2.25 GHz NFmin = 0.72 + 0.25 x (0.8 - 0.72)/0.5 = 0.76.
+    const std::string net = "# GHZ S MA R 50\n1 0.6 -70 4 135 0.05 45 0.5 -38\n3 0.6 -90 4 105 0.05 55 0.5 -54\n";
+    const std::string band = "1 0.5 0.6 40 0.3\n1.5 0.6 0.55 50 0.28\n2 0.7 0.5 60 0.25\n";
+    const std::string upper = "2.5 0.8 0.45 70 0.22\n3 0.9 0.4 80 0.2\n";
+    struct Case {
+        std::string noise;
+        double repeatedMhz;
+        float laterNf;
+    };
+    const Case cases[] = {
+        {band + "2 0.72 0.5 61 0.25\n" + upper, 2000, 0.72f},
+        {"1 0.45 0.6 40 0.3\n" + band + upper, 1000, 0.5f},
+        {band + upper + "3 0.95 0.4 80 0.2\n", 3000, 0.95f},
+    };
+    const char* lists[][3] = {{"1000", "3000", "20"}, {"1000", "3000", "500"}, {"1000", "1000", "1"},
+                              {"2000", "2000", "1"}, {"3000", "3000", "1"}};
+    for (const Case& c : cases) {
+        load(1, net + c.noise, "joined.s2p");
+        for (const auto& l : lists) {
+            const std::string label = c.noise + " at " + l[0] + ":" + l[2] + ":" + l[1];
+            platform_.messages.clear();
+            platform_.messages.expect();
+            ASSERT_TRUE(shown(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, l[0], l[1], l[2]})))
+                << label;
+            ASSERT_EQ(platform_.messages.count(), 1) << label;
+            EXPECT_EQ(platform_.messages.last().text, "The file repeats the frequency " +
+                                                          std::to_string(int(c.repeatedMhz)) +
+                                                          " MHz; the later point is used there.");
+            for (int f = 0; f <= data_.LastFreqIndex; ++f) {  // the spare slot at 0 MHz too
+                const double mhz = data_.AnalysisFreqs(f);
+                const float nf = data_.NoiseData(1).NFmin(f);
+                if (mhz == c.repeatedMhz) {
+                    EXPECT_EQ(nf, c.laterNf) << label;
+                } else if (mhz == 2250) {
+                    EXPECT_NEAR(nf, c.repeatedMhz == 2000 ? 0.76 : 0.75, Tol) << label;
+                } else if (mhz < 1000) {
+                    EXPECT_EQ(nf, 0.5f) << label;  // held: the later point at 1 GHz
+                }
+            }
+            EXPECT_FALSE(data_.DataChanged) << label;
+        }
     }
-    EXPECT_TRUE(data_.DataChanged);
+}
+
+TEST_F(InterpolationTest, ANoiseBlockOfOneRepeatedFrequencyGivesItsLaterPointEverywhere) {
+    // Two noise points at one frequency; the single-frequency list has three
+    // slots there, so twelve interpolations meet the zero-width interval:
+    // none divides, none fails, each gives the later point.
+    load(1, "# GHZ S MA R 50\n1 0 0 0 0 0 0 0 0\n9 0 0 0 0 0 0 0 0\n3 1.0 0.5 10 0.2\n3 2.0 0.6 20 0.4\n", "lna.s2p");
+    for (const char* start : {"3000", "1000"}) {  // at the frequency, and held below it
+        platform_.messages.clear();
+        platform_.messages.expect();
+        EXPECT_TRUE(shown(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, start, start, "1"})));
+        ASSERT_EQ(platform_.messages.count(), 1);
+        EXPECT_EQ(platform_.messages.last().icon, platform::MsgIcon::Information);
+        for (int f = 0; f <= 2; ++f) {
+            EXPECT_EQ(data_.NoiseData(1).NFmin(f), 2.0f) << start;
+            EXPECT_EQ(data_.NoiseData(1).Rn(f), 0.4f) << start;
+            EXPECT_NEAR(mag(data_.GammaOptData(1)(f)), 0.6, Tol) << start;
+        }
+        EXPECT_FALSE(data_.DataChanged);
+    }
+}
+
+TEST_F(InterpolationTest, AFailureOnlyTheSpareSlotMeetsFailsNoRun) {
+    // S11 = 3E38 at 1 GHz and 1E38 at 2 GHz: every listed value lies between
+    // them, but the spare slot at 0 MHz extrapolates to 5E38.
+    load(1, "# GHZ S RI R 50\n1 3E38 0\n2 1E38 0\n");
+    run(1000, 2000, 100);
+    ASSERT_EQ(data_.LastFreqIndex, 11);
+    EXPECT_EQ(platform_.messages.count(), 0);
+    EXPECT_NEAR(s11(10).Re, 1e38, 1e32);
+    EXPECT_FALSE(data_.DataChanged);
 }
 
 // Failed runs, each with its one box and the failure as the status bar names

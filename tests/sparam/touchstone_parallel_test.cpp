@@ -165,3 +165,31 @@ TEST(TouchstoneParallel, LargeTextsAreCutByDefault) {
     many.Threads = 4;
     expectSame(ParseTouchstone(text, 2, oneThread()), ParseTouchstone(text, 2, many), "5 MB");
 }
+
+TEST(TouchstoneParallel, ANumberBeyondSinglePrecisionBeforeAnotherFaultIsNamedAtEveryThreadCount) {
+    // Line 2 holds 1E39 (beyond single precision between points); a later
+    // line is faulty too: it starts with "nan", or holds too few values.
+    // Line 2 is the first faulty line, with its own error, however many
+    // chunks the text is cut into.
+    struct Case {
+        int ports;
+        std::string text;
+    };
+    const std::string net = " 0.1 0 0 0 0 0 0 0\n";
+    const Case cases[] = {
+        {1, "# MHZ S RI R 50\n1 0.1 0\n2 1E39 0\nnan 0.1 0\n4 0.1 0\n5 0.1 0\n6 0.1 0\n7 0.1 0\n"},
+        {2, "# MHZ S RI R 50\n1" + net + "2 1E39 0 0 0 0 0 0 0\nnan" + net + "4" + net + "5" + net},
+        {2, "# MHZ S RI R 50\n1" + net + "2 1E39 0 0 0 0 0 0 0\n3" + net + "4 0.1 0\n5" + net},
+        {1, "# MHZ S RI R 50\n1 0.1 0\n2 1E39 0\n3 0.1\n4 0.1 0\n"},
+    };
+    for (const auto& [ports, text] : cases) {
+        for (int threads : {1, 2, 4, 8}) {
+            ParseOptions o = chunked(threads);
+            o.ChunksPerThread = 1;
+            const TouchstoneResult r = ParseTouchstone(text, ports, o);
+            ASSERT_FALSE(r.Ok());
+            EXPECT_EQ(r.Error.BoxText(), "File Load Error SP25 - 6  Overflow (line number: 2)")
+                << ports << " ports, " << threads << " threads";
+        }
+    }
+}

@@ -1,11 +1,13 @@
 // The raw-file viewer: a short file is shown whole, exactly as read; a long
 // one (several MB) shows its first lines and a last line saying how much more
-// the file holds; a file that has gone leaves the viewer as it was.
+// the file holds, in the load limit's units; a file that has gone leaves the
+// viewer as it was; a load that fails leaves no earlier file's text.
 #include "AnalyserFixture.h"
 #include "QtTestSupport.h"
 
 #include "core/Globals.h"
 #include "sparam/FileViewer.h"
+#include "sparam/calc/TouchstoneReader.h"
 #include "sparam/calc/ParameterKeyNames.h"
 #include "sparam/frmSparam.h"
 
@@ -101,8 +103,41 @@ private slots:
         for (qsizetype i = 0; i < cut; ++i) shownBytes += lines[i].size() + 2;
         const QString note = QStringLiteral("[Only the start of the file is shown: %1 more lines (%2 MB) follow.]")
                                  .arg(points + 2 - static_cast<int>(limits.maxLines))
-                                 .arg(static_cast<double>(bytes.size() - shownBytes) / 1e6, 0, 'f', 1);
+                                 .arg(static_cast<double>(bytes.size() - shownBytes) / 1048576, 0, 'f', 1);
         QCOMPARE(shown[cut], note);
+    }
+
+    // One unit for the note and the load limit: 1 MB = 1024 kB = 1048576 bytes.
+    void noteOfWhatFollows_data() {
+        QTest::addColumn<qulonglong>("lines");
+        QTest::addColumn<qulonglong>("bytes");
+        QTest::addColumn<QString>("note");
+        const QString start = QStringLiteral("[Only the start of the file is shown: ");
+        QTest::newRow("one line") << 1ULL << 12ULL << start + "1 more line (12 bytes) follows.]";
+        QTest::newRow("kB") << 2ULL << 1536ULL << start + "2 more lines (1.5 kB) follow.]";
+        QTest::newRow("the load limit") << 995001ULL << qulonglong(MaxSnpFileBytes)
+                                        << start + "995001 more lines (200.0 MB) follow.]";
+        QTest::newRow("209.5 million bytes") << 7ULL << 209500000ULL << start + "7 more lines (199.8 MB) follow.]";
+    }
+    void noteOfWhatFollows() {
+        QFETCH(qulonglong, lines);
+        QFETCH(qulonglong, bytes);
+        FileHead head;
+        head.moreLines = lines;
+        head.moreBytes = bytes;
+        QTEST(QString::fromStdString(MoreLinesNote(head)), "note");
+    }
+
+    // The viewer showed data set 1's file; a load into set 1 that fails
+    // leaves its node "Data Set #1" and no text of the earlier file.
+    void aFailedLoadLeavesNoEarlierText() {
+        openAndView(write("good.s2p", touchstone(3)));
+        QVERIFY(viewer()->toPlainText().contains("100 0.50 -10.0"));
+        platform->files.answers.push_back(write("bad.s2p", "# GHZ S XX R 50\nthis is not data\n").toStdString());
+        platform->messages.expect(MsgResult::OK, "File load error");
+        child<QAction>(window, "id_OpenDataFile1")->trigger();
+        QCOMPARE(window->node(5, pkey::TDataSet1)->text(0), QString("Data Set #1"));
+        QVERIFY(viewer()->toPlainText().isEmpty());
     }
 
     void headOfAFile_data() {

@@ -2,6 +2,7 @@
 // displays, typed and pressed as a user does: one box, the red lamp with the
 // failure, and no display showing values of the failed run or of an earlier
 // one, at every Calculate until one succeeds.
+#include "AnalyserClicks.h"
 #include "AnalyserFixture.h"
 
 #include "shell/StatusInfoBar.h"
@@ -35,18 +36,8 @@ class TstSparamFailedRun : public QObject, public test::AnalyserFixture {
     QLineEdit* box(const char* name) const { return child<QLineEdit>(window, name); }
     void press(int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); }
     void calculate() { press(Qt::Key_F4); }
-    // A radio button reacts to clicks on its indicator and caption only.
-    void chooseDisplay(int index) {
-        auto* b = child<QRadioButton>(window, QStringLiteral("optDisplay(%1)").arg(index));
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-    }
-    void clickNode(int t, const char* key) {
-        QTreeWidget* tree = window->tree(t);
-        QTreeWidgetItem* n = window->node(t, key);
-        QVERIFY(n);
-        tree->scrollToItem(n);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(n).center());
-    }
+    void chooseDisplay(int index) { test::chooseDisplay(window, index); }
+    void clickNode(int t, const char* key) { test::clickNode(window, t, key); }
     void typeStep(const QString& step) { test::typeInto(box("txtStep"), step); }
     // A two-port file listed at 1000/6000/200 MHz: 26 rows.
     void listTheTwoPort() {

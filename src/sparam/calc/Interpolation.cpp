@@ -91,6 +91,8 @@ InterpolationOutcome failed(platform::MessageRequest report) {
 std::optional<double> RepeatedFrequency(const SnpDataSet& ds) {
     for (int p = 1; p <= ds.LastSIndex; ++p)
         if (ds.SFreqs(p) == ds.SFreqs(p - 1)) return ds.SFreqs(p);
+    for (int p = 1; ds.HasNoise && p <= ds.LastNoiseIndex; ++p)
+        if (ds.NoiseFreqs(p) == ds.NoiseFreqs(p - 1)) return ds.NoiseFreqs(p);
     return std::nullopt;
 }
 
@@ -138,14 +140,17 @@ InterpolationOutcome InterpolateDataSets(SparamData& data, const FrequencyBoxes&
 }
 
 void InterpolationRun::bracket(const CheckedArray<double>& table, int n, double x) {
-    steps_(BracketStep, [&] { BracketValueX(table, n, x, jlo_); });
+    steps()(BracketStep, [&] { BracketValueX(table, n, x, jlo_); });
+    if (jlo_ == n) jlo_ = n - 1;
+    if (jlo_ == -1) jlo_ = 0;
+    while (jlo_ >= 0 && jlo_ + 2 <= n && x == table(jlo_ + 1) && table(jlo_ + 2) == x) ++jlo_;
 }
 
-float InterpolationRun::linear(double x1, float y1, double x2, float y2, double x) {
+float InterpolationRun::along(double x1, float y1, double x2, float y2, double x) {
+    if (x1 == x2) return y2;
     float y = 0.0f;
-    if (steps_(LinearStep, [&] { y = InterpolateLinear(x1, y1, x2, y2, x, true); })) return y;
-    // Two points at one frequency: either value is the value there.
-    return steps_.lastFailure()->number == rterr::DivisionByZero ? y1 : 0.0f;
+    if (steps()(LinearStep, [&] { y = InterpolateLinear(x1, y1, x2, y2, x, true); })) return y;
+    return 0.0f;
 }
 
 std::optional<platform::MessageRequest> InterpolationRun::Report() {

@@ -15,16 +15,18 @@
 //
 // Failures: the first failure that ends the run reports "Error SP08 - <number>
 // <description>" and leaves DataChanged set, so the next Calculate tries
-// again. Failures of single points (a zero-width noise-frequency interval, a
-// result beyond single precision) are reported once per run ("Error:  SP10
-// ..." or "Error SP09 - ..."): the run goes on to its end, so the box comes
-// once, but it failed all the same: DataChanged stays set and the data it
-// left are no values to show. A network block that repeats a frequency (two
-// bands joined) is no failure: the later of the two points is the value
-// there, and a run without a failure says so once, as information. A data
-// set whose number format is none of RI, MA, DB ends the run with
-// "Undeterminate error in S data". A run reports at most one box, which it
-// returns for the window to show.
+// again. Failures of single points (a result beyond single precision, a failed
+// bracket search) are reported once per run ("Error:  SP10 ..." or "Error
+// SP09 - ..."): the run goes on to its end, so the box comes once, but it
+// failed all the same: DataChanged stays set and the data it left are no
+// values to show. Only the frequencies a display shows can fail a run: the
+// list's last, spare slot is interpolated but its failures are not reported.
+// A network or noise block that repeats a frequency (two bands joined) is no
+// failure: the later of the two points is the value there, whatever the
+// analysis frequencies, and a run without a failure says so once, as
+// information. A data set whose number format is none of RI, MA, DB ends the
+// run with "Undeterminate error in S data". A run reports at most one box,
+// which it returns for the window to show.
 #include "core/platform/MessageBox.h"
 #include "sparam/calc/AnalysisFrequencies.h"
 #include "sparam/calc/CheckedArray.h"
@@ -64,7 +66,8 @@ struct InterpolationOutcome {
     explicit operator bool() const { return completed; }
 };
 
-// The first network frequency of the data set that equals the one before it.
+// The first frequency of the data set's network block, then of its noise
+// block, that equals the one before it.
 std::optional<double> RepeatedFrequency(const SnpDataSet& ds);
 // "The file repeats the frequency <f> MHz; ..." as an information box.
 platform::MessageRequest RepeatedFrequencyNote(double mhz);

@@ -2,6 +2,10 @@
 // One run of InterpolateDataSets: the bracketing index carried from call to
 // call, the two interpolation steps, and the run's single report. Internal to
 // the interpolation.
+//
+// Only the frequencies a display shows can fail a run: the list's last slot
+// (the spare one at 0 MHz, or a third copy of a single frequency) is
+// interpolated like the others, but a failure there is not reported.
 #include "core/StepRunner.h"
 #include "core/platform/MessageBox.h"
 #include "sparam/calc/SnpDataSet.h"
@@ -41,17 +45,26 @@ private:
     static constexpr std::string_view BracketStep = "SP09";
     static constexpr std::string_view LinearStep = "SP10";
 
-    // BracketValueX from the previous result; a failure is reported (SP09)
-    // and Jlo stays as the search left it.
+    // Frequency slot f of the list is the next to be interpolated.
+    void enterSlot(int f) { unshown_ = f == d_.LastFreqIndex; }
+    // BracketValueX from the previous result, then Jlo corrected into 0..n-1
+    // (n > 0) and, where x falls on a frequency the table repeats, moved to
+    // the later of its points, so that the segment found does not depend on
+    // where the search started. A failure is reported (SP09) and Jlo stays as
+    // the search left it.
     void bracket(const CheckedArray<double>& table, int n, double x);
-    // Extrapolating linear interpolation at x over the bracket (x1, x2). A
-    // zero-width bracket gives y1 (never a division by zero); a result beyond
-    // single precision gives 0. Either is reported once (SP10).
-    float linear(double x1, float y1, double x2, float y2, double x);
+    // The value at x on the segment (x1, y1)-(x2, y2), extrapolated beyond
+    // it. A zero-width segment (a repeated frequency) gives y2, the later
+    // point. A result beyond single precision gives 0, reported once (SP10).
+    float along(double x1, float y1, double x2, float y2, double x);
+    // The steps that record this slot's failures.
+    StepRunner& steps() { return unshown_ ? unshownSteps_ : steps_; }
 
     SparamData& d_;
     int jlo_ = 0;
+    bool unshown_ = false;                     // the current slot is the list's spare one
     StepRunner steps_{StepPolicy::KeepFirst};  // every point runs; the first failure is kept
+    StepRunner unshownSteps_{StepPolicy::KeepFirst};  // failures no display would show
 };
 
 // Angle (degrees) at x between two angles of neighbouring data points, along

@@ -3,6 +3,7 @@
 // angle in degrees in every number format (the noise block is not affected by
 // the option line's format) and its angle runs along the shorter arc. Outside
 // the noise block's frequencies the end values are held, not extrapolated.
+// Where the block repeats a frequency, the later point is the value there.
 #include "core/Complex.h"
 #include "core/RuntimeError.h"
 #include "sparam/calc/InterpolationRun.h"
@@ -33,8 +34,14 @@ void InterpolationRun::NoiseStep(int k) {
     const CheckedArray<double>& nf = ds.NoiseFreqs;
     const int n = ds.LastNoiseIndex;
 
+    // Below the block the value at its lowest frequency is held: the later
+    // point where the block repeats that frequency.
+    int first = 0;
+    while (first < n && nf(first + 1) == nf(0)) ++first;
+
     const int last = d_.LastFreqIndex;
     for (int j = 0; j <= last; ++j) {
+        enterSlot(j);
         const double x = d_.AnalysisFreqs(j);
         auto take = [&](int p) {
             PolarDeg w{raw.GammaOpt(p).Re, raw.GammaOpt(p).Im};
@@ -43,7 +50,7 @@ void InterpolationRun::NoiseStep(int k) {
             gammaOpt(j) = CPolarDegToRect(w);
         };
         if (x < nf(0)) {
-            take(0);
+            take(first);
             continue;
         }
         if (x > nf(n)) {
@@ -51,22 +58,20 @@ void InterpolationRun::NoiseStep(int k) {
             continue;
         }
         bracket(nf, n, x);
-        if (jlo_ == n) jlo_ = n - 1;
-        if (jlo_ == -1) jlo_ = 0;
         if (n == 0) {
             take(jlo_);
             continue;
         }
         const double x1 = nf(jlo_);
         const double x2 = nf(jlo_ + 1);
-        auto along = [&](double y1, double y2) { return linear(x1, rt::CSng(y1), x2, rt::CSng(y2), x); };
+        auto at = [&](double y1, double y2) { return along(x1, rt::CSng(y1), x2, rt::CSng(y2), x); };
         const Complex& g1 = raw.GammaOpt(jlo_);
         const Complex& g2 = raw.GammaOpt(jlo_ + 1);
         PolarDeg w;
-        w.Mag = along(g1.Re, g2.Re);
-        w.AngleDeg = ShorterArcAngle(principalDegrees(g1.Im), principalDegrees(g2.Im), along);
-        out.NFmin(j) = along(raw.NFmin(jlo_), raw.NFmin(jlo_ + 1));
-        out.Rn(j) = along(raw.Rn(jlo_), raw.Rn(jlo_ + 1));
+        w.Mag = at(g1.Re, g2.Re);
+        w.AngleDeg = ShorterArcAngle(principalDegrees(g1.Im), principalDegrees(g2.Im), at);
+        out.NFmin(j) = at(raw.NFmin(jlo_), raw.NFmin(jlo_ + 1));
+        out.Rn(j) = at(raw.Rn(jlo_), raw.Rn(jlo_ + 1));
         gammaOpt(j) = CPolarDegToRect(w);
     }
 }

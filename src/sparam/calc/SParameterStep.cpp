@@ -29,14 +29,11 @@ void InterpolationRun::SParameterStep(int k) {
 
     const int last = d_.LastFreqIndex;
     for (int f = 0; f <= last; ++f) {
+        enterSlot(f);
         const double x = d_.AnalysisFreqs(f);
         for (int i = 1; i <= ds.NumPorts; ++i) {
             for (int j = 1; j <= ds.NumPorts; ++j) {
                 bracket(ds.SFreqs, n, x);
-                if (jlo_ == n) jlo_ = n - 1;
-                if (jlo_ == -1) jlo_ = 0;
-                // At a repeated frequency the later of its two points counts.
-                if (jlo_ + 2 <= n && x == ds.SFreqs(jlo_ + 1) && ds.SFreqs(jlo_ + 2) == x) ++jlo_;
 
                 if (n == 0) {  // one data point: every frequency gets it
                     const Complex& p = raw(0, i, j);
@@ -54,18 +51,14 @@ void InterpolationRun::SParameterStep(int k) {
                 const double x2 = ds.SFreqs(jlo_ + 1);
                 const Complex& p1 = raw(jlo_, i, j);
                 const Complex& p2 = raw(jlo_ + 1, i, j);
-                // A file that repeats a frequency (two bands joined): the later
-                // point is the value there, and the run tells the user so once.
-                auto along = [&](double y1, double y2) {
-                    return x1 == x2 ? rt::CSng(y2) : linear(x1, rt::CSng(y1), x2, rt::CSng(y2), x);
-                };
+                auto at = [&](double y1, double y2) { return along(x1, rt::CSng(y1), x2, rt::CSng(y2), x); };
                 if (ri) {
-                    out(f, i, j) = Complex{along(p1.Re, p2.Re), along(p1.Im, p2.Im)};
+                    out(f, i, j) = Complex{at(p1.Re, p2.Re), at(p1.Im, p2.Im)};
                     continue;
                 }
                 PolarDeg w;
-                w.Mag = db ? along(rt::CSng(fromDb(p1.Re)), rt::CSng(fromDb(p2.Re))) : along(p1.Re, p2.Re);
-                w.AngleDeg = ShorterArcAngle(p1.Im, p2.Im, along);
+                w.Mag = db ? at(rt::CSng(fromDb(p1.Re)), rt::CSng(fromDb(p2.Re))) : at(p1.Re, p2.Re);
+                w.AngleDeg = ShorterArcAngle(p1.Im, p2.Im, at);
                 w.Mag = std::clamp(w.Mag, -MagnitudeLimit, MagnitudeLimit);
                 out(f, i, j) = CPolarDegToRect(w);
             }

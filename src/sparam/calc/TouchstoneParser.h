@@ -13,6 +13,25 @@
 
 namespace quobix::sparam::touchstone {
 
+// A data line's frequency field, read only where the scan needs its value:
+// most lines' frequencies matter only to the storing pass, which reads
+// every number anyway. A frequency beyond range on a line before the
+// scan's first fault is found by the storing pass's checking run (in the
+// same words, with its own line number), which runs before any fault is
+// reported; a line the scan stops at has its own frequency read first. A
+// frequency that only a cut between chunks would have the scan read (a
+// chunk's last one, a chunk's first line of some kind) is read by the merge
+// where it is needed, as one thread reads it only there.
+struct FrequencyField {
+    std::string_view text;
+    long long line = 0;
+    std::optional<double> value;
+    double read() {
+        if (!value) value = FieldNumber(text);
+        return *value;
+    }
+};
+
 // One stretch of the text, cut at line boundaries, and what the checking scan
 // found in it. Indices of data lines count from the chunk's first data line.
 struct alignas(64) Chunk {  // a cache line of its own: threads write their chunks side by side
@@ -25,15 +44,20 @@ struct alignas(64) Chunk {  // a cache line of its own: threads write their chun
     long long lines = 0;  // lines ended within the chunk
     std::optional<OptionState> lastOption;
     long long data = 0;  // data lines
-    double firstF = 0.0, lastF = 0.0;
+    double firstF = 0.0;
+    FrequencyField last;  // the frequency of the last data line, read where needed
     int firstCount = 0;
     // First data line (index >= 1) that lowers or repeats the frequency and
     // holds five values: the noise block starts there at the latest.
     long long noiseCandidate = -1;
-    // First line before that candidate with fewer values than a network line.
-    long long shortNetwork = -1, shortNetworkLine = 0;
-    // First line with other than five values, and its count.
-    long long notFive = -1, notFiveLine = 0;
+    // First line before that candidate with fewer values than a network line,
+    // and the first line with other than five values (with its count). Each
+    // is a fault only where the merge finds it so; its frequency, a fault of
+    // its own that would come first, is read then.
+    long long shortNetwork = -1;
+    FrequencyField shortNetworkF;
+    long long notFive = -1;
+    FrequencyField notFiveF;
     int notFiveCount = 0;
 
     // Placement, from the merge of the scans.
@@ -78,36 +102,23 @@ private:
     // after a line break.
     void cut(const ParseOptions& options);
 
-    // A data line's frequency field, read only where the scan needs its value:
-    // most lines' frequencies matter only to the storing pass, which reads
-    // every number anyway. A frequency beyond range on a line before the
-    // scan's first fault is found by the storing pass's checking run (in the
-    // same words, with its own line number), which runs before any fault is
-    // reported; a line the scan stops at has its own frequency read first.
-    struct FrequencyField {
-        std::string_view text;
-        long long line = 0;
-        std::optional<double> value;
-        double read() {
-            if (!value) value = FieldNumber(text);
-            return *value;
-        }
-    };
-
     // The checking scan of one chunk: every line's kind, option lines read,
     // data lines' value counts and the frequencies that decide where the
     // noise block starts.
     void scan(Chunk& c) const;
-    void dataLine(Chunk& c, FrequencyField& freq, FrequencyField& previous, int count, long long line) const;
+    void dataLine(Chunk& c, FrequencyField& freq, FrequencyField& previous, int count) const;
 
     // Joins the scans in file order: line numbers, the option line in force,
-    // where the noise block starts, the points of each block, and the first
-    // faulty line. Chunks from the faulty one on are read only up to it.
+    // where the noise block starts, the points of each block (after a fault,
+    // those before it), and the first faulty line. Chunks from the faulty one
+    // on are read only up to it.
     std::optional<LineFailure> merge();
 
     void allocate();
     // The storing pass of one chunk: every number read into its slot. With
-    // `keep` false it only runs the checks of reading (numbers beyond range).
+    // `keep` false it only runs the checks of reading (numbers beyond range,
+    // and beyond single precision in a block of more than one point before
+    // the fault).
     void store(Chunk& c, bool keep);
     void networkLine(const double* v, int count, const OptionState& o, long long p);
     void dbMagnitudes(const double* v) const;

@@ -32,7 +32,9 @@ TouchstoneResult Parser::run() {
             try {
                 failure = merge();
                 if (failure) {
-                    second = Second::Check;  // only a failure of reading a number can come before it
+                    // Only a failure of reading a number, or of one beyond
+                    // single precision, can come before it.
+                    second = Second::Check;
                 } else if (final_ && network_ > 0) {
                     allocate();
                     second = Second::Store;

@@ -68,7 +68,7 @@ void Parser::scan(Chunk& c) const {
                 current.read();  // a frequency beyond range is this line's first fault
                 throw tooFewValues(0);
             }
-            dataLine(c, current, previous, count, line);
+            dataLine(c, current, previous, count);
             previous = current;
         });
         if (!ok) return;
@@ -77,10 +77,10 @@ void Parser::scan(Chunk& c) const {
         p = next;
     }
     // The next chunk may need this chunk's last frequency.
-    if (c.data > 0) lineWork(previous.line, c.failure, [&] { c.lastF = previous.read(); });
+    if (c.data > 0) c.last = previous;
 }
 
-void Parser::dataLine(Chunk& c, FrequencyField& freq, FrequencyField& previous, int count, long long line) const {
+void Parser::dataLine(Chunk& c, FrequencyField& freq, FrequencyField& previous, int count) const {
     // A line recorded as a possible fault has its frequency read first:
     // one beyond range is the line's first fault.
     if (count == NoiseValues) freq.read();
@@ -96,9 +96,8 @@ void Parser::dataLine(Chunk& c, FrequencyField& freq, FrequencyField& previous, 
         if (count == NoiseValues) c.firstF = freq.read();
     }
     if (count != NoiseValues && c.notFive < 0) {
-        freq.read();
         c.notFive = i;
-        c.notFiveLine = line;
+        c.notFiveF = freq;
         c.notFiveCount = count;
     }
     if (c.noiseCandidate < 0) {
@@ -107,20 +106,32 @@ void Parser::dataLine(Chunk& c, FrequencyField& freq, FrequencyField& previous, 
         // then finds it on its own line, which comes first.
         if (i >= 1 && count == NoiseValues && freq.read() <= previous.read()) c.noiseCandidate = i;
         if (c.noiseCandidate < 0 && count < networkValues_ && c.shortNetwork < 0) {
-            freq.read();
             c.shortNetwork = i;
-            c.shortNetworkLine = line;
+            c.shortNetworkF = freq;
         }
     }
     ++c.data;
 }
+
+namespace {
+
+// The fault of a line found faulty by its value count: its frequency's own
+// fault where it has one (it comes first on the line), otherwise `fault`.
+LineFailure faultOf(FrequencyField freq, LineFailure fault) {
+    std::optional<LineFailure> read;
+    if (!lineWork(freq.line, read, [&] { freq.read(); })) return std::move(*read);
+    fault.Line = freq.line;
+    return fault;
+}
+
+}  // namespace
 
 std::optional<LineFailure> Parser::merge() {
     static const OptionState none;
     const OptionState* option = &none;
     long long firstLine = 0;
     bool inNoise = false, anyData = false;
-    double lastF = 0.0;
+    FrequencyField lastF;  // the last data line's frequency so far, its line within the file
     for (Chunk& c : chunks_) {
         c.firstLine = firstLine;
         c.option = option;
@@ -130,22 +141,43 @@ std::optional<LineFailure> Parser::merge() {
         std::optional<LineFailure> failure;
         if (c.data > 0) {
             long long start = 0;  // data index where the noise block begins
-            if (!inNoise) start = anyData && c.firstCount == NoiseValues && c.firstF <= lastF ? 0 : c.noiseCandidate;
+            if (!inNoise) {
+                start = c.noiseCandidate;
+                // A first line of five values that does not raise the frequency
+                // starts the noise block. The frequency before it is read only
+                // now: a fault there is the first of the file from here on.
+                if (anyData && c.firstCount == NoiseValues) {
+                    double before = 0.0;
+                    if (!lineWork(lastF.line, failure, [&] { before = lastF.read(); })) {
+                        c.stopLine = 0;
+                        last_ = static_cast<std::size_t>(&c - chunks_.data());
+                        return failure;
+                    }
+                    if (c.firstF <= before) start = 0;
+                }
+            }
             c.noiseStart = inNoise ? -1 : start;
+            long long counted = c.data;  // of a faulty chunk, the lines before its fault
             if (start != 0 && c.shortNetwork >= 0) {
-                failure = tooFewValues(c.shortNetworkLine);
+                failure = faultOf(c.shortNetworkF, tooFewValues(0));
+                counted = c.shortNetwork;
             } else if ((inNoise || start == 0) && c.notFive >= 0) {
-                failure = noiseValueCount(c.notFiveCount, c.notFiveLine);
-            } else if (inNoise) {
-                noise_ += c.data;
-            } else if (start < 0) {
-                network_ += c.data;
+                failure = faultOf(c.notFiveF, noiseValueCount(c.notFiveCount, 0));
+                counted = c.notFive;
+            }
+            // The points of each block; after a fault, those before it, which
+            // tell the checking run which block is interpolated by then.
+            if (inNoise) {
+                noise_ += counted;
+            } else if (start < 0 || counted <= start) {
+                network_ += counted;
             } else {
                 network_ += start;
-                noise_ += c.data - start;
+                noise_ += counted - start;
                 inNoise = true;
             }
-            lastF = c.lastF;
+            lastF = c.last;
+            lastF.line += firstLine;
             anyData = true;
         }
         if (!failure && c.failure) failure = c.failure;

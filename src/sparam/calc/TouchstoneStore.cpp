@@ -71,9 +71,9 @@ void Parser::networkLine(const double* v, int count, const OptionState& o, long 
     if (count < networkValues_) throw tooFewValues(0);
     const double freq = rt::checked(v[0] * o.Factor);
     if (o.Db) dbMagnitudes(v);
+    if (network_ > 1) singleValues(v, o.Db);
     if (p < 0) return;
     if (p >= network_) rterr::raise(rterr::SubscriptRange);
-    if (network_ > 1) singleValues(v, o.Db);
     d_.SFreqs.Data()[p] = freq;
     Complex* out = d_.RawS.Data() + p * ports_ * ports_;
     if (ports_ == 1) {
@@ -129,9 +129,9 @@ void Parser::noiseLine(const double* v, const OptionState& o, long long p) {
     double angle = v[3];
     if (angle < 0.0 && o.Polar) angle += 360.0;
     const float rn = rt::CSng(v[4]);
+    if (noise_ > 1) checkSingle(v[2]);  // |Gamma-opt| between noise points, as S-parameters above
     if (p < 0) return;
     if (p >= noise_) rterr::raise(rterr::SubscriptRange);
-    if (noise_ > 1) checkSingle(v[2]);  // |Gamma-opt| between noise points, as S-parameters above
     d_.NoiseFreqs.Data()[p] = freq;
     d_.RawNoise.NFmin.Data()[p] = nfMin;
     d_.RawNoise.GammaOpt.Data()[p] = Complex{v[2], angle};

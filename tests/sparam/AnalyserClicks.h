@@ -1,0 +1,28 @@
+#pragma once
+// Clicks on the analyser as a user makes them: a display-type button on its
+// indicator, a parameter-tree node at its centre.
+#include "QtTestSupport.h"
+
+#include "sparam/frmSparam.h"
+
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace quobix::test {
+
+// A radio button reacts to clicks on its indicator and caption only.
+inline void chooseDisplay(sparam::frmSparam* window, int index) {
+    auto* b = child<QRadioButton>(window, QStringLiteral("optDisplay(%1)").arg(index));
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+inline void clickNode(sparam::frmSparam* window, int tree, const char* key) {
+    QTreeWidget* t = window->tree(tree);
+    QTreeWidgetItem* n = window->node(tree, key);
+    QVERIFY(n);
+    t->scrollToItem(n);
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(n).center());
+}
+
+}  // namespace quobix::test
