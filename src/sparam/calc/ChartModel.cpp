@@ -116,12 +116,7 @@ bool ChartModel::HasDataPointLabel(int s, int j) const {
     return it != sub.labels.end() && (it->second.former || !it->second.text.empty());
 }
 
-PointKind ChartModel::Kind(int s, int j) const {
-    const Point& p = pointAt(s, j);
-    if (p.x == NullDataValueX) return PointKind::Unwritten;
-    if (NullDataGaps && p.y == NullDataValueY) return PointKind::Null;
-    return PointKind::Value;
-}
+PointKind ChartModel::Kind(int s, int j) const { return kindOf(pointAt(s, j)); }
 
 void ChartModel::setSubsetLabel(int s, std::string text) { subset(s).label = std::move(text); }
 void ChartModel::setSubsetColor(int s, ChartColor c) { subset(s).color = c; }

@@ -107,6 +107,10 @@ public:
     // the null y, else Value; only Value points are drawn.
     PointKind Kind(int s, int j) const;
     bool IsNullPoint(int s, int j) const { return Kind(s, j) != PointKind::Value; }
+    // Every point of subset s in order, as f(kind, x, y): the subset checked
+    // once, not at every point.
+    template <class F>
+    void forEachPoint(int s, F&& f) const;
 
     // --- Subsets.
     void setSubsetLabel(int s, std::string text);
@@ -197,6 +201,11 @@ private:
         std::unordered_map<int, Label> labels;  // the labels held on their own
     };
     void resize();
+    PointKind kindOf(const Point& p) const {
+        if (p.x == NullDataValueX) return PointKind::Unwritten;
+        if (NullDataGaps && p.y == NullDataValueY) return PointKind::Null;
+        return PointKind::Value;
+    }
     Point& written(int s, int j);
     const Point& pointAt(int s, int j) const;
     Subset& subset(int s);
@@ -215,5 +224,15 @@ private:
     std::vector<TableCell> table_;
     mutable long long labelsFormed_ = 0;
 };
+
+template <class F>
+void ChartModel::forEachPoint(int s, F&& f) const {
+    const Subset& sub = subset(s);
+    if (sub.points.empty()) {  // never written: every point unwritten
+        for (int j = 0; j < points_; ++j) f(kindOf(Point{}), 0.0f, 0.0f);
+        return;
+    }
+    for (const Point& p : sub.points) f(kindOf(p), p.x, p.y);
+}
 
 }  // namespace quobix::sparam
