@@ -269,7 +269,9 @@ void RectangularChartWidget::drawSubset(int s) {
     const bool bestFit = method == plotmethod::PointsPlusBestFitLine;
     // The graph's data are built once, in place, and handed over whole; the
     // span of the values is found on the way.
-    QVector<QCPGraphData> points(model_.Points());
+    // (Filled by copies and written field by field: the data type's
+    // constructors are calls into the plotting library.)
+    QVector<QCPGraphData> points(model_.Points(), QCPGraphData(0.0, 0.0));
     QCPGraphData* out = points.data();
     int count = 0;
     bool sorted = true;
@@ -280,7 +282,9 @@ void RectangularChartWidget::drawSubset(int s) {
         if (kind == PointKind::Unwritten || (log && !(x > 0.0f))) return;
         const bool gap = kind == PointKind::Null;
         if (count > 0 && x < out[count - 1].key) sorted = false;
-        out[count++] = QCPGraphData(x, gap ? kNaN : static_cast<double>(y));
+        QCPGraphData& point = out[count++];
+        point.key = x;
+        point.value = gap ? kNaN : static_cast<double>(y);
         if (gap) return;
         if (!anyValue || y < values.lower) values.lower = y;
         if (!anyValue || y > values.upper) values.upper = y;

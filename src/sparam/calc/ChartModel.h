@@ -19,6 +19,7 @@
 // Every indexed access is bounds-checked: a wrong subset, point, slot, row or
 // column raises RuntimeError 9 ("Subscript out of range"), so a display routine
 // that counts wrongly takes its failure path instead of writing past storage.
+#include "core/RuntimeError.h"
 #include "sparam/calc/AnalysisModel.h"
 #include "sparam/calc/ChartPoint.h"
 
@@ -201,6 +202,8 @@ private:
         std::unordered_map<int, Label> labels;  // the labels held on their own
     };
     void resize();
+    // The label of point j held on its own: formed later by former from y.
+    void holdLabel(Subset& sub, int j, LabelFormer former, float y, const char* pattern);
     PointKind kindOf(const Point& p) const {
         if (p.x == NullDataValueX) return PointKind::Unwritten;
         if (NullDataGaps && p.y == NullDataValueY) return PointKind::Null;
@@ -224,6 +227,58 @@ private:
     std::vector<TableCell> table_;
     mutable long long labelsFormed_ = 0;
 };
+
+// The point writes run once per point of every trace: they are inline.
+inline ChartModel::Subset& ChartModel::subset(int s) {
+    if (s < 0 || s >= subsets_) rterr::raise(rterr::SubscriptRange);
+    return data_[static_cast<std::size_t>(s)];
+}
+
+inline std::size_t ChartModel::point(int j) const {
+    if (j < 0 || j >= points_) rterr::raise(rterr::SubscriptRange);
+    return static_cast<std::size_t>(j);
+}
+
+inline ChartModel::Point& ChartModel::written(int s, int j) {
+    Subset& sub = subset(s);
+    const std::size_t at = point(j);
+    if (sub.points.empty()) sub.points.resize(static_cast<std::size_t>(points_));
+    return sub.points[at];
+}
+
+inline void ChartModel::setXData(int s, int j, float x) {
+    Point& p = written(s, j);
+    p.x = x;
+    p.written = true;
+}
+
+inline void ChartModel::setYData(int s, int j, float y) {
+    Point& p = written(s, j);
+    // A label formed from the old value keeps that value.
+    if (p.formed && p.y != y) {
+        Subset& sub = subset(s);
+        sub.labels[j] = Label{std::string(), sub.former, sub.pattern, p.y};
+        p.formed = false;
+    }
+    p.y = y;
+    p.written = true;
+}
+
+inline void ChartModel::setDataPointLabel(int s, int j, LabelFormer former, float y, const char* pattern) {
+    Subset& sub = subset(s);
+    const std::size_t at = point(j);
+    if (!sub.former) {
+        sub.former = former;
+        sub.pattern = pattern;
+    }
+    // The usual case: the subset's former over the point's own value.
+    if (!sub.points.empty() && sub.former == former && sub.pattern == pattern && sub.points[at].y == y) {
+        sub.points[at].formed = true;
+        if (!sub.labels.empty()) sub.labels.erase(j);
+        return;
+    }
+    holdLabel(sub, j, former, y, pattern);
+}
 
 template <class F>
 void ChartModel::forEachPoint(int s, F&& f) const {
