@@ -283,11 +283,13 @@ inline void ChartModel::setDataPointLabel(int s, int j, LabelFormer former, floa
 template <class F>
 void ChartModel::forEachPoint(int s, F&& f) const {
     const Subset& sub = subset(s);
-    if (sub.points.empty()) {  // never written: every point unwritten
-        for (int j = 0; j < points_; ++j) f(kindOf(Point{}), 0.0f, 0.0f);
-        return;
+    const Point unwritten{};
+    const bool never = sub.points.empty();  // never written: every point unwritten
+    // One call of f, so that it is compiled into the loop.
+    for (int j = 0; j < points_; ++j) {
+        const Point& p = never ? unwritten : sub.points[static_cast<std::size_t>(j)];
+        f(kindOf(p), p.x, p.y);
     }
-    for (const Point& p : sub.points) f(kindOf(p), p.x, p.y);
 }
 
 }  // namespace quobix::sparam
