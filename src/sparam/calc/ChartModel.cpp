@@ -26,7 +26,7 @@ const ChartModel::Subset& ChartModel::subset(int s) const {
 }
 
 const ChartModel::Point& ChartModel::pointAt(int s, int j) const {
-    static const Point unwritten;
+    static const Point unwritten{};
     const Subset& sub = subset(s);
     const std::size_t at = point(j);
     return sub.points.empty() ? unwritten : sub.points[at];

@@ -97,6 +97,9 @@ public:
     // when asked to, so the formatting waits until then.
     using LabelFormer = std::string (*)(float y, const char* pattern);
     void setDataPointLabel(int s, int j, LabelFormer former, float y, const char* pattern = nullptr);
+    // setYData, then (with a former) that label over y: a traced point's
+    // value and label in one write.
+    void setYDataLabelled(int s, int j, float y, LabelFormer former, const char* pattern);
     float XData(int s, int j) const;
     float YData(int s, int j) const;
     std::string DataPointLabel(int s, int j) const;
@@ -178,11 +181,12 @@ private:
     // A point's label formed from its own value with its subset's former
     // costs no more than the flag; only a label given as text, or formed
     // from another value or former, is held on its own.
+    // Plain data, so that a subset's points are made as one block of zeros.
     struct Point {
-        float x = 0.0f;
-        float y = 0.0f;
-        bool written = false;
-        bool formed = false;  // labelled: the subset's former applied to y
+        float x;
+        float y;
+        bool written;
+        bool formed;  // labelled: the subset's former applied to y
     };
     struct Label {
         std::string text;
@@ -204,6 +208,9 @@ private:
     void resize();
     // The label of point j held on its own: formed later by former from y.
     void holdLabel(Subset& sub, int j, LabelFormer former, float y, const char* pattern);
+    // The writes of a checked point j of sub.
+    void writeY(Subset& sub, int j, Point& p, float y);
+    void writeLabel(Subset& sub, int j, LabelFormer former, float y, const char* pattern);
     PointKind kindOf(const Point& p) const {
         if (p.x == NullDataValueX) return PointKind::Unwritten;
         if (NullDataGaps && p.y == NullDataValueY) return PointKind::Null;
@@ -252,11 +259,9 @@ inline void ChartModel::setXData(int s, int j, float x) {
     p.written = true;
 }
 
-inline void ChartModel::setYData(int s, int j, float y) {
-    Point& p = written(s, j);
+inline void ChartModel::writeY(Subset& sub, int j, Point& p, float y) {
     // A label formed from the old value keeps that value.
     if (p.formed && p.y != y) {
-        Subset& sub = subset(s);
         sub.labels[j] = Label{std::string(), sub.former, sub.pattern, p.y};
         p.formed = false;
     }
@@ -264,20 +269,34 @@ inline void ChartModel::setYData(int s, int j, float y) {
     p.written = true;
 }
 
-inline void ChartModel::setDataPointLabel(int s, int j, LabelFormer former, float y, const char* pattern) {
-    Subset& sub = subset(s);
-    const std::size_t at = point(j);
+inline void ChartModel::writeLabel(Subset& sub, int j, LabelFormer former, float y, const char* pattern) {
     if (!sub.former) {
         sub.former = former;
         sub.pattern = pattern;
     }
     // The usual case: the subset's former over the point's own value.
+    const std::size_t at = static_cast<std::size_t>(j);
     if (!sub.points.empty() && sub.former == former && sub.pattern == pattern && sub.points[at].y == y) {
         sub.points[at].formed = true;
         if (!sub.labels.empty()) sub.labels.erase(j);
         return;
     }
     holdLabel(sub, j, former, y, pattern);
+}
+
+inline void ChartModel::setYData(int s, int j, float y) { writeY(subset(s), j, written(s, j), y); }
+
+inline void ChartModel::setDataPointLabel(int s, int j, LabelFormer former, float y, const char* pattern) {
+    Subset& sub = subset(s);
+    point(j);
+    writeLabel(sub, j, former, y, pattern);
+}
+
+inline void ChartModel::setYDataLabelled(int s, int j, float y, LabelFormer former, const char* pattern) {
+    Point& p = written(s, j);
+    Subset& sub = data_[static_cast<std::size_t>(s)];  // checked by written
+    writeY(sub, j, p, y);
+    if (former) writeLabel(sub, j, former, y, pattern);
 }
 
 template <class F>

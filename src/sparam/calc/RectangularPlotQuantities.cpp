@@ -121,8 +121,7 @@ void RectangularPlotWriter::flatnessBlock() {
                 continue;
             }
             const float y = rt::CSng(refValid ? gtj - gtRef : gtj);
-            c_.setYData(sIdx, j, y);
-            c_.setDataPointLabel(sIdx, j, PointLabel, y, "##0.00");
+            c_.setYDataLabelled(sIdx, j, y, PointLabel, "##0.00");
         }
         std::optional<double> midGt;
         if (mid >= 0 && mid < n && HasGt(gt[static_cast<std::size_t>(mid)])) midGt = gt[static_cast<std::size_t>(mid)];

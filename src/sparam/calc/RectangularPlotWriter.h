@@ -148,8 +148,7 @@ private:
 };
 
 inline void RectangularPlotWriter::writePoint(int sIdx, int j, int k, const BlockPoint& p, const char* pattern) {
-    c_.setYData(sIdx, j, p.y);
-    if (p.labelled) c_.setDataPointLabel(sIdx, j, PointLabel, p.y, pattern);
+    c_.setYDataLabelled(sIdx, j, p.y, p.labelled ? PointLabel : nullptr, pattern);
     if (p.note) dataSetNote(k, p.note);
 }
 
