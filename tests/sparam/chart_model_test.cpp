@@ -128,6 +128,8 @@ TEST(ChartModel, OnePassReadsAndOneStepWritesMatchThePointCalls) {
         m->setXData(0, 1, 1100.0f);
         m->setYData(0, 0, 5.0f);
         m->setDataPointLabel(0, 0, former, 5.0f);
+        m->setYData(0, 1, 6.0f);
+        m->setDataPointLabel(0, 1, former, 6.0f);
     }
     apart.setYData(0, 0, 8.0f);
     apart.setDataPointLabel(0, 0, former, 8.0f);
@@ -147,4 +149,5 @@ TEST(ChartModel, OnePassReadsAndOneStepWritesMatchThePointCalls) {
         EXPECT_EQ(j, 3);
     }
     EXPECT_EQ(together.DataPointLabel(0, 0), "8");
+    EXPECT_EQ(together.DataPointLabel(0, 1), "6");  // the value it was formed from
 }
