@@ -1,5 +1,6 @@
 #include "sparam/RectangularChartWidget.h"
 
+#include "core/VectorUnit.h"
 #include "core/ui/FillWith.h"
 #include "core/ui/FittedText.h"
 #include "sparam/calc/ChartAutoScale.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace quobix::sparam {
 
@@ -85,6 +87,24 @@ QCPRange padded(const QCPRange& r, bool log) {
 
 }  // namespace
 
+namespace {
+
+// A trace. The layout's text and font code leaves the vector registers in a
+// state that slows the maths library the painter's line joins use, so each
+// trace settles them before it draws.
+class TraceGraph : public QCPGraph {
+public:
+    using QCPGraph::QCPGraph;
+
+protected:
+    void draw(QCPPainter* painter) override {
+        SettleVectorUnit();
+        QCPGraph::draw(painter);
+    }
+};
+
+}  // namespace
+
 // The plot, with the frame drawn over it on screen. The chart lays its texts
 // out between two layout passes before each replot, so it may run them.
 class RectangularChartWidget::Canvas : public QCustomPlot {
@@ -131,6 +151,12 @@ RectangularChartWidget::RectangularChartWidget(QWidget* parent) : QWidget(parent
 
 QCustomPlot* RectangularChartWidget::plot() const { return canvas_; }
 
+QCPGraph* RectangularChartWidget::addTrace(QCPAxis* valueAxis) {
+    QCPGraph* g = new TraceGraph(canvas_->xAxis, valueAxis);
+    g->setName(QStringLiteral("Graph %1").arg(canvas_->graphCount()));
+    return g;
+}
+
 void RectangularChartWidget::showModel(ChartModel model) {
     model_ = std::move(model);
     redraw();
@@ -164,6 +190,7 @@ void RectangularChartWidget::redraw() {
     canvas_->clearGraphs();
     canvas_->clearItems();
     graphs_.assign(static_cast<std::size_t>(model_.Subsets()), nullptr);
+    valueSpans_.assign(graphs_.size(), std::nullopt);
     noteRows_.clear();
     pointLabels_.clear();
     wrappedTexts_.clear();
@@ -230,7 +257,7 @@ void RectangularChartWidget::redraw() {
 void RectangularChartWidget::drawSubset(int s) {
     if (!model_.SubsetWritten(s)) return;  // a subset nobody wrote never shows
     const bool right = model_.RightAxisSubsets().count(s) > 0;
-    QCPGraph* g = canvas_->addGraph(canvas_->xAxis, right ? canvas_->yAxis2 : canvas_->yAxis);
+    QCPGraph* g = addTrace(right ? canvas_->yAxis2 : canvas_->yAxis);
     graphs_[static_cast<std::size_t>(s)] = g;
     g->setName(QString::fromStdString(model_.SubsetLabel(s)));
     const QColor color = toQColor(model_.SubsetColor(s));
@@ -240,27 +267,41 @@ void RectangularChartWidget::drawSubset(int s) {
     const bool log = model_.XAxisScaleControl == AxisLog;
     const int method = model_.PlottingMethod;
     const bool bestFit = method == plotmethod::PointsPlusBestFitLine;
-    // The graph's data are built once, in place, and handed over whole.
-    QVector<QCPGraphData> points;
-    points.reserve(model_.Points());
+    // The graph's data are built once, in place, and handed over whole; the
+    // span of the values is found on the way.
+    // (Filled by copies and written field by field: the data type's
+    // constructors are calls into the plotting library.)
+    QVector<QCPGraphData> points(model_.Points(), QCPGraphData(0.0, 0.0));
+    QCPGraphData* out = points.data();
+    int count = 0;
+    bool sorted = true;
+    Span values;
+    bool anyValue = false;
     std::vector<float> fitX, fitY;
-    for (int j = 0; j < model_.Points(); ++j) {
-        const PointKind kind = model_.Kind(s, j);
-        const float x = model_.XData(s, j);
-        if (kind == PointKind::Unwritten || (log && !(x > 0.0f))) continue;
+    model_.forEachPoint(s, [&](PointKind kind, float x, float y) {
+        if (kind == PointKind::Unwritten || (log && !(x > 0.0f))) return;
         const bool gap = kind == PointKind::Null;
-        const float y = model_.YData(s, j);
-        points.push_back(QCPGraphData(x, gap ? kNaN : static_cast<double>(y)));
-        if (bestFit && !gap) {
+        if (count > 0 && x < out[count - 1].key) sorted = false;
+        QCPGraphData& point = out[count++];
+        point.key = x;
+        point.value = gap ? kNaN : static_cast<double>(y);
+        if (gap) return;
+        if (!anyValue || y < values.lower) values.lower = y;
+        if (!anyValue || y > values.upper) values.upper = y;
+        anyValue = true;
+        if (bestFit) {
             fitX.push_back(x);
             fitY.push_back(y);
         }
-    }
+    });
+    points.resize(count);
     auto data = QSharedPointer<QCPGraphDataContainer>::create();
     // The frequencies rise (a gap keeps its place), so nothing is sorted.
-    data->set(points, std::is_sorted(points.cbegin(), points.cend(), qcpLessThanSortKey<QCPGraphData>));
+    data->set(points, sorted);
     points = {};
     g->setData(data);
+    // In the order of the data: the span the graph itself would find.
+    if (sorted && anyValue) valueSpans_[static_cast<std::size_t>(s)] = values;
 
     const bool marks = method == plotmethod::Points || method == plotmethod::PointsPlusLine ||
                         method == plotmethod::PointsPlusBestFitLine;
@@ -269,7 +310,7 @@ void RectangularChartWidget::drawSubset(int s) {
     if (marks) g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, color, color, 4));
     if (bestFit && fitX.size() >= 2) {
         const LineFit fit = LeastSquaresLine(fitX, fitY);
-        QCPGraph* f = canvas_->addGraph(canvas_->xAxis, g->valueAxis());
+        QCPGraph* f = addTrace(g->valueAxis());
         f->removeFromLegend();
         f->setPen(QPen(color, 1.0));
         const double x0 = *std::min_element(fitX.begin(), fitX.end());
@@ -280,13 +321,21 @@ void RectangularChartWidget::drawSubset(int s) {
 
 void RectangularChartWidget::scaleAxes() {
     const bool log = model_.XAxisScaleControl == AxisLog;
+    auto valueRange = [&](std::size_t s, bool& f) {
+        if (const std::optional<Span>& v = valueSpans_[s]) {
+            f = true;
+            return QCPRange(v->lower, v->upper);
+        }
+        return graphs_[s]->getValueRange(f);
+    };
     auto rangeOf = [&](QCPAxis* valueAxis, bool keys, bool& found) {
         QCPRange r;
         found = false;
-        for (QCPGraph* g : graphs_) {
+        for (std::size_t s = 0; s < graphs_.size(); ++s) {
+            QCPGraph* g = graphs_[s];
             if (!g || (!keys && g->valueAxis() != valueAxis)) continue;
             bool f = false;
-            const QCPRange gr = keys ? g->getKeyRange(f, log ? QCP::sdPositive : QCP::sdBoth) : g->getValueRange(f);
+            const QCPRange gr = keys ? g->getKeyRange(f, log ? QCP::sdPositive : QCP::sdBoth) : valueRange(s, f);
             if (!f) continue;
             r = found ? QCPRange(std::min(r.lower, gr.lower), std::max(r.upper, gr.upper)) : gr;
             found = true;

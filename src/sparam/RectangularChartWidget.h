@@ -18,10 +18,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 class QCustomPlot;
+class QCPAxis;
 class QCPGraph;
 class QCPItemText;
 class QCPLayoutGrid;
@@ -75,6 +77,7 @@ private:
         Span x, y, y2;
     };
     void redraw();
+    QCPGraph* addTrace(QCPAxis* valueAxis);
     void drawSubset(int s);
     void drawNotes();
     void drawLines();
@@ -92,6 +95,7 @@ private:
     Canvas* canvas_;
     ChartModel model_;
     std::vector<QCPGraph*> graphs_;  // by subset
+    std::vector<std::optional<Span>> valueSpans_;  // by subset: its values' span, found as its graph was built
     std::vector<QCPItemText*> noteRows_;
     std::vector<QCPItemText*> pointLabels_;
     QCPLayoutGrid* legendRow_ = nullptr;  // above the plot area: free room, then the legend

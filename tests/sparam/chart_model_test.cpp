@@ -114,3 +114,40 @@ TEST(ChartModel, PointLabelsKeepTheValueTheyWereFormedFrom) {
     EXPECT_FLOAT_EQ(m.YData(1, 2), 0.0f);  // never written
     EXPECT_EQ(m.LabelsFormed(), 3);
 }
+
+// A subset read in one pass gives each point's kind, x and y; a value and its
+// label written in one step are the two writes one after the other, also over
+// a label formed from the point's earlier value.
+TEST(ChartModel, OnePassReadsAndOneStepWritesMatchThePointCalls) {
+    auto former = [](float y, const char*) { return std::to_string(static_cast<int>(y)); };
+    ChartModel apart, together;
+    for (ChartModel* m : {&apart, &together}) {
+        m->setSubsets(2);
+        m->setPoints(3);
+        m->setXData(0, 0, 1000.0f);
+        m->setXData(0, 1, 1100.0f);
+        m->setYData(0, 0, 5.0f);
+        m->setDataPointLabel(0, 0, former, 5.0f);
+        m->setYData(0, 1, 6.0f);
+        m->setDataPointLabel(0, 1, former, 6.0f);
+    }
+    apart.setYData(0, 0, 8.0f);
+    apart.setDataPointLabel(0, 0, former, 8.0f);
+    apart.setYData(0, 1, NullY);
+    together.setYDataLabelled(0, 0, 8.0f, former, nullptr);
+    together.setYDataLabelled(0, 1, NullY, nullptr, nullptr);
+    EXPECT_EQ(errorOf([&] { together.setYDataLabelled(0, 3, 1.0f, former, nullptr); }), 9);
+    for (int s = 0; s < 2; ++s) {
+        int j = 0;
+        together.forEachPoint(s, [&](PointKind kind, float x, float y) {
+            EXPECT_EQ(kind, apart.Kind(s, j));
+            EXPECT_EQ(x, apart.XData(s, j));
+            EXPECT_EQ(y, apart.YData(s, j));
+            EXPECT_EQ(together.DataPointLabel(s, j), apart.DataPointLabel(s, j));
+            ++j;
+        });
+        EXPECT_EQ(j, 3);
+    }
+    EXPECT_EQ(together.DataPointLabel(0, 0), "8");
+    EXPECT_EQ(together.DataPointLabel(0, 1), "6");  // the value it was formed from
+}

@@ -208,3 +208,32 @@ TEST(TwoPortDifferential, SeriesImpedanceAndReferenceCases) {
     EXPECT_NEAR(std::abs(*DifferentialPortW({0, 1, 1, 0}) + 1.0), 0.0, 1e-15);
     EXPECT_FALSE(DifferentialPortW({1, 0, 0, 1}).has_value());  // both ports open: D = 0
 }
+
+// The figures from a point's magnitudes, found once, are the numbers the
+// S-parameters give: a stable amplifier, one with S12 = 0, one with S21 = 0,
+// a total reflection and a potentially unstable one.
+TEST(TwoPortMagnitudesOnce, GiveTheSameFiguresAsTheSParameters) {
+    const SParams cases[] = {
+        worked(),
+        {exactPolar(0.3, 20), {}, exactPolar(4, 10), exactPolar(0.2, -5)},
+        {exactPolar(0.3, 20), exactPolar(0.1, 5), {}, exactPolar(0.2, -5)},
+        {{1, 0}, exactPolar(0.05, 40), exactPolar(2, 100), exactPolar(0.5, -30)},
+        {exactPolar(0.9, -60), exactPolar(0.3, 40), exactPolar(5, 100), exactPolar(0.8, -30)},
+    };
+    // Equal as numbers, or both NaN.
+    auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    for (const SParams& s : cases) {
+        const TwoPortMagnitudes m(s);
+        EXPECT_TRUE(same(RollettK(m), RollettK(s)));
+        EXPECT_TRUE(same(Stability(m).k, Stability(s).k));
+        EXPECT_TRUE(same(Stability(m).b1, Stability(s).b1));
+        EXPECT_TRUE(same(MaxStableGain(m), MaxStableGain(s)));
+        EXPECT_TRUE(same(MaxUnilateralGain(m), MaxUnilateralGain(s)));
+        if (m.s12 != 0.0) {  // U's terms need S12
+            EXPECT_TRUE(same(UnilateralGainTerms(s, m).r, UnilateralGainTerms(s).r));
+            EXPECT_TRUE(same(UnilateralGainTerms(s, m).k, RollettK(s)));
+        }
+        EXPECT_TRUE(same(TransducerGainDbOfMagnitude(m.s21), TransducerGainDb(s.s21)));
+        EXPECT_TRUE(same(MismatchGainOfMagnitude(m.s22), MismatchGain(s.s22)));
+    }
+}

@@ -20,51 +20,16 @@ void ChartModel::setPoints(int n) {
     resize();
 }
 
-ChartModel::Subset& ChartModel::subset(int s) {
-    if (s < 0 || s >= subsets_) rterr::raise(rterr::SubscriptRange);
-    return data_[static_cast<std::size_t>(s)];
-}
-
 const ChartModel::Subset& ChartModel::subset(int s) const {
     if (s < 0 || s >= subsets_) rterr::raise(rterr::SubscriptRange);
     return data_[static_cast<std::size_t>(s)];
 }
 
-std::size_t ChartModel::point(int j) const {
-    if (j < 0 || j >= points_) rterr::raise(rterr::SubscriptRange);
-    return static_cast<std::size_t>(j);
-}
-
-ChartModel::Point& ChartModel::written(int s, int j) {
-    Subset& sub = subset(s);
-    const std::size_t at = point(j);
-    if (sub.points.empty()) sub.points.resize(static_cast<std::size_t>(points_));
-    return sub.points[at];
-}
-
 const ChartModel::Point& ChartModel::pointAt(int s, int j) const {
-    static const Point unwritten;
+    static const Point unwritten{};
     const Subset& sub = subset(s);
     const std::size_t at = point(j);
     return sub.points.empty() ? unwritten : sub.points[at];
-}
-
-void ChartModel::setXData(int s, int j, float x) {
-    Point& p = written(s, j);
-    p.x = x;
-    p.written = true;
-}
-
-void ChartModel::setYData(int s, int j, float y) {
-    Point& p = written(s, j);
-    // A label formed from the old value keeps that value.
-    if (p.formed && p.y != y) {
-        Subset& sub = subset(s);
-        sub.labels[j] = Label{std::string(), sub.former, sub.pattern, p.y};
-        p.formed = false;
-    }
-    p.y = y;
-    p.written = true;
 }
 
 void ChartModel::setDataPointLabel(int s, int j, std::string text) {
@@ -74,20 +39,7 @@ void ChartModel::setDataPointLabel(int s, int j, std::string text) {
     sub.labels[j] = Label{std::move(text)};
 }
 
-void ChartModel::setDataPointLabel(int s, int j, LabelFormer former, float y, const char* pattern) {
-    Subset& sub = subset(s);
-    point(j);
-    if (!sub.former) {
-        sub.former = former;
-        sub.pattern = pattern;
-    }
-    // The usual case: the subset's former over the point's own value.
-    if (!sub.points.empty() && sub.former == former && sub.pattern == pattern &&
-        sub.points[static_cast<std::size_t>(j)].y == y) {
-        sub.points[static_cast<std::size_t>(j)].formed = true;
-        sub.labels.erase(j);
-        return;
-    }
+void ChartModel::holdLabel(Subset& sub, int j, LabelFormer former, float y, const char* pattern) {
     if (!sub.points.empty()) sub.points[static_cast<std::size_t>(j)].formed = false;
     sub.labels[j] = Label{std::string(), former, pattern, y};
 }
@@ -116,12 +68,7 @@ bool ChartModel::HasDataPointLabel(int s, int j) const {
     return it != sub.labels.end() && (it->second.former || !it->second.text.empty());
 }
 
-PointKind ChartModel::Kind(int s, int j) const {
-    const Point& p = pointAt(s, j);
-    if (p.x == NullDataValueX) return PointKind::Unwritten;
-    if (NullDataGaps && p.y == NullDataValueY) return PointKind::Null;
-    return PointKind::Value;
-}
+PointKind ChartModel::Kind(int s, int j) const { return kindOf(pointAt(s, j)); }
 
 void ChartModel::setSubsetLabel(int s, std::string text) { subset(s).label = std::move(text); }
 void ChartModel::setSubsetColor(int s, ChartColor c) { subset(s).color = c; }

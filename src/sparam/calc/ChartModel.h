@@ -19,6 +19,7 @@
 // Every indexed access is bounds-checked: a wrong subset, point, slot, row or
 // column raises RuntimeError 9 ("Subscript out of range"), so a display routine
 // that counts wrongly takes its failure path instead of writing past storage.
+#include "core/RuntimeError.h"
 #include "sparam/calc/AnalysisModel.h"
 #include "sparam/calc/ChartPoint.h"
 
@@ -96,6 +97,9 @@ public:
     // when asked to, so the formatting waits until then.
     using LabelFormer = std::string (*)(float y, const char* pattern);
     void setDataPointLabel(int s, int j, LabelFormer former, float y, const char* pattern = nullptr);
+    // setYData, then (with a former) that label over y: a traced point's
+    // value and label in one write.
+    void setYDataLabelled(int s, int j, float y, LabelFormer former, const char* pattern);
     float XData(int s, int j) const;
     float YData(int s, int j) const;
     std::string DataPointLabel(int s, int j) const;
@@ -107,6 +111,10 @@ public:
     // the null y, else Value; only Value points are drawn.
     PointKind Kind(int s, int j) const;
     bool IsNullPoint(int s, int j) const { return Kind(s, j) != PointKind::Value; }
+    // Every point of subset s in order, as f(kind, x, y): the subset checked
+    // once, not at every point.
+    template <class F>
+    void forEachPoint(int s, F&& f) const;
 
     // --- Subsets.
     void setSubsetLabel(int s, std::string text);
@@ -173,11 +181,12 @@ private:
     // A point's label formed from its own value with its subset's former
     // costs no more than the flag; only a label given as text, or formed
     // from another value or former, is held on its own.
+    // Plain data, so that a subset's points are made as one block of zeros.
     struct Point {
-        float x = 0.0f;
-        float y = 0.0f;
-        bool written = false;
-        bool formed = false;  // labelled: the subset's former applied to y
+        float x;
+        float y;
+        bool written;
+        bool formed;  // labelled: the subset's former applied to y
     };
     struct Label {
         std::string text;
@@ -197,6 +206,16 @@ private:
         std::unordered_map<int, Label> labels;  // the labels held on their own
     };
     void resize();
+    // The label of point j held on its own: formed later by former from y.
+    void holdLabel(Subset& sub, int j, LabelFormer former, float y, const char* pattern);
+    // The writes of a checked point j of sub.
+    void writeY(Subset& sub, int j, Point& p, float y);
+    void writeLabel(Subset& sub, int j, LabelFormer former, float y, const char* pattern);
+    PointKind kindOf(const Point& p) const {
+        if (p.x == NullDataValueX) return PointKind::Unwritten;
+        if (NullDataGaps && p.y == NullDataValueY) return PointKind::Null;
+        return PointKind::Value;
+    }
     Point& written(int s, int j);
     const Point& pointAt(int s, int j) const;
     Subset& subset(int s);
@@ -215,5 +234,81 @@ private:
     std::vector<TableCell> table_;
     mutable long long labelsFormed_ = 0;
 };
+
+// The point writes run once per point of every trace: they are inline.
+inline ChartModel::Subset& ChartModel::subset(int s) {
+    if (s < 0 || s >= subsets_) rterr::raise(rterr::SubscriptRange);
+    return data_[static_cast<std::size_t>(s)];
+}
+
+inline std::size_t ChartModel::point(int j) const {
+    if (j < 0 || j >= points_) rterr::raise(rterr::SubscriptRange);
+    return static_cast<std::size_t>(j);
+}
+
+inline ChartModel::Point& ChartModel::written(int s, int j) {
+    Subset& sub = subset(s);
+    const std::size_t at = point(j);
+    if (sub.points.empty()) sub.points.resize(static_cast<std::size_t>(points_));
+    return sub.points[at];
+}
+
+inline void ChartModel::setXData(int s, int j, float x) {
+    Point& p = written(s, j);
+    p.x = x;
+    p.written = true;
+}
+
+inline void ChartModel::writeY(Subset& sub, int j, Point& p, float y) {
+    // A label formed from the old value keeps that value.
+    if (p.formed && p.y != y) {
+        sub.labels[j] = Label{std::string(), sub.former, sub.pattern, p.y};
+        p.formed = false;
+    }
+    p.y = y;
+    p.written = true;
+}
+
+inline void ChartModel::writeLabel(Subset& sub, int j, LabelFormer former, float y, const char* pattern) {
+    if (!sub.former) {
+        sub.former = former;
+        sub.pattern = pattern;
+    }
+    // The usual case: the subset's former over the point's own value.
+    const std::size_t at = static_cast<std::size_t>(j);
+    if (!sub.points.empty() && sub.former == former && sub.pattern == pattern && sub.points[at].y == y) {
+        sub.points[at].formed = true;
+        if (!sub.labels.empty()) sub.labels.erase(j);
+        return;
+    }
+    holdLabel(sub, j, former, y, pattern);
+}
+
+inline void ChartModel::setYData(int s, int j, float y) { writeY(subset(s), j, written(s, j), y); }
+
+inline void ChartModel::setDataPointLabel(int s, int j, LabelFormer former, float y, const char* pattern) {
+    Subset& sub = subset(s);
+    point(j);
+    writeLabel(sub, j, former, y, pattern);
+}
+
+inline void ChartModel::setYDataLabelled(int s, int j, float y, LabelFormer former, const char* pattern) {
+    Point& p = written(s, j);
+    Subset& sub = data_[static_cast<std::size_t>(s)];  // checked by written
+    writeY(sub, j, p, y);
+    if (former) writeLabel(sub, j, former, y, pattern);
+}
+
+template <class F>
+void ChartModel::forEachPoint(int s, F&& f) const {
+    const Subset& sub = subset(s);
+    const Point unwritten{};
+    const bool never = sub.points.empty();  // never written: every point unwritten
+    // One call of f, so that it is compiled into the loop.
+    for (int j = 0; j < points_; ++j) {
+        const Point& p = never ? unwritten : sub.points[static_cast<std::size_t>(j)];
+        f(kindOf(p), p.x, p.y);
+    }
+}
 
 }  // namespace quobix::sparam

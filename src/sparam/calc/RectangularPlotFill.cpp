@@ -70,6 +70,17 @@ void RectangularPlotWriter::setUp(int subsetCount) {
 
 void RectangularPlotWriter::markDataSets() { m_.markSkippedDataSets(); }
 
+SetReader RectangularPlotWriter::twoPortReader(int k) {
+    SetReader set(m_.data(), k, 2, points());
+    std::vector<TwoPortMagnitudes>& found = magnitudes_[static_cast<std::size_t>(k)];
+    if (found.empty()) {
+        found.reserve(static_cast<std::size_t>(set.available()));
+        for (int j = 0; j < set.available(); ++j) found.emplace_back(set.twoPort(j));
+    }
+    set.useMagnitudes(found.data());
+    return set;
+}
+
 // A key position past the table draws thin solid, as its last, unassigned
 // position does: a long selection is no failure.
 int RectangularPlotWriter::lineStyle(int position) const {
@@ -88,12 +99,6 @@ void RectangularPlotWriter::startSubset(const Block& b, int sIdx, int k) {
     c_.setSubsetLineType(sIdx, lineStyle(lineStyleIndex_ + b.lineStyleOffset));
     c_.setSubsetColor(sIdx, opt_.DataSetColors[static_cast<std::size_t>(k)]);
     if (b.rightAxis) c_.addRightAxisSubset(sIdx);
-}
-
-void RectangularPlotWriter::writePoint(int sIdx, int j, int k, const BlockPoint& p, const char* pattern) {
-    c_.setYData(sIdx, j, p.y);
-    if (p.labelled) c_.setDataPointLabel(sIdx, j, PointLabel, p.y, pattern);
-    if (p.note) dataSetNote(k, p.note);
 }
 
 void RectangularPlotWriter::dataSetNote(int k, const char* text) {

@@ -21,23 +21,28 @@ constexpr const char* kStableLine = "Unconditionally stable (u1, u2, K)";
 
 void RectangularPlotWriter::runKey(const std::string& key) {
     if (key == pkey::GMAG)
-        gainBlock("MAG", true, 2, [](const SetReader& set, int j) { return MagPoint(set.twoPort(j)); });
+        gainBlock("MAG", true, 2,
+                  [](const SetReader& set, int j) { return MagPoint(set.twoPort(j), set.magnitudes(j)); });
     if (key == pkey::GMSG)
-        gainBlock("MSG", true, 2, [](const SetReader& set, int j) { return MsgPoint(set.twoPort(j)); });
+        gainBlock("MSG", true, 2,
+                  [](const SetReader& set, int j) { return MsgPoint(set.twoPort(j), set.magnitudes(j)); });
     if (key == pkey::Gt)
-        gainBlock("Gt  [S21]", true, 2, [](const SetReader& set, int j) { return GtPoint(set.at(j, 2, 1)); });
+        gainBlock("Gt  [S21]", true, 2,
+                  [](const SetReader& set, int j) { return GtPointOfMagnitude(set.magnitudes(j).s21); });
     if (key == pkey::Gtu)
-        gainBlock("Gtumax", true, 2, [](const SetReader& set, int j) { return GtumaxPoint(set.twoPort(j)); });
-    if (key == pkey::GU) gainBlock("U", true, 2, [](const SetReader& set, int j) { return UPoint(set.twoPort(j)); });
+        gainBlock("Gtumax", true, 2, [](const SetReader& set, int j) { return GtumaxPoint(set.magnitudes(j)); });
+    if (key == pkey::GU)
+        gainBlock("U", true, 2, [](const SetReader& set, int j) { return UPoint(set.twoPort(j), set.magnitudes(j)); });
     if (key == pkey::Isol)
-        gainBlock("Isol  [S12]", true, 2, [](const SetReader& set, int j) { return GtPoint(set.at(j, 1, 2)); });
+        gainBlock("Isol  [S12]", true, 2,
+                  [](const SetReader& set, int j) { return GtPointOfMagnitude(set.magnitudes(j).s12); });
     if (key == pkey::FGainFlatness) flatnessBlock();
     if (key == pkey::GMMGainIn)
         gainBlock("MM Gain In", false, 1,
                   [](const SetReader& set, int j) { return MismatchGainPoint(set.at(j, 1, 1)); });
     if (key == pkey::GMMGainOut)
         gainBlock("MM Gain Out", false, 2,
-                  [](const SetReader& set, int j) { return MismatchGainPoint(set.at(j, 2, 2)); });
+                  [](const SetReader& set, int j) { return MismatchGainPointOfMagnitude(set.magnitudes(j).s22); });
     if (key == pkey::RLIn) returnLossBlock("RL In", 1);
     if (key == pkey::RLOut) returnLossBlock("RL Out", 2);
     if (key == pkey::VSWRIn) vswrBlock("VSWR In", 1, vswrInPlotted_, vswrOutPlotted_);
@@ -64,7 +69,8 @@ template <class Value>
 void RectangularPlotWriter::gainBlock(const char* label, bool setsGainFlag, int ports, Value value) {
     head(label);
     fill({label, "##0.0"}, [&](int k) {
-        return [&value, set = SetReader(m_.data(), k, ports, points())](int j) { return fromTrace(value(set, j)); };
+        SetReader set = ports == 2 ? twoPortReader(k) : SetReader(m_.data(), k, ports, points());
+        return [&value, set](int j) { return fromTrace(value(set, j)); };
     });
     c_.YAxisLabel = kGainAxis;
     ++legendIndex_;
@@ -102,8 +108,8 @@ void RectangularPlotWriter::flatnessBlock() {
         c_.setSubsetLineType(sIdx, lineStyle(lineStyleIndex_ + (right ? 1 : 0)));
         c_.setSubsetColor(sIdx, opt_.DataSetColors[static_cast<std::size_t>(k)]);
         if (right) c_.addRightAxisSubset(sIdx);
-        const SetReader set(m_.data(), k, 2, n);
-        for (int j = 0; j < n; ++j) gt[static_cast<std::size_t>(j)] = TransducerGainDb(set.at(j, 2, 1));
+        const SetReader set = twoPortReader(k);
+        for (int j = 0; j < n; ++j) gt[static_cast<std::size_t>(j)] = TransducerGainDbOfMagnitude(set.magnitudes(j).s21);
         const FlatnessStats st = GainFlatnessStatsOfGt(gt);
         const bool refValid = ref < n && HasGt(gt[static_cast<std::size_t>(ref)]);
         const double gtRef = refValid ? gt[static_cast<std::size_t>(ref)] : 0.0;
@@ -115,8 +121,7 @@ void RectangularPlotWriter::flatnessBlock() {
                 continue;
             }
             const float y = rt::CSng(refValid ? gtj - gtRef : gtj);
-            c_.setYData(sIdx, j, y);
-            c_.setDataPointLabel(sIdx, j, PointLabel, y, "##0.00");
+            c_.setYDataLabelled(sIdx, j, y, PointLabel, "##0.00");
         }
         std::optional<double> midGt;
         if (mid >= 0 && mid < n && HasGt(gt[static_cast<std::size_t>(mid)])) midGt = gt[static_cast<std::size_t>(mid)];

@@ -9,6 +9,7 @@
 #include "sparam/calc/RectangularTracePoints.h"
 
 #include <algorithm>
+#include <array>
 #include <complex>
 #include <string>
 #include <vector>
@@ -48,6 +49,15 @@ public:
         const Complex* p = data_ + index(j, 1, 1);
         return {{p[0].Re, p[0].Im}, {p[1].Re, p[1].Im}, {p[2].Re, p[2].Im}, {p[3].Re, p[3].Im}};
     }
+    // The points it can read: 0 to available() - 1.
+    int available() const { return available_; }
+    // The magnitudes of point j, from those found for every point it can
+    // read (a reader of ports 2 given them).
+    void useMagnitudes(const TwoPortMagnitudes* all) { magnitudes_ = all; }
+    const TwoPortMagnitudes& magnitudes(int j) const {
+        if (j < 0 || j >= available_) rterr::raise(rterr::SubscriptRange);
+        return magnitudes_[j];
+    }
 
 private:
     std::size_t index(int j, int row, int column) const {
@@ -55,6 +65,7 @@ private:
         return (static_cast<std::size_t>(j) * ports_ + (row - 1)) * ports_ + (column - 1);
     }
     const Complex* data_ = nullptr;
+    const TwoPortMagnitudes* magnitudes_ = nullptr;
     int ports_ = 0;
     int available_ = 0;
 };
@@ -102,6 +113,9 @@ private:
     void horzLine(double value, const char* text);
     void rightAxis(bool sisterPlotted);
 
+    // A reader of data set k's two ports, with the magnitudes of its points
+    // found at the first call for the set.
+    SetReader twoPortReader(int k);
     // value(reader, j): the point's TracePoint; ports as for SetReader.
     template <class Value>
     void gainBlock(const char* label, bool setsGainFlag, int ports, Value value);
@@ -125,11 +139,18 @@ private:
     const RectPlotFrame& frame_;
     ChartModel& c_;
     std::vector<float> freqs_;  // the analysis frequencies, MHz, as the chart stores them
+    // By data set: the magnitudes of its points, which most gain traces read.
+    std::array<std::vector<TwoPortMagnitudes>, MaxDataSets + 1> magnitudes_;
     int subsetIndex_ = 0, legendIndex_ = 0, lineStyleIndex_ = 0, horzLineIndex_ = 0;
     bool gainPlotted_ = false, returnLossPlotted_ = false, vswrInPlotted_ = false, vswrOutPlotted_ = false;
     bool noiseFigurePlotted_ = false, rnNormPlotted_ = false, rnOhmsPlotted_ = false;
     bool phaseLin21Plotted_ = false, phaseLin12Plotted_ = false;
 };
+
+inline void RectangularPlotWriter::writePoint(int sIdx, int j, int k, const BlockPoint& p, const char* pattern) {
+    c_.setYDataLabelled(sIdx, j, p.y, p.labelled ? PointLabel : nullptr, pattern);
+    if (p.note) dataSetNote(k, p.note);
+}
 
 template <class PerSet>
 void RectangularPlotWriter::fill(const Block& b, PerSet&& perSet) {

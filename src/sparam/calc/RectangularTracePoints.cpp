@@ -23,9 +23,11 @@ TracePoint dbPoint(double ratio) {
 
 }  // namespace
 
-TracePoint MagPoint(const SParams& s) {
+TracePoint MagPoint(const SParams& s) { return MagPoint(s, TwoPortMagnitudes(s)); }
+
+TracePoint MagPoint(const SParams& s, const TwoPortMagnitudes& m) {
     if (s.s12 == Cplx{} || s.s21 == Cplx{}) return {};
-    const StabilityFigures f = Stability(s);  // no finite K (beyond the single range) counts as above 1
+    const StabilityFigures f = Stability(m);  // no finite K (beyond the single range) counts as above 1
     const float b1 = rt::CSng(f.b1);          // beyond the single range: Overflow, whatever K is
     if (!((!std::isfinite(f.k) || f.k > 1.0) && b1 > 0.0f)) return {};
     if (!std::isfinite(f.k)) return {NullY, true};  // an infinite K leaves no available gain to plot
@@ -33,26 +35,33 @@ TracePoint MagPoint(const SParams& s) {
     return dbPoint(rt::checked(MaxAvailableGain(s, f)));
 }
 
-TracePoint MsgPoint(const SParams& s) {
+TracePoint MsgPoint(const SParams& s) { return MsgPoint(s, TwoPortMagnitudes(s)); }
+
+TracePoint MsgPoint(const SParams& s, const TwoPortMagnitudes& m) {
     // A unilateral device (S12 = 0) shows its transducer gain |S21|^2.
     if (s.s12 == Cplx{}) {
-        const TracePoint gt = GtPoint(s.s21);
+        const TracePoint gt = GtPointOfMagnitude(m.s21);
         return gt.labelled ? gt : TracePoint{NullY, true};
     }
-    return dbPoint(rt::checked(MaxStableGain(s)));  // a ratio beyond the double range: Overflow
+    return dbPoint(rt::checked(MaxStableGain(m)));  // a ratio beyond the double range: Overflow
 }
 
-TracePoint GtPoint(Cplx s21) {
-    const double db = TransducerGainDb(s21);
+TracePoint GtPoint(Cplx s21) { return GtPointOfMagnitude(Magnitude(s21)); }
+
+TracePoint GtPointOfMagnitude(double magnitude) {
+    const double db = TransducerGainDbOfMagnitude(magnitude);
     if (std::isnan(db) || db == -std::numeric_limits<double>::infinity()) return {};  // no transmission
     return {rt::CSng(db), true};
 }
 
 TracePoint GtumaxPoint(const SParams& s) { return dbPoint(MaxUnilateralGain(s)); }
+TracePoint GtumaxPoint(const TwoPortMagnitudes& m) { return dbPoint(MaxUnilateralGain(m)); }
 
-TracePoint UPoint(const SParams& s) {
+TracePoint UPoint(const SParams& s) { return UPoint(s, TwoPortMagnitudes(s)); }
+
+TracePoint UPoint(const SParams& s, const TwoPortMagnitudes& m) {
     if (s.s12 == Cplx{} || s.s21 == Cplx{}) return {NullY, true};
-    const MasonTerms t = UnilateralGainTerms(s);
+    const MasonTerms t = UnilateralGainTerms(s, m);
     if (!std::isfinite(t.k)) return {NullY, true};  // an infinite K: U goes to 0
     // The trace's arithmetic is checked: r beyond the single range is an
     // Overflow, and r = 0 a division by zero in 1/r.
@@ -62,8 +71,10 @@ TracePoint UPoint(const SParams& s) {
     return dbPoint(rt::CSng(rt::Div(t.r - 2.0 * t.c + rt::Div(1.0, t.r), den)));
 }
 
-TracePoint MismatchGainPoint(Cplx s) {
-    const double g = MismatchGain(s);
+TracePoint MismatchGainPoint(Cplx s) { return MismatchGainPointOfMagnitude(Magnitude(s)); }
+
+TracePoint MismatchGainPointOfMagnitude(double magnitude) {
+    const double g = MismatchGainOfMagnitude(magnitude);
     if (!(g > 0.0)) return {};  // |S| at or above 1: no power reaches the port
     return dbPoint(g);
 }

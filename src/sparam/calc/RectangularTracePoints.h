@@ -64,6 +64,13 @@ TracePoint GtPoint(Cplx s21);  // also the isolation with S12
 TracePoint GtumaxPoint(const SParams& s);
 TracePoint UPoint(const SParams& s);
 TracePoint MismatchGainPoint(Cplx s);  // S11 (in) or S22 (out)
+// The same from the point's magnitudes, already found (TwoPort.h).
+TracePoint MagPoint(const SParams& s, const TwoPortMagnitudes& m);
+TracePoint MsgPoint(const SParams& s, const TwoPortMagnitudes& m);
+TracePoint GtPointOfMagnitude(double magnitude);  // |S21|, or |S12| for the isolation
+TracePoint GtumaxPoint(const TwoPortMagnitudes& m);
+TracePoint UPoint(const SParams& s, const TwoPortMagnitudes& m);
+TracePoint MismatchGainPointOfMagnitude(double magnitude);
 
 // --- Stability traces.
 // K as the stability trace shows it (TwoPort.h RollettK): an infinite K is 20

@@ -51,6 +51,7 @@ struct ReflectionMagnitudes {
 ReflectionMagnitudes reflectionMagnitudes(const SParams& s) {
     return {Magnitude(s.s11), Magnitude(s.s22), Magnitude(Delta(s))};
 }
+ReflectionMagnitudes reflectionMagnitudes(const TwoPortMagnitudes& m) { return {m.s11, m.s22, m.delta}; }
 double kNumerator(const ReflectionMagnitudes& m) { return ((1.0 - sq(m.s11)) - sq(m.s22)) + sq(m.delta); }
 double b1Of(const ReflectionMagnitudes& m) { return ((1.0 + sq(m.s11)) - sq(m.s22)) - sq(m.delta); }
 double kOf(const RollettTerms& t) {
@@ -67,10 +68,27 @@ double RollettK(const SParams& s) { return kOf(RollettKTerms(s)); }
 
 double StabilityB1(const SParams& s) { return b1Of(reflectionMagnitudes(s)); }
 
-StabilityFigures Stability(const SParams& s) {
-    const ReflectionMagnitudes m = reflectionMagnitudes(s);
-    return {kOf({kNumerator(m), Magnitude(s.s12 * s.s21)}), b1Of(m)};
+namespace {
+
+StabilityFigures stabilityOf(const ReflectionMagnitudes& m, double product) {
+    return {kOf({kNumerator(m), product}), b1Of(m)};
 }
+
+}  // namespace
+
+StabilityFigures Stability(const SParams& s) { return stabilityOf(reflectionMagnitudes(s), Magnitude(s.s12 * s.s21)); }
+
+TwoPortMagnitudes::TwoPortMagnitudes(const SParams& s)
+    : s11(Magnitude(s.s11)),
+      s12(Magnitude(s.s12)),
+      s21(Magnitude(s.s21)),
+      s22(Magnitude(s.s22)),
+      delta(Magnitude(Delta(s))),
+      s12s21(Magnitude(s.s12 * s.s21)) {}
+
+double RollettK(const TwoPortMagnitudes& m) { return kOf({kNumerator(reflectionMagnitudes(m)), m.s12s21}); }
+
+StabilityFigures Stability(const TwoPortMagnitudes& m) { return stabilityOf(reflectionMagnitudes(m), m.s12s21); }
 
 namespace {
 
@@ -103,31 +121,44 @@ double MaxAvailableGain(const SParams& s, const StabilityFigures& f) {
 
 double MaxAvailableGain(const SParams& s) { return MaxAvailableGain(s, Stability(s)); }
 
-double MaxStableGain(const SParams& s) {
-    const double m12 = Magnitude(s.s12);
-    const double m21 = Magnitude(s.s21);
+namespace {
+
+double stableGain(double m12, double m21) {
     if (m12 == 0.0) return m21 > 0.0 ? kInf : kNaN;
     return m21 / m12;
 }
 
-double TransducerGainDb(Cplx t) {
-    const double m = Magnitude(t);
-    if (m == 0.0) return -kInf;
-    return 20.0 * std::log10(m);
-}
-
-double MaxUnilateralGain(const SParams& s) {
-    const double numerator = sq(Magnitude(s.s21));
-    const double denominator = (1.0 - sq(Magnitude(s.s22))) * (1.0 - sq(Magnitude(s.s11)));
+double unilateralGain(double m11, double m21, double m22) {
+    const double numerator = sq(m21);
+    const double denominator = (1.0 - sq(m22)) * (1.0 - sq(m11));
     if (denominator == 0.0) return numerator > 0.0 ? kInf : kNaN;
     const double g = numerator / denominator;
     if (!(g > 0.0)) return kNaN;
     return g;
 }
 
-MasonTerms UnilateralGainTerms(const SParams& s) {
-    return {Single(Magnitude(s.s21) / Magnitude(s.s12)),
-            Single(std::cos((AngleDeg(s.s21) - AngleDeg(s.s12)) * (Pi / 180.0))), RollettK(s)};
+}  // namespace
+
+double MaxStableGain(const SParams& s) { return stableGain(Magnitude(s.s12), Magnitude(s.s21)); }
+double MaxStableGain(const TwoPortMagnitudes& m) { return stableGain(m.s12, m.s21); }
+
+double TransducerGainDb(Cplx t) { return TransducerGainDbOfMagnitude(Magnitude(t)); }
+
+double TransducerGainDbOfMagnitude(double magnitude) {
+    if (magnitude == 0.0) return -kInf;
+    return 20.0 * std::log10(magnitude);
+}
+
+double MaxUnilateralGain(const SParams& s) {
+    return unilateralGain(Magnitude(s.s11), Magnitude(s.s21), Magnitude(s.s22));
+}
+double MaxUnilateralGain(const TwoPortMagnitudes& m) { return unilateralGain(m.s11, m.s21, m.s22); }
+
+MasonTerms UnilateralGainTerms(const SParams& s) { return UnilateralGainTerms(s, TwoPortMagnitudes(s)); }
+
+MasonTerms UnilateralGainTerms(const SParams& s, const TwoPortMagnitudes& m) {
+    return {Single(m.s21 / m.s12), Single(std::cos((AngleDeg(s.s21) - AngleDeg(s.s12)) * (Pi / 180.0))),
+            RollettK(m)};
 }
 
 double UnilateralGainU(const SParams& s) {
@@ -150,10 +181,11 @@ double UnilateralGainU(const SParams& s) {
 
 double Isolation(const SParams& s) { return Magnitude(s.s12); }
 
-double MismatchGain(Cplx gamma) {
-    const double m = Magnitude(gamma);
-    if (m > 1.0) return kNaN;
-    return 1.0 - sq(m);
+double MismatchGain(Cplx gamma) { return MismatchGainOfMagnitude(Magnitude(gamma)); }
+
+double MismatchGainOfMagnitude(double magnitude) {
+    if (magnitude > 1.0) return kNaN;
+    return 1.0 - sq(magnitude);
 }
 
 double ReturnLossDb(Cplx gamma) {

@@ -92,6 +92,18 @@ struct StabilityFigures {
 };
 StabilityFigures Stability(const SParams& s);
 
+// The magnitudes most gain and stability figures start from, found once for
+// a point that several figures read. The figures below that take them give
+// the same numbers as from the S-parameters.
+struct TwoPortMagnitudes {
+    explicit TwoPortMagnitudes(const SParams& s);
+    double s11, s12, s21, s22;
+    double delta;   // |Delta|
+    double s12s21;  // |S12 S21|
+};
+double RollettK(const TwoPortMagnitudes& m);
+StabilityFigures Stability(const TwoPortMagnitudes& m);
+
 // Edwards-Sinsky mu (load side) and mu' (source side) [Edwards 1992; Pozar
 // 2012 sec. 12.2]:
 // mu1 = (1 - |S11|^2) / (|S22 - conj(S11) Delta| + |S12 S21|),
@@ -125,11 +137,14 @@ double MaxAvailableGain(const SParams& s, const StabilityFigures& f);
 // limit of MAG at K = 1, quoted for a potentially unstable device (K <= 1).
 // |S12| = 0: +infinity when |S21| > 0, NaN when both are 0.
 double MaxStableGain(const SParams& s);
+double MaxStableGain(const TwoPortMagnitudes& m);
 // Transducer gain between Z0 terminations in dB, 20 log10 |S21| (the power
 // ratio |S21|^2) [Pozar 2012 sec. 12.1; Gonzalez 1997 ch. 2, with Gamma_S =
 // Gamma_L = 0]; of S12 it is the isolation. Any transmission t; -infinity
 // for t = 0.
 double TransducerGainDb(Cplx t);
+// The same of the magnitude |t|.
+double TransducerGainDbOfMagnitude(double magnitude);
 // Maximum unilateral transducer gain (linear),
 // |S21|^2 / ((1 - |S11|^2)(1 - |S22|^2)), both ports conjugate matched with
 // S12 taken as 0 [Gonzalez 1997 ch. 3, unilateral case; Pozar 2012 sec.
@@ -137,6 +152,7 @@ double TransducerGainDb(Cplx t);
 // |S22| exactly 1): +infinity when |S21| > 0, else NaN. A value <= 0 (one
 // port active, the other passive): NaN.
 double MaxUnilateralGain(const SParams& s);
+double MaxUnilateralGain(const TwoPortMagnitudes& m);
 // Mason's U (linear) from the float r, c and K; held in float [Mason 1954;
 // S-parameter form after Gupta 1992]: with k = S21/S12,
 // U = |k - 1|^2 / (2 K |k| - 2 Re k) = (r - 2c + 1/r) / (2 (K - c)),
@@ -153,6 +169,7 @@ struct MasonTerms {
     double k = 0.0;
 };
 MasonTerms UnilateralGainTerms(const SParams& s);
+MasonTerms UnilateralGainTerms(const SParams& s, const TwoPortMagnitudes& m);
 
 // Reverse isolation |S12| (linear, a magnitude) [Pozar 2012 sec. 4.3, the
 // scattering matrix]. Any S12.
@@ -161,6 +178,8 @@ double Isolation(const SParams& s);
 // relative to the available power [Pozar 2012 sec. 2.3]. Valid for
 // |Gamma| <= 1; NaN for |Gamma| > 1.
 double MismatchGain(Cplx gamma);
+// The same of the magnitude |Gamma|.
+double MismatchGainOfMagnitude(double magnitude);
 // Return loss -20 log10|Gamma| in dB [Pozar 2012 sec. 2.3]. Any Gamma != 0
 // (negative for |Gamma| > 1); +infinity for Gamma = 0.
 double ReturnLossDb(Cplx gamma);
