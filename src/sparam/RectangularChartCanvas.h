@@ -1,0 +1,26 @@
+#pragma once
+// The rectangular chart's plot, shared by the files that draw and lay it out.
+#include "sparam/RectangularChartWidget.h"
+
+#include <qcustomplot.h>
+
+namespace quobix::sparam {
+
+// The plot, with the frame drawn over it on screen. The chart lays its texts
+// out between two layout passes before each replot, so it may run them.
+class RectangularChartWidget::Canvas : public QCustomPlot {
+public:
+    explicit Canvas(RectangularChartWidget* chart) : QCustomPlot(chart), chart_(chart) {}
+    using QCustomPlot::updateLayout;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QCustomPlot::paintEvent(event);
+        chart_->paintFrame(*this);
+    }
+
+private:
+    RectangularChartWidget* chart_;
+};
+
+}  // namespace quobix::sparam
