@@ -15,6 +15,12 @@ using test::errorOf;
 namespace {
 // Arguments in the file's order S11, S21, S12, S22.
 SParams tp(Cplx s11, Cplx s21, Cplx s12, Cplx s22) { return {s11, s12, s21, s22}; }
+// The gain points as the chart forms them, from a point's S-parameters and
+// their magnitudes.
+TracePoint MagPoint(const SParams& s) { return sparam::MagPoint(s, TwoPortMagnitudes(s)); }
+TracePoint MsgPoint(const SParams& s) { return sparam::MsgPoint(s, TwoPortMagnitudes(s)); }
+TracePoint UPoint(const SParams& s) { return sparam::UPoint(s, TwoPortMagnitudes(s)); }
+TracePoint GtumaxPoint(const SParams& s) { return sparam::GtumaxPoint(TwoPortMagnitudes(s)); }
 }  // namespace
 
 // S11 = S22 = 0, S21 = 1, S12 = 1e-4: Delta = -1e-4, K = (1 + 1e-8) / 2e-4
@@ -49,7 +55,7 @@ TEST(GainTraces, UnilateralAndZeroTransmission) {
     EXPECT_EQ(MagPoint(uni), (TracePoint{NullY, false}));
     EXPECT_EQ(UPoint(uni), (TracePoint{NullY, true}));
     EXPECT_NEAR(MsgPoint(uni).y, 20.0 * std::log10(4.0), 1e-5);
-    EXPECT_EQ(GtPoint({0, 0}), (TracePoint{NullY, false}));
+    EXPECT_EQ(GtPointOfMagnitude(0.0), (TracePoint{NullY, false}));
     EXPECT_EQ(MsgPoint(tp({0, 0}, {0, 0}, {0.1, 0}, {0, 0})), (TracePoint{NullY, true}));
 }
 

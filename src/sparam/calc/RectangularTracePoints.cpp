@@ -23,8 +23,6 @@ TracePoint dbPoint(double ratio) {
 
 }  // namespace
 
-TracePoint MagPoint(const SParams& s) { return MagPoint(s, TwoPortMagnitudes(s)); }
-
 TracePoint MagPoint(const SParams& s, const TwoPortMagnitudes& m) {
     if (s.s12 == Cplx{} || s.s21 == Cplx{}) return {};
     const StabilityFigures f = Stability(m);  // no finite K (beyond the single range) counts as above 1
@@ -35,8 +33,6 @@ TracePoint MagPoint(const SParams& s, const TwoPortMagnitudes& m) {
     return dbPoint(rt::checked(MaxAvailableGain(s, f)));
 }
 
-TracePoint MsgPoint(const SParams& s) { return MsgPoint(s, TwoPortMagnitudes(s)); }
-
 TracePoint MsgPoint(const SParams& s, const TwoPortMagnitudes& m) {
     // A unilateral device (S12 = 0) shows its transducer gain |S21|^2.
     if (s.s12 == Cplx{}) {
@@ -46,18 +42,13 @@ TracePoint MsgPoint(const SParams& s, const TwoPortMagnitudes& m) {
     return dbPoint(rt::checked(MaxStableGain(m)));  // a ratio beyond the double range: Overflow
 }
 
-TracePoint GtPoint(Cplx s21) { return GtPointOfMagnitude(Magnitude(s21)); }
-
 TracePoint GtPointOfMagnitude(double magnitude) {
     const double db = TransducerGainDbOfMagnitude(magnitude);
     if (std::isnan(db) || db == -std::numeric_limits<double>::infinity()) return {};  // no transmission
     return {rt::CSng(db), true};
 }
 
-TracePoint GtumaxPoint(const SParams& s) { return dbPoint(MaxUnilateralGain(s)); }
 TracePoint GtumaxPoint(const TwoPortMagnitudes& m) { return dbPoint(MaxUnilateralGain(m)); }
-
-TracePoint UPoint(const SParams& s) { return UPoint(s, TwoPortMagnitudes(s)); }
 
 TracePoint UPoint(const SParams& s, const TwoPortMagnitudes& m) {
     if (s.s12 == Cplx{} || s.s21 == Cplx{}) return {NullY, true};

@@ -55,21 +55,15 @@ struct NotedValue {
 
 // --- Gain traces, dB. A gain the point does not have is the null y; the
 // traces differ in whether that point is labelled.
-// MAG with the root sqrt(K^2 - 1) held in single precision, null (unlabelled)
-// unless K > 1 and B1 > 0.
-TracePoint MagPoint(const SParams& s);
-// MSG; with S12 = 0 the transducer gain 20 log10 |S21| instead.
-TracePoint MsgPoint(const SParams& s);
-TracePoint GtPoint(Cplx s21);  // also the isolation with S12
-TracePoint GtumaxPoint(const SParams& s);
-TracePoint UPoint(const SParams& s);
-TracePoint MismatchGainPoint(Cplx s);  // S11 (in) or S22 (out)
-// The same from the point's magnitudes, already found (TwoPort.h).
+// Each from the point's S-parameters and their magnitudes (TwoPort.h).
+// MAG (MaxAvailableGain), null (unlabelled) unless K > 1 and B1 > 0.
 TracePoint MagPoint(const SParams& s, const TwoPortMagnitudes& m);
+// MSG; with S12 = 0 the transducer gain 20 log10 |S21| instead.
 TracePoint MsgPoint(const SParams& s, const TwoPortMagnitudes& m);
 TracePoint GtPointOfMagnitude(double magnitude);  // |S21|, or |S12| for the isolation
 TracePoint GtumaxPoint(const TwoPortMagnitudes& m);
 TracePoint UPoint(const SParams& s, const TwoPortMagnitudes& m);
+TracePoint MismatchGainPoint(Cplx s);  // S11 (in) or S22 (out)
 TracePoint MismatchGainPointOfMagnitude(double magnitude);
 
 // --- Stability traces.
