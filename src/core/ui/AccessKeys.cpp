@@ -3,12 +3,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QRadioButton>
 
 namespace quobix {

@@ -1,9 +1,7 @@
 #include "core/ui/EnterPresses.h"
 #include "core/ui/ProgramRule.h"
 
-#include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 

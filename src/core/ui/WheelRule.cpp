@@ -4,7 +4,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QPointer>
 #include <QWheelEvent>
 
 namespace quobix {
