@@ -6,13 +6,25 @@
 namespace quobix {
 
 namespace {
+
 __attribute__((target("avx"))) void clearUpperHalves() { _mm256_zeroupper(); }
-// Asked once: the instruction exists only where the processor has the registers.
-const bool hasWideRegisters = __builtin_cpu_supports("avx");
+
+// Asked once, at the first settle: the instruction exists only where the
+// processor has the registers. The processor's description is filled in
+// first, since the first settle may come before the runtime's own start-up
+// code has done so.
+bool hasWideRegisters() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx") != 0;
+    }();
+    return has;
+}
+
 }  // namespace
 
 void SettleVectorUnit() {
-    if (hasWideRegisters) clearUpperHalves();
+    if (hasWideRegisters()) clearUpperHalves();
 }
 
 }  // namespace quobix

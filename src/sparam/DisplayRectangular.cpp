@@ -1,5 +1,6 @@
 // The rectangular display routine: PlotRectangular fills the chart model,
 // peRectPlot draws it.
+#include "core/VectorUnit.h"
 #include "core/platform/MessageBox.h"
 #include "sparam/DisplayRoutines.h"
 #include "sparam/RectangularChartWidget.h"
@@ -31,7 +32,8 @@ public:
             frame.WindowBackColor = Rgb(bg.red(), bg.green(), bg.blue());
         }
         ChartModel chart;
-        const std::optional<platform::MessageRequest> failure = PlotRectangular(traceCount, model, frame, chart);
+        const std::optional<platform::MessageRequest> failure =
+            FormNumbers([&] { return PlotRectangular(traceCount, model, frame, chart); });
         // A failure: its box first, then the red lamp with the same text.
         if (failure) platform::MsgBox(failure->text, failure->buttons, failure->icon, failure->title);
         // What was written is shown, also after a failure.

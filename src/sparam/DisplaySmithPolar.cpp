@@ -3,6 +3,7 @@
 // calc/SmithRoutines.h and hands it to its SmithPolarChart. The Smith and
 // circles charts drive the cursor read-out boxes.
 #include "core/RuntimeError.h"
+#include "core/VectorUnit.h"
 #include "core/platform/MessageBox.h"
 #include "sparam/DisplayRoutines.h"
 #include "sparam/SmithPolarChart.h"
@@ -121,9 +122,11 @@ public:
                     refOhms_ = d.refOhms;
                     break;
                 }
-            result = kind_ == DisplayKind::Smith   ? plotSmith(in)
-                     : kind_ == DisplayKind::Polar ? plotPolar(in)
-                                                   : plotSmithCircles(in);
+            result = FormNumbers([&] {
+                return kind_ == DisplayKind::Smith   ? plotSmith(in)
+                       : kind_ == DisplayKind::Polar ? plotPolar(in)
+                                                     : plotSmithCircles(in);
+            });
         } catch (const RuntimeError& e) {
             result.errorText = std::string(prefix()) + std::to_string(e.number) + "  " + e.description;
         }

@@ -64,9 +64,11 @@ QCPRange padded(const QCPRange& r, bool log) {
 
 namespace {
 
-// A trace. The layout's text and font code leaves the vector registers in a
-// state that slows the maths library the painter's line joins use, so each
-// trace settles them before it draws.
+// A trace. The plotting library forms a trace's pixel line (a logarithm for
+// each point on a logarithmic frequency axis) at the start of its draw, after
+// the chart's fills have left the vector unit unsettled (core/VectorUnit.h);
+// the settle stands right before it. The forming is the library's own, inside
+// its draw, so it cannot go through FormNumbers.
 class TraceGraph : public QCPGraph {
 public:
     using QCPGraph::QCPGraph;

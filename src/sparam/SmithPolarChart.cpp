@@ -1,6 +1,7 @@
 #include "sparam/SmithPolarChart.h"
 
 #include "core/MathFunctions.h"
+#include "core/VectorUnit.h"
 #include "sparam/calc/PolarScale.h"
 
 #include <QKeyEvent>
@@ -126,8 +127,9 @@ SmithPolarChart::Frame SmithPolarChart::frameFor(const QSize& size) const {
     return f;
 }
 
-QPointF SmithPolarChart::toPixel(const Frame& f, const QPointF& plane) const {
-    const QRectF v = viewOf(f);
+QPointF SmithPolarChart::toPixel(const Frame& f, const QPointF& plane) const { return toPixel(f, viewOf(f), plane); }
+
+QPointF SmithPolarChart::toPixel(const Frame& f, const QRectF& v, const QPointF& plane) {
     return {f.plot.left() + (plane.x() - v.left()) * f.plot.width() / v.width(),
             f.plot.top() + (v.bottom() - plane.y()) * f.plot.height() / v.height()};
 }
@@ -284,20 +286,28 @@ void SmithPolarChart::drawPolarGrid(QPainter& p, const Frame& f) const {
 const std::vector<std::vector<QPolygonF>>& SmithPolarChart::tracePixels(const Frame& f) const {
     const QRectF view = viewOf(f);
     if (tracesCached_ && tracesPlot_ == f.plot && tracesView_ == view) return cachedTraces_;
-    cachedTraces_.assign(model_.subsets.size(), {});
-    for (std::size_t i = 0; i < model_.subsets.size(); ++i) {
-        std::vector<QPolygonF>& runs = cachedTraces_[i];
-        bool open = false;
-        for (const ChartPoint& pt : model_.subsets[i].points) {
-            if (pt.kind != PointKind::Value) {
-                open = false;  // a gap
-                continue;
+    // Every point of every trace, formed in one go before anything is drawn:
+    // the polar chart's points are angles, one sine and cosine each.
+    cachedTraces_ = FormNumbers([&] {
+        std::vector<std::vector<QPolygonF>> traces(model_.subsets.size());
+        for (std::size_t i = 0; i < model_.subsets.size(); ++i) {
+            std::vector<QPolygonF>& runs = traces[i];
+            const std::vector<ChartPoint>& points = model_.subsets[i].points;
+            // A run: the points between two gaps.
+            for (std::size_t k = 0; k < points.size();) {
+                if (points[k].kind != PointKind::Value) {
+                    ++k;
+                    continue;
+                }
+                std::size_t end = k;
+                while (end < points.size() && points[end].kind == PointKind::Value) ++end;
+                QPointF* out = runs.emplace_back(static_cast<qsizetype>(end - k)).data();
+                for (; k < end; ++k, ++out)
+                    *out = toPixel(f, view, graphToPlane({points[k].x, points[k].y}, points[k].infinite));
             }
-            if (!open) runs.emplace_back();
-            open = true;
-            runs.back().push_back(toPixel(f, graphToPlane({pt.x, pt.y}, pt.infinite)));
         }
-    }
+        return traces;
+    });
     tracesPlot_ = f.plot;
     tracesView_ = view;
     tracesCached_ = true;

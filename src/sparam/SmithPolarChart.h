@@ -118,6 +118,7 @@ private:
     const std::vector<std::vector<QPolygonF>>& tracePixels(const Frame& f) const;
     void drawLegend(QPainter& p, const Frame& f) const;
     QPointF toPixel(const Frame& f, const QPointF& plane) const;
+    static QPointF toPixel(const Frame& f, const QRectF& view, const QPointF& plane);  // view: viewOf(f)
     QPointF fromPixel(const Frame& f, const QPointF& pixel) const;
     QPointF graphToPlane(const QPointF& graph, bool infinite = false) const;
     QPointF planeToGraph(const QPointF& plane) const;

@@ -137,7 +137,6 @@ void frmSparam::runDisplay(const DisplayRun& run) {
         // A failed interpolation has shown its box: no display shows values,
         // neither of the failed run nor of an earlier one, and the red lamp
         // names the failure, at every Calculate until one succeeds.
-        SettleVectorUnit();
         const std::optional<std::string> failure = model_.dataChanged() ? interpolate() : std::nullopt;
         if (failure) {
             for (int k = 0; k < DisplayKindCount; ++k) displays_[static_cast<DisplayKind>(k)].emptyArea(model_);
@@ -146,7 +145,6 @@ void frmSparam::runDisplay(const DisplayRun& run) {
             showStripes();
             if (run.lateRefusal) return refuse(*run.lateRefusal);
             int traceCount = run.traceCount;
-            SettleVectorUnit();
             reported = displays_[static_cast<DisplayKind>(run.tree)].run(model_, traceCount);
             // The circles display left the data on its one frequency.
             if (run.needsInterpolationAfter) model_.setDataChanged(true);
@@ -158,7 +156,7 @@ void frmSparam::runDisplay(const DisplayRun& run) {
 std::optional<std::string> frmSparam::interpolate() {
     const FrequencyBoxes boxes{frequencyMode(), visibleTree() == TreeSmithCircles, txtStart_->text().toStdString(),
                                txtStop_->text().toStdString(), txtStep_->text().toStdString()};
-    const InterpolationOutcome outcome = InterpolateDataSets(model_.data(), boxes);
+    const InterpolationOutcome outcome = FormNumbers([&] { return InterpolateDataSets(model_.data(), boxes); });
     if (outcome.box) showBox(*outcome.box);
     if (outcome.completed) return std::nullopt;
     return outcome.failure;

@@ -44,8 +44,9 @@ void frmVizezOzuz::CalcCascade() {
     const CascadeInputs& in = std::get<CascadeInputs>(checked);
 
     for (int p = 1; p <= 3; ++p) emptyStatusPanel(p);
-    SettleVectorUnit();
-    const CascadeRun run = RunCascade(in, {IP3AtOutput_, settings_->colourLevel}, lastFigures_);
+    const CascadeRun run = FormNumbers([&] {
+        return RunCascade(in, {IP3AtOutput_, settings_->colourLevel}, lastFigures_);
+    });
     lastFigures_ = run.chain;
     writeStageResults(run.chain, in, n);
     writeSystemResults(run.chain.results);
