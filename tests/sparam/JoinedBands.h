@@ -88,7 +88,7 @@ inline JoinedFile MakeJoinedFile(const std::vector<double>& networkGhz, const st
 // either end; one frequency given twice.
 inline const std::vector<std::vector<double>>& JoinedTables() {
     static const std::vector<std::vector<double>> tables = {
-        {1, 2, 3},       {1, 1, 2, 3},    {1, 2, 2, 3}, {1, 2, 3, 3}, {1, 1, 2, 3, 3},
+        {1, 2, 3},          {1, 1, 2, 3},    {1, 2, 2, 3}, {1, 2, 3, 3}, {1, 1, 2, 3, 3},
         {1, 1, 2, 2, 3, 3}, {1, 2, 2, 2, 3}, {1, 3, 3},    {1, 1, 3},    {2, 2},
     };
     return tables;

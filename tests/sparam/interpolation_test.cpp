@@ -262,10 +262,11 @@ TEST_F(InterpolationTest, ARepeatedNoiseFrequencyUsesTheLaterPointWhateverTheSte
             ASSERT_TRUE(shown(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, l[0], l[1], l[2]})))
                 << label;
             ASSERT_EQ(platform_.messages.count(), firstRun ? 1 : 0) << label;
-            if (firstRun)
+            if (firstRun) {
                 EXPECT_EQ(platform_.messages.last().text, "The file repeats the frequency " +
                                                               std::to_string(int(c.repeatedMhz)) +
                                                               " MHz; the later point is used there.");
+            }
             for (int f = 0; f <= data_.LastFreqIndex; ++f) {  // the spare slot at 0 MHz too
                 const double mhz = data_.AnalysisFreqs(f);
                 const float nf = data_.NoiseData(1).NFmin(f);
@@ -325,7 +326,9 @@ TEST_F(InterpolationTest, ANoiseBlockOfOneRepeatedFrequencyGivesItsLaterPointEve
         if (firstRun) platform_.messages.expect();
         EXPECT_TRUE(shown(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, start, start, "1"})));
         ASSERT_EQ(platform_.messages.count(), firstRun ? 1 : 0);
-        if (firstRun) EXPECT_EQ(platform_.messages.last().icon, platform::MsgIcon::Information);
+        if (firstRun) {
+            EXPECT_EQ(platform_.messages.last().icon, platform::MsgIcon::Information);
+        }
         for (int f = 0; f <= 2; ++f) {
             EXPECT_EQ(data_.NoiseData(1).NFmin(f), 2.0f) << start;
             EXPECT_EQ(data_.NoiseData(1).Rn(f), 0.4f) << start;

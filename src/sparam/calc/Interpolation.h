@@ -28,9 +28,10 @@
 // to the upper one's earlier point; beyond the ends the S-parameters follow
 // the line through the values at the two outermost frequencies (the noise
 // parameters hold the value at the end). The first run without a failure
-// after a file's load says so once, as information. A data set whose number format is none of RI, MA, DB ends the
-// run with "Undeterminate error in S data". A run reports at most one box,
-// which it returns for the window to show.
+// after a file's load says so once, as information. A data set whose number
+// format is none of RI, MA, DB ends the run with "Undeterminate error in S
+// data". A run reports at most one box, which it returns for the window to
+// show.
 #include "core/platform/MessageBox.h"
 #include "sparam/calc/AnalysisFrequencies.h"
 #include "sparam/calc/CheckedArray.h"

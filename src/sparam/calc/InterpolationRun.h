@@ -71,7 +71,8 @@ private:
     // frequencies.
     Segment segment(const CheckedArray<double>& table, int n, bool joined, double x);
     // The value at x on the segment (x1, y1)-(x2, y2), extrapolated beyond
-    // it. A zero-width segment (one point) gives y2. A result beyond single precision gives 0, reported once (SP10).
+    // it. A zero-width segment (one point) gives y2. A result beyond single
+    // precision gives 0, reported once (SP10).
     float along(double x1, float y1, double x2, float y2, double x);
     // The steps that record this slot's failures.
     StepRunner& steps() { return unshown_ ? unshownSteps_ : steps_; }
