@@ -6,6 +6,7 @@
 // polar pair (m, theta) turned into (m cos theta, m sin theta); worked
 // examples stand beside the cases. Tol (1e-5) covers the single-precision
 // rounding of values of order 1 (2^-24, about 6e-8, relative) many times over.
+#include "JoinedBands.h"
 #include "TestPlatform.h"
 #include "sparam/calc/Interpolation.h"
 #include "sparam/calc/SnpFile.h"
@@ -232,9 +233,10 @@ TEST_F(InterpolationTest, FrequenciesOneKilohertzApartNearTenGigahertzStayDistin
 TEST_F(InterpolationTest, ARepeatedNoiseFrequencyUsesTheLaterPointWhateverTheStep) {
     // Two noise bands joined at 2 GHz (NFmin 0.7 then 0.72), and tables that
     // repeat their first or their last noise frequency instead. Whatever the
-    // list, the run completes with the note, the later point is the value at
-    // the repeated frequency and the values between points are the straight
-    // lines: at 2.25 GHz NFmin = 0.72 + 0.25 x (0.8 - 0.72)/0.5 = 0.76.
+    // list, the run completes (the first one after the load with the note),
+    // the later point is the value at the repeated frequency and the values
+    // between points are the straight lines: at 2.25 GHz
+    // NFmin = 0.72 + 0.25 x (0.8 - 0.72)/0.5 = 0.76.
     const std::string net = "# GHZ S MA R 50\n1 0.6 -70 4 135 0.05 45 0.5 -38\n3 0.6 -90 4 105 0.05 55 0.5 -54\n";
     const std::string band = "1 0.5 0.6 40 0.3\n1.5 0.6 0.55 50 0.28\n2 0.7 0.5 60 0.25\n";
     const std::string upper = "2.5 0.8 0.45 70 0.22\n3 0.9 0.4 80 0.2\n";
@@ -254,14 +256,17 @@ TEST_F(InterpolationTest, ARepeatedNoiseFrequencyUsesTheLaterPointWhateverTheSte
         load(1, net + c.noise, "joined.s2p");
         for (const auto& l : lists) {
             const std::string label = c.noise + " at " + l[0] + ":" + l[2] + ":" + l[1];
+            const bool firstRun = &l == &lists[0];
             platform_.messages.clear();
-            platform_.messages.expect();
+            if (firstRun) platform_.messages.expect();
             ASSERT_TRUE(shown(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, l[0], l[1], l[2]})))
                 << label;
-            ASSERT_EQ(platform_.messages.count(), 1) << label;
-            EXPECT_EQ(platform_.messages.last().text, "The file repeats the frequency " +
-                                                          std::to_string(int(c.repeatedMhz)) +
-                                                          " MHz; the later point is used there.");
+            ASSERT_EQ(platform_.messages.count(), firstRun ? 1 : 0) << label;
+            if (firstRun) {
+                EXPECT_EQ(platform_.messages.last().text, "The file repeats the frequency " +
+                                                              std::to_string(int(c.repeatedMhz)) +
+                                                              " MHz; the later point is used there.");
+            }
             for (int f = 0; f <= data_.LastFreqIndex; ++f) {  // the spare slot at 0 MHz too
                 const double mhz = data_.AnalysisFreqs(f);
                 const float nf = data_.NoiseData(1).NFmin(f);
@@ -278,17 +283,52 @@ TEST_F(InterpolationTest, ARepeatedNoiseFrequencyUsesTheLaterPointWhateverTheSte
     }
 }
 
+TEST_F(InterpolationTest, JoinedBandsReadAsEachBandSaysInBothBlocksAtEveryStep) {
+    // Each table of JoinedTables in both blocks of one file, over lists that
+    // run beyond both ends in coarse and fine steps, start between or on file
+    // frequencies, or hold one frequency; every slot, the spare one too, is
+    // compared with the plain reading of the table.
+    const char* lists[][3] = {{"500", "4000", "20"},  {"500", "4000", "500"}, {"250", "3750", "250"},
+                              {"1000", "3000", "1"},  {"2000", "2000", "1"},  {"3000", "3000", "1"},
+                              {"600", "600", "1"},    {"3700", "3700", "1"}};
+    for (const std::vector<double>& table : test::JoinedTables()) {
+        const test::JoinedFile file = test::MakeJoinedFile(table, table, "RI");
+        load(1, file.text, "joined.s2p");
+        ASSERT_EQ(data_.DataSets(1).LastNoiseIndex + 1, static_cast<int>(table.size())) << file.text;
+        platform_.messages.allowAny();
+        for (const auto& l : lists) {
+            ASSERT_TRUE(shown(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, l[0], l[1], l[2]})))
+                << file.text;
+            for (int f = 0; f <= data_.LastFreqIndex; ++f) {
+                const double mhz = data_.AnalysisFreqs(f);
+                const std::string label = file.text + "at " + std::to_string(mhz) + " MHz, list step " + l[2];
+                auto near = [&](double got, const std::vector<test::BandPoint>& t, bool extrapolate) {
+                    const double want = test::BandValue(t, mhz, extrapolate);
+                    EXPECT_NEAR(got, want, Tol * (1 + std::abs(want))) << label;
+                };
+                near(data_.SData(1)(f, 2, 1).Re, file.s21First, true);
+                near(data_.SData(1)(f, 2, 1).Im, file.s21Second, true);
+                near(data_.NoiseData(1).NFmin(f), file.nfMin, false);
+                near(data_.NoiseData(1).Rn(f), file.rn, false);
+            }
+        }
+    }
+}
+
 TEST_F(InterpolationTest, ANoiseBlockOfOneRepeatedFrequencyGivesItsLaterPointEverywhere) {
     // Two noise points at one frequency; the single-frequency list has three
     // slots there, so twelve interpolations meet the zero-width interval:
     // none divides, none fails, each gives the later point.
     load(1, "# GHZ S MA R 50\n1 0 0 0 0 0 0 0 0\n9 0 0 0 0 0 0 0 0\n3 1.0 0.5 10 0.2\n3 2.0 0.6 20 0.4\n", "lna.s2p");
     for (const char* start : {"3000", "1000"}) {  // at the frequency, and held below it
+        const bool firstRun = std::string(start) == "3000";  // the note comes once after the load
         platform_.messages.clear();
-        platform_.messages.expect();
+        if (firstRun) platform_.messages.expect();
         EXPECT_TRUE(shown(InterpolateDataSets(data_, {FrequencyMode::StartStop, false, start, start, "1"})));
-        ASSERT_EQ(platform_.messages.count(), 1);
-        EXPECT_EQ(platform_.messages.last().icon, platform::MsgIcon::Information);
+        ASSERT_EQ(platform_.messages.count(), firstRun ? 1 : 0);
+        if (firstRun) {
+            EXPECT_EQ(platform_.messages.last().icon, platform::MsgIcon::Information);
+        }
         for (int f = 0; f <= 2; ++f) {
             EXPECT_EQ(data_.NoiseData(1).NFmin(f), 2.0f) << start;
             EXPECT_EQ(data_.NoiseData(1).Rn(f), 0.4f) << start;
@@ -362,9 +402,16 @@ TEST_F(InterpolationTest, ARepeatedFrequencyIsToldOnceAsInformationAndTheLaterPo
         EXPECT_NEAR(data_.SData(1)(f, 2, 1).Re, s21[f], Tol) << f;
     }
     EXPECT_FALSE(data_.DataChanged);
-    // Another run over the same data tells it again, once.
+    // Another run over the same file says nothing more; the file loaded
+    // again is told of once more.
     data_.DataChanged = true;
+    run(1000, 2000, 500);
+    EXPECT_EQ(platform_.messages.count(), 1);
+    load(1,
+         "# MHZ S RI R 50\n1000 0.1 0 1 0 0 0 0 0\n1500 0.3 0 2 0 0 0 0 0\n"
+         "1500 0.5 0 4 0 0 0 0 0\n2000 0.7 0 6 0 0 0 0 0\n",
+         "joined.s2p");
     platform_.messages.expect();
-    run(1000, 2000, 250);
+    run(1000, 2000, 500);
     EXPECT_EQ(platform_.messages.count(), 2);
 }

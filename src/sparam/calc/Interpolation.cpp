@@ -88,11 +88,15 @@ InterpolationOutcome failed(platform::MessageRequest report) {
 
 }  // namespace
 
+std::optional<double> FirstRepeat(const CheckedArray<double>& table, int n) {
+    for (int p = 1; p <= n; ++p)
+        if (table(p) == table(p - 1)) return table(p);
+    return std::nullopt;
+}
+
 std::optional<double> RepeatedFrequency(const SnpDataSet& ds) {
-    for (int p = 1; p <= ds.LastSIndex; ++p)
-        if (ds.SFreqs(p) == ds.SFreqs(p - 1)) return ds.SFreqs(p);
-    for (int p = 1; ds.HasNoise && p <= ds.LastNoiseIndex; ++p)
-        if (ds.NoiseFreqs(p) == ds.NoiseFreqs(p - 1)) return ds.NoiseFreqs(p);
+    if (std::optional<double> f = FirstRepeat(ds.SFreqs, ds.LastSIndex)) return f;
+    if (ds.HasNoise) return FirstRepeat(ds.NoiseFreqs, ds.LastNoiseIndex);
     return std::nullopt;
 }
 
@@ -103,7 +107,10 @@ platform::MessageRequest RepeatedFrequencyNote(double mhz) {
 
 InterpolationOutcome InterpolateDataSets(SparamData& data, const FrequencyBoxes& boxes) {
     InterpolationRun run(data);
-    std::optional<double> repeated;  // the first repeated frequency of the run, told once
+    // The first repeated frequency of a file not yet told of since its load,
+    // and its data set.
+    std::optional<double> repeated;
+    int repeatedIn = 0;
     try {
         if (std::optional<AnalysisList> list = BuildAnalysisFreqs(ReadFrequencyBoxes(boxes))) {
             data.AnalysisFreqs = std::move(list->Freqs);
@@ -120,7 +127,7 @@ InterpolationOutcome InterpolateDataSets(SparamData& data, const FrequencyBoxes&
                 data.NoiseData(k).Rn.Resize(data.LastFreqIndex);
                 data.GammaOptData(k).Resize(data.LastFreqIndex);
             }
-            if (!repeated) repeated = RepeatedFrequency(ds);
+            if (!repeated && !ds.RepeatTold && (repeated = RepeatedFrequency(ds))) repeatedIn = k;
             run.SParameterStep(k);
             if (ds.HasNoise) run.NoiseStep(k);
         }
@@ -135,7 +142,10 @@ InterpolationOutcome InterpolateDataSets(SparamData& data, const FrequencyBoxes&
     // next Calculate tries again.
     if (std::optional<platform::MessageRequest> report = run.Report()) return failed(std::move(*report));
     data.DataChanged = false;
-    if (repeated) return {true, RepeatedFrequencyNote(*repeated), {}};
+    if (repeated) {
+        data.DataSets(repeatedIn).RepeatTold = true;
+        return {true, RepeatedFrequencyNote(*repeated), {}};
+    }
     return {true, std::nullopt, {}};
 }
 
@@ -143,7 +153,46 @@ void InterpolationRun::bracket(const CheckedArray<double>& table, int n, double 
     steps()(BracketStep, [&] { BracketValueX(table, n, x, jlo_); });
     if (jlo_ == n) jlo_ = n - 1;
     if (jlo_ == -1) jlo_ = 0;
-    while (jlo_ >= 0 && jlo_ + 2 <= n && x == table(jlo_ + 1) && table(jlo_ + 2) == x) ++jlo_;
+}
+
+namespace {
+
+// The last and the first point of table(0..n) at the frequency of point p.
+int lastAt(const CheckedArray<double>& table, int n, int p) {
+    while (p < n && table(p + 1) == table(p)) ++p;
+    return p;
+}
+int firstAt(const CheckedArray<double>& table, int p) {
+    while (p > 0 && table(p - 1) == table(p)) --p;
+    return p;
+}
+
+}  // namespace
+
+Segment InterpolationRun::segment(const CheckedArray<double>& table, int n, bool joined, double x) {
+    if (!joined) {
+        bracket(table, n, x);
+        return {jlo_, n == 0 ? jlo_ : jlo_ + 1};
+    }
+    if (x < table(0)) {
+        const int lo = lastAt(table, n, 0);
+        return {lo, lo < n ? lastAt(table, n, lo + 1) : lo};
+    }
+    if (x > table(n)) {
+        const int top = firstAt(table, n);
+        return {top > 0 ? top - 1 : n, n};
+    }
+    bracket(table, n, x);
+    // Entries 1..n all at one frequency: the search cannot tell which way
+    // such a table runs, and only the first segment lies below that frequency.
+    if (!(table(n) > table(1))) jlo_ = 0;
+    const int lo = jlo_, hi = jlo_ + 1;
+    const int at = x == table(lo) ? lo : x == table(hi) ? hi : -1;
+    if (at >= 0 && (firstAt(table, at) != at || lastAt(table, n, at) != at)) {
+        const int later = lastAt(table, n, at);
+        return {later, later};
+    }
+    return {lo, hi};
 }
 
 float InterpolationRun::along(double x1, float y1, double x2, float y2, double x) {

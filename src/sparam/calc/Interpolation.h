@@ -22,11 +22,16 @@
 // values to show. Only the frequencies a display shows can fail a run: the
 // list's last, spare slot is interpolated but its failures are not reported.
 // A network or noise block that repeats a frequency (two bands joined) is no
-// failure: the later of the two points is the value there, whatever the
-// analysis frequencies, and a run without a failure says so once, as
-// information. A data set whose number format is none of RI, MA, DB ends the
-// run with "Undeterminate error in S data". A run reports at most one box,
-// which it returns for the window to show.
+// failure: each band reads as it says. At a frequency of the block the value
+// is the one given there (the later of the two points at the repeat); between
+// two neighbouring frequencies the line runs from the lower one's later point
+// to the upper one's earlier point; beyond the ends the S-parameters follow
+// the line through the values at the two outermost frequencies (the noise
+// parameters hold the value at the end). The first run without a failure
+// after a file's load says so once, as information. A data set whose number
+// format is none of RI, MA, DB ends the run with "Undeterminate error in S
+// data". A run reports at most one box, which it returns for the window to
+// show.
 #include "core/platform/MessageBox.h"
 #include "sparam/calc/AnalysisFrequencies.h"
 #include "sparam/calc/CheckedArray.h"
@@ -67,7 +72,7 @@ struct InterpolationOutcome {
 };
 
 // The first frequency of the data set's network block, then of its noise
-// block, that equals the one before it.
+// block, that equals the one before it. Told once per load (RepeatTold).
 std::optional<double> RepeatedFrequency(const SnpDataSet& ds);
 // "The file repeats the frequency <f> MHz; ..." as an information box.
 platform::MessageRequest RepeatedFrequencyNote(double mhz);

@@ -28,6 +28,15 @@ inline constexpr const char* UndeterminateSData = "Undeterminate error in S data
 // The number formats a loaded data set can hold.
 inline bool KnownFormat(const std::string& format) { return format == "RI" || format == "MA" || format == "DB"; }
 
+// The points whose line gives an interpolated value.
+struct Segment {
+    int lo = 0;
+    int hi = 0;
+};
+
+// The first frequency of table(0..n) that equals the one before it.
+std::optional<double> FirstRepeat(const CheckedArray<double>& table, int n);
+
 class InterpolationRun {
 public:
     explicit InterpolationRun(SparamData& data) : d_(data) {}
@@ -48,14 +57,22 @@ private:
     // Frequency slot f of the list is the next to be interpolated.
     void enterSlot(int f) { unshown_ = f == d_.LastFreqIndex; }
     // BracketValueX from the previous result, then Jlo corrected into 0..n-1
-    // (n > 0) and, where x falls on a frequency the table repeats, moved to
-    // the later of its points, so that the segment found does not depend on
-    // where the search started. A failure is reported (SP09) and Jlo stays as
-    // the search left it.
+    // (n > 0). A failure is reported (SP09) and Jlo stays as the search left
+    // it.
     void bracket(const CheckedArray<double>& table, int n, double x);
+    // The two points of table(0..n) whose straight line gives the value at x
+    // (lo == hi: that point itself; n = 0 gives point 0). An ordinary table
+    // takes the segment the search finds, extrapolated beyond the ends. A
+    // joined table (one that repeats a frequency) reads as each band says:
+    // at one of its frequencies the value shown there (the later point at a
+    // repeat); strictly between two neighbouring frequencies the line from
+    // the lower one's later point to the upper one's earlier point; beyond
+    // either end the line through the values shown at the two outermost
+    // frequencies.
+    Segment segment(const CheckedArray<double>& table, int n, bool joined, double x);
     // The value at x on the segment (x1, y1)-(x2, y2), extrapolated beyond
-    // it. A zero-width segment (a repeated frequency) gives y2, the later
-    // point. A result beyond single precision gives 0, reported once (SP10).
+    // it. A zero-width segment (one point) gives y2. A result beyond single
+    // precision gives 0, reported once (SP10).
     float along(double x1, float y1, double x2, float y2, double x);
     // The steps that record this slot's failures.
     StepRunner& steps() { return unshown_ ? unshownSteps_ : steps_; }

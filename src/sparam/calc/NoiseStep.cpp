@@ -3,7 +3,8 @@
 // angle in degrees in every number format (the noise block is not affected by
 // the option line's format) and its angle runs along the shorter arc. Outside
 // the noise block's frequencies the end values are held, not extrapolated.
-// Where the block repeats a frequency, the later point is the value there.
+// Where the block repeats a frequency, the later point is the value there and
+// each band's line runs up to its own point.
 #include "core/Complex.h"
 #include "core/RuntimeError.h"
 #include "sparam/calc/InterpolationRun.h"
@@ -38,6 +39,7 @@ void InterpolationRun::NoiseStep(int k) {
     // point where the block repeats that frequency.
     int first = 0;
     while (first < n && nf(first + 1) == nf(0)) ++first;
+    const bool joined = FirstRepeat(nf, n).has_value();
 
     const int last = d_.LastFreqIndex;
     for (int j = 0; j <= last; ++j) {
@@ -57,21 +59,21 @@ void InterpolationRun::NoiseStep(int k) {
             take(n);
             continue;
         }
-        bracket(nf, n, x);
+        const Segment s = segment(nf, n, joined, x);
         if (n == 0) {
-            take(jlo_);
+            take(s.lo);
             continue;
         }
-        const double x1 = nf(jlo_);
-        const double x2 = nf(jlo_ + 1);
+        const double x1 = nf(s.lo);
+        const double x2 = nf(s.hi);
         auto at = [&](double y1, double y2) { return along(x1, rt::CSng(y1), x2, rt::CSng(y2), x); };
-        const Complex& g1 = raw.GammaOpt(jlo_);
-        const Complex& g2 = raw.GammaOpt(jlo_ + 1);
+        const Complex& g1 = raw.GammaOpt(s.lo);
+        const Complex& g2 = raw.GammaOpt(s.hi);
         PolarDeg w;
         w.Mag = at(g1.Re, g2.Re);
         w.AngleDeg = ShorterArcAngle(principalDegrees(g1.Im), principalDegrees(g2.Im), at);
-        out.NFmin(j) = at(raw.NFmin(jlo_), raw.NFmin(jlo_ + 1));
-        out.Rn(j) = at(raw.Rn(jlo_), raw.Rn(jlo_ + 1));
+        out.NFmin(j) = at(raw.NFmin(s.lo), raw.NFmin(s.hi));
+        out.Rn(j) = at(raw.Rn(s.lo), raw.Rn(s.hi));
         gammaOpt(j) = CPolarDegToRect(w);
     }
 }

@@ -27,13 +27,15 @@ void InterpolationRun::SParameterStep(int k) {
     const bool ri = ds.Format == "RI";
     const bool db = ds.Format == "DB";
 
+    const bool joined = FirstRepeat(ds.SFreqs, n).has_value();
+
     const int last = d_.LastFreqIndex;
     for (int f = 0; f <= last; ++f) {
         enterSlot(f);
         const double x = d_.AnalysisFreqs(f);
         for (int i = 1; i <= ds.NumPorts; ++i) {
             for (int j = 1; j <= ds.NumPorts; ++j) {
-                bracket(ds.SFreqs, n, x);
+                const Segment s = segment(ds.SFreqs, n, joined, x);
 
                 if (n == 0) {  // one data point: every frequency gets it
                     const Complex& p = raw(0, i, j);
@@ -47,10 +49,10 @@ void InterpolationRun::SParameterStep(int k) {
                     continue;
                 }
 
-                const double x1 = ds.SFreqs(jlo_);
-                const double x2 = ds.SFreqs(jlo_ + 1);
-                const Complex& p1 = raw(jlo_, i, j);
-                const Complex& p2 = raw(jlo_ + 1, i, j);
+                const double x1 = ds.SFreqs(s.lo);
+                const double x2 = ds.SFreqs(s.hi);
+                const Complex& p1 = raw(s.lo, i, j);
+                const Complex& p2 = raw(s.hi, i, j);
                 auto at = [&](double y1, double y2) { return along(x1, rt::CSng(y1), x2, rt::CSng(y2), x); };
                 if (ri) {
                     out(f, i, j) = Complex{at(p1.Re, p2.Re), at(p1.Im, p2.Im)};

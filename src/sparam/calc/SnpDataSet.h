@@ -45,6 +45,7 @@ struct SnpDataSet {
     std::string ParamType;       // "S"
     int NumPorts = 0;            // 1 or 2
     float RefImpedance = 0.0f;   // ohms
+    bool RepeatTold = false;     // the note on a repeated frequency was shown since the load
 };
 
 struct SparamData {

@@ -99,6 +99,7 @@ void StoreDataSet(SparamData& data, int k, TouchstoneData&& t, const std::string
     r.ParamType = std::move(t.ParamType);
     r.NumPorts = t.NumPorts;
     r.RefImpedance = t.RefImpedance;
+    r.RepeatTold = false;
     data.RawSData(k) = std::move(t.RawS);
     data.RawNoiseData(k) = std::move(t.RawNoise);
     data.DataChanged = true;
