@@ -187,8 +187,8 @@ void frmSparam::dropShownSet(int k) {
     bool dropped = false;
     for (std::size_t kind = 0; kind < shownSets_.size(); ++kind) {
         auto& shown = shownSets_[kind];
-        const bool showsIt = k == 0 ? std::find(shown.begin(), shown.end(), true) != shown.end()
-                                    : shown[static_cast<std::size_t>(k)];
+        const bool showsIt =
+            k == 0 ? std::find(shown.begin(), shown.end(), true) != shown.end() : shown[static_cast<std::size_t>(k)];
         if (!showsIt) continue;
         displays_[static_cast<DisplayKind>(kind)].emptyArea(model_);
         shown = {};
@@ -197,7 +197,7 @@ void frmSparam::dropShownSet(int k) {
     if (dropped) emptyLamp();
 }
 
-// The three panels as the window opens: no verdict.
+// No verdict in any panel: no display is left for the lamp to speak of.
 void frmSparam::emptyLamp() { showVerdicts({Verdict::empty(1), Verdict::empty(2), Verdict::empty(3)}); }
 
 }  // namespace quobix::sparam

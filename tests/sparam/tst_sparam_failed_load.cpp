@@ -11,12 +11,12 @@
 #include "sparam/TabularGrid.h"
 #include "sparam/calc/ParameterKeyNames.h"
 
+#include <qcustomplot.h>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <qcustomplot.h>
 
 using namespace quobix;
 using namespace quobix::sparam;
@@ -26,15 +26,17 @@ using quobix::test::MsgResult;
 namespace {
 
 // |S21| = 4 at every point: Gt 12.04 dB.
-const QByteArray kAmplifier = "# MHz S MA R 50\n"
-                              "500 0.5 -25.0 4 155.0 0.05 12.5 0.4 -20.0\n"
-                              "1000 0.5 -50.0 4 130.0 0.05 25.0 0.4 -40.0\n"
-                              "2000 0.5 -100.0 4 80.0 0.05 50.0 0.4 -80.0\n"
-                              "4000 0.5 -200.0 4 -20.0 0.05 100.0 0.4 -160.0\n";
+const QByteArray kAmplifier =
+    "# MHz S MA R 50\n"
+    "500 0.5 -25.0 4 155.0 0.05 12.5 0.4 -20.0\n"
+    "1000 0.5 -50.0 4 130.0 0.05 25.0 0.4 -40.0\n"
+    "2000 0.5 -100.0 4 80.0 0.05 50.0 0.4 -80.0\n"
+    "4000 0.5 -200.0 4 -20.0 0.05 100.0 0.4 -160.0\n";
 // Values beyond single precision between two points: refused at line 1.
-const QByteArray kOverflowing = "# MHz S RI R 50\n"
-                                "1000 1E308 1E308 1E308 -1E308 1E308 1E308 1E308 1E308\n"
-                                "2000 1E308 1E308 1E308 -1E308 1E308 1E308 1E308 1E308\n";
+const QByteArray kOverflowing =
+    "# MHz S RI R 50\n"
+    "1000 1E308 1E308 1E308 -1E308 1E308 1E308 1E308 1E308\n"
+    "2000 1E308 1E308 1E308 -1E308 1E308 1E308 1E308 1E308\n";
 const char* const kOverflowLine1 = "File Load Error SP25 - 6  Overflow (line number: 1)";
 const char* const kNoFiles = "You must load at least one SnP data file";
 
@@ -75,7 +77,8 @@ class TstSparamFailedLoad : public QObject, public test::AnalyserFixture {
     // circles display its curves, markers and messages too.
     int shownOn(int display) const {
         if (display == 1) return listedRows();
-        if (display == 2) return rect()->plot()->graphCount() + static_cast<int>(rect()->model().SubsetsToLegend().size());
+        if (display == 2)
+            return rect()->plot()->graphCount() + static_cast<int>(rect()->model().SubsetsToLegend().size());
         const char* names[] = {"peSmith", "pePolar", "peSmithCircles"};
         const SmithChartModel& m = child<SmithPolarChart>(window, names[display - 3])->model();
         return static_cast<int>(m.subsets.size() + m.annotations.size());
@@ -104,11 +107,8 @@ private slots:
         const struct {
             int display, tree;
             const char* key;
-        } runs[] = {{1, 0, pkey::A21},
-                    {3, 2, pkey::S11},
-                    {4, 3, pkey::S21},
-                    {5, 4, pkey::CGainCirclesIn},
-                    {2, 1, pkey::Gt}};
+        } runs[] = {
+            {1, 0, pkey::A21}, {3, 2, pkey::S11}, {4, 3, pkey::S21}, {5, 4, pkey::CGainCirclesIn}, {2, 1, pkey::Gt}};
         for (const auto& r : runs) {
             chooseDisplay(r.display);
             clickNode(r.tree, r.key);
@@ -151,8 +151,7 @@ private slots:
         const struct {
             const char* name;
             QByteArray point;
-        } points[] = {{"frequency", "1E39 0.5 0 4 0 0.05 0 0.4 0\n"},
-                      {"S-value", "8000 0.5 0 1E39 0 0.05 0 0.4 0\n"}};
+        } points[] = {{"frequency", "1E39 0.5 0 4 0 0.05 0 0.4 0\n"}, {"S-value", "8000 0.5 0 1E39 0 0.05 0 0.4 0\n"}};
         for (const auto& p : points) {
             platform->messages.expect(MsgResult::OK, "File Load Error SP25 - 6  Overflow (line number: 5)");
             open(1, kAmplifier + p.point, QStringLiteral("far.s2p"));

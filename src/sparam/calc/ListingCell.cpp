@@ -64,8 +64,8 @@ constexpr double kSwrLimit = 0.998;  // |S| of a VSWR of 999
 // reaches the listing rounded to a float, and back from a rectangular pair
 // a few ulp off that float. Rounded to single again it is the limit itself,
 // and shows as the number the pattern makes of it (|S12| = 1E-6 lists as
-// "-120.00", |S| = 0.998 as an SWR of "999.00"), while the next float
-// beyond the limit is marked.
+// "-120.00"; |S| = 0.998 as an SWR of "999.00", or "999.01" from its float),
+// while the next float beyond the limit is marked.
 bool below(double m, double limit) { return Single(m) < Single(limit); }
 bool above(double m, double limit) { return Single(m) > Single(limit); }
 bool atOrBelow(double m, double limit) { return !above(m, limit) && !std::isnan(m); }
