@@ -138,6 +138,7 @@ TEST(TouchstoneParallel, EveryChunkingNamesTheSameFaultyLine) {
         "\n[x] 1 2 3 4 5 6 7 8\n",        // a bracket that is not a keyword
         "\n1 1e999 0 0 0 0 0 0 0\n",      // a number beyond double precision
         "\n1e999 1 0 0 0 0 0 0 0\n",      // a frequency beyond it
+        "\n1E39 1 0 0 0 0 0 0 0\n",       // a frequency beyond single precision
         "\n1 0 0 -NaN 0 0 0 0 0\n",       // a value that is no number
         "\ninf 1 0 0 0 0 0 0 0\n",        // an infinite frequency
         "\n5 1 2 3 4 5 6\n",              // seven values: short as a network line, not five as a noise line
