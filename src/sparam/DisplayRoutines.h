@@ -71,9 +71,9 @@ public:
     // area reads the data live (the listing) lets go of it until the next
     // run. Charts keep the copy they drew.
     virtual void dataChanged() {}
-    // A Calculate failed before any display ran: the area shows no values,
-    // neither of the failed run nor of an earlier one (a chart keeps the
-    // window's colours).
+    // A Calculate failed before any display ran, or a failed load emptied a
+    // data set the area shows: the area shows no values, neither of the
+    // failed run nor of an earlier one (a chart keeps the window's colours).
     virtual void emptyArea(const AnalysisModel& /*model*/) {}
 };
 

@@ -207,10 +207,12 @@ void frmSparam::afterLoad(int k, const SnpLoadResult& result) {
     for (auto& routine : displays_.routines)
         if (routine) routine->dataChanged();
     if (result.box) showBox(*result.box);  // why the load failed, before the controls change
-    if (result.outcome == SnpLoadOutcome::Loaded)
+    if (result.outcome == SnpLoadOutcome::Loaded) {
         showLoadedSet(k);
-    else
+    } else {
         showEmptySet(k);
+        dropShownSet(k);  // no display shows a set that is no longer loaded
+    }
     // Whatever the box was before, the trees follow the sets now ticked.
     chkDataSets_Click(k);
 }

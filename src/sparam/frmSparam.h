@@ -142,6 +142,10 @@ private:
     // Interpolates the data sets; the failure of a failed run, as the lamp names it.
     std::optional<std::string> interpolate();
     void showStripes();
+    // Every display that shows data set k (0: any set) empties, and the lamp
+    // that spoke of it goes with it.
+    void dropShownSet(int k);
+    void emptyLamp();
     int visibleTree() const;
     FrequencyMode frequencyMode() const;
 
@@ -164,6 +168,8 @@ private:
     AnalysisModel model_;
     DisplayRoutines displays_;
     std::array<QWidget*, DisplayKindCount> areas_{};
+    // The data sets each display area shows, from the run that drew it.
+    std::array<std::array<bool, MaxDataSets + 1>, DisplayKindCount> shownSets_{};
 
     QGroupBox* fraDataSets_ = nullptr;
     std::array<QCheckBox*, 4> chkDataSets_{};

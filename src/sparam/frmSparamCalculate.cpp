@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace quobix::sparam {
 
 namespace {
@@ -51,7 +53,13 @@ int frmSparam::visibleTree() const {
 void frmSparam::CalculateDisplay() {
     try {
         const DisplayChoices choices = readChoices();
-        if (const auto refusal = FilesLoadedRefusal(choices)) return refuse(*refusal);
+        if (const auto refusal = FilesLoadedRefusal(choices)) {
+            // Nothing is left to show: no display keeps a set, and no lamp
+            // speaks of one, while the box says why.
+            dropShownSet(0);
+            emptyLamp();
+            return refuse(*refusal);
+        }
         if (!checkFrequencyBoxes()) return;
         makePointsOdd();
         const DisplayRequest request = PlanDisplay(choices);
@@ -140,11 +148,14 @@ void frmSparam::runDisplay(const DisplayRun& run) {
         const std::optional<std::string> failure = model_.dataChanged() ? interpolate() : std::nullopt;
         if (failure) {
             for (int k = 0; k < DisplayKindCount; ++k) displays_[static_cast<DisplayKind>(k)].emptyArea(model_);
+            shownSets_ = {};
             reported = {DisplayFailure(*failure)};
         } else {
             showStripes();
             if (run.lateRefusal) return refuse(*run.lateRefusal);
             int traceCount = run.traceCount;
+            // What the run writes stays, even where it fails part way.
+            shownSets_[static_cast<std::size_t>(run.tree)] = model_.selection().Ticked;
             reported = displays_[static_cast<DisplayKind>(run.tree)].run(model_, traceCount);
             // The circles display left the data on its one frequency.
             if (run.needsInterpolationAfter) model_.setDataChanged(true);
@@ -169,5 +180,22 @@ void frmSparam::showStripes() {
 }
 
 void frmSparam::ShowStatus(const Verdicts& reported) { showVerdicts(StatusVerdicts(reported)); }
+
+void frmSparam::dropShownSet(int k) {
+    bool dropped = false;
+    for (std::size_t kind = 0; kind < shownSets_.size(); ++kind) {
+        auto& shown = shownSets_[kind];
+        const bool showsIt =
+            k == 0 ? std::find(shown.begin(), shown.end(), true) != shown.end() : shown[static_cast<std::size_t>(k)];
+        if (!showsIt) continue;
+        displays_[static_cast<DisplayKind>(kind)].emptyArea(model_);
+        shown = {};
+        dropped = true;
+    }
+    if (dropped) emptyLamp();
+}
+
+// No verdict in any panel: no display is left for the lamp to speak of.
+void frmSparam::emptyLamp() { showVerdicts({Verdict::empty(1), Verdict::empty(2), Verdict::empty(3)}); }
 
 }  // namespace quobix::sparam

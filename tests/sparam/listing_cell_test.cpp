@@ -198,6 +198,41 @@ const Case kMatchingCases[] = {
 INSTANTIATE_TEST_SUITE_P(Matching, ListingCellTable, ::testing::ValuesIn(kMatchingCases),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// A magnitude given at a limit reaches the listing as the interpolation hands
+// it on: rounded to a float (float(1E-6) = 9.99999997E-7, float(0.998) =
+// 0.99800002575), or a few ulp off it from a rectangular pair (|0.998 at 1.1
+// rad| = 0.9980000000000001). That is the limit itself: a number, or the mark
+// of a column that counts the limit as beyond. The neighbouring floats lie on
+// either side of it (the SWR of the next float up is 999.04).
+float below(float x) { return std::nextafter(x, 0.0f); }
+float above(float x) { return std::nextafter(x, 2.0f); }
+const float kLowF = 1e-6f;
+const float kSwrF = 0.998f;
+
+const Case kSinglePrecisionLimitCases[] = {
+    {"isolAtLimit", Isol, s12Only(kLowF), "-120.00"},
+    {"isolAtLimitFromPolar", Isol, s12Only(std::polar(1e-6, 1.1)), "-120.00"},
+    {"isolBelowLimit", Isol, s12Only(below(kLowF)), "< -120"},
+    {"isolAboveLimit", Isol, s12Only(above(kLowF)), "-120.00"},
+    {"gtAtLimit", Gt, s21Only(kLowF), "-120.00"},
+    {"msgAtLimit", Msg, point(0, 0.1, kLowF, 0), "-50.00"},
+    {"s12DbAtLimit", R12, s12Only(kLowF), "< -120"},
+    {"s22DbAtLimit", R22, s22Only(kLowF), "-120.000"},
+    {"s22DbBelowLimit", R22, s22Only(below(kLowF)), "< -120"},
+    {"s11MagAtLimit", A11, s11Only(kLowF), "0.0000"},
+    {"s21MagAtLimit", A21, s21Only(kLowF), "< 1E-6"},
+    {"s21MagAboveLimit", A21, s21Only(above(kLowF)), "0.0000"},
+    {"rlOutAtLimit", RlOut, s22Only(kLowF), "120.00"},
+    {"rlOutBelowLimit", RlOut, s22Only(below(kLowF)), "> 120"},
+    {"swrOutAtLimit", VswrOut, s22Only(kSwrF), "999.01"},
+    {"swrOutAtLimitFromPolar", VswrOut, s22Only(std::polar(0.998, 1.1)), "999.00"},
+    {"swrOutAboveLimit", VswrOut, s22Only(above(kSwrF)), "> 1000"},
+    {"swrOutBelowLimit", VswrOut, s22Only(below(kSwrF)), "998.98"},
+    {"swrInAtLimit", VswrIn, s11Only(kSwrF), "999.01"},
+};
+INSTANTIATE_TEST_SUITE_P(SinglePrecisionLimits, ListingCellTable, ::testing::ValuesIn(kSinglePrecisionLimitCases),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // Stability columns: pale yellow where mu, K not above 1 or B1 not above 0.
 const Case kStabilityCases[] = {
     {"workedMu1", KMu1, kWorked, "1.39", W},

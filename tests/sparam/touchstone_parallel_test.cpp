@@ -138,6 +138,7 @@ TEST(TouchstoneParallel, EveryChunkingNamesTheSameFaultyLine) {
         "\n[x] 1 2 3 4 5 6 7 8\n",        // a bracket that is not a keyword
         "\n1 1e999 0 0 0 0 0 0 0\n",      // a number beyond double precision
         "\n1e999 1 0 0 0 0 0 0 0\n",      // a frequency beyond it
+        "\n1E39 1 0 0 0 0 0 0 0\n",       // a frequency beyond single precision
         "\n1 0 0 -NaN 0 0 0 0 0\n",       // a value that is no number
         "\ninf 1 0 0 0 0 0 0 0\n",        // an infinite frequency
         "\n5 1 2 3 4 5 6\n",              // seven values: short as a network line, not five as a noise line
@@ -167,8 +168,9 @@ TEST(TouchstoneParallel, LargeTextsAreCutByDefault) {
 }
 
 TEST(TouchstoneParallel, ANumberBeyondSinglePrecisionBeforeAnotherFaultIsNamedAtEveryThreadCount) {
-    // Line 2 holds 1E39 (beyond single precision between points); a later
-    // line is faulty too: it starts with "nan", or holds too few values.
+    // Line 2 holds 1E39 (beyond single precision between points, or as a
+    // frequency); a later line is faulty too: it starts with "nan", or holds
+    // too few values.
     // Line 2 is the first faulty line, with its own error, however many
     // chunks the text is cut into.
     struct Case {
@@ -181,6 +183,10 @@ TEST(TouchstoneParallel, ANumberBeyondSinglePrecisionBeforeAnotherFaultIsNamedAt
         {2, "# MHZ S RI R 50\n1" + net + "2 1E39 0 0 0 0 0 0 0\nnan" + net + "4" + net + "5" + net},
         {2, "# MHZ S RI R 50\n1" + net + "2 1E39 0 0 0 0 0 0 0\n3" + net + "4 0.1 0\n5" + net},
         {1, "# MHZ S RI R 50\n1 0.1 0\n2 1E39 0\n3 0.1\n4 0.1 0\n"},
+        // A frequency beyond single precision, in a file of one point or more.
+        {1, "# MHZ S RI R 50\n1 0.1 0\n1E39 0.1 0\nnan 0.1 0\n4 0.1 0\n5 0.1 0\n6 0.1 0\n"},
+        {2, "# MHZ S RI R 50\n1" + net + "1E39" + net + "3" + net + "4 0.1 0\n5" + net},
+        {1, "# MHZ S RI R 50\n! one point\n1E39 0.1 0\n3 0.1\n"},
     };
     for (const auto& [ports, text] : cases) {
         for (int threads : {1, 2, 4, 8}) {

@@ -207,6 +207,29 @@ TEST(TouchstoneReader, ValuesBeyondSingleBetweenPointsAreRefusedWithTheirLine) {
     }
 }
 
+// A frequency is refused beyond single precision in MHz, as the unit makes
+// it, in a file of one point too, on a network line or a noise line; up to
+// the largest single (3.4028234663852886E+38) it loads.
+TEST(TouchstoneReader, FrequenciesBeyondSingleAreRefusedWithTheirLine) {
+    const std::string overflow = "File Load Error SP25 - 6  Overflow (line number: ";
+    struct Case { const char* title; std::string text; std::string box; };  // box empty: the file loads
+    const Case cases[] = {
+        {"amp.s1p", "# MHZ S MA R 50\n1000 0.5 0\n1E39 0.5 0\n", overflow + "2)"},
+        {"amp.s1p", "# MHZ S MA R 50\n1E39 0.5 0\n", overflow + "1)"},
+        {"amp.s1p", "# MHZ S MA R 50\n-1E39 0.5 0\n", overflow + "1)"},
+        {"amp.s1p", "# MHZ S MA R 50\n1000 0.5 0\n3.4028234663852886e38 0.5 0\n", ""},
+        {"amp.s1p", "# MHZ S MA R 50\n1000 0.5 0\n3.4028236e38 0.5 0\n", overflow + "2)"},
+        {"amp.s1p", "# GHZ S MA R 50\n1 0.5 0\n1E36 0.5 0\n", overflow + "2)"},
+        {"amp.s1p", "# HZ S MA R 50\n1 0.5 0\n1E39 0.5 0\n", ""},  // 1E33 MHz
+        {"amp.s2p", std::string(TwoPort) + Line1GHz + "2 0.1 10 0.2 20 0.3 30 0.4 40\n1 0.5 0.5 60 0.2\n"
+                    "1E36 0.5 0.5 60 0.2\n", overflow + "4)"},
+    };
+    for (const Case& c : cases) {
+        const TouchstoneResult r = ReadTouchstone(c.title, c.text);
+        EXPECT_EQ(r.Ok() ? std::string() : r.Error.BoxText(), c.box) << c.text;
+    }
+}
+
 TEST(TouchstoneReader, TitlesNameThePortCount) {
     TouchstoneError e;
     EXPECT_EQ(SnpPortCount("amp.s2p", e), 2);

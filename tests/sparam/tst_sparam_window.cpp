@@ -200,7 +200,9 @@ private slots:
         QCOMPARE(platform->messages.count(), 1);
         QVERIFY(log->calls.empty());
         QVERIFY(platform->sounds.played.empty());
-        QCOMPARE(panelText(1), QString("before"));
+        // Nothing is loaded, so nothing is shown: no lamp reads "Normal" over the box.
+        QVERIFY(!panelShown(1) && !panelShown(2) && !panelShown(3));
+        QCOMPARE(panelText(1), QString());
     }
 
     void traceLimit() {

@@ -57,6 +57,19 @@ constexpr std::array<ListingColumn, 33> kColumns{{
 
 constexpr double kLow = 1e-6;
 constexpr double kHigh = 1e6;
+constexpr double kSwrLimit = 0.998;  // |S| of a VSWR of 999
+
+// The limits are tested in single precision, the precision in which the
+// interpolation hands the data on: a magnitude the file gives at a limit
+// reaches the listing rounded to a float, and back from a rectangular pair
+// a few ulp off that float. Rounded to single again it is the limit itself,
+// and shows as the number the pattern makes of it (|S12| = 1E-6 lists as
+// "-120.00"; |S| = 0.998 as an SWR of "999.00", or "999.01" from its float),
+// while the next float beyond the limit is marked.
+bool below(double m, double limit) { return Single(m) < Single(limit); }
+bool above(double m, double limit) { return Single(m) > Single(limit); }
+bool atOrBelow(double m, double limit) { return !above(m, limit) && !std::isnan(m); }
+bool atOrAbove(double m, double limit) { return !below(m, limit) && !std::isnan(m); }
 
 // A mark (or any text that is no plain number) on its shade.
 ListingCell mark(std::string text, CellShade shade) {
@@ -87,15 +100,15 @@ ListingCell powerDb(double v, const char* pattern) {
 // Magnitude columns: upper limit first, then lower; S21 counts the limits
 // themselves as beyond.
 ListingCell magnitudeCell(double m, bool inclusive) {
-    if (inclusive ? m >= kHigh : m > kHigh) return white("> 1E6");
-    if (inclusive ? m <= kLow : m < kLow) return white("< 1E-6");
+    if (inclusive ? atOrAbove(m, kHigh) : above(m, kHigh)) return white("> 1E6");
+    if (inclusive ? atOrBelow(m, kLow) : below(m, kLow)) return white("< 1E-6");
     return number(m, P4);
 }
 
 // Decibel columns: lower limit first, then upper.
 ListingCell decibelCell(double m, bool inclusive) {
-    if (inclusive ? m <= kLow : m < kLow) return white("< -120");
-    if (inclusive ? m >= kHigh : m > kHigh) return white("> 120");
+    if (inclusive ? atOrBelow(m, kLow) : below(m, kLow)) return white("< -120");
+    if (inclusive ? atOrAbove(m, kHigh) : above(m, kHigh)) return white("> 120");
     return number(20.0 * std::log10(m), P3);
 }
 
@@ -103,8 +116,8 @@ ListingCell decibelCell(double m, bool inclusive) {
 // and isolation columns.
 ListingCell transmissionDb(Cplx t) {
     const double m = Magnitude(t);
-    if (m < kLow) return white("< -120");
-    if (m > kHigh) return white("> 120");
+    if (below(m, kLow)) return white("< -120");
+    if (above(m, kHigh)) return white("> 120");
     return number(TransducerGainDb(t), P2);
 }
 
@@ -119,20 +132,20 @@ ListingCell mismatchCell(Cplx gamma) {
 
 ListingCell returnLossCell(Cplx gamma, const char* pattern) {
     const double m = Magnitude(gamma);
-    if (m < kLow) return white("> 120");
-    if (m > kHigh) return white("< -120");
+    if (below(m, kLow)) return white("> 120");
+    if (above(m, kHigh)) return white("< -120");
     return number(ReturnLossDb(gamma), pattern);
 }
 
 ListingCell vswrCell(Cplx gamma) {
-    if (Magnitude(gamma) > 0.998) return white("> 1000");
+    if (above(Magnitude(gamma), kSwrLimit)) return white("> 1000");
     return number(Vswr(gamma), P2);
 }
 
 ListingCell msgCell(const SParams& s) {
     const double m21 = Magnitude(s.s21);
-    if (m21 < kLow) return white("< -120");
-    if (m21 > kHigh) return white("> 120");
+    if (below(m21, kLow)) return white("< -120");
+    if (above(m21, kHigh)) return white("> 120");
     if (Magnitude(s.s12) == 0.0) return white(fmt(TransducerGainDb(s.s21), P2) + " *");
     return powerDb(MaxStableGain(s), P2);
 }

@@ -8,8 +8,9 @@
 // carried from one cell to the next, so a view can ask for any cell in any
 // order. The figures themselves come from TwoPort.h.
 //
-// Marks, decided on linear magnitudes before any logarithm (limits 1E-6 and
-// 1E6, each column's comparisons as listed in ListingCell.cpp):
+// Marks, decided on linear magnitudes before any logarithm (limits 1E-6, 1E6
+// and, for the SWR, 0.998, compared in single precision; each column's
+// comparisons as listed in ListingCell.cpp):
 // "> 1E6", "< 1E-6", "> 120", "< -120", "> 1000", "< -1E6", "Infinite"
 // (a nonzero numerator over a zero denominator), "Undefined" (0/0, a figure
 // that does not exist there, or a quantity the data set lacks), "* * *"

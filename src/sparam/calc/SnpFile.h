@@ -12,7 +12,9 @@
 //               its Text tree.
 //   Failed    - one box tells the user why; the data set is empty
 //               (Loaded false, no name, no arrays). The window unticks and
-//               disables the data set's box and hides its Text-tree node.
+//               disables the data set's box and hides its Text-tree node;
+//               every display that showed the set empties, and so does the
+//               lamp that spoke of it.
 //   Cancelled - the user cancelled the chooser; nothing changed.
 #include "core/platform/MessageBox.h"
 #include "core/platform/Services.h"

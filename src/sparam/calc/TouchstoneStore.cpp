@@ -10,6 +10,27 @@
 
 namespace quobix::sparam::touchstone {
 
+namespace {
+
+constexpr double SingleLargest = std::numeric_limits<float>::max();
+
+// A value the interpolation cannot narrow to single precision: an overflow,
+// in the words the interpolation would use.
+void checkSingle(double value) {
+    if (std::fabs(value) > SingleLargest) rterr::raise(rterr::Overflow);
+}
+
+// A line's frequency in MHz. The analyser's frequencies are single-precision
+// quantities (the analysis list and what it shows): one beyond that range is
+// an overflow of its line, in a file of one point as in any other.
+double frequencyMHz(double value, const OptionState& o) {
+    const double freq = rt::checked(value * o.Factor);
+    checkSingle(freq);
+    return freq;
+}
+
+}  // namespace
+
 void Parser::allocate() {
     const int network = static_cast<int>(std::min<long long>(network_, INT32_MAX - 1));
     const int noise = static_cast<int>(std::min<long long>(noise_, INT32_MAX - 1));
@@ -69,7 +90,7 @@ void Parser::store(Chunk& c, bool keep) {
 
 void Parser::networkLine(const double* v, int count, const OptionState& o, long long p) {
     if (count < networkValues_) throw tooFewValues(0);
-    const double freq = rt::checked(v[0] * o.Factor);
+    const double freq = frequencyMHz(v[0], o);
     if (o.Db) dbMagnitudes(v);
     if (network_ > 1) singleValues(v, o.Db);
     if (p < 0) return;
@@ -96,18 +117,6 @@ void Parser::dbMagnitudes(const double* v) const {
         if (v[k] > Plain) (void)rt::Pow(10.0, v[k] / 20.0);
 }
 
-namespace {
-
-constexpr double SingleLargest = std::numeric_limits<float>::max();
-
-// A value the interpolation cannot narrow to single precision: an overflow,
-// in the words the interpolation would use.
-void checkSingle(double value) {
-    if (std::fabs(value) > SingleLargest) rterr::raise(rterr::Overflow);
-}
-
-}  // namespace
-
 // Between two points the interpolation works in single precision: a value
 // beyond it (a dB magnitude whose linear value is) would stop every later
 // interpolation, so that no display could show any data set, the others
@@ -124,7 +133,7 @@ void Parser::singleValues(const double* v, bool db) const {
 }
 
 void Parser::noiseLine(const double* v, const OptionState& o, long long p) {
-    const double freq = rt::checked(v[0] * o.Factor);
+    const double freq = frequencyMHz(v[0], o);
     const float nfMin = rt::CSng(v[1]);
     double angle = v[3];
     if (angle < 0.0 && o.Polar) angle += 360.0;
