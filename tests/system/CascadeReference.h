@@ -66,24 +66,39 @@ inline Extended referenceOutputIP3(const system::CascadeState& s, int raised) {
     return kTenLog10e * std::log(c);
 }
 
+// The system value of the chain as entered; where a step of it fails, the
+// value the calculation shows.
+template <typename Chain>
+Extended enteredValue(Chain chain, double shown) {
+    try {
+        return chain();
+    } catch (const RuntimeError&) {
+        return shown;
+    }
+}
+
 // The cells in the program's order: NF for each stage's noise figure, then
 // for each gain, then OIP3 for each intercept, each less the system value
-// the calculation shows.
+// of the chain as entered.
 inline system::SensitivityResult referenceSensitivity(const system::CascadeState& s, float level) {
     using namespace quobix::system;
     SensitivityResult out;
     const int n = s.stageCount();
-    auto put = [&](SensitivityKind kind, int stage, Extended raised, double base, Tint tint) {
+    auto put = [&](SensitivityKind kind, int stage, Extended raised, Extended base, Tint tint) {
         const double value = static_cast<double>(raised - base);
         out.cells.push_back({kind, stage, value, SensitivityTint(tint, value, level)});
     };
+    if (n < 1) return out;
+    const Extended baseNF = enteredValue([&] { return referenceNoiseFigure(s, 0, 0); }, s.tailNF[1]);
+    // One stage's output IP3 is its own, as entered.
+    const Extended baseIP3 =
+        n == 1 ? s.stageOIP3[1] : enteredValue([&] { return referenceOutputIP3(s, 0); }, s.cumOIP3[n]);
     try {
         for (int i = 1; i <= n; ++i)
-            put(SensitivityKind::NFvsNF, i, referenceNoiseFigure(s, i, 0), s.tailNF[1], Tint::Blue);
+            put(SensitivityKind::NFvsNF, i, referenceNoiseFigure(s, i, 0), baseNF, Tint::Blue);
         for (int i = 1; i <= n; ++i)
-            put(SensitivityKind::NFvsGain, i, referenceNoiseFigure(s, 0, i), s.tailNF[1], Tint::Green);
-        for (int i = 1; i <= n; ++i)
-            put(SensitivityKind::IP3vsIP3, i, referenceOutputIP3(s, i), s.cumOIP3[n], Tint::Red);
+            put(SensitivityKind::NFvsGain, i, referenceNoiseFigure(s, 0, i), baseNF, Tint::Green);
+        for (int i = 1; i <= n; ++i) put(SensitivityKind::IP3vsIP3, i, referenceOutputIP3(s, i), baseIP3, Tint::Red);
     } catch (const RuntimeError& e) {
         out.failure = e;
     }

@@ -140,6 +140,32 @@ TEST(Sensitivity, CellsShowWhatWholeChainsShowAtLargeGains) {
     EXPECT_GT(compared, 40000);
 }
 
+// Two stages of some 650 to 1000 dB noise figure whose d NF/d NF for stage 2
+// lies within 4E-14 of a half hundredth, less than a unit of the last place
+// of the system noise figure: a running sum and the whole chain can round it
+// apart, and the cell must show the digits of the exact chain.
+TEST(Sensitivity, ChangesAtAHalfHundredthShowTheExactChainsDigits) {
+    struct Case {
+        double nf1, nf2;
+        const char* shown;  // the exact change rounded
+    };
+    const Case cases[] = {
+        {670.68897791161089, 647.19095295346767, "0.01"},  // 0.0050000000000371
+        {870.15045069280734, 846.65242573462001, "0.00"},  // 0.0049999999999866
+        {977.22141359156558, 958.53866139897502, "0.01"},  // 0.0149999999999738
+        {972.82381947905924, 956.40406265143827, "0.03"},  // 0.0250000000000362
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        CascadeState s = calculated({{c.nf1, 0, 30, 0, 0}, {c.nf2, 0, 30, 0, 0}});
+        const SensitivityResult expected = test::referenceSensitivity(s, 0.4f);
+        const SensitivityResult got = AnalyzeSensitivity(s, 0.4f);
+        ASSERT_FALSE(got.failure);
+        EXPECT_EQ(text(expected.cells.at(1)), c.shown);
+        EXPECT_EQ(text(got.cells.at(1)), c.shown);
+    }
+}
+
 TEST(Sensitivity, LossThenGainShowsTheWholeChainsDigits) {
     // Stage 4's excess noise of 9 comes through the -1000 dB and +1000 dB
     // stages whole: the system noise figure is 10.41 dB, and raising stage
