@@ -94,8 +94,7 @@ inline system::SensitivityResult referenceSensitivity(const system::CascadeState
     const Extended baseIP3 =
         n == 1 ? s.stageOIP3[1] : enteredValue([&] { return referenceOutputIP3(s, 0); }, s.cumOIP3[n]);
     try {
-        for (int i = 1; i <= n; ++i)
-            put(SensitivityKind::NFvsNF, i, referenceNoiseFigure(s, i, 0), baseNF, Tint::Blue);
+        for (int i = 1; i <= n; ++i) put(SensitivityKind::NFvsNF, i, referenceNoiseFigure(s, i, 0), baseNF, Tint::Blue);
         for (int i = 1; i <= n; ++i)
             put(SensitivityKind::NFvsGain, i, referenceNoiseFigure(s, 0, i), baseNF, Tint::Green);
         for (int i = 1; i <= n; ++i) put(SensitivityKind::IP3vsIP3, i, referenceOutputIP3(s, i), baseIP3, Tint::Red);

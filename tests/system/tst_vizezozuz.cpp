@@ -114,16 +114,12 @@ private slots:
         QTest::addColumn<QStringList>("sensNF");
         QTest::addColumn<QStringList>("sensGain");
         // 9E-20 of excess noise behind the 200 dB stage, raised by the -400 dB loss to 9E+20.
-        QTest::newRow("-400, 200, 0 dB") << Chain{{"10", "-400", "30"},
-                                                                                     {"0", "200", "30"},
-                                                                                     {"10", "0", "30"}}
+        QTest::newRow("-400, 200, 0 dB") << Chain{{"10", "-400", "30"}, {"0", "200", "30"}, {"10", "0", "30"}}
                                          << "209.54" << QStringList{"0.00", "184.59", "1.10"}
                                          << QStringList{"-1.00", "-1.00", "0.00"};
         QTest::newRow("0, -1000, 1000, 0 dB")
-            << Chain{{"3", "0", "30"}, {"0", "-1000", "30"}, {"0", "1000", "30"},
-                                                       {"10", "0", "30"}}
-            << "10.41" << QStringList{"0.20", "0.10", "983.72", "0.92"}
-            << QStringList{"-0.80", "-0.80", "-0.80", "0.00"};
+            << Chain{{"3", "0", "30"}, {"0", "-1000", "30"}, {"0", "1000", "30"}, {"10", "0", "30"}} << "10.41"
+            << QStringList{"0.20", "0.10", "983.72", "0.92"} << QStringList{"-0.80", "-0.80", "-0.80", "0.00"};
     }
     void noiseBehindLargeLossesCountsInFull() {
         QFETCH(Chain, stages);

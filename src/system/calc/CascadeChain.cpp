@@ -23,9 +23,7 @@ double CorrectedNoiseFigure(double nf, double tempco, double dT) {
     return corrected < 0 ? 0 : corrected;
 }
 
-double NoiseExcessAt(double nf, double tempco, double dT) {
-    return excessFromDB(CorrectedNoiseFigure(nf, tempco, dT));
-}
+double NoiseExcessAt(double nf, double tempco, double dT) { return excessFromDB(CorrectedNoiseFigure(nf, tempco, dT)); }
 double GainRatioAt(double gain, double tempco, double dT) {
     return ratioFromDB(TemperatureCorrected(gain, tempco, dT));
 }

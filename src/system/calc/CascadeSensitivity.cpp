@@ -98,16 +98,14 @@ SensitivityResult AnalyzeSensitivity(CascadeState& s, float level) {
         pass(SensitivityKind::NFvsNF, Tint::Blue, s.sensNFvsNF, [&](int i, Tint tint) {
             if (!noise) return rt::Sub(raisedAlone(nf, i, noiseChain), baseNF);
             const double f = NoiseExcessAt(s.stageNF[i] + 1, s.stageNFTempco[i], dT);
-            if (auto change = settledChange(noise->withExcess(i, f), baseNF, tint, level, dBFromExcess))
-                return *change;
+            if (auto change = settledChange(noise->withExcess(i, f), baseNF, tint, level, dBFromExcess)) return *change;
             const double ti = i == n ? f : FriisStep(s.tailNoiseExcess[i + 1], s.stageGainRatio[i], f);
             return rt::Sub(dBFromExcess(noiseFrom(s, i, ti)), baseNF);
         });
         pass(SensitivityKind::NFvsGain, Tint::Green, s.sensNFvsGain, [&](int i, Tint tint) {
             if (!noise) return rt::Sub(raisedAlone(gain, i, noiseChain), baseNF);
             const double g = GainRatioAt(s.stageGain[i] + 1, s.stageGainTempco[i], dT);
-            if (auto change = settledChange(noise->withGain(i, g), baseNF, tint, level, dBFromExcess))
-                return *change;
+            if (auto change = settledChange(noise->withGain(i, g), baseNF, tint, level, dBFromExcess)) return *change;
             const double ti =
                 i == n ? s.tailNoiseExcess[n] : FriisStep(s.tailNoiseExcess[i + 1], g, s.stageNoiseExcess[i]);
             return rt::Sub(dBFromExcess(noiseFrom(s, i, ti)), baseNF);
