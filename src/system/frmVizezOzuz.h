@@ -67,7 +67,7 @@ private:
     void markInvalidCell(const InputFailure& bad);
     void writeStageResults(const CascadeState& chain, const CascadeInputs& in, int stages);
     void writeSystemResults(const SystemResults& results);
-    void writeSensitivity(const SensitivityResult& sensitivity);
+    void writeSensitivity(const SensitivityResult& sensitivity, int n);
     void LoadExample(ExampleId id, const char* failureText);
     void ClearStages();
     void SetStageColumns(int n);

@@ -50,7 +50,7 @@ void frmVizezOzuz::CalcCascade() {
     lastFigures_ = run.chain;
     writeStageResults(run.chain, in, n);
     writeSystemResults(run.chain.results);
-    writeSensitivity(run.sensitivity);
+    writeSensitivity(run.sensitivity, n);
     if (run.chain.temperatureTint) inputs->setBackground(1, 1, toColour(*run.chain.temperatureTint));
     showVerdicts(run.verdicts);
 }
@@ -97,8 +97,15 @@ void frmVizezOzuz::writeSystemResults(const SystemResults& r) {
     results->setBackground(0, 5, 1, 5, kKeyResultColour);
 }
 
-void frmVizezOzuz::writeSensitivity(const SensitivityResult& r) {
+void frmVizezOzuz::writeSensitivity(const SensitivityResult& r, int n) {
     CellGridModel* stages = grdVizezOzuz_->cells();
+    // An analysis that ended early leaves no cell of the chain before it
+    // beside the results of this one: the cells it did not reach are empty.
+    if (r.failure && n > 0) {
+        for (int row = kRowSensNF; row <= kRowSensIP3; ++row)
+            for (int i = 1; i <= n; ++i) stages->setText(row, stageColumn(i), QString());
+        stages->setBackground(kRowSensNF, stageColumn(1), kRowSensIP3, stageColumn(n), Qt::white);
+    }
     for (const SensitivityCell& c : r.cells) {
         stages->setNumber(sensitivityRow(c.kind), stageColumn(c.stage), c.value, kStagePattern);
         stages->setBackground(sensitivityRow(c.kind), stageColumn(c.stage), toColour(c.colour));

@@ -26,7 +26,7 @@ inline QColor cellColour(const CellGrid* g, int row, int column) {
 inline bool typeCell(CellGrid* g, int row, int column, const QString& text) {
     g->setFocus();
     g->setCurrentCell(row, column);
-    QTest::keyClick(g, Qt::Key_F2);  // opens the editor with its text selected
+    QTest::keyClick(g, Qt::Key_F2);  // opens the editor, the caret at the end of its text
     QLineEdit* editor = nullptr;
     for (auto* e : g->viewport()->findChildren<QLineEdit*>())
         if (e->isVisible()) editor = e;

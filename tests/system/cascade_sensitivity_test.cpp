@@ -1,4 +1,5 @@
 // Per-stage sensitivities and the tints of the cascade window.
+#include "CascadeReference.h"
 #include "core/NumberText.h"
 #include "system/calc/CascadeExamples.h"
 #include "system/calc/CascadeRun.h"
@@ -20,40 +21,6 @@ CascadeState calculated(std::vector<StageInputs> stages, SystemInputs sys = {-60
 }
 
 std::string text(const SensitivityCell& c) { return Format(c.value, "##0.00"); }
-
-// The sensitivities the plain way: the whole chain evaluated afresh for every
-// raised parameter, the first failure ending the analysis.
-SensitivityResult sensitivityByWholeChains(const CascadeState& s, float level) {
-    SensitivityResult out;
-    const int n = s.stageCount();
-    std::vector<double> nf = s.stageNF, gain = s.stageGain, oip3 = s.stageOIP3;
-    auto put = [&](SensitivityKind kind, int stage, double value, Tint tint) {
-        out.cells.push_back({kind, stage, value, SensitivityTint(tint, value, level)});
-    };
-    try {
-        const double dT = rt::Sub(s.system.analysisTemp, s.system.refTemp);
-        auto noise = [&] { return ChainNoiseFigure(nf, s.stageNFTempco, gain, s.stageGainTempco, dT); };
-        for (int i = 1; i <= n; ++i) {
-            nf[i] = s.stageNF[i] + 1;
-            put(SensitivityKind::NFvsNF, i, rt::Sub(noise(), s.tailNF[1]), Tint::Blue);
-            nf[i] = s.stageNF[i];
-        }
-        for (int i = 1; i <= n; ++i) {
-            gain[i] = s.stageGain[i] + 1;
-            put(SensitivityKind::NFvsGain, i, rt::Sub(noise(), s.tailNF[1]), Tint::Green);
-            gain[i] = s.stageGain[i];
-        }
-        for (int i = 1; i <= n; ++i) {
-            oip3[i] = s.stageOIP3[i] + 1;
-            const double sys = ChainOutputIP3(oip3, gain, s.stageGainTempco, dT);
-            put(SensitivityKind::IP3vsIP3, i, rt::Sub(sys, s.cumOIP3[n]), Tint::Red);
-            oip3[i] = s.stageOIP3[i];
-        }
-    } catch (const RuntimeError& e) {
-        out.failure = e;
-    }
-    return out;
-}
 
 struct ChainCase {
     const char* name;
@@ -110,7 +77,7 @@ TEST(Sensitivity, RunningSumsGiveWhatWholeChainsGive) {
     for (const ChainCase& c : comparedChains()) {
         SCOPED_TRACE(testing::Message() << c.name << ", " << c.inputs.stages.size() << " stages");
         CascadeState s = CalcChain(c.inputs, {c.ip3AtOutput, 0.4f});
-        const SensitivityResult expected = sensitivityByWholeChains(s, 0.4f);
+        const SensitivityResult expected = test::referenceSensitivity(s, 0.4f);
         const SensitivityResult got = AnalyzeSensitivity(s, 0.4f);
         ASSERT_EQ(got.cells.size(), expected.cells.size());
         ASSERT_EQ(got.failure.has_value(), expected.failure.has_value());
@@ -155,7 +122,7 @@ TEST(Sensitivity, CellsShowWhatWholeChainsShowAtLargeGains) {
         const CascadeInputs in = extremeChain(random);
         const bool atOutput = chain % 2 == 0;
         CascadeState s = CalcChain(in, {atOutput, 0.4f});
-        const SensitivityResult expected = sensitivityByWholeChains(s, 0.4f);
+        const SensitivityResult expected = test::referenceSensitivity(s, 0.4f);
         const SensitivityResult got = AnalyzeSensitivity(s, 0.4f);
         SCOPED_TRACE(testing::Message() << "chain " << chain);
         ASSERT_EQ(got.cells.size(), expected.cells.size());
@@ -173,14 +140,42 @@ TEST(Sensitivity, CellsShowWhatWholeChainsShowAtLargeGains) {
     EXPECT_GT(compared, 40000);
 }
 
+// Two stages of some 650 to 1000 dB noise figure whose d NF/d NF for stage 2
+// lies within 4E-14 of a half hundredth, less than a unit of the last place
+// of the system noise figure: a running sum and the whole chain can round it
+// apart, and the cell must show the digits of the exact chain.
+TEST(Sensitivity, ChangesAtAHalfHundredthShowTheExactChainsDigits) {
+    struct Case {
+        double nf1, nf2;
+        const char* shown;  // the exact change rounded
+    };
+    const Case cases[] = {
+        {670.68897791161089, 647.19095295346767, "0.01"},  // 0.0050000000000371
+        {870.15045069280734, 846.65242573462001, "0.00"},  // 0.0049999999999866
+        {977.22141359156558, 958.53866139897502, "0.01"},  // 0.0149999999999738
+        {972.82381947905924, 956.40406265143827, "0.03"},  // 0.0250000000000362
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        CascadeState s = calculated({{c.nf1, 0, 30, 0, 0}, {c.nf2, 0, 30, 0, 0}});
+        const SensitivityResult expected = test::referenceSensitivity(s, 0.4f);
+        const SensitivityResult got = AnalyzeSensitivity(s, 0.4f);
+        ASSERT_FALSE(got.failure);
+        EXPECT_EQ(text(expected.cells.at(1)), c.shown);
+        EXPECT_EQ(text(got.cells.at(1)), c.shown);
+    }
+}
+
 TEST(Sensitivity, LossThenGainShowsTheWholeChainsDigits) {
-    // The 9 of stage 4's noise factor vanishes beside 1 behind the -1000 dB
-    // stage: raising it leaves the system noise figure at 3.00 dB.
+    // Stage 4's excess noise of 9 comes through the -1000 dB and +1000 dB
+    // stages whole: the system noise figure is 10.41 dB, and raising stage
+    // 4's noise figure by 1 dB raises it by 0.92 dB.
     auto s = calculated({{3, 0, 30, 0, 0}, {0, -1000, 30, 0, 0}, {0, 1000, 30, 0, 0}, {10, 0, 30, 0, 0}});
+    EXPECT_EQ(Format(s.tailNF[1], "##0.00"), "10.41");
     const auto r = AnalyzeSensitivity(s, 0.4f);
     ASSERT_FALSE(r.failure);
-    EXPECT_EQ(text(r.cells[3]), "0.00");
-    EXPECT_EQ(r.cells[3].colour, (Rgb{255, 255, 255}));
+    EXPECT_EQ(text(r.cells[3]), "0.92");
+    EXPECT_EQ(r.cells[3].colour, (Rgb{161, 161, 255}));  // |1 - 0.918 × 0.4| × 255 = 161.3
 }
 
 TEST(Sensitivity, EdgeChainsFailWhereWholeChainsFail) {

@@ -85,6 +85,29 @@ TEST(Cascade, InputInterceptAddsTheEnteredGain) {
     EXPECT_EQ(shown(asInput), shown(asOutput));
 }
 
+// A later stage's excess noise is kept however small it is beside 1, and a
+// large loss in front of it brings it back in full.
+TEST(Cascade, NoiseBehindLargeLossesCountsInFull) {
+    struct Case {
+        std::vector<StageInputs> stages;
+        const char* noiseFigure;
+    };
+    const Case cases[] = {
+        // 9 / 1E+20 / 1E-40 = 9E+20.
+        {{{10, -400, 30, 0, 0}, {0, 200, 30, 0, 0}, {10, 0, 30, 0, 0}}, "209.54"},
+        // 0.995 / 1E+100 / 1E-100 + 0 = 0.995: 3 dB.
+        {{{0, -1000, 30, 0, 0}, {0, 1000, 30, 0, 0}, {3, 0, 30, 0, 0}}, "3.00"},
+        // 0.26 behind 1000 dB of gain stays 2.6E-101: 0 dB.
+        {{{0, 1000, 30, 0, 0}, {1, 0, 30, 0, 0}}, "0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.noiseFigure);
+        const auto s = run(chain(c.stages));
+        EXPECT_FALSE(s.errorFlag) << s.errorText;
+        EXPECT_EQ(shown(s).at({1, 1}), c.noiseFigure);
+    }
+}
+
 TEST(Cascade, NoiseFigureCorrectedBelowZeroCountsAsNoiseless) {
     const auto s = run(chain({{0.5, 10, 20, -0.1, 0}, {3, 10, 20, 0, 0}}, {-60, 75, 1, 25, 10, 290}));
     EXPECT_EQ(Format(s.stageNFCorr[1], "##0.00"), "0.00");

@@ -164,8 +164,8 @@ private slots:
         QTest::keyClick(window, '2');
         QTest::keyClick(window, Qt::Key_Return);
         QCoreApplication::processEvents();
-        QCOMPARE(cellText(stages, 3, 2), QString("2"));
-        QCOMPARE(cellText(stages, 10, 2), QString("2.00"));  // recalculated after the edit
+        QCOMPARE(cellText(stages, 3, 2), QString("3.2"));    // F2 edits "3.8" at its end
+        QCOMPARE(cellText(stages, 10, 2), QString("3.20"));  // recalculated after the edit
         QVERIFY(small->isVisible());
     }
 

@@ -46,6 +46,32 @@ private slots:
         QCOMPARE(cellText(g, 5, 2), before5);
     }
 
+    // F2 edits a cell's text: the caret stands at its end and nothing is
+    // selected, so the next key adds to the text, in every grid the user types into.
+    void f2EditsTheTextAtItsEnd_data() {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("before");
+        QTest::newRow("stage 1 noise figure") << "grdVizezOzuz" << 3 << 2 << "3.8";
+        QTest::newRow("input power") << "grdInput" << 0 << 1 << "-50";
+    }
+    void f2EditsTheTextAtItsEnd() {
+        QFETCH(QString, grid);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, before);
+        auto* g = w->findChild<CellGrid*>(grid);
+        g->setFocus();
+        g->setCurrentCell(row, column);
+        QCOMPARE(cellText(g, row, column), before);
+        QTest::keyClick(g, Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), '5');
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(cellText(g, row, column), before + "5");
+    }
+
     // A number typed into a cell and not yet finished with Enter counts when
     // the user asks for a calculation, whatever the calculation mode and
     // whichever way the calculation is asked for.

@@ -22,6 +22,9 @@ using quobix::test::cellColour;
 using quobix::test::cellText;
 using quobix::test::typeCell;
 
+// Stages as (NF, gain, output IP3) texts.
+using Chain = std::vector<std::array<const char*, 3>>;
+
 class TestVizezOzuz : public QObject, test::CascadeWindowFixture {
     Q_OBJECT
     shell::StatusInfoBar* bar() { return w->statusBar(); }
@@ -29,7 +32,7 @@ class TestVizezOzuz : public QObject, test::CascadeWindowFixture {
 
     // Stages given as (NF, gain, output IP3) at -60 dBm, 25 °C, 1 MHz, S/N
     // 10 dB, 290 K, typed as a user would, calculated on command.
-    void enterChain(const std::vector<std::array<const char*, 3>>& values) {
+    void enterChain(const Chain& values) {
         platform->messages.expect(test::MsgResult::Yes, "erase all stage data");
         test::click(w->findChild<QPushButton*>("cmdClear"));
         auto* box = w->findChild<QLineEdit*>("txtNumberStages");
@@ -101,16 +104,59 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("VizezOzuz"));
     }
 
-    // Behind a -1000 dB stage the last stage's noise factor of 10 vanishes
-    // beside 1 in the whole chain: raised 1 dB, it leaves the system noise
-    // figure at 3.00 dB, and its d NF/d NF cell shows that.
-    void sensitivityIsTheWholeChainsBehindLargeLossAndGain() {
-        enterChain({{"3", "0", "30"}, {"0", "-1000", "30"}, {"0", "1000", "30"}, {"10", "0", "30"}});
+    // Behind a large loss a later stage's noise counts in full, however
+    // small it is beside a noiseless stage's before that loss: the system
+    // noise figure and every d NF/d NF and d NF/d Gain cell are those of the
+    // exact chain.
+    void noiseBehindLargeLossesCountsInFull_data() {
+        QTest::addColumn<Chain>("stages");
+        QTest::addColumn<QString>("noiseFigure");
+        QTest::addColumn<QStringList>("sensNF");
+        QTest::addColumn<QStringList>("sensGain");
+        // 9E-20 of excess noise behind the 200 dB stage, raised by the -400 dB loss to 9E+20.
+        QTest::newRow("-400, 200, 0 dB") << Chain{{"10", "-400", "30"}, {"0", "200", "30"}, {"10", "0", "30"}}
+                                         << "209.54" << QStringList{"0.00", "184.59", "1.10"}
+                                         << QStringList{"-1.00", "-1.00", "0.00"};
+        QTest::newRow("0, -1000, 1000, 0 dB")
+            << Chain{{"3", "0", "30"}, {"0", "-1000", "30"}, {"0", "1000", "30"}, {"10", "0", "30"}} << "10.41"
+            << QStringList{"0.20", "0.10", "983.72", "0.92"} << QStringList{"-0.80", "-0.80", "-0.80", "0.00"};
+    }
+    void noiseBehindLargeLossesCountsInFull() {
+        QFETCH(Chain, stages);
+        QFETCH(QString, noiseFigure);
+        QFETCH(QStringList, sensNF);
+        QFETCH(QStringList, sensGain);
+        enterChain(stages);
         w->stageGrid()->setFocus();
         test::pressKey(Qt::Key_F4);
-        QCOMPARE(result(1, 1), QString("3.00"));
-        QCOMPARE(cellText(w->stageGrid(), 14, 5), QString("0.00"));
-        QCOMPARE(cellColour(w->stageGrid(), 14, 5), QColor(Qt::white));
+        QCOMPARE(bar()->panelText(1), QString("Normal"));
+        QCOMPARE(result(1, 1), noiseFigure);
+        for (int i = 0; i < int(stages.size()); ++i) {
+            QCOMPARE(cellText(w->stageGrid(), 14, i + 2), sensNF[i]);
+            QCOMPARE(cellText(w->stageGrid(), 15, i + 2), sensGain[i]);
+        }
+    }
+
+    // An analysis that overflows at stage 8's d NF/d NF leaves the cells it
+    // did not reach empty, not showing the chain before.
+    void failedAnalysisEmptiesTheCellsItDidNotReach() {
+        enterChain(Chain(8, {"0", "0", "10"}));
+        w->stageGrid()->setFocus();
+        test::pressKey(Qt::Key_F4);
+        for (int i = 1; i <= 8; ++i) QVERIFY(!cellText(w->stageGrid(), 16, i + 1).isEmpty());
+        // Gains of 1000 dB three times, then -1000 dB four times.
+        for (int i = 1; i <= 7; ++i) QVERIFY(typeCell(w->stageGrid(), 4, i + 1, i <= 3 ? "1000" : "-1000"));
+        platform->messages.expect(test::MsgResult::OK, "Error NC2/0 - 6  Overflow");
+        w->stageGrid()->setFocus();
+        test::pressKey(Qt::Key_F4);
+        QVERIFY(platform->messages.allExpectedShown());
+        for (int i = 1; i <= 8; ++i) {
+            const bool reached = i < 8;
+            QCOMPARE(cellText(w->stageGrid(), 14, i + 1).isEmpty(), !reached);
+            QCOMPARE(cellText(w->stageGrid(), 15, i + 1), QString());
+            QCOMPARE(cellText(w->stageGrid(), 16, i + 1), QString());
+            QCOMPARE(cellColour(w->stageGrid(), 16, i + 1), QColor(Qt::white));
+        }
     }
 
     void editRecalculatesOnlyInAutomaticMode() {

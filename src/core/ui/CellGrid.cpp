@@ -392,6 +392,16 @@ void CellGrid::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
+bool CellGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!QTableView::edit(index, trigger, event)) return false;
+    if (trigger == EditKeyPressed)
+        if (auto* line = qobject_cast<QLineEdit*>(indexWidget(index))) {
+            line->deselect();
+            line->end(false);
+        }
+    return true;
+}
+
 void CellGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     const QModelIndex edited = currentIndex();
     // Tab in an editor goes on to the next cell the user can type into, and

@@ -61,6 +61,7 @@ public:
     // editor, without the edit-finished event: a calculation about to run
     // reads the cell itself. Nothing happens when no cell is being edited.
     void commitOpenEdit();
+    using QTableView::edit;
 
 signals:
     void currentCellChanged(int row, int column);
@@ -71,6 +72,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // F2 edits the cell's text: the caret at its end, nothing selected. A
+    // key typed straight into a cell still replaces its text.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 

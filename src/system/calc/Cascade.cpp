@@ -19,6 +19,9 @@ void resetArrays(CascadeState& s, int n) {
                     &s.stagePout, &s.tailOIP3mW, &s.cumNFTempco, &s.cumGainTempco, &s.sensNFvsNF,
                     &s.sensNFvsGain, &s.sensIP3vsIP3, &s.stageOIP3mW})
         a->assign(static_cast<std::size_t>(n) + 1, 0.0);
+    // The excess of a noise factor left at 0.
+    s.stageNoiseExcess.assign(static_cast<std::size_t>(n) + 1, -1.0);
+    s.tailNoiseExcess.assign(static_cast<std::size_t>(n) + 1, -1.0);
 }
 
 // The stage table as typed, indexed from 1.
@@ -45,7 +48,11 @@ void correctStages(CascadeState& s, int n, bool ip3AtOutput, StepRunner& step) {
         noise &= step([&] { s.stageNFCorr[i] = CorrectedNoiseFigure(s.stageNF[i], s.stageNFTempco[i], dT); });
         const bool gain =
             step([&] { s.stageGainCorr[i] = TemperatureCorrected(s.stageGain[i], s.stageGainTempco[i], dT); });
-        noise &= step([&] { s.stageNFactor[i] = ratioFromDB(s.stageNFCorr[i]); });
+        noise &= step([&] {
+            const double excess = excessFromDB(s.stageNFCorr[i]);
+            s.stageNFactor[i] = 1 + excess;
+            s.stageNoiseExcess[i] = excess;
+        });
         const bool ratio = step([&] { s.stageGainRatio[i] = ratioFromDB(s.stageGainCorr[i]); });
         intercept &= step([&] { s.stageOIP3mW[i] = s.cumOIP3mW[i] = ratioFromDB(s.stageOIP3[i]); });
         noise &= gain && ratio;
@@ -59,14 +66,18 @@ void correctStages(CascadeState& s, int n, bool ip3AtOutput, StepRunner& step) {
 // from the output end).
 void cascadeFromOutput(CascadeState& s, int n, StepRunner& step) {
     s.tailNFactor[n] = s.stageNFactor[n];
+    s.tailNoiseExcess[n] = s.stageNoiseExcess[n];
     s.tailOIP3mW[n] = s.cumOIP3mW[n];
     s.tailGain[n] = s.stageGainCorr[n];
     for (int j = n - 1; j >= 1; --j) {
-        s.noiseChainWhole &=
-            step([&] { s.tailNFactor[j] = FriisStep(s.tailNFactor[j + 1], s.stageGainRatio[j], s.stageNFactor[j]); });
+        s.noiseChainWhole &= step([&] {
+            const double excess = FriisStep(s.tailNoiseExcess[j + 1], s.stageGainRatio[j], s.stageNoiseExcess[j]);
+            s.tailNFactor[j] = 1 + excess;
+            s.tailNoiseExcess[j] = excess;
+        });
         step([&] { s.tailGain[j] = rt::Add(s.tailGain[j + 1], s.stageGainCorr[j]); });
     }
-    for (int j = 1; j <= n; ++j) step([&] { s.tailNF[j] = dBFromRatio(s.tailNFactor[j]); });
+    for (int j = 1; j <= n; ++j) step([&] { s.tailNF[j] = dBFromExcess(s.tailNoiseExcess[j]); });
 }
 
 // Signal levels, intercept point and summed temperature coefficients from
@@ -103,7 +114,7 @@ NoiseTerms systemFigures(CascadeState& s, int n, StepRunner& step) {
     s.sysOIP3 = s.cumOIP3[n];
     step([&] { s.sysIIP3 = rt::Sub(s.cumOIP3[n], s.tailGain[1]); });
     step([&] { s.sysMDS = rt::Add(rt::Add(kT + 60, s.tailNF[1]), bwDB); });
-    step([&] { s.sysNoiseTemp = rt::Mul(s.tailNFactor[1] - 1, sys.sourceTemp); });
+    step([&] { s.sysNoiseTemp = rt::Mul(s.tailNoiseExcess[1], sys.sourceTemp); });
     step([&] { s.sysSFDR = (2.0 / 3.0) * rt::Sub(rt::Sub(s.sysIIP3 - kT - 60, s.tailNF[1]), bwDB); });
     step([&] { s.sysOutIM = rt::Sub(rt::Mul(3, s.stagePout[n]), rt::Mul(2, s.sysOIP3)); });
     step([&] { s.sysSNR = rt::Sub(sys.inputPower, s.sysMDS); });

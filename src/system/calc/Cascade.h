@@ -3,7 +3,8 @@
 //
 // The grids hold logarithmic quantities (dB, dBm, dB/°C, °C, K, MHz); the
 // cascade works on noise factors, gain ratios and milliwatts:
-//   - noise: Friis from the output end, T_j = (T_(j+1) - 1) / g_j + F_j
+//   - noise: Friis from the output end, T_j = (T_(j+1) - 1) / g_j + F_j,
+//     carried as the excess T_j - 1 so that no stage's noise is lost beside 1
 //     (H. T. Friis, "Noise figures of radio receivers", Proc. IRE 32 (1944)
 //     419-422, the noise figure of networks in cascade; also Pozar, Microwave
 //     Engineering, 4th ed., Wiley 2012, sec. 10.2);
@@ -107,6 +108,9 @@ struct CascadeState : SystemFigures {
     std::vector<double> stagePin, stagePout, tailOIP3mW, cumNFTempco, cumGainTempco;
     std::vector<double> sensNFvsNF, sensNFvsGain, sensIP3vsIP3;
     std::vector<double> stageOIP3mW;  // each stage's own output IP3, mW
+    // The noise chain as it is carried, F - 1 and T - 1 beside stageNFactor
+    // and tailNFactor: -1 (a factor of 0) where a step failed.
+    std::vector<double> stageNoiseExcess, tailNoiseExcess;
 
     SystemInputs system;
     // Every step of the noise chain (noise factors, gain ratios, Friis tails)

@@ -2,10 +2,19 @@
 
 #include "core/RuntimeError.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace quobix::system {
 
 double dBFromRatio(double ratio) { return 10 * kLog10e * rt::Log(ratio); }
 double ratioFromDB(double dB) { return rt::Pow(10, dB / 10); }
+
+double excessFromDB(double dB) { return rt::checked(std::expm1(dB * (std::numbers::ln10 / 10))); }
+double dBFromExcess(double excess) {
+    if (!(excess > -1)) rterr::raise(rterr::InvalidCall);
+    return 10 * kLog10e * std::log1p(excess);
+}
 
 double TemperatureCorrected(double value, double tempco, double dT) { return rt::Add(value, rt::Mul(tempco, dT)); }
 
@@ -14,13 +23,13 @@ double CorrectedNoiseFigure(double nf, double tempco, double dT) {
     return corrected < 0 ? 0 : corrected;
 }
 
-double NoiseFactorAt(double nf, double tempco, double dT) { return ratioFromDB(CorrectedNoiseFigure(nf, tempco, dT)); }
+double NoiseExcessAt(double nf, double tempco, double dT) { return excessFromDB(CorrectedNoiseFigure(nf, tempco, dT)); }
 double GainRatioAt(double gain, double tempco, double dT) {
     return ratioFromDB(TemperatureCorrected(gain, tempco, dT));
 }
 
-double FriisStep(double tailBehind, double gainRatio, double noiseFactor) {
-    return rt::Add(rt::Div(tailBehind - 1, gainRatio), noiseFactor);
+double FriisStep(double excessBehind, double gainRatio, double noiseExcess) {
+    return rt::Add(rt::Div(excessBehind, gainRatio), noiseExcess);
 }
 
 double InterceptStep(double interceptBefore, double gainRatio, double ownIntercept) {
@@ -31,14 +40,14 @@ double InterceptStep(double interceptBefore, double gainRatio, double ownInterce
 double ChainNoiseFigure(const std::vector<double>& nf, const std::vector<double>& nfTempco,
                         const std::vector<double>& gain, const std::vector<double>& gainTempco, double dT) {
     const int n = static_cast<int>(nf.size()) - 1;
-    std::vector<double> factor(nf.size()), g(nf.size());
+    std::vector<double> excess(nf.size()), g(nf.size());
     for (int j = 1; j <= n; ++j) {
-        factor[j] = NoiseFactorAt(nf[j], nfTempco[j], dT);
+        excess[j] = NoiseExcessAt(nf[j], nfTempco[j], dT);
         g[j] = GainRatioAt(gain[j], gainTempco[j], dT);
     }
-    double tail = factor[n];
-    for (int j = n - 1; j >= 1; --j) tail = FriisStep(tail, g[j], factor[j]);
-    return dBFromRatio(tail);
+    double tail = excess[n];
+    for (int j = n - 1; j >= 1; --j) tail = FriisStep(tail, g[j], excess[j]);
+    return dBFromExcess(tail);
 }
 
 double ChainOutputIP3(const std::vector<double>& oip3, const std::vector<double>& gain,

@@ -17,9 +17,9 @@ constexpr double kRoundings = 16 * kEps;
 // A chain whose values all stay below this cannot overflow in any step.
 constexpr double kSafeMagnitude = 1e300;
 // Weights below this count as 0, the dropped part joining their error: it
-// keeps the sums clear of the slow subnormal numbers, and moves no shown
-// digit of a system value, which is at least 1 (noise factor) or 1e-300
-// (intercept reciprocal, where the bound then sends it the long way).
+// keeps the sums clear of the slow subnormal numbers. Where a system value
+// is as small as the dropped part (an excess noise factor, or an intercept
+// reciprocal, near 1e-300) the bound sends it the long way.
 constexpr double kTiny = 1e-280;
 
 // a / b for positive a and b, or kTiny where that is larger.
@@ -39,6 +39,8 @@ Weight nextWeight(Weight w, double g) {
 }
 
 std::optional<Shortcut> shortcut(double value, double error) {
+    // A chain of noiseless stages stays noiseless, exactly.
+    if (value == 0 && error == 0) return Shortcut{0, 0};
     if (!std::isfinite(value) || !(value > 0) || !std::isfinite(error) || !(error < value)) return std::nullopt;
     return Shortcut{value, error / (value - error)};
 }
@@ -51,7 +53,7 @@ NoiseSums::NoiseSums(const CascadeState& s) : s_(s) {
     for (auto* v : {&gainBefore_, &gainBeforeError_, &largestTail_, &largestLift_, &weightedTails_})
         v->assign(size, 0.0);
     const std::vector<double>& g = s.stageGainRatio;
-    const std::vector<double>& tail = s.tailNFactor;
+    const std::vector<double>& tail = s.tailNoiseExcess;
     gainBefore_[1] = largestLift_[1] = 1;
     largestTail_[1] = tail[1];
     weightedTails_[1] = tail[1];
@@ -65,25 +67,25 @@ NoiseSums::NoiseSums(const CascadeState& s) : s_(s) {
     }
 }
 
-std::optional<Shortcut> NoiseSums::withFactor(int i, double raisedFactor) const {
+std::optional<Shortcut> NoiseSums::withExcess(int i, double raisedExcess) const {
     // Raising F_i by dF lifts every T_j (j <= i) by dF × gainBefore(i) / gainBefore(j).
-    const double lift = raisedFactor - s_.stageNFactor[i];
+    const double lift = raisedExcess - s_.stageNoiseExcess[i];
     if (!(largestTail_[i] + lift * largestLift_[i] < kSafeMagnitude)) return std::nullopt;
     const double change = lift * gainBefore_[i];
-    const double t1 = s_.tailNFactor[1] + change;
+    const double t1 = s_.tailNoiseExcess[1] + change;
     const double error = kRoundings * (weightedTails_[i] + (i + 2) * change + t1) + lift * gainBeforeError_[i];
     return shortcut(t1, error);
 }
 
 std::optional<Shortcut> NoiseSums::withGain(int i, double raisedGain) const {
     // The last stage's gain does not enter the noise chain.
-    if (i == s_.stageCount()) return Shortcut{s_.tailNFactor[1], 0};
+    if (i == s_.stageCount()) return Shortcut{s_.tailNoiseExcess[1], 0};
     // T_i raised as the whole chain forms it; more gain only lowers the tails.
-    const double ti = FriisStep(s_.tailNFactor[i + 1], raisedGain, s_.stageNFactor[i]);
-    const double drop = s_.tailNFactor[i] - ti;
-    const double t1 = s_.tailNFactor[1] - drop * gainBefore_[i];
+    const double ti = FriisStep(s_.tailNoiseExcess[i + 1], raisedGain, s_.stageNoiseExcess[i]);
+    const double drop = s_.tailNoiseExcess[i] - ti;
+    const double t1 = s_.tailNoiseExcess[1] - drop * gainBefore_[i];
     const double error =
-        kRoundings * (2 * weightedTails_[i - 1] + (i + 2) * drop * gainBefore_[i] + s_.tailNFactor[1]) +
+        kRoundings * (2 * weightedTails_[i - 1] + (i + 2) * drop * gainBefore_[i] + s_.tailNoiseExcess[1]) +
         drop * gainBeforeError_[i];
     return shortcut(t1, error);
 }

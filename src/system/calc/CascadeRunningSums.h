@@ -3,8 +3,9 @@
 // stage raised follows in a few operations, each with a bound on how far it
 // can stand from that raised chain evaluated whole, step by step.
 //
-// Noise: T_1 is affine in each tail, T_1 = (terms of stages 1..i-1) + T_i ×
-// gainBefore(i), gainBefore(i) = 1 / (g_1 ... g_(i-1)). Intercept: in
+// Noise, in excess noise factors (T - 1, F - 1): T_1 - 1 is affine in each
+// tail, T_1 - 1 = (terms of stages 1..i-1) + (T_i - 1) × gainBefore(i),
+// gainBefore(i) = 1 / (g_1 ... g_(i-1)); every term is at least 0. Intercept: in
 // reciprocals the chain is a sum, 1 / C_N = sum of (1 / p_j) × gainAfter(j),
 // gainAfter(j) = 1 / (g_(j+1) ... g_N).
 //
@@ -21,7 +22,7 @@
 
 namespace quobix::system {
 
-// A system value in linear units (noise factor, mW) and the largest relative
+// A system value in linear units (excess noise factor, mW) and the largest relative
 // difference from the whole chain's value its rounding allows.
 struct Shortcut {
     double value = 0;
@@ -32,10 +33,10 @@ struct Shortcut {
 class NoiseSums {
 public:
     explicit NoiseSums(const CascadeState& s);
-    // T_1 with stage i's noise factor raised to raisedFactor; nothing where
-    // the raised chain could overflow in some step.
-    std::optional<Shortcut> withFactor(int i, double raisedFactor) const;
-    // T_1 with stage i's gain ratio raised to raisedGain.
+    // T_1 - 1 with stage i's excess noise factor raised to raisedExcess;
+    // nothing where the raised chain could overflow in some step.
+    std::optional<Shortcut> withExcess(int i, double raisedExcess) const;
+    // T_1 - 1 with stage i's gain ratio raised to raisedGain.
     std::optional<Shortcut> withGain(int i, double raisedGain) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "system/calc/CascadeRunningSums.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,27 +21,33 @@ bool digitsSettled(double change, double error) {
 }
 
 // The change a shortcut gives, where it shows the digits and the tint the
-// whole chain would give; nothing elsewhere.
-std::optional<double> settledChange(const std::optional<Shortcut>& shortcut, double base, Tint tint, float level) {
+// whole chain would give; nothing elsewhere. toDB turns the shortcut's
+// linear value into the system value (dB or dBm); the whole chain's value
+// lies between those of the ends of the shortcut's error.
+template <typename ToDB>
+std::optional<double> settledChange(const std::optional<Shortcut>& shortcut, double base, Tint tint, float level,
+                                    ToDB toDB) {
     if (!shortcut || !(shortcut->relativeError < 0.5)) return std::nullopt;
-    const double system = dBFromRatio(shortcut->value);
+    const double r = shortcut->relativeError;
+    if (!std::isfinite(shortcut->value * (1 + r))) return std::nullopt;
+    const double system = toDB(shortcut->value);
     const double change = system - base;
-    const double error = 10 * kLog10e * shortcut->relativeError / (1 - shortcut->relativeError) * (1 + 1e-6) +
-                         8 * kEps * (std::fabs(system) + std::fabs(base) + 1);
+    const double spread = std::max(toDB(shortcut->value * (1 + r)) - system, system - toDB(shortcut->value * (1 - r)));
+    const double error = spread * (1 + 1e-6) + 8 * kEps * (std::fabs(system) + std::fabs(base) + 1);
     if (!digitsSettled(change, error)) return std::nullopt;
     if (!(SensitivityTint(tint, change - error, level) == SensitivityTint(tint, change + error, level)))
         return std::nullopt;
     return change;
 }
 
-// The raised chain evaluated step by step: T_1 from stage i's raised tail,
-// Friis towards the input. Where it meets the chain as entered again, the
-// rest would repeat the entered chain's steps, so its T_1 is the entered one.
+// The raised chain evaluated step by step: T_1 - 1 from stage i's raised
+// tail, Friis towards the input. Where it meets the chain as entered again,
+// the rest would repeat the entered chain's steps, so its T_1 is the entered one.
 double noiseFrom(const CascadeState& s, int i, double raisedTail) {
     double t = raisedTail;
     for (int j = i - 1; j >= 1; --j) {
-        if (t == s.tailNFactor[j + 1]) return s.tailNFactor[1];
-        t = FriisStep(t, s.stageGainRatio[j], s.stageNFactor[j]);
+        if (t == s.tailNoiseExcess[j + 1]) return s.tailNoiseExcess[1];
+        t = FriisStep(t, s.stageGainRatio[j], s.stageNoiseExcess[j]);
     }
     return t;
 }
@@ -90,17 +97,18 @@ SensitivityResult AnalyzeSensitivity(CascadeState& s, float level) {
         // The raised stage's own value first: where it fails, the whole chain fails there too.
         pass(SensitivityKind::NFvsNF, Tint::Blue, s.sensNFvsNF, [&](int i, Tint tint) {
             if (!noise) return rt::Sub(raisedAlone(nf, i, noiseChain), baseNF);
-            const double f = NoiseFactorAt(s.stageNF[i] + 1, s.stageNFTempco[i], dT);
-            if (auto change = settledChange(noise->withFactor(i, f), baseNF, tint, level)) return *change;
-            const double ti = i == n ? f : FriisStep(s.tailNFactor[i + 1], s.stageGainRatio[i], f);
-            return rt::Sub(dBFromRatio(noiseFrom(s, i, ti)), baseNF);
+            const double f = NoiseExcessAt(s.stageNF[i] + 1, s.stageNFTempco[i], dT);
+            if (auto change = settledChange(noise->withExcess(i, f), baseNF, tint, level, dBFromExcess)) return *change;
+            const double ti = i == n ? f : FriisStep(s.tailNoiseExcess[i + 1], s.stageGainRatio[i], f);
+            return rt::Sub(dBFromExcess(noiseFrom(s, i, ti)), baseNF);
         });
         pass(SensitivityKind::NFvsGain, Tint::Green, s.sensNFvsGain, [&](int i, Tint tint) {
             if (!noise) return rt::Sub(raisedAlone(gain, i, noiseChain), baseNF);
             const double g = GainRatioAt(s.stageGain[i] + 1, s.stageGainTempco[i], dT);
-            if (auto change = settledChange(noise->withGain(i, g), baseNF, tint, level)) return *change;
-            const double ti = i == n ? s.tailNFactor[n] : FriisStep(s.tailNFactor[i + 1], g, s.stageNFactor[i]);
-            return rt::Sub(dBFromRatio(noiseFrom(s, i, ti)), baseNF);
+            if (auto change = settledChange(noise->withGain(i, g), baseNF, tint, level, dBFromExcess)) return *change;
+            const double ti =
+                i == n ? s.tailNoiseExcess[n] : FriisStep(s.tailNoiseExcess[i + 1], g, s.stageNoiseExcess[i]);
+            return rt::Sub(dBFromExcess(noiseFrom(s, i, ti)), baseNF);
         });
         const auto interceptChain = [&] { return ChainOutputIP3(oip3, gain, s.stageGainTempco, dT); };
         const double baseOIP3 = s.cumOIP3[n];
@@ -109,7 +117,8 @@ SensitivityResult AnalyzeSensitivity(CascadeState& s, float level) {
         pass(SensitivityKind::IP3vsIP3, Tint::Red, s.sensIP3vsIP3, [&](int i, Tint tint) {
             if (!intercept) return rt::Sub(raisedAlone(oip3, i, interceptChain), baseOIP3);
             const double p = ratioFromDB(s.stageOIP3[i] + 1);
-            if (auto change = settledChange(intercept->withPower(i, p), baseOIP3, tint, level)) return *change;
+            if (auto change = settledChange(intercept->withPower(i, p), baseOIP3, tint, level, dBFromRatio))
+                return *change;
             const double ci = i == 1 ? p : InterceptStep(s.cumOIP3mW[i - 1], s.stageGainRatio[i], p);
             return rt::Sub(dBFromRatio(interceptFrom(s, i, ci)), baseOIP3);
         });
