@@ -13,9 +13,7 @@
 // "Application Examples" menu with one of them loaded: frmVizezOzuz:<number>.
 #include "app/RegisterAllWindows.h"
 #include "core/platform/qt/QtPlatform.h"
-#include "core/ui/AccessKeys.h"
-#include "core/ui/EnterPresses.h"
-#include "core/ui/ProgramStyle.h"
+#include "core/ui/ProgramRules.h"
 #include "shell/Dialogs.h"
 #include "shell/HelpWindow.h"
 #include "shell/ListBar.h"
@@ -183,9 +181,7 @@ int main(int argc, char** argv) {
     }
     const QString name = QString::fromLocal8Bit(argv[1]);
     const QString file = QString::fromLocal8Bit(argv[2]);
-    installProgramStyle();
-    installAccessKeyRules();
-    installEnterPresses();
+    installProgramRules();
     platform::installQtPlatform();
     shell::installHelpService();
     app::registerAllWindows();
