@@ -1,10 +1,8 @@
-// Start-up only: the program's style and keyboard rule, the platform seams,
+// Start-up only: the program's style and its rules, the platform seams,
 // the window table, then the main window, whose load step runs the rest of the start-up.
 #include "app/RegisterAllWindows.h"
 #include "core/platform/qt/QtPlatform.h"
-#include "core/ui/AccessKeys.h"
-#include "core/ui/EnterPresses.h"
-#include "core/ui/ProgramStyle.h"
+#include "core/ui/ProgramRules.h"
 #include "shell/HelpWindow.h"
 #include "shell/frmQuobixmain.h"
 
@@ -13,9 +11,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quobix"));
-    quobix::installProgramStyle();
-    quobix::installAccessKeyRules();
-    quobix::installEnterPresses();
+    quobix::installProgramRules();
     quobix::platform::installQtPlatform();
     quobix::shell::installHelpService();
     quobix::app::registerAllWindows();

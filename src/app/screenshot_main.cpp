@@ -13,9 +13,7 @@
 // "Application Examples" menu with one of them loaded: frmVizezOzuz:<number>.
 #include "app/RegisterAllWindows.h"
 #include "core/platform/qt/QtPlatform.h"
-#include "core/ui/AccessKeys.h"
-#include "core/ui/EnterPresses.h"
-#include "core/ui/ProgramStyle.h"
+#include "core/ui/ProgramRules.h"
 #include "shell/Dialogs.h"
 #include "shell/HelpWindow.h"
 #include "shell/ListBar.h"
@@ -31,14 +29,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QRadioButton>
 #include <QTreeWidgetItem>
 #include <QTabWidget>
 #include <QTimer>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -68,8 +64,13 @@ void applySizeFromEnvironment(shell::frmQuobixmain& main) {
     }
 }
 
-// Runs one of the analyser's worked examples from the project's own library
-// (the tool runs from the project folder); a box left open ends the run.
+// Set when a box stayed open: the run ends without a picture.
+bool boxStayedOpen = false;
+
+// Runs one of the analyser's worked examples from the project's own library,
+// wherever the tool is started from. A box left open ends the run: every
+// event loop, the box's among them, is told to end, so the run unwinds and
+// the program ends through main with nothing torn down under an open box.
 bool runAnalyserExample(shell::frmQuobixmain& main, const QString& name, const QString& detail) {
     settle(300);
     auto* analyser = main.findChild<sparam::frmSparam*>();
@@ -77,12 +78,12 @@ bool runAnalyserExample(shell::frmQuobixmain& main, const QString& name, const Q
         std::fprintf(stderr, "%s: only the S-parameter window runs examples\n", qPrintable(name));
         return false;
     }
-    sparam::frmSparam::setLibraryFolder(QDir::current().filePath(QStringLiteral("library")).toStdString());
-    QTimer::singleShot(20000, [] {
-        std::fprintf(
-            stderr, "a box stayed open: %s\n",
-            QApplication::activeModalWidget() ? qPrintable(QApplication::activeModalWidget()->windowTitle()) : "?");
-        std::exit(1);
+    sparam::frmSparam::setLibraryFolder(QUOBIX_SOURCE_DIR "/library");
+    QTimer::singleShot(20000, qApp, [] {
+        const QWidget* box = QApplication::activeModalWidget();
+        std::fprintf(stderr, "a box stayed open: %s\n", box ? qPrintable(box->windowTitle()) : "?");
+        boxStayedOpen = true;
+        QCoreApplication::exit(1);
     });
     analyser->RunExample(detail.section(':', 0, 0).toInt());
     const QString then = detail.section(':', 1);
@@ -183,9 +184,7 @@ int main(int argc, char** argv) {
     }
     const QString name = QString::fromLocal8Bit(argv[1]);
     const QString file = QString::fromLocal8Bit(argv[2]);
-    installProgramStyle();
-    installAccessKeyRules();
-    installEnterPresses();
+    installProgramRules();
     platform::installQtPlatform();
     shell::installHelpService();
     app::registerAllWindows();
@@ -204,6 +203,7 @@ int main(int argc, char** argv) {
         if (!target) return 1;
     }
     settle(1500);
+    if (boxStayedOpen) return 1;
     if (!target->grab().save(file)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
         return 1;

@@ -9,6 +9,9 @@
 // own faults in an OK box titled with the program's title ("Error SV0-6
 // Overflow") and return what they have so far; SplitMantissa and EngNotation
 // report under the math-error convention (codes M03, M04) and give {0, 0} then.
+// Every such report goes through ReportOrEndAction (core/FirstFailureEnds.h):
+// inside a calculation that ends on its first failure, the call shows no box
+// and returns nothing, but throws the fault and so ends the action.
 #include <optional>
 #include <string>
 

@@ -10,7 +10,10 @@
 // and never an exception, infinity or NaN.
 namespace quobix {
 
-// The program's value of pi (15 significant digits, as every formula uses it).
+// The program's value of pi, fixed at 14 decimals (15 significant digits): the
+// one every formula uses and the one the windows show and enter (the
+// keypad's pi key, the table of constants). A sum that wants pi to the last
+// bit of a double, with nothing shown to match, takes std::numbers::pi.
 inline constexpr double Pi = 3.14159265358979;
 
 // x when x is a whole multiple of step (judged on the 15-digit text of x / step),

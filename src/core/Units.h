@@ -20,7 +20,10 @@ inline constexpr int kFromBase = 0;
 // "Error SV9-<n>  <description>" and gives 0; a failing logarithm or power of
 // the level codes (dBm, dBW, dBmV, B, dB) is reported by Log10/Pow10 and
 // counts as 0. An unknown code shows "System Error 101 (Unit misspelled or out
-// of range)" once and gives 0.
+// of range)" once and gives 0. Each of these reports goes through
+// ReportOrEndAction (core/FirstFailureEnds.h): inside a calculation that ends
+// on its first failure, the call shows no box and gives no 0, but throws the
+// fault and so ends the action.
 double ConvertUnits(double value, const std::string& unit, int toBase);
 // The same with a Boolean flag: true to base, false from base.
 double ConvertUnits(double value, const std::string& unit, bool toBase);

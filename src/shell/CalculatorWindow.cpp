@@ -9,7 +9,6 @@
 #include "core/ui/InputCheck.h"
 #include "core/ui/TabOrder.h"
 #include "core/ui/Twips.h"
-#include "core/ui/WheelRule.h"
 #include "shell/Dialogs.h"
 #include "shell/HelpTopics.h"
 #include "shell/ShellHost.h"
@@ -127,7 +126,6 @@ CalculatorWindow::CalculatorWindow(const FrameOptions& options, QWidget* parent)
     resize(twips(11520), twips(8050));
     // Key preview: the frame sees F1, F4 and F8 before any of its controls.
     qApp->installEventFilter(this);
-    installWheelRule();
 }
 
 CalculatorWindow::~CalculatorWindow() = default;

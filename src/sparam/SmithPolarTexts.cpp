@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace quobix::sparam {
 
@@ -60,7 +61,7 @@ void SmithPolarChart::addDrawnLines(const Frame& f, LabelSpace& space) const {
                 for (qsizetype k = 1; k < run.size(); ++k) space.addSegment(pixelOf(run[k - 1]), pixelOf(run[k]));
     TraceLine rim;
     for (int deg = 0; deg <= 360; deg += 2) {
-        const double a = deg * 3.14159265358979323846 / 180.0;
+        const double a = deg * std::numbers::pi / 180.0;
         rim.push_back(pixelOf(toPixel(f, {std::cos(a), std::sin(a)})));
     }
     space.addLine(rim);
@@ -101,7 +102,7 @@ void SmithPolarChart::addTickWishes(const Frame& f, std::vector<LabelWish>& wish
         for (double r : {0.2, 0.5, 1.0, 2.0, 5.0}) onAxis(QString::number(r), graphToPlane({r, 0}), false);
     } else {
         for (int deg = 0; deg < 360; deg += 20) {
-            const double a = deg * 3.14159265358979323846 / 180.0;
+            const double a = deg * std::numbers::pi / 180.0;
             onRim(QString::number(deg > 180 ? deg - 360 : deg), {std::cos(a), std::sin(a)});
         }
         const double scale = magnitudeScale();

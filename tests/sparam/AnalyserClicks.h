@@ -1,10 +1,11 @@
 #pragma once
 // Clicks on the analyser as a user makes them: a display-type button on its
-// indicator, a parameter-tree node at its centre.
+// indicator, a parameter-tree node at its centre, the Calculate button.
 #include "QtTestSupport.h"
 
 #include "sparam/frmSparam.h"
 
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -14,7 +15,9 @@ namespace quobix::test {
 // A radio button reacts to clicks on its indicator and caption only.
 inline void chooseDisplay(sparam::frmSparam* window, int index) {
     auto* b = child<QRadioButton>(window, QStringLiteral("optDisplay(%1)").arg(index));
+    QVERIFY(b);
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    QVERIFY(b->isChecked());
 }
 
 inline void clickNode(sparam::frmSparam* window, int tree, const char* key) {
@@ -23,6 +26,12 @@ inline void clickNode(sparam::frmSparam* window, int tree, const char* key) {
     QVERIFY(n);
     t->scrollToItem(n);
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(n).center());
+}
+
+// Calculate, and the window's answer to it.
+inline void clickCalculate(sparam::frmSparam* window) {
+    QTest::mouseClick(child<QPushButton>(window, QStringLiteral("cmdCalc")), Qt::LeftButton);
+    QCoreApplication::processEvents();
 }
 
 }  // namespace quobix::test

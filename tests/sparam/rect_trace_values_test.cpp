@@ -42,6 +42,16 @@ TEST(GainTraces, MagNullWhereKBelowOneMsgStays) {
     EXPECT_NEAR(MsgPoint(p).y, 10.0, 1e-5);  // 10 log10(2 / 0.2)
 }
 
+// Matched, S21 = S12 = 1.5: Delta = -2.25, K = (1 + 5.0625) / 4.5 = 1.35 above
+// 1, but B1 = 1 - 5.0625 = -4.06: no MAG (the listing's "Undefined"), a gap
+// in the trace rather than a failed plot.
+TEST(GainTraces, MagNullWhereKAboveOneButB1Negative) {
+    const SParams p = tp({0, 0}, {1.5, 0}, {1.5, 0}, {0, 0});
+    EXPECT_GT(RollettK(p), 1.0);
+    EXPECT_LT(StabilityB1(p), 0.0);
+    EXPECT_EQ(MagPoint(p), (TracePoint{NullY, false}));
+}
+
 // S11 = S22 = 0, S21 = 2, S12 = 0.1: K = (1 + 0.04) / 0.4 = 2.6;
 // MAG = 20 (2.6 - sqrt(5.76)) = 20 * 0.2 = 4 -> 6.0206 dB.
 TEST(GainTraces, MagOfAStableDevice) {

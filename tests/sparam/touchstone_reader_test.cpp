@@ -130,6 +130,11 @@ TEST(TouchstoneReader, ShortLinesAndHugeNumbersFailWithTheirLineNumber) {
         {"amp.s2p", std::string(TwoPort) + Line1GHz + "1e999 1 0 0 0 0 0 0 0\n3 4\n", "File Load Error SP25 - 6  Overflow (line number: 2)"},
         {"amp.s2p", std::string(TwoPort) + Line1GHz + "1e999 1 0 0 0 0 0 0 0\n1 0.5 1.0 0.5 60\n", "File Load Error SP25 - 6  Overflow (line number: 2)"},
         {"amp.s2p", std::string(TwoPort) + Line1GHz + "1e999 1 0 0 0 0 0 0 0\n2 0.5 1.0 0.5\n", "File Load Error SP25 - 6  Overflow (line number: 2)"},
+        // A line short of network values with its frequency beyond range,
+        // named when the scans are joined (the noise line after it reads that
+        // frequency first): the frequency is still the line's first fault.
+        {"amp.s2p", std::string(TwoPort) + "1.000000 0.5 0.5 0.5 x 0.5 0.5 0.5 0.5\n1E400 0.5 0.5 0.5 0.5 0.5\n1.000000 0.5 0.5 0.5 0.5\n",
+         "File Load Error SP25 - 6  Overflow (line number: 2)"},
     };
     for (const Case& c : cases) EXPECT_EQ(failure(c.text, c.title), c.box) << c.text;
 }

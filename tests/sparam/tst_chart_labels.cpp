@@ -4,6 +4,7 @@
 // marker's label shown); example 4's data point labels (whole, inside the
 // plot area, apart); the legend of the nine gain keys (within the plot area's
 // width, every entry whole, no layout given up).
+#include "AnalyserClicks.h"
 #include "AnalyserFixture.h"
 #include "QtTestSupport.h"
 
@@ -54,16 +55,6 @@ const QSize kMaximised(1280, 994);  // a 1280 x 1024 screen less the title bar
 class TstChartLabels : public QObject, public test::AnalyserFixture {
     Q_OBJECT
 
-    void clickCalculate() {
-        QTest::mouseClick(child<QPushButton>(window, "cmdCalc"), Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
-    void chooseDisplay(int option) {
-        auto* button = child<QRadioButton>(window, qPrintable(QString("optDisplay(%1)").arg(option)));
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
-        QVERIFY(button->isChecked());
-    }
     void settle() {
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     }
@@ -94,11 +85,11 @@ private slots:
         QFETCH(QSize, size);
         window->resize(size);
         window->RunExample(example);
-        chooseDisplay(TreeSmithCircles + 1);
+        test::chooseDisplay(window, TreeSmithCircles + 1);
         for (const char* key : {pkey::CGainCirclesIn, pkey::CGainCirclesOut, pkey::CStabilityCircleIn,
                                 pkey::CStabilityCircleOut, pkey::CnNoiseCircles})
             frmSparam::setTicked(window->node(TreeSmithCircles, key), true);
-        clickCalculate();
+        test::clickCalculate(window);
         settle();
         auto* chart = child<SmithPolarChart>(window, "peSmithCircles");
         QVERIFY(chart && chart->isVisible());
@@ -208,7 +199,7 @@ private slots:
         window->resize(size);
         window->RunExample(example);
         if (!keys.isEmpty()) {
-            chooseDisplay(TreeRectangular + 1);
+            test::chooseDisplay(window, TreeRectangular + 1);
             QTest::mouseClick(child<QPushButton>(window, "Command3"), Qt::LeftButton);  // Clear
             for (const QString& key : keys) frmSparam::setTicked(window->node(TreeRectangular, qPrintable(key)), true);
         }
@@ -268,12 +259,12 @@ private slots:
         QFETCH(int, example);
         window->resize(size);
         window->RunExample(example);
-        if (example != 5) chooseDisplay(TreeRectangular + 1);
+        if (example != 5) test::chooseDisplay(window, TreeRectangular + 1);
         QTest::mouseClick(child<QPushButton>(window, "Command3"), Qt::LeftButton);  // Clear
         const std::vector<const char*> gain = {pkey::GMAG, pkey::GMSG, pkey::Gt, pkey::Gtu, pkey::GU,
                                                pkey::GMMGainIn, pkey::GMMGainOut, pkey::FGainFlatness, pkey::Isol};
         for (int k = 0; k < keys; ++k) frmSparam::setTicked(window->node(TreeRectangular, gain[static_cast<std::size_t>(k)]), true);
-        clickCalculate();
+        test::clickCalculate(window);
         settle();
         auto* chart = child<RectangularChartWidget>(window, "peRectPlot");
         QVERIFY(chart && chart->isVisible());

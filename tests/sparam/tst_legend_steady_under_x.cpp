@@ -1,6 +1,7 @@
 // The rectangular chart's legend where a user sees it, on an X display with a
 // window manager: the same input gives the same legend and plot area at every
 // Calculate, with as many entries a row as the plot area's width holds.
+#include "AnalyserClicks.h"
 #include "AnalyserFixture.h"
 #include "QtTestSupport.h"
 
@@ -53,7 +54,7 @@ class TstLegendSteadyUnderX : public QObject, public test::AnalyserFixture {
     }
 
     void clickCalculate() {
-        QTest::mouseClick(child<QPushButton>(window, "cmdCalc"), Qt::LeftButton);
+        test::clickCalculate(window);
         // The window system's answers (exposure, repaints) come in after.
         QTest::qWait(50);
         QCoreApplication::processEvents();

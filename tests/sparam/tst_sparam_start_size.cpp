@@ -4,6 +4,7 @@
 // note whole, with its runs of blanks), the reference line's caption clear of
 // the traces, the Smith and polar charts' labels inside their frame and apart,
 // the listing's headers whole, and the examples' notes whole.
+#include "AnalyserClicks.h"
 #include "AnalyserFixture.h"
 #include "QtTestSupport.h"
 
@@ -67,10 +68,6 @@ class TstSparamStartSize : public QObject, public test::AnalyserFixture {
 
     QAction* tool(const char* id) const { return child<QAction>(window, id); }
     RectangularChartWidget* chart() const { return child<RectangularChartWidget>(window, "peRectPlot"); }
-    void calculate() {
-        QTest::mouseClick(child<QPushButton>(window, "cmdCalc"), Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
     void tick(int t, const char* key, bool on) {
         QTreeWidgetItem* n = window->node(t, key);
         QVERIFY(n);
@@ -152,7 +149,7 @@ private slots:
     void flatnessNotesWholeAboveTheTraces() {
         tool("ID_Example5:RFICatthreebiases")->trigger();
         tick(1, pkey::FGainFlatness, true);
-        calculate();
+        test::clickCalculate(window);
         settle();
         RectangularChartWidget* c = chart();
         QVERIFY(c->isVisible());
@@ -251,7 +248,7 @@ private slots:
         if (polar) {
             child<QRadioButton>(window, "optDisplay(4)")->setChecked(true);
             tick(3, "1key S11", true);
-            calculate();
+            test::clickCalculate(window);
         }
         settle();
         SmithPolarChart* c = shownChart();
@@ -330,7 +327,7 @@ private slots:
         tool("ID_Example5:RFICatthreebiases")->trigger();
         child<QRadioButton>(window, "optDisplay(1)")->setChecked(true);
         tick(0, pkey::Gt, true);
-        calculate();
+        test::clickCalculate(window);
         settle();
         auto* grid = child<TabularGrid>(window, "grdTabular");
         QVERIFY(grid->isVisible());

@@ -3,6 +3,7 @@
 // gain circles marked with the same MAG; S11 = S22 = 0 with S12 = S21 = 1.5
 // (K 1.35, B1 -4.06) has no MAG; a K below the single-precision range keeps
 // its "< -1E6" mark.
+#include "AnalyserClicks.h"
 #include "AnalyserFixture.h"
 
 #include "sparam/SmithPolarChart.h"
@@ -39,18 +40,9 @@ class TstTwoPortFigures : public QObject, public test::AnalyserFixture {
 
     QTemporaryDir folder;
 
-    void chooseDisplay(int option) {
-        auto* button = child<QRadioButton>(window, qPrintable(QString("optDisplay(%1)").arg(option)));
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
-        QVERIFY(button->isChecked());
-    }
     void tickOnly(int tree, std::initializer_list<const char*> keys) {
         for (QTreeWidgetItemIterator it(window->tree(tree)); *it; ++it) frmSparam::setTicked(*it, false);
         for (const char* k : keys) frmSparam::setTicked(window->node(tree, k), true);
-    }
-    void calculate() {
-        QTest::mouseClick(child<QPushButton>(window, "cmdCalc"), Qt::LeftButton);
-        QCoreApplication::processEvents();
     }
     // Files in data sets 1, 2, ... and the band 1000 to 2000 MHz in 500 MHz steps.
     void load(std::initializer_list<const char*> files) {
@@ -75,9 +67,9 @@ private slots:
 
     void listingMagAndK() {
         load({"atten40.s2p", "gain35.s2p", "tinyk.s2p"});
-        chooseDisplay(1);
+        test::chooseDisplay(window, 1);
         tickOnly(TreeTabular, {pkey::GMAG, pkey::K});
-        calculate();
+        test::clickCalculate(window);
         const TabularModel* listing = child<TabularGrid>(window, "grdTabular")->listing();
         QCOMPARE(listing->text(0, 1), QString("MAG (dB)"));
         QCOMPARE(listing->text(0, 4), QString("K"));
@@ -92,9 +84,9 @@ private slots:
 
     void attenuatorGainCirclesCarryTheListedMag() {
         load({"atten40.s2p"});
-        chooseDisplay(5);
+        test::chooseDisplay(window, 5);
         tickOnly(TreeSmithCircles, {pkey::CGainCirclesIn});
-        calculate();  // no box: an overflow would be one
+        test::clickCalculate(window);  // no box: an overflow would be one
         const SmithChartModel& chart = child<SmithPolarChart>(window, "peSmithCircles")->model();
         QCOMPARE(chart.subsets.size(), std::size_t(3));
         QStringList texts;

@@ -6,9 +6,7 @@
 #include "QtTestRegistry.h"
 #include "QtTestSupport.h"
 
-#include "core/ui/AccessKeys.h"
-#include "core/ui/EnterPresses.h"
-#include "core/ui/ProgramStyle.h"
+#include "core/ui/ProgramRules.h"
 
 #include <QApplication>
 #include <QFile>
@@ -81,9 +79,7 @@ int runOne(const QtTestEntry& entry, int argc, char** argv) {
     app.setAttribute(Qt::AA_Use96Dpi, true);
     // Windows are drawn as the program draws them and answer the keyboard as
     // it makes them answer.
-    quobix::installProgramStyle();
-    quobix::installAccessKeyRules();
-    quobix::installEnterPresses();
+    quobix::installProgramRules();
     // A wrong or unexpected message box fails the test, whether or not the
     // class asks for it.
     quobix::test::useQtTestFailures();

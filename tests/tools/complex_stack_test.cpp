@@ -4,6 +4,7 @@
 #include "tools/calc/ComplexStack.h"
 
 #include "ProgramStateTest.h"
+#include "core/MathFunctions.h"
 #include "core/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -275,7 +276,7 @@ TEST_F(ComplexStackTest, ZoAndDecimals) {
     EXPECT_EQ(m.NumDecimals(), 9);
     EXPECT_EQ(RegisterText(0.25, m.NumDecimals()), "0.250000000");
     EXPECT_EQ(RegisterText(0.5, 9), "0.500000000");
-    EXPECT_EQ(RegisterText(kKeyPi, 3), "3.142");
+    EXPECT_EQ(RegisterText(Pi, 3), "3.142");
     EXPECT_EQ(RegisterText(-2.5, 0), "-3");
 }
 

@@ -60,8 +60,9 @@ StabilityCircle stabilityCircle(const SParams& s, bool inputSide) {
 GainCircleSet gainCircles(const SParams& s, bool inputSide, int count, float spacing) {
     GainCircleSet out;
     if (std::abs(s.s12) == 0.0 || std::abs(s.s21) == 0.0) return out;
-    out.K = static_cast<float>(RollettK(s));
-    out.B1 = static_cast<float>(Single(StabilityB1(s)));
+    const StabilityFigures f = Stability(s);
+    out.K = static_cast<float>(f.k);
+    out.B1 = static_cast<float>(Single(f.b1));
     const float b2 = static_cast<float>(Single(StabilityB2(s)));
     const Cplx ci = inputSide ? MatchC1(s) : MatchC2(s);
     const double portReflectionSq = std::norm(inputSide ? s.s11 : s.s22);
@@ -72,9 +73,9 @@ GainCircleSet gainCircles(const SParams& s, bool inputSide, int count, float spa
     // from K's own numerator where K leaves the single range.
     const double kTimesProduct =
         std::isinf(out.K) ? kTerms.numerator / 2.0 : static_cast<double>(out.K) * kTerms.product;
-    if (out.K > 1.0f && out.B1 > 0.0f) {
+    if (HasMaxAvailableGain(f)) {
         // The listing's MAG; a K beyond the single range has none.
-        const double mag = MaxAvailableGain(s);
+        const double mag = MaxAvailableGain(s, f);
         if (std::isnan(mag)) return out;
         out.kind = GainCase::Mag;
         out.gmax = rt::checked(10.0 * std::log10(mag));

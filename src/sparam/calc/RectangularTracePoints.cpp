@@ -25,10 +25,13 @@ TracePoint dbPoint(double ratio) {
 
 TracePoint MagPoint(const SParams& s, const TwoPortMagnitudes& m) {
     if (s.s12 == Cplx{} || s.s21 == Cplx{}) return {};
-    const StabilityFigures f = Stability(m);  // no finite K (beyond the single range) counts as above 1
-    const float b1 = rt::CSng(f.b1);          // beyond the single range: Overflow, whatever K is
-    if (!((!std::isfinite(f.k) || f.k > 1.0) && b1 > 0.0f)) return {};
-    if (!std::isfinite(f.k)) return {NullY, true};  // an infinite K leaves no available gain to plot
+    const StabilityFigures f = Stability(m);
+    static_cast<void>(rt::CSng(f.b1));  // B1 beyond the single range: Overflow, whatever K is
+    // No finite K (beyond the single range) counts as above 1; where MAG
+    // then exists, the point is labelled with no gain to plot.
+    const bool finiteK = std::isfinite(f.k);
+    if (!HasMaxAvailableGain({finiteK ? f.k : std::numeric_limits<double>::infinity(), f.b1})) return {};
+    if (!finiteK) return {NullY, true};
     // |S21/S12| beyond the double range: Overflow.
     return dbPoint(rt::checked(MaxAvailableGain(s, f)));
 }

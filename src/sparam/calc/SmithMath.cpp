@@ -1,5 +1,7 @@
 #include "sparam/calc/SmithMath.h"
 
+#include "core/MathFunctions.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -45,7 +47,7 @@ ReadOut readOut(double r, double x, double refOhms, char decimalPoint) {
     const Cplx g = (zn + 1.0) == 0.0 ? Cplx(0.0, 0.0) : (zn - 1.0) / (zn + 1.0);
     const double mag = std::abs(g);
     out.gammaMag = mag;
-    out.gammaAngleDeg = mag == 0.0 ? 0.0 : std::atan2(g.imag(), g.real()) * 180.0 / 3.14159265358979;
+    out.gammaAngleDeg = mag == 0.0 ? 0.0 : std::atan2(g.imag(), g.real()) * 180.0 / Pi;
     out.inside = mag <= 1.0 + 1e-12 && std::isfinite(mag);
     if (!out.inside) {
         out.gammaText = "\u0393 = ";

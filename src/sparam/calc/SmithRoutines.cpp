@@ -1,5 +1,6 @@
 #include "sparam/calc/SmithRoutines.h"
 
+#include "core/MathFunctions.h"
 #include "core/RuntimeError.h"
 #include "sparam/calc/ParameterKeyNames.h"
 
@@ -168,7 +169,7 @@ ChartResult plotTraces(const ChartInput& in, ChartMode mode, const char* prefix)
                     } else {
                         const double mag = std::hypot(v.gamma.real(), v.gamma.imag());
                         double ang =
-                            mag == 0.0 ? 0.0 : std::atan2(v.gamma.imag(), v.gamma.real()) * 180.0 / 3.14159265358979;
+                            mag == 0.0 ? 0.0 : std::atan2(v.gamma.imag(), v.gamma.real()) * 180.0 / Pi;
                         if (ang <= -180.0) ang += 360.0;
                         pt.x = rt::CSng(ang);
                         pt.y = rt::CSng(mag);

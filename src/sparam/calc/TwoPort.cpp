@@ -109,12 +109,14 @@ MuTerms Mu2Terms(const SParams& s) { return muTerms(s.s22, s.s11, s); }
 double Mu1(const SParams& s) { return mu(Mu1Terms(s)); }
 double Mu2(const SParams& s) { return mu(Mu2Terms(s)); }
 
+bool HasMaxAvailableGain(const StabilityFigures& f) { return f.k > 1.0 && Single(f.b1) > 0.0; }
+
 double MaxAvailableGain(const SParams& s, const StabilityFigures& f) {
     if (s.s12 == Cplx{}) return kInf;
     if (s.s21 == Cplx{}) return kNaN;
     const double k = f.k;
     if (!std::isfinite(k)) return kNaN;
-    if (!(k > 1.0 && Single(f.b1) > 0.0)) return kNaN;
+    if (!HasMaxAvailableGain(f)) return kNaN;
     const double ratio = Magnitude(s.s21 / s.s12);
     return ratio / (k + std::sqrt(k * k - 1.0));
 }

@@ -133,6 +133,11 @@ MuTerms Mu2Terms(const SParams& s);
 double MaxAvailableGain(const SParams& s);
 // The same from the point's Stability(s), already formed.
 double MaxAvailableGain(const SParams& s, const StabilityFigures& f);
+// Whether the point has a MAG at all: K > 1 and Single(B1) > 0, the device
+// unconditionally stable. A K beyond the single range counts by its sign;
+// MAG is then no number (MaxAvailableGain gives NaN). The one test of where
+// MAG exists, which the listing, the trace and the gain circles share.
+bool HasMaxAvailableGain(const StabilityFigures& f);
 // Maximum stable gain |S21| / |S12| (linear) [Gonzalez 1997 ch. 3], the
 // limit of MAG at K = 1, quoted for a potentially unstable device (K <= 1).
 // |S12| = 0: +infinity when |S21| > 0, NaN when both are 0.

@@ -13,7 +13,7 @@
 namespace quobix::tools {
 
 namespace {
-constexpr double kTwoPi = 6.28318530717958;
+constexpr double kTwoPi = 2.0 * Pi;
 constexpr const char* kSource = "Quobix";
 }  // namespace
 

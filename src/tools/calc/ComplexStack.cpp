@@ -1,6 +1,7 @@
 #include "tools/calc/ComplexStack.h"
 
 #include "core/FirstFailureEnds.h"
+#include "core/MathFunctions.h"
 #include "core/NumberText.h"
 
 #include <cmath>
@@ -179,7 +180,7 @@ Complex ComplexStackModel::compute(ComplexKey key) const {
     case ComplexKey::ZtoGamma: return CDiv(CSub(x, zo), CAdd(x, zo));
     case ComplexKey::GammaToZ: return CMul(zo, CDiv(CAdd(one, x), CSub(one, x)));
     case ComplexKey::Mag: return {CAbs(x), 0.0};
-    case ComplexKey::Pi: return {kKeyPi, 0.0};
+    case ComplexKey::Pi: return {Pi, 0.0};
     case ComplexKey::ConstE: return {kKeyE, 0.0};
     case ComplexKey::RclZo: return {ZoValue_.Re, 0.0};
     case ComplexKey::RclYo: return {YoValue_.Re, 0.0};

@@ -25,9 +25,8 @@ namespace quobix::tools {
 inline constexpr int kRegisterCount = 7;
 inline constexpr int kMemoryCount = 6;
 
-// The 15-digit constants of the keypad (the degree conversions of the complex
-// library use the same pi).
-inline constexpr double kKeyPi = 3.14159265358979;
+// The keypad's e, to 15 digits; its pi is the program's Pi (core/MathFunctions.h),
+// the same the degree conversions of the complex library use.
 inline constexpr double kKeyE = 2.71828182845905;
 
 // Operation keys that compute from x (and y, and Zo).

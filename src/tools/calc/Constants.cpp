@@ -1,5 +1,7 @@
 #include "tools/calc/Constants.h"
 
+#include "core/MathFunctions.h"
+
 #include <array>
 
 namespace quobix::tools {
@@ -27,7 +29,7 @@ constexpr std::array<EngineeringConstant, 23> kTable{{
     {"Molar gas constant", 8.31446261815324, "J/mol/deg K", "", ""},
     {"Permability of free space", 1.25663706212E-06, "H/m", "defined as 4 * Pi * 10-7 until 2019", ""},
     {"Permittivity of free space", 8.8541878128E-12, "F/m", "", ""},
-    {"Pi", 3.14159265358979, "", "", ""},
+    {"Pi", Pi, "", "", ""},
     {"Planck constant", 6.62607015E-34, "J * s", "", "h"},
     {"Rydberg constant", 10973731.568160, "1/m", "", "Rinf"},
     {"Standard Pressure", 101.325, "kPa", "", ""},

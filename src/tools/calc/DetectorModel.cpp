@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <numbers>
 
 namespace quobix::tools {
 
@@ -51,7 +52,7 @@ constexpr double kLogFormDrive = 709.0;
 double lnBesselI0Large(double z) {
     const double u = 1.0 / (8.0 * z);
     const double series = u * (1.0 + u * (4.5 + u * (37.5 + u * (459.375 + u * 7441.875))));
-    return z - 0.5 * std::log(2.0 * 3.14159265358979323846 * z) + std::log1p(series);
+    return z - 0.5 * std::log(2.0 * std::numbers::pi * z) + std::log1p(series);
 }
 
 // ln((C + v/D)·e^(A·v + B)) − lnI0: the same root as the plain residual, with
