@@ -85,6 +85,7 @@ private:
     void placeLineCaptions();
     void placePointLabels();
     std::vector<TraceLine> drawnLines() const;
+    std::vector<LabelBox> axisMarks() const;
     void layOutLegendAndAxes();
     void layOutAxes();
     void scaleAxes();
