@@ -1,6 +1,7 @@
 #include "sparam/calc/PointLabels.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quobix::sparam {
 
@@ -23,24 +24,45 @@ std::vector<LabelBox> PointLabels::spots(double px, double py, double w, double 
     return s;
 }
 
+namespace {
+
+constexpr double kInset = 1e-6;  // drawn in so that rounding never widens a spot
+constexpr double kNear = 1.0;    // how far a point may be from one found without room
+
+}  // namespace
+
+bool PointLabels::Blocked::near(double px, double py, double w, double h) const {
+    return set && std::fabs(px - x) <= kNear && std::fabs(py - y) <= kNear && w >= this->w && h >= this->h;
+}
+
+bool PointLabels::anyFits(double px, double py, const std::vector<LabelBox>& shape, double drawnIn) const {
+    return std::any_of(shape.begin(), shape.end(), [&](const LabelBox& b) {
+        return space_.fits({px + b.x + drawnIn, py + b.y + drawnIn, b.w - 2 * drawnIn, b.h - 2 * drawnIn});
+    });
+}
+
 bool PointLabels::mayFit(double px, double py, double w, double h) {
-    constexpr double kInset = 1e-6;
+    if (blocked_.near(px, py, w, h)) return false;
     const std::pair<double, double> size{w, h};
     auto shape = std::find_if(shapes_.begin(), shapes_.end(), [&](const auto& s) { return s.first == size; });
     if (shape == shapes_.end()) {
-        std::vector<LabelBox> boxes = spots(0.0, 0.0, w, h);
-        for (LabelBox& b : boxes) b = {b.x + kInset, b.y + kInset, b.w - 2 * kInset, b.h - 2 * kInset};
-        shapes_.emplace_back(size, std::move(boxes));
+        shapes_.emplace_back(size, spots(0.0, 0.0, w, h));
         shape = shapes_.end() - 1;
     }
-    return std::any_of(shape->second.begin(), shape->second.end(),
-                       [&](const LabelBox& b) { return space_.fits({px + b.x, py + b.y, b.w, b.h}); });
+    if (!anyFits(px, py, shape->second, kNear + kInset)) {
+        blocked_ = {true, px, py, w, h};
+        return false;
+    }
+    return anyFits(px, py, shape->second, kInset);
 }
 
 LabelPlace PointLabels::place(double px, double py, double w, double h) {
+    if (refused_.near(px, py, w, h)) return {};
     LabelWish wish;
     wish.spots = spots(px, py, w, h);
-    return space_.place(wish);
+    const LabelPlace placed = space_.place(wish);
+    if (!placed.shown && !anyFits(0.0, 0.0, wish.spots, kNear + kInset)) refused_ = {true, px, py, w, h};
+    return placed;
 }
 
 }  // namespace quobix::sparam

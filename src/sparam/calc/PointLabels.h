@@ -6,10 +6,15 @@
 // out. Its spots: above the point, below it, right of it, left of it, then
 // its four corners, 3 pixels away, then 6, then 10.
 //
-// A spot at any width holds the spot of the same place at every narrower
-// width, so where no spot fits at the narrowest width a label's text can
-// have, no spot of its own does: mayFit answers that before the text is
-// formed or measured.
+// A spot at any width (or height) holds the spot of the same place at every
+// narrower one, so where no spot fits at the narrowest width a label's text
+// can have, no spot of its own does: mayFit answers that before the text is
+// formed or measured. And a spot drawn in by a pixel on every side lies
+// within the same spot of every point up to a pixel away: where none of
+// those fits, no point that near has room for a label as wide or wider.
+// Room once taken is never given back, so that stays true while labels are
+// placed, and the many points of a dense trace are mostly passed at once,
+// by mayFit at the narrowest width and by place at the text's own.
 #include "sparam/calc/LabelSpace.h"
 
 #include <utility>
@@ -30,10 +35,21 @@ public:
     LabelPlace place(double px, double py, double w, double h);
 
 private:
+    bool anyFits(double px, double py, const std::vector<LabelBox>& shape, double drawnIn) const;
+
+    // A point found with no room for a label of its size within a pixel.
+    struct Blocked {
+        bool set = false;
+        double x = 0.0, y = 0.0, w = 0.0, h = 0.0;
+        // Whether a label of the point (px, py), w x h, has no room either.
+        bool near(double px, double py, double w, double h) const;
+    };
+
     LabelSpace& space_;
-    // The spots about the point (0, 0) of each size asked by mayFit, drawn
-    // in a little so that rounding never widens one.
+    // The spots about the point (0, 0) of each size asked by mayFit.
     std::vector<std::pair<std::pair<double, double>, std::vector<LabelBox>>> shapes_;
+    Blocked blocked_;  // the last one at the narrowest width (mayFit)
+    Blocked refused_;  // the last one at a text's own width (place)
 };
 
 }  // namespace quobix::sparam
