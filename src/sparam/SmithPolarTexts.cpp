@@ -7,6 +7,7 @@
 #include "sparam/SmithPolarChart.h"
 #include "sparam/calc/LabelSpace.h"
 #include "sparam/calc/PointLabels.h"
+#include "sparam/calc/SmithRoutines.h"
 
 #include <QPainter>
 
@@ -29,19 +30,19 @@ TracePixel pixelOf(const QPointF& p) { return {p.x(), p.y()}; }
 
 // The least width a frequency label (frequencyLabel: the blank or the minus
 // sign, then "%.7g") of a given frequency can have in the font, plus the 2
-// pixels every text box adds, without forming it: at least every digit of a
-// fixed number's whole part, three digits in the exponent form (from
-// 10,000,000 on), each no narrower than the narrowest digit; a quarter is
-// left for the font's kerning.
+// pixels every text box adds, without forming it: the fewest digits and the
+// decimal point its text can hold (fewestLabelFigures), each digit no
+// narrower than the narrowest digit; a quarter is left for the font's
+// kerning.
 auto narrowestLabel(const QFontMetricsF& fm) {
     double digit = fm.horizontalAdvance(QLatin1Char('0'));
     for (char c = '1'; c <= '9'; ++c) digit = std::min(digit, fm.horizontalAdvance(QLatin1Char(c)));
     const double lead = std::min(fm.horizontalAdvance(QLatin1Char(' ')), fm.horizontalAdvance(QLatin1Char('-')));
-    return [digit, lead](float mhz) {
-        const double a = std::fabs(static_cast<double>(mhz));
-        if (!std::isfinite(a)) return 2.0;
-        const int digits = a >= 1e7 ? 3 : a >= 1000 ? 4 : a >= 100 ? 3 : a >= 10 ? 2 : 1;
-        return 2.0 + 0.75 * (lead + digits * digit);
+    const double point = std::min(fm.horizontalAdvance(QLatin1Char('.')), fm.horizontalAdvance(QLatin1Char(',')));
+    return [digit, lead, point](float mhz) {
+        if (!std::isfinite(mhz)) return 2.0;
+        const LabelFigures f = fewestLabelFigures(mhz);
+        return 2.0 + 0.75 * (lead + f.digits * digit + (f.point ? point : 0.0));
     };
 }
 

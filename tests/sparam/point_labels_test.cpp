@@ -1,8 +1,10 @@
 // The point labels' shortcuts change nothing: the labels of dense traces
 // (many points a pixel or less apart) asked first whether they may fit at a
 // narrower width, then placed, are the labels of placing every point's spots
-// in turn; and none stands on a line.
+// in turn; and none stands on a line. The narrower width of a frequency
+// label comes from the fewest figures its text can hold.
 #include "sparam/calc/PointLabels.h"
+#include "sparam/calc/SmithRoutines.h"
 
 #include <gtest/gtest.h>
 
@@ -67,4 +69,29 @@ TEST(PointLabels, ShortcutsPlaceAsEveryPointInTurn) {
             for (std::size_t k = 1; k < l.size(); ++k) ASSERT_FALSE(crosses(l[k - 1], l[k], a.box));
     }
     EXPECT_GE(shown, 10);
+}
+
+// The fewest figures a frequency label can hold, found without its text,
+// never exceed those of the text itself, and are those figures for
+// frequencies as the analyser steps them.
+TEST(PointLabels, FewestFiguresOfAFrequencyLabel) {
+    auto figures = [](float mhz) {
+        const std::string text = frequencyLabel(mhz);
+        LabelFigures f{0, text.find('.') != std::string::npos};
+        for (char c : text) f.digits += c >= '0' && c <= '9' ? 1 : 0;
+        return f;
+    };
+    std::vector<float> values = {0.0f, 0.5f, 1.0f, 9.9999999f, 10.0f, 999.99994f, 999.9999f, 1000.0f, 1800.0f,
+                                 1812.5f, 99999.99f, 999999.94f, 9999999.0f, 1e7f, 3.4e7f, -1812.5f};
+    for (int i = 0; i < 20000; ++i) values.push_back(100.0f + 0.6074f * static_cast<float>(i));
+    for (float v = 1.0f; v < 2e7f; v *= 1.0009f) values.push_back(v);
+    for (float v : values) {
+        const LabelFigures fewest = fewestLabelFigures(v), shown = figures(v);
+        ASSERT_LE(fewest.digits, shown.digits) << frequencyLabel(v);
+        ASSERT_TRUE(!fewest.point || shown.point) << frequencyLabel(v);
+    }
+    for (float v : {1800.0f, 1812.5f, 100.6074f, 4321.0986f, 12345.67f}) {
+        EXPECT_EQ(fewestLabelFigures(v).digits, figures(v).digits) << frequencyLabel(v);
+        EXPECT_EQ(fewestLabelFigures(v).point, figures(v).point) << frequencyLabel(v);
+    }
 }
