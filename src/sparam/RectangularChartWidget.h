@@ -7,11 +7,11 @@
 // the axes and their ticks, or left out), a linear or logarithmic frequency
 // axis, self-scaling left and right y axes (the right one for the model's
 // right-axis subsets, never narrower than the quantity's readable span), the
-// note table and the
-// legend above the top-left and top-right of the graph where they cover no
-// trace (the legend within the plot area's width, its entries whole),
-// labelled horizontal lines, tick labels thinned until they keep apart,
-// rubber-band zoom with undo, a full-screen view and PNG rendering.
+// note table and the legend above the top-left and top-right of the graph
+// where they cover no trace (the legend within the plot area's width, its
+// entries whole), labelled horizontal lines, tick labels thinned until they
+// keep apart, rubber-band zoom with undo, a full-screen view and PNG
+// rendering.
 #include "sparam/calc/ChartModel.h"
 #include "sparam/calc/LabelPlacement.h"
 
