@@ -3,6 +3,7 @@
 #include "sparam/RectangularChartWidget.h"
 #include "sparam/calc/LabelPlacement.h"
 #include "sparam/calc/LabelSpace.h"
+#include "sparam/calc/PointLabels.h"
 
 #include <qcustomplot.h>
 #include <QPainter>
@@ -66,11 +67,11 @@ std::vector<TraceLine> RectangularChartWidget::drawnLines() const {
     return lines;
 }
 
-// Each labelled point's text just above it, else below or around it, a few
-// pixels further out where the lines leave no room nearer: inside the plot
-// area, clear of every drawn line and apart from the other labels and the
-// lines' captions. A label with no such spot is left out. A text is formed
-// only for a point that still has room for a short one.
+// Each labelled point's text by the rule of every chart's point labels
+// (PointLabels): inside the plot area, clear of every drawn line, of the
+// axes and the tick marks they draw into the plot area, apart from the other
+// labels and the lines' captions, or left out. A text is formed only for a
+// point that still has room for a short one.
 void RectangularChartWidget::placePointLabels() {
     constexpr Qt::Alignment kLabelAlignment = Qt::AlignTop | Qt::AlignHCenter;
     for (QCPItemText* label : pointLabels_) plot()->removeItem(label);
@@ -84,23 +85,12 @@ void RectangularChartWidget::placePointLabels() {
                                 wrappedTexts_[i].first->bottomRight->pixelPosition()).normalized();
         space.addObstacle({c.x(), c.y(), c.width(), c.height()});
     }
+    for (const LabelBox& mark : axisMarks()) space.addObstacle(mark);
     for (const TraceLine& line : drawnLines()) space.addLine(line);
+    PointLabels labels(space);
     QFont font;
     font.setPointSize(7);
     const QFontMetrics fm(font);
-    auto spots = [](double px, double py, double w, double h) {
-        std::vector<LabelBox> s;
-        for (double beside : {3.0, 6.0, 10.0}) {
-            const std::vector<LabelBox> ring = spotsAround(px, py, w, h, beside, 0.0);
-            s.push_back({px - w / 2, py - beside - h, w, h});  // above
-            s.push_back({px - w / 2, py + beside, w, h});      // below
-            s.insert(s.end(), ring.begin(), ring.end());
-        }
-        return s;
-    };
-    auto fitsAny = [&](const std::vector<LabelBox>& s) {
-        return std::any_of(s.begin(), s.end(), [&](const LabelBox& b) { return space.fits(b); });
-    };
     const double shortest = fm.horizontalAdvance(QStringLiteral("0.0"));
     for (int s = 0; s < model_.Subsets(); ++s) {
         QCPGraph* g = graphOf(s);
@@ -113,13 +103,11 @@ void RectangularChartWidget::placePointLabels() {
             // A point on the plot area's edge (the axis ends at the first and
             // last frequency) is in view.
             if (!QRectF(r).adjusted(-1, -1, 1, 1).contains(px, py)) continue;
-            if (!fitsAny(spots(px, py, shortest, fm.height()))) continue;
+            if (!labels.mayFit(px, py, shortest, fm.height())) continue;
             const QString text = QString::fromStdString(model_.DataPointLabel(s, j));
             // Measured as the label measures itself, whole pixels about its centre.
             const QRect size = fm.boundingRect(0, 0, 0, 0, Qt::TextDontClip | kLabelAlignment, text);
-            LabelWish wish;
-            wish.spots = spots(px, py, size.width(), size.height());
-            const LabelPlace placed = space.place(wish);
+            const LabelPlace placed = labels.place(px, py, size.width(), size.height());
             if (!placed.shown) continue;
             auto* label = new QCPItemText(plot());
             label->position->setType(QCPItemPosition::ptAbsolute);
@@ -133,6 +121,43 @@ void RectangularChartWidget::placePointLabels() {
             pointLabels_.push_back(label);
         }
     }
+}
+
+// The frame's four sides, drawn also where no axis is, and the tick marks
+// each shown axis draws into the plot area for the current layout, each one
+// pixel wide across its value's pixel (the tick labels stand outside).
+std::vector<LabelBox> RectangularChartWidget::axisMarks() const {
+    const QRect r = plot()->axisRect()->rect();
+    const double left = r.left(), top = r.top(), right = r.left() + r.width() - 1.0,
+                 bottom = r.top() + r.height() - 1.0;
+    std::vector<LabelBox> marks = {{left, top, 1, double(r.height())},
+                                   {right, top, 1, double(r.height())},
+                                   {left, top, double(r.width()), 1},
+                                   {left, bottom, double(r.width()), 1}};
+    for (QCPAxis* axis : plot()->axisRect()->axes()) {
+        if (!axis->visible() || !axis->ticks()) continue;
+        auto mark = [&](double at, double length) {
+            if (length <= 0) return;
+            const double p = axis->coordToPixel(at);
+            switch (axis->axisType()) {
+            case QCPAxis::atLeft: marks.push_back({left, p - 0.5, length + 1, 1}); break;
+            case QCPAxis::atRight: marks.push_back({right - length, p - 0.5, length + 1, 1}); break;
+            case QCPAxis::atTop: marks.push_back({p - 0.5, top, 1, length + 1}); break;
+            case QCPAxis::atBottom: marks.push_back({p - 0.5, bottom - length, 1, length + 1}); break;
+            }
+        };
+        // The ticks as the axis forms them from its ticker.
+        QVector<double> ticks, subTicks;
+        const QString format = axis->numberFormat();
+        axis->ticker()->generate(axis->range(), axis->parentPlot()->locale(),
+                                 format.isEmpty() ? QLatin1Char('g') : format.at(0), axis->numberPrecision(), ticks,
+                                 axis->subTicks() ? &subTicks : nullptr, nullptr);
+        for (double t : ticks)
+            if (axis->range().contains(t)) mark(t, axis->tickLengthIn());
+        for (double t : subTicks)
+            if (axis->range().contains(t)) mark(t, axis->subTickLengthIn());
+    }
+    return marks;
 }
 
 // The plot area framed on all four sides, also where no axis is drawn.

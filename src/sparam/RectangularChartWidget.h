@@ -3,14 +3,15 @@
 // widget, reached by plot()) that draws one ChartModel and nothing else: one
 // graph per written subset in its colour and line type (a gap at every null
 // y, no point at a null x), the legend by slots, point labels while
-// GraphDataLabels (placed apart inside the plot area off the drawn lines, or
-// left out), a linear or logarithmic frequency axis, self-scaling left and
-// right y axes (the right one for the model's right-axis subsets, never
-// narrower than the quantity's readable span), the note table and the
-// legend above the top-left and top-right of the graph where they cover no
-// trace (the legend within the plot area's width, its entries whole),
-// labelled horizontal lines, tick labels thinned until they keep apart,
-// rubber-band zoom with undo, a full-screen view and PNG rendering.
+// GraphDataLabels (placed apart inside the plot area off the drawn lines,
+// the axes and their ticks, or left out), a linear or logarithmic frequency
+// axis, self-scaling left and right y axes (the right one for the model's
+// right-axis subsets, never narrower than the quantity's readable span), the
+// note table and the legend above the top-left and top-right of the graph
+// where they cover no trace (the legend within the plot area's width, its
+// entries whole), labelled horizontal lines, tick labels thinned until they
+// keep apart, rubber-band zoom with undo, a full-screen view and PNG
+// rendering.
 #include "sparam/calc/ChartModel.h"
 #include "sparam/calc/LabelPlacement.h"
 
@@ -60,8 +61,8 @@ public:
     // The note-table rows shown, top to bottom.
     const std::vector<QCPItemText*>& noteRows() const { return noteRows_; }
     // The data point labels shown: inside the plot area, off every drawn
-    // line, apart from each other and from the lines' captions (those without
-    // room are left out).
+    // line, clear of the axes and their ticks, apart from each other and from
+    // the lines' captions (those without room are left out).
     const std::vector<QCPItemText*>& pointLabels() const { return pointLabels_; }
     int zoomDepth() const { return static_cast<int>(zoomStack_.size()); }
 
@@ -85,6 +86,7 @@ private:
     void placeLineCaptions();
     void placePointLabels();
     std::vector<TraceLine> drawnLines() const;
+    std::vector<LabelBox> axisMarks() const;
     void layOutLegendAndAxes();
     void layOutAxes();
     void scaleAxes();

@@ -67,10 +67,13 @@ public:
         bool leader = false;  // moved aside: a line joins it to its point
         QPointF point;        // the annotation's or point's own place
         std::uint32_t color = 0;
-        bool opaque = true;  // on the chart's back colour (a point's label lies on its trace)
+        bool opaque = true;  // on the chart's back colour (all but the points' labels)
     };
     QVector<ShownText> shownTexts() const;
     QRectF plotFrame() const;
+    // The drawn lines every text keeps off (the traces and the rim), in
+    // pixels at the widget's size.
+    std::vector<TraceLine> drawnLines() const;
 
     // The chart drawn into an image of the given size, and saved as PNG.
     QImage renderImage(const QSize& size) const;
@@ -112,7 +115,7 @@ private:
     void addAnnotationWishes(const Frame& f, bool messages, std::vector<LabelWish>& wishes,
                              QVector<ShownText>& texts) const;
     void placePointLabels(const Frame& f, LabelSpace& space, QVector<ShownText>& shown) const;
-    void addDrawnLines(const Frame& f, LabelSpace& space) const;
+    std::vector<TraceLine> drawnLines(const Frame& f) const;
     // The traces in pixels: per subset, its runs of points between gaps;
     // kept until the model, the size or the view changes.
     const std::vector<std::vector<QPolygonF>>& tracePixels(const Frame& f) const;

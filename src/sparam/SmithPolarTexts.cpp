@@ -6,6 +6,8 @@
 // rim), or is left out.
 #include "sparam/SmithPolarChart.h"
 #include "sparam/calc/LabelSpace.h"
+#include "sparam/calc/PointLabels.h"
+#include "sparam/calc/SmithRoutines.h"
 
 #include <QPainter>
 
@@ -18,7 +20,7 @@ namespace quobix::sparam {
 namespace {
 
 constexpr double kGap = 2.0;     // between a text and its rim, axis or neighbour
-constexpr double kBeside = 7.0;  // from a marker or point to its label
+constexpr double kBeside = 7.0;  // from a marker to its label
 constexpr double kMarker = 4.0;  // half the size of a marker symbol
 
 QColor colorOf(std::uint32_t c) { return QColor(static_cast<QRgb>(c)); }
@@ -29,19 +31,19 @@ TracePixel pixelOf(const QPointF& p) { return {p.x(), p.y()}; }
 
 // The least width a frequency label (frequencyLabel: the blank or the minus
 // sign, then "%.7g") of a given frequency can have in the font, plus the 2
-// pixels every text box adds, without forming it: at least every digit of a
-// fixed number's whole part, three digits in the exponent form (from
-// 10,000,000 on), each no narrower than the narrowest digit; a quarter is
-// left for the font's kerning.
+// pixels every text box adds, without forming it: the fewest digits and the
+// decimal point its text can hold (fewestLabelFigures), each digit no
+// narrower than the narrowest digit; a quarter is left for the font's
+// kerning.
 auto narrowestLabel(const QFontMetricsF& fm) {
     double digit = fm.horizontalAdvance(QLatin1Char('0'));
     for (char c = '1'; c <= '9'; ++c) digit = std::min(digit, fm.horizontalAdvance(QLatin1Char(c)));
     const double lead = std::min(fm.horizontalAdvance(QLatin1Char(' ')), fm.horizontalAdvance(QLatin1Char('-')));
-    return [digit, lead](float mhz) {
-        const double a = std::fabs(static_cast<double>(mhz));
-        if (!std::isfinite(a)) return 2.0;
-        const int digits = a >= 1e7 ? 3 : a >= 1000 ? 4 : a >= 100 ? 3 : a >= 10 ? 2 : 1;
-        return 2.0 + 0.75 * (lead + digits * digit);
+    const double point = std::min(fm.horizontalAdvance(QLatin1Char('.')), fm.horizontalAdvance(QLatin1Char(',')));
+    return [digit, lead, point](float mhz) {
+        if (!std::isfinite(mhz)) return 2.0;
+        const LabelFigures f = fewestLabelFigures(mhz);
+        return 2.0 + 0.75 * (lead + f.digits * digit + (f.point ? point : 0.0));
     };
 }
 
@@ -54,18 +56,25 @@ QFont SmithPolarChart::labelFont() const {
 }
 
 // What the texts keep off: the drawn traces and circles, and the rim.
-void SmithPolarChart::addDrawnLines(const Frame& f, LabelSpace& space) const {
+std::vector<TraceLine> SmithPolarChart::drawnLines(const Frame& f) const {
+    std::vector<TraceLine> lines;
     if (model_.method != PlotMethod::Points)
         for (const std::vector<QPolygonF>& runs : tracePixels(f))
-            for (const QPolygonF& run : runs)
-                for (qsizetype k = 1; k < run.size(); ++k) space.addSegment(pixelOf(run[k - 1]), pixelOf(run[k]));
+            for (const QPolygonF& run : runs) {
+                TraceLine& line = lines.emplace_back();
+                line.reserve(static_cast<std::size_t>(run.size()));
+                for (const QPointF& p : run) line.push_back(pixelOf(p));
+            }
     TraceLine rim;
     for (int deg = 0; deg <= 360; deg += 2) {
         const double a = deg * std::numbers::pi / 180.0;
         rim.push_back(pixelOf(toPixel(f, {std::cos(a), std::sin(a)})));
     }
-    space.addLine(rim);
+    lines.push_back(std::move(rim));
+    return lines;
 }
+
+std::vector<TraceLine> SmithPolarChart::drawnLines() const { return drawnLines(frameFor(size())); }
 
 // Smith: reactance values at the rim, resistance values above the real axis
 // right of their circles. Polar: angles at the rim, magnitudes under the 0
@@ -162,38 +171,17 @@ void SmithPolarChart::addAnnotationWishes(const Frame& f, bool messages, std::ve
     }
 }
 
-// Frequency labels, while shown, at the upper right of their points or just
-// around them; they may stand on their own traces. Placed last, in turn: a
-// label covers the boxes its spots have at any narrower width, so where none
-// of those fits at the narrowest its text can have, no spot of its own does,
-// and its text is neither formed nor measured.
+// Frequency labels, while shown, by the rule of every chart's point labels
+// (PointLabels): placed last, in turn, each clear of the traces and the rim
+// and apart from every other text, or left out. Where not even the narrowest
+// text a point's label can have finds room, the text is neither formed nor
+// measured.
 void SmithPolarChart::placePointLabels(const Frame& f, LabelSpace& space, QVector<ShownText>& shown) const {
     if (!model_.showLabels) return;
     const QFontMetricsF fm(font());
-    const double h = fm.height(), ascent = fm.ascent();
-    auto spotsFor = [&](const QPointF& at, double w) {
-        std::vector<LabelBox> spots = spotsAround(at.x(), at.y(), w, h, 4.0, 0.0);
-        spots.insert(spots.begin(), {at.x() + 4, at.y() - 4 - ascent, w, h});
-        return spots;
-    };
-    // The narrowest spots as offsets from their point, one set for each
-    // narrowest width, each drawn in a little so that rounding never widens it.
+    const double h = fm.height();
     auto narrowest = narrowestLabel(fm);
-    constexpr double kInset = 1e-6;
-    std::vector<std::pair<double, std::vector<LabelBox>>> shapes;
-    auto mayFit = [&](const QPointF& at, float mhz) {
-        const double w = narrowest(mhz);
-        auto shape = std::find_if(shapes.begin(), shapes.end(), [w](const auto& s) { return s.first == w; });
-        if (shape == shapes.end()) {
-            std::vector<LabelBox> spots = spotsFor({0, 0}, w);
-            for (LabelBox& b : spots) b = {b.x + kInset, b.y + kInset, b.w - 2 * kInset, b.h - 2 * kInset};
-            shapes.emplace_back(w, std::move(spots));
-            shape = shapes.end() - 1;
-        }
-        for (const LabelBox& b : shape->second)
-            if (space.fits({at.x() + b.x, at.y() + b.y, b.w, b.h}, true)) return true;
-        return false;
-    };
+    PointLabels labels(space);
     // Each trace's drawn points in pixels, run after run (no run is empty).
     const std::vector<std::vector<QPolygonF>>& pixels = tracePixels(f);
     for (std::size_t i = 0; i < model_.subsets.size(); ++i) {
@@ -206,12 +194,9 @@ void SmithPolarChart::placePointLabels(const Frame& f, LabelSpace& space, QVecto
                 k = 0;
             }
             const QPointF at = (*run)[k++];
-            if (!pt.labelled || !f.plot.contains(at) || !mayFit(at, pt.mhz)) continue;
+            if (!pt.labelled || !f.plot.contains(at) || !labels.mayFit(at.x(), at.y(), narrowest(pt.mhz), h)) continue;
             const QString text = QString::fromStdString(pt.label());
-            LabelWish wish;
-            wish.overLines = true;
-            wish.spots = spotsFor(at, fm.horizontalAdvance(text) + 2);
-            const LabelPlace place = space.place(wish);
+            const LabelPlace place = labels.place(at.x(), at.y(), fm.horizontalAdvance(text) + 2, h);
             if (place.shown) shown.push_back({rectOf(place.box), text, false, false, at, model_.foreColor, false});
         }
     }
@@ -235,7 +220,7 @@ QVector<SmithPolarChart::ShownText> SmithPolarChart::textsFor(const Frame& f) co
     }
     LabelSpace space(insideOf(f.plot), kGap);
     for (const LabelBox& m : markers) space.addObstacle(m);
-    addDrawnLines(f, space);
+    for (const TraceLine& line : drawnLines(f)) space.addLine(line);
     std::vector<LabelPlace> placed;
     for (const LabelWish& w : wishes) placed.push_back(space.place(w));
     QVector<ShownText> shown;

@@ -1,9 +1,10 @@
 // The charts' labels as the user reads them, at the start size and at one and
 // a half times it: the circles display of every example with all its circle
 // leaves ticked (no two labels meet, none on a circle's line or the rim, every
-// marker's label shown); example 4's data point labels (whole, inside the
-// plot area, apart); the legend of the nine gain keys (within the plot area's
-// width, every entry whole, no layout given up).
+// marker's label shown); the rectangular data point labels (whole, inside the
+// plot area, apart, off the traces, the axes and the ticks); the legend of
+// the nine gain keys (within the plot area's width, every entry whole, no
+// layout given up).
 #include "AnalyserClicks.h"
 #include "AnalyserFixture.h"
 #include "QtTestSupport.h"
@@ -44,6 +45,38 @@ QtMessageHandler previousHandler = nullptr;
 void catchComplaints(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (text.contains(QLatin1String("layouting aborted"))) layoutComplaints() << text;
     if (previousHandler) previousHandler(type, context, text);
+}
+
+// The plot area's four sides and the tick marks its shown axes draw into it,
+// each from the side inwards.
+std::vector<TraceLine> axisMarks(QCustomPlot& plot) {
+    const QRect r = plot.axisRect()->rect();
+    const double left = r.left(), right = r.right(), top = r.top(), bottom = r.bottom();
+    std::vector<TraceLine> marks = {{{left, top}, {left, bottom}},
+                                    {{right, top}, {right, bottom}},
+                                    {{left, top}, {right, top}},
+                                    {{left, bottom}, {right, bottom}}};
+    for (QCPAxis* axis : plot.axisRect()->axes()) {
+        if (!axis->visible() || !axis->ticks()) continue;
+        QVector<double> ticks, subTicks;
+        axis->ticker()->generate(axis->range(), plot.locale(), QLatin1Char('g'), axis->numberPrecision(), ticks,
+                                 &subTicks, nullptr);
+        auto add = [&](const QVector<double>& at, int length) {
+            for (double t : at) {
+                if (!axis->range().contains(t)) continue;
+                const double p = axis->coordToPixel(t);
+                switch (axis->axisType()) {
+                case QCPAxis::atLeft: marks.push_back({{left, p}, {left + length, p}}); break;
+                case QCPAxis::atRight: marks.push_back({{right, p}, {right - length, p}}); break;
+                case QCPAxis::atTop: marks.push_back({{p, top}, {p, top + length}}); break;
+                case QCPAxis::atBottom: marks.push_back({{p, bottom}, {p, bottom - length}}); break;
+                }
+            }
+        };
+        add(ticks, axis->tickLengthIn());
+        if (axis->subTicks()) add(subTicks, axis->subTickLengthIn());
+    }
+    return marks;
 }
 
 const QSize kStartSize(768, 537);
@@ -173,9 +206,10 @@ private slots:
     }
 
     // The data point labels of examples 1 (on the rectangular display, with
-    // its four stability traces), 4 and 5 (its gains, then the three B1
-    // traces): no label stands on a drawn line, its own trace's or another's,
-    // and a third of the points or more keep theirs.
+    // its four stability traces), 4 (then its VSWR In and Out) and 5 (its
+    // gains, then the three B1 traces): no label stands on a drawn line, its own trace's or another's,
+    // nor within a pixel of an axis or a tick mark, and a third of the points
+    // or more keep theirs.
     void dataPointLabelsOffTheTraces_data() {
         QTest::addColumn<int>("example");
         QTest::addColumn<QStringList>("keys");  // ticked on the rectangular display instead
@@ -185,7 +219,8 @@ private slots:
             int example;
             QStringList keys;
             const char* what;
-        } rows[] = {{1, stability, "example 1"}, {4, {}, "example 4"}, {5, {}, "example 5"},
+        } rows[] = {{1, stability, "example 1"}, {4, {}, "example 4"},
+                    {4, {pkey::VSWRIn, pkey::VSWROut}, "example 4, VSWR"}, {5, {}, "example 5"},
                     {5, {pkey::KB1}, "example 5, B1"}};
         for (const auto& r : rows) {
             QTest::newRow(qPrintable(QString("%1 at the start size").arg(r.what))) << r.example << r.keys << kStartSize;
@@ -225,15 +260,20 @@ private slots:
             }
             lines.push_back(line);
         }
+        const std::vector<TraceLine> marks = axisMarks(*chart->plot());
         const std::vector<QCPItemText*>& labels = chart->pointLabels();
         QVERIFY2(3 * static_cast<int>(labels.size()) >= labelled,
                  qPrintable(QString("%1 of %2 shown").arg(labels.size()).arg(labelled)));
         for (QCPItemText* label : labels) {
             const LabelBox box = labelBoxOf(itemRect(label));
+            const QString where = label->text() + QString(" at %1,%2").arg(box.x).arg(box.y);
             for (const TraceLine& line : lines)
                 for (std::size_t k = 1; k < line.size(); ++k)
-                    QVERIFY2(!crosses(line[k - 1], line[k], box),
-                             qPrintable(label->text() + QString(" at %1,%2").arg(box.x).arg(box.y)));
+                    QVERIFY2(!crosses(line[k - 1], line[k], box), qPrintable(where));
+            const LabelBox around{box.x - 1, box.y - 1, box.w + 2, box.h + 2};
+            for (const TraceLine& mark : marks)
+                QVERIFY2(!crosses(mark[0], mark[1], around),
+                         qPrintable(where + QString(" by the axis mark at %1,%2").arg(mark[0].x).arg(mark[0].y)));
         }
         if (qEnvironmentVariableIsSet("LABEL_SHOT"))
             window->grab().save(qEnvironmentVariable("LABEL_SHOT") +

@@ -1,7 +1,8 @@
 // The data point labels of the Smith and polar charts are those that placing
 // every point's label in turn, after the chart's other texts, gives: the same
 // texts in the same boxes, whatever the chart leaves unmeasured. Each worked
-// example's S11 and S22 at the start size and maximised.
+// example's S11 and S22 at the start size and maximised. No trace runs
+// through a label, and none stands on one of the chart's own texts.
 #include "AnalyserFixture.h"
 #include "QtTestSupport.h"
 
@@ -9,6 +10,7 @@
 #include "sparam/calc/LabelSpace.h"
 #include "sparam/calc/ParameterKeyNames.h"
 #include "sparam/calc/ParameterTrees.h"
+#include "sparam/calc/PointLabels.h"
 #include "sparam/frmSparam.h"
 
 #include <QAction>
@@ -32,13 +34,14 @@ QString described(const QString& text, const QRectF& box) {
 }
 
 // Every labelled point inside the plot area measured and placed in turn, each
-// at the first of its spots (upper right, then around it) apart from the
-// texts placed before it; the count of labelled points in *candidates.
+// at the first of its spots clear of the drawn lines and apart from the texts
+// placed before it; the count of labelled points in *candidates.
 QStringList everyPointPlaced(const SmithPolarChart& chart, int* candidates) {
     const QRectF plot = chart.plotFrame();
     LabelSpace space(boxOf(plot.adjusted(1, 1, -1, -1)), 2.0);
     for (const SmithPolarChart::ShownText& t : chart.shownTexts())
         if (!isPointLabel(t)) space.addObstacle(boxOf(t.box));
+    for (const TraceLine& line : chart.drawnLines()) space.addLine(line);
     const QFontMetricsF fm(chart.font());
     const bool smith = chart.model().mode == ChartMode::Smith;
     QStringList placed;
@@ -52,9 +55,7 @@ QStringList everyPointPlaced(const SmithPolarChart& chart, int* candidates) {
             const QString text = QString::fromStdString(p.label());
             const double w = fm.horizontalAdvance(text) + 2, h = fm.height();
             LabelWish wish;
-            wish.overLines = true;
-            wish.spots = spotsAround(at.x(), at.y(), w, h, 4.0, 0.0);
-            wish.spots.insert(wish.spots.begin(), {at.x() + 4, at.y() - 4 - fm.ascent(), w, h});
+            wish.spots = PointLabels::spots(at.x(), at.y(), w, h);
             const LabelPlace place = space.place(wish);
             if (place.shown) placed << described(text, {place.box.x, place.box.y, place.box.w, place.box.h});
         }
@@ -66,6 +67,21 @@ using namespace point_labels;
 
 class TstPointLabels : public QObject, public test::AnalyserFixture {
     Q_OBJECT
+
+    // The chart of the worked example's keys on the display, with
+    // Plot Options > Show Data Point Labels, as a user asks for them.
+    SmithPolarChart* showLabelled(int example, int display, const QStringList& keys, const QSize& size) {
+        window->resize(size);
+        window->RunExample(example);
+        auto* option = child<QRadioButton>(window, qPrintable(QString("optDisplay(%1)").arg(display + 1)));
+        QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
+        QTest::mouseClick(child<QPushButton>(window, "Command3"), Qt::LeftButton);  // Clear
+        for (const QString& key : keys) frmSparam::setTicked(window->node(display, qPrintable(key)), true);
+        child<QAction>(window, "ID_LabelFrequency(Smith)")->trigger();  // calculates
+        QCoreApplication::processEvents();
+        auto* chart = child<SmithPolarChart>(window, display == TreeSmith ? "peSmith" : "pePolar");
+        return chart && chart->isVisible() ? chart : nullptr;
+    }
 
 private slots:
     void initTestCase() { test::useQtTestFailures(); }
@@ -89,17 +105,8 @@ private slots:
         QFETCH(int, example);
         QFETCH(int, display);
         QFETCH(QSize, size);
-        window->resize(size);
-        window->RunExample(example);
-        auto* option = child<QRadioButton>(window, qPrintable(QString("optDisplay(%1)").arg(display + 1)));
-        QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
-        QTest::mouseClick(child<QPushButton>(window, "Command3"), Qt::LeftButton);  // Clear
-        for (const char* key : {pkey::S11, pkey::S22}) frmSparam::setTicked(window->node(display, key), true);
-        child<QAction>(window, "ID_LabelFrequency(Smith)")->trigger();  // calculates
-        QCoreApplication::processEvents();
-
-        auto* chart = child<SmithPolarChart>(window, display == TreeSmith ? "peSmith" : "pePolar");
-        QVERIFY(chart && chart->isVisible());
+        SmithPolarChart* chart = showLabelled(example, display, {pkey::S11, pkey::S22}, size);
+        QVERIFY(chart);
         QStringList shown;
         for (const SmithPolarChart::ShownText& t : chart->shownTexts())
             if (isPointLabel(t)) shown << described(t.text, t.box);
@@ -108,6 +115,58 @@ private slots:
         QVERIFY(!expected.isEmpty());
         QVERIFY(expected.size() < candidates);  // some points are left without a label
         QCOMPARE(shown, expected);
+    }
+
+    // Example 5's reflections on the Smith chart and its S11, S12 and S21 on
+    // the polar chart: each point label shown is crossed by no trace and
+    // meets none of the chart's scale texts.
+    void labelsOffTheTraces_data() {
+        QTest::addColumn<int>("display");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QSize>("size");
+        const QStringList reflections = {pkey::S11, pkey::S22}, polar = {pkey::S11, pkey::S12, pkey::S21};
+        for (const QSize& size : {kLabelsStartSize, kLabelsMaximised}) {
+            const QString at = size == kLabelsStartSize ? "start size" : "maximised";
+            QTest::newRow(qPrintable("Smith S11, S22 " + at)) << int(TreeSmith) << reflections << size;
+            QTest::newRow(qPrintable("polar S11, S12, S21 " + at)) << int(TreePolar) << polar << size;
+        }
+    }
+    void labelsOffTheTraces() {
+        QFETCH(int, display);
+        QFETCH(QStringList, keys);
+        QFETCH(QSize, size);
+        SmithPolarChart* chart = showLabelled(5, display, keys, size);
+        QVERIFY(chart);
+        const QVector<SmithPolarChart::ShownText> texts = chart->shownTexts();
+        std::vector<TraceLine> traces;
+        const bool smith = chart->model().mode == ChartMode::Smith;
+        for (const ChartSubset& s : chart->model().subsets) {
+            traces.emplace_back();
+            for (const ChartPoint& p : s.points) {
+                if (p.kind != PointKind::Value) {
+                    traces.emplace_back();
+                    continue;
+                }
+                const QPointF at = smith && p.infinite ? chart->planeToPixel({1, 0}) : chart->graphToPixel({p.x, p.y});
+                traces.back().push_back({at.x(), at.y()});
+            }
+        }
+        if (qEnvironmentVariableIsSet("LABEL_SHOT"))
+            window->grab().save(qEnvironmentVariable("LABEL_SHOT") +
+                                QString("/%1_%2.png").arg(smith ? "smith" : "polar").arg(size.width()));
+        int labels = 0;
+        for (const SmithPolarChart::ShownText& t : texts) {
+            if (!isPointLabel(t)) continue;
+            ++labels;
+            const LabelBox box = boxOf(t.box);
+            for (const TraceLine& line : traces)
+                for (std::size_t k = 1; k < line.size(); ++k)
+                    QVERIFY2(!crosses(line[k - 1], line[k], box), qPrintable(described(t.text, t.box)));
+            for (const SmithPolarChart::ShownText& own : texts)
+                if (own.tick)
+                    QVERIFY2(!box.near(boxOf(own.box), 1.0), qPrintable(described(t.text, t.box) + " on " + own.text));
+        }
+        QVERIFY(labels >= 4);
     }
 };
 

@@ -159,8 +159,9 @@ bool LabelSpace::leaderCrossesTaken(const TracePixel& from, const TracePixel& to
     return false;
 }
 
+// The cheap tests first: a spot on a line is refused by four look-ups.
 bool LabelSpace::fits(const LabelBox& box, bool overLines) const {
-    return box.inside(frame_) && !nearTaken(box) && (overLines || !onLine(box)) && !crossesLeader(box);
+    return box.inside(frame_) && (overLines || !onLine(box)) && !nearTaken(box) && !crossesLeader(box);
 }
 
 LabelPlace LabelSpace::place(const LabelWish& wish) {

@@ -26,6 +26,40 @@ std::string frequencyLabel(float mhz) {
     return mhz >= 0.0f ? " " + s : s;
 }
 
+// From 1 up to 10,000,000 the text is the value rounded to seven significant
+// digits, the trailing zeros of its fraction dropped: the digits kept follow
+// from the rounded value scaled to a whole number of seven digits, taken
+// either way where the scaled value lies too near a rounding boundary to
+// tell. Outside that range the fewest any text there holds.
+LabelFigures fewestLabelFigures(float mhz) {
+    const double a = std::fabs(static_cast<double>(mhz));
+    if (!(a >= 1.0)) return {1, false};
+    if (!(a < 1e7)) return {3, false};  // "1e+07"
+    static constexpr double kTens[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6, 1e7};
+    int e = 0;  // a lies in [10^e, 10^(e + 1))
+    while (a >= kTens[e + 1]) ++e;
+    const double scaled = a * kTens[6 - e];
+    LabelFigures fewest{7, true};
+    for (double r = std::floor(scaled - 1e-6); r <= std::floor(scaled + 1e-6) + 1; ++r) {
+        LabelFigures f;
+        if (r >= 1e7) {
+            // Rounded up to the next power of ten: its whole digits, or "1e+07".
+            f = e < 6 ? LabelFigures{e + 2, false} : LabelFigures{3, false};
+        } else {
+            auto whole = static_cast<long long>(r);
+            int zeros = 0;  // trailing zeros of the fraction, dropped
+            while (zeros < 6 - e && whole % 10 == 0) {
+                whole /= 10;
+                ++zeros;
+            }
+            f = {7 - zeros, zeros < 6 - e};
+        }
+        fewest.digits = std::min(fewest.digits, f.digits);
+        fewest.point = fewest.point && f.point;
+    }
+    return fewest;
+}
+
 std::string ChartPoint::label() const { return labelled ? frequencyLabel(mhz) : std::string(); }
 
 namespace {

@@ -57,6 +57,14 @@ struct ChartResult {
 // digits, "." as the decimal mark, no trailing zeros (" 1800", " 1812.5").
 std::string frequencyLabel(float mhz);
 
+// The fewest digits frequencyLabel's text of mhz can hold and whether it
+// holds a decimal point for certain, found without forming the text.
+struct LabelFigures {
+    int digits = 1;
+    bool point = false;
+};
+LabelFigures fewestLabelFigures(float mhz);
+
 ChartResult plotSmith(const ChartInput& in);
 ChartResult plotPolar(const ChartInput& in);
 ChartResult plotSmithCircles(const ChartInput& in);

@@ -1,0 +1,55 @@
+#pragma once
+// The labels of a chart's data points, one rule for every chart: placed in
+// turn after the chart's other texts, each label takes the first of its spots
+// around its point that the chart's LabelSpace allows - inside the frame,
+// apart from every text and obstacle, crossed by no drawn line - or is left
+// out. Its spots: above the point, below it, right of it, left of it, then
+// its four corners, 3 pixels away, then 6, then 10.
+//
+// A spot at any width (or height) holds the spot of the same place at every
+// narrower one, so where no spot fits at the narrowest width a label's text
+// can have, no spot of its own does: mayFit answers that before the text is
+// formed or measured. And a spot drawn in by a pixel on every side lies
+// within the same spot of every point up to a pixel away: where none of
+// those fits, no point that near has room for a label as wide or wider.
+// Room once taken is never given back, so that stays true while labels are
+// placed, and the many points of a dense trace are mostly passed at once,
+// by mayFit at the narrowest width and by place at the text's own.
+#include "sparam/calc/LabelSpace.h"
+
+#include <utility>
+#include <vector>
+
+namespace quobix::sparam {
+
+class PointLabels {
+public:
+    explicit PointLabels(LabelSpace& space) : space_(space) {}
+
+    // The spots of a w x h label of the point (px, py), best first.
+    static std::vector<LabelBox> spots(double px, double py, double w, double h);
+
+    // Whether a label of the point no narrower than w (h high) may find a spot.
+    bool mayFit(double px, double py, double w, double h);
+    // Places the w x h label of the point (px, py) and keeps its room.
+    LabelPlace place(double px, double py, double w, double h);
+
+private:
+    bool anyFits(double px, double py, const std::vector<LabelBox>& shape, double drawnIn) const;
+
+    // A point found with no room for a label of its size within a pixel.
+    struct Blocked {
+        bool set = false;
+        double x = 0.0, y = 0.0, w = 0.0, h = 0.0;
+        // Whether a label of the point (px, py), w x h, has no room either.
+        bool near(double px, double py, double w, double h) const;
+    };
+
+    LabelSpace& space_;
+    // The spots about the point (0, 0) of each size asked by mayFit.
+    std::vector<std::pair<std::pair<double, double>, std::vector<LabelBox>>> shapes_;
+    Blocked blocked_;  // the last one at the narrowest width (mayFit)
+    Blocked refused_;  // the last one at a text's own width (place)
+};
+
+}  // namespace quobix::sparam
