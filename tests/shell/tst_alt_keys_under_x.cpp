@@ -6,6 +6,7 @@
 #include "QtTestSupport.h"
 
 #include "EveryWindow.h"
+#include "XServerInput.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -39,7 +40,8 @@ protected:
 };
 
 // Keys sent through the X server to the active window (xdotool's names:
-// "alt+b", "Escape", "1"), each taken by the program before this returns.
+// "alt+b", "Escape", "1"), each taken by the program before this returns,
+// with the modifiers let go of after them.
 bool xKeys(const QStringList& keys) {
     KeysLetGo letGo;
     qApp->installEventFilter(&letGo);
@@ -48,8 +50,7 @@ bool xKeys(const QStringList& keys) {
     const bool sent = xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
     const bool taken = sent && QTest::qWaitFor([&] { return letGo.count >= keys.size(); }, 10000);
     qApp->removeEventFilter(&letGo);
-    QCoreApplication::processEvents();
-    return taken;
+    return taken && test::xServerEventsTaken();
 }
 
 }  // namespace
