@@ -67,8 +67,10 @@ bool xdotoolInBackground(const QStringList& arguments) {
 
 bool xServerEventsTaken(int timeout) {
     const QDeadlineTimer deadline(timeout);
-    const bool sent = QTest::qWaitFor(backgroundRunsEnded, int(deadline.remainingTime()));
-    if (!sent) return false;
+    if (!QTest::qWaitFor(backgroundRunsEnded, int(deadline.remainingTime()))) {
+        qWarning("xdotool still sending after %d ms", timeout);
+        return false;
+    }
     backgroundRuns().clear();
 
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -89,6 +91,7 @@ bool xServerEventsTaken(int timeout) {
     xcb_flush(connection);
     const bool seen = QTest::qWaitFor([&] { return mark.seen; }, int(deadline.remainingTime()));
     QCoreApplication::instance()->removeNativeEventFilter(&mark);
+    if (!seen) qWarning("the mark set on the X server did not come back within %d ms", timeout);
     // The events read before the mark may still wait in Qt's own queue, and
     // what they set going in posted events: both are delivered now.
     QCoreApplication::processEvents();

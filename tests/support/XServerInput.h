@@ -23,10 +23,9 @@ bool xdotoolInBackground(const QStringList& arguments);
 // the pointer was already there: xdotool's --sync waits for a move.
 inline QStringList pointerTo(const QWidget* w, QPoint at = QPoint(-1, -1)) {
     const QPoint global = w->mapToGlobal(at.x() < 0 ? w->rect().center() : at);
-    const int beside = global.x() > 0 ? global.x() - 1 : global.x() + 1;
-    return {"mousemove", QString::number(beside),     QString::number(global.y()),
-            "mousemove", "--sync",                   QString::number(global.x()),
-            QString::number(global.y())};
+    const QString x = QString::number(global.x()), y = QString::number(global.y());
+    const QString beside = QString::number(global.x() > 0 ? global.x() - 1 : global.x() + 1);
+    return {"mousemove", beside, y, "mousemove", "--sync", x, y};
 }
 
 // Waits until the program has taken every event that the X server sent it up
