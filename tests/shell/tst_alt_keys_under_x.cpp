@@ -6,6 +6,7 @@
 #include "QtTestSupport.h"
 
 #include "EveryWindow.h"
+#include "XServerInput.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,14 +19,17 @@ using namespace quobix;
 
 namespace {
 
-// Counts the keys (not Alt, Shift, Ctrl) let go of in the program's widgets.
-class KeysLetGo : public QObject {
+// Counts the key events (not of Alt, Shift, Ctrl) that the program's widgets
+// get: pressed, let go of, or asked whether they would take it as a shortcut.
+class KeysSeen : public QObject {
 public:
     int count = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) &&
+            watched->isWidgetType()) {
             switch (static_cast<QKeyEvent*>(event)->key()) {
             case Qt::Key_Alt:
             case Qt::Key_Shift:
@@ -39,17 +43,17 @@ protected:
 };
 
 // Keys sent through the X server to the active window (xdotool's names:
-// "alt+b", "Escape", "1"), each taken by the program before this returns.
+// "alt+b", "Escape", "1"), all taken by the program before this returns, the
+// modifiers let go of after them included; false where they went elsewhere.
 bool xKeys(const QStringList& keys) {
-    KeysLetGo letGo;
-    qApp->installEventFilter(&letGo);
+    KeysSeen seen;
+    qApp->installEventFilter(&seen);
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
-    const bool sent = xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
-    const bool taken = sent && QTest::qWaitFor([&] { return letGo.count >= keys.size(); }, 10000);
-    qApp->removeEventFilter(&letGo);
-    QCoreApplication::processEvents();
-    return taken;
+    const bool taken = xdotool.waitForFinished(10000) && xdotool.exitCode() == 0 && test::xServerEventsTaken();
+    qApp->removeEventFilter(&seen);
+    if (seen.count < keys.size()) qWarning("%d key events for the keys %s", seen.count, qPrintable(keys.join(' ')));
+    return taken && seen.count >= keys.size();
 }
 
 }  // namespace

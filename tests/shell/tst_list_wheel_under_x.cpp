@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(bar && scrolled < bar->maximum(), scrolls);
 
         QVERIFY(test::xdotool(test::pointerTo(choices) << "click" << "5"));  // button 5: one turn down
-        QTest::qWait(300);
+        QVERIFY(test::xServerEventsTaken());
         QCOMPARE(choices->currentIndex(), row);
         QCOMPARE(choices->currentText(), text);
         QCOMPARE(test::focusWidget(), focus);

@@ -34,21 +34,25 @@ QStringList popupsShown() {
 }
 
 // Calls `answer` with the file dialog once it is open, active and lists its
-// folder, then no more; a dialog still open after ten seconds is closed, so
-// a failure never blocks. The watch ends with the timer it returns.
+// folder, then no more, and ends when that dialog closes. A dialog still open
+// after a minute is closed, so that a failure never blocks. The watch also
+// ends with the timer it returns.
 std::unique_ptr<QTimer> whenDialogReady(std::function<void(QFileDialog*, QLineEdit*)> answer) {
     auto poll = std::make_unique<QTimer>();
     auto clock = std::make_shared<QElapsedTimer>();
     auto answered = std::make_shared<bool>(false);
     clock->start();
-    QObject::connect(poll.get(), &QTimer::timeout, [=] {
+    QTimer* timer = poll.get();
+    QObject::connect(timer, &QTimer::timeout, [=] {
         QWidget* modal = QApplication::activeModalWidget();
         QLineEdit* name = test::listedFileDialogNameBox();
         auto* dialog = name ? qobject_cast<QFileDialog*>(name->window()) : nullptr;
-        if (clock->elapsed() > 10000) {
+        if (clock->elapsed() > 60000) {
             if (modal) modal->close();
         } else if (!*answered && dialog && dialog->isActiveWindow() && name->hasFocus()) {
             *answered = true;
+            // A later dialog is another watch's: this one ends with its own.
+            QObject::connect(dialog, &QDialog::finished, timer, &QTimer::stop);
             answer(dialog, name);
         }
     });
@@ -101,7 +105,7 @@ private slots:
         QCOMPARE(QString::fromStdString(window->model().data().DataSets(1).FileName), QStringLiteral("bqx214.s2p"));
 
         // What the window system may still deliver to the dialog has come.
-        QTest::qWait(300);
+        QVERIFY(test::xServerEventsTaken());
         QCOMPARE(popupsShown(), QStringList());
         auto* listing = child<QRadioButton>(window, "optDisplay(1)");
         QVERIFY(!listing->isChecked());

@@ -4,6 +4,7 @@
 #include "AnalyserClicks.h"
 #include "AnalyserFixture.h"
 #include "QtTestSupport.h"
+#include "XServerInput.h"
 
 #include "sparam/RectangularChartWidget.h"
 #include "sparam/calc/ParameterKeyNames.h"
@@ -56,8 +57,7 @@ class TstLegendSteadyUnderX : public QObject, public test::AnalyserFixture {
     void clickCalculate() {
         test::clickCalculate(window);
         // The window system's answers (exposure, repaints) come in after.
-        QTest::qWait(50);
-        QCoreApplication::processEvents();
+        QVERIFY(test::xServerEventsTaken());
     }
 
     LegendShape shapeNow() const {
@@ -92,14 +92,15 @@ private slots:
             const LegendShape again = shapeNow();
             QVERIFY2(again == first, qPrintable(describe(first) + " then " + describe(again)));
         }
-        // As many entries a row as fit: one more would not.
+        // As many entries a row as fit: the legend's entries as they stand
+        // (each text whole) are no wider than the plot area, and one more a
+        // row would be. At this size the nine never fit one row.
         QCPLegend* legend = chart()->plot()->legend;
-        QVERIFY(legend->outerRect().width() <= first.plot.width());
-        if (first.perRow < entries()) {
-            legend->setWrap(first.perRow + 1);
-            legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
-            QVERIFY2(legend->minimumOuterSizeHint().width() > first.plot.width(), qPrintable(describe(first)));
-        }
+        QVERIFY2(legend->minimumOuterSizeHint().width() <= first.plot.width(), qPrintable(describe(first)));
+        QVERIFY2(first.perRow < entries(), qPrintable(describe(first)));
+        legend->setWrap(first.perRow + 1);
+        legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+        QVERIFY2(legend->minimumOuterSizeHint().width() > first.plot.width(), qPrintable(describe(first)));
     }
 };
 
