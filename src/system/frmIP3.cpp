@@ -304,6 +304,7 @@ static void setBoxFace(QLineEdit* box, bool result) {
 void frmIP3::setInput(QLineEdit* box) {
     box->setEnabled(true);
     box->setReadOnly(false);
+    box->setFocusPolicy(Qt::StrongFocus);
     setBoxFace(box, false);
     box->setFrame(true);
 }
@@ -311,6 +312,9 @@ void frmIP3::setInput(QLineEdit* box) {
 void frmIP3::setResult(QLineEdit* box) {
     box->setEnabled(true);
     box->setReadOnly(true);
+    // Tab passes a box that takes no typing by: its frameless face would not
+    // show the focus. A click still takes it, to select and copy the number.
+    box->setFocusPolicy(Qt::ClickFocus);
     setBoxFace(box, true);
     box->setFrame(false);
     box->setText(QString());
