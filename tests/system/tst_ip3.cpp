@@ -346,6 +346,44 @@ private slots:
             QVERIFY2(coloured == 0, qPrintable(QStringLiteral("%1: %2 line pixels").arg(name).arg(coloured)));
         }
     }
+
+    // The picture itself keeps its lines (the slopes, the compression curve,
+    // their points) a few pixels clear of every control standing on it, at
+    // the start size and larger: none of them passes under a control.
+    void pictureLinesKeepClearOfTheControlsOnIt_data() {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("start size") << 1.0;
+        QTest::newRow("larger") << 1.3;
+    }
+    void pictureLinesKeepClearOfTheControlsOnIt() {
+        QFETCH(double, scale);
+        window->resize(QSizeF(window->size() * scale).toSize());
+        calculate();
+        QWidget* graph = window->findChild<QWidget*>("imgGraph");
+        QWidget* client = window->client();
+        QTRY_VERIFY(graph->isVisible());
+        const QImage picture = graph->grab().toImage();
+        const qreal ratio = picture.devicePixelRatio();
+        const QRect graphRect = graph->geometry();
+        QCOMPARE(graph->parentWidget(), client);
+        QStringList crossed;
+        for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w == graph || !w->isVisible() || w->objectName().startsWith("lin")) continue;  // the guides lie over it
+            const QRect r = w->geometry();
+            if (!r.intersects(graphRect)) continue;
+            // The control with a margin, in the picture's own pixels.
+            const QRect under = r.adjusted(-3, -3, 3, 3).intersected(graphRect).translated(-graphRect.topLeft());
+            int coloured = 0;
+            for (int y = int(under.top() * ratio); y < int((under.bottom() + 1) * ratio); ++y)
+                for (int x = int(under.left() * ratio); x < int((under.right() + 1) * ratio); ++x) {
+                    const QColor c = picture.pixelColor(x, y);
+                    if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 24)
+                        ++coloured;
+                }
+            if (coloured) crossed << QStringLiteral("%1 (%2 px)").arg(w->objectName()).arg(coloured);
+        }
+        QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(", ")));
+    }
 };
 
 QUOBIX_QTEST(TstIP3)
