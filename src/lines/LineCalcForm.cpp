@@ -133,7 +133,23 @@ void LineCalcForm::CalcZ0() {
 
 void LineCalcForm::analyse() {
     length_ = boxNumber(txtLength_).value_or(0.0);
-    freqSI_ = ConvertUnits(boxNumber(txtFreq_).value_or(0.0), FreqUnits(), true);
+    // A frequency the conversion cannot hold is told in the conversion's own
+    // box, once; the failure that follows from it (no wavelength) then only
+    // lights the lamp. A window whose failed runs show no result ends its run
+    // there instead (CalcZ0).
+    bool frequencyTold = false;
+    if (failedRunShowsNoResult()) {
+        freqSI_ = ConvertUnits(boxNumber(txtFreq_).value_or(0.0), FreqUnits(), true);
+    } else {
+        const FirstFailureEnds conversion;
+        try {
+            freqSI_ = ConvertUnits(boxNumber(txtFreq_).value_or(0.0), FreqUnits(), true);
+        } catch (const RuntimeError&) {
+            conversion.tell();
+            freqSI_ = 0.0;
+            frequencyTold = true;
+        }
+    }
 
     const LineResult r = runLineFunction();
     keff_ = r.Keff;
@@ -156,7 +172,11 @@ void LineCalcForm::analyse() {
     showDerived(labels, shown);
 
     const bool normal = !failed && refusal.empty();
-    showVerdicts(LineVerdicts(r, derived, refusal, normal ? warnings() : Verdicts{}, failurePanel()));
+    Verdicts verdicts = LineVerdicts(r, derived, refusal, normal ? warnings() : Verdicts{}, failurePanel());
+    if (frequencyTold)
+        for (Verdict& v : verdicts)
+            if (v.lamp == Lamp::Red) v.sound.clear();
+    showVerdicts(verdicts);
 }
 
 void LineCalcForm::showDerived(const LineLabels& labels, bool shown) {

@@ -5,6 +5,7 @@
 #include "core/ui/Twips.h"
 #include "shell/DialogFrame.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -162,50 +163,104 @@ frmInfo::NoteSpot frmInfo::NotePlace(const QRect& screen, const QRect& mainWindo
     return {best, std::get<0>(bestKey) == 0 && std::get<1>(bestKey) == 0 ? Fit::OverWindow : Fit::Covering};
 }
 
-frmInfo* frmInfo::ShowNote(const QString& heading, const QString& text, const QWidget* analyser,
-                           const QWidget* display, const std::vector<const QWidget*>& keepClear) {
+frmInfo* frmInfo::ShowNote(const QString& heading, const QString& text, QWidget* analyser, QWidget* display,
+                           const std::vector<QWidget*>& keepClear) {
     if (!theNote()) theNote() = new frmInfo;
     frmInfo* n = theNote().data();
     n->setWindowTitle(QStringLiteral("Zizudazidi Z-Udodidivud"));
     n->lblFrmHeaderText_->setText(heading);
     n->lblFrmInfoText_->setText(text);
-    // Leave room for the title bar and borders on the screen; before its
-    // first showing the note's frame is not known: allow for them.
-    const QSize borders = n->isVisible() ? n->frameGeometry().size() - n->size() : QSize(16, 40);
-    const QSize room = (analyser ? analyser->screen() : n->screen())->availableGeometry().size() - borders;
-    n->fitToText(room);
+    n->watch(false);
+    n->beside_ = {analyser, display, {keepClear.begin(), keepClear.end()}};
     if (analyser) {
-        const QScreen* screen = analyser->screen();
-        auto onScreen = [](const QWidget* w) {
-            return w && w->isVisible() ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) : QRect();
-        };
-        std::vector<QRect> clear;
-        for (const QWidget* w : keepClear) clear.push_back(onScreen(w));
-        auto place = [&] {
-            return NotePlace(screen->availableGeometry(), analyser->window()->frameGeometry(), onScreen(display),
-                             clear, n->size() + borders);
-        };
-        // Free space first, then a clear place over the window, each at the
-        // note's own width or narrower; else the whole note covers the least.
-        const int whole = n->width();
-        constexpr int kNarrowest = 200;
-        std::optional<NoteSpot> spot;
-        for (Fit wanted : {Fit::Free, Fit::OverWindow})
-            for (int w = whole; !spot && w >= std::min(whole, kNarrowest); w = w * 9 / 10) {
-                n->resize(w, std::min(n->heightFor(w), room.height()));
-                if (const NoteSpot s = place(); s.fit == wanted) spot = s;
-            }
-        if (!spot) {
-            n->fitToText(room);
-            spot = place();
-        }
-        n->move(spot->at);
+        n->placeBeside();
     } else {
+        n->fitToText(n->screen()->availableGeometry().size() - n->frameBorders());
         n->move(twips(105), twips(105));
     }
+    const QSize bordersUsed = n->frameBorders();
     n->show();
     n->raise();
+    if (analyser) {
+        // Placed again with the window system's own frame where it is known
+        // now and differs from the one allowed for.
+        if (n->frameGeometry().size() != n->size() && n->frameBorders() != bordersUsed) n->placeBeside();
+        n->watch(true);
+    }
     return n;
+}
+
+QSize frmInfo::frameBorders() const {
+    // Leave room for the title bar and borders on the screen; before its
+    // first showing the note's frame is not known: allow for them.
+    return isVisible() && frameGeometry().size() != size() ? frameGeometry().size() - size() : QSize(16, 40);
+}
+
+void frmInfo::watch(bool on) {
+    std::vector<QWidget*> watched = {beside_.analyser ? beside_.analyser->window() : nullptr, beside_.display};
+    for (const QPointer<QWidget>& w : beside_.keepClear) watched.push_back(w);
+    for (QWidget* w : watched) {
+        if (!w) continue;
+        if (on)
+            w->installEventFilter(this);
+        else
+            w->removeEventFilter(this);
+    }
+}
+
+void frmInfo::placeBeside() {
+    const QWidget* analyser = beside_.analyser;
+    if (!analyser) return;
+    // The analyser's frames and display where they stand once its pending
+    // layout is done (an example changes their texts just before).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize borders = frameBorders();
+    const QScreen* screen = analyser->screen();
+    const QSize room = screen->availableGeometry().size() - borders;
+    fitToText(room);
+    auto onScreen = [](const QWidget* w) {
+        return w && w->isVisible() ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) : QRect();
+    };
+    std::vector<QRect> clear;
+    for (const QPointer<QWidget>& w : beside_.keepClear) clear.push_back(onScreen(w));
+    auto place = [&] {
+        return NotePlace(screen->availableGeometry(), analyser->window()->frameGeometry(), onScreen(beside_.display),
+                         clear, size() + borders);
+    };
+    // Free space first, then a clear place over the window, each at the
+    // note's own width or narrower; else the whole note covers the least.
+    const int whole = width();
+    constexpr int kNarrowest = 200, kStep = 8;
+    std::optional<NoteSpot> spot;
+    for (Fit wanted : {Fit::Free, Fit::OverWindow})
+        for (int w = whole; !spot && w >= std::min(whole, kNarrowest); w -= kStep) {
+            resize(w, std::min(heightFor(w), room.height()));
+            if (const NoteSpot s = place(); s.fit == wanted) spot = s;
+        }
+    if (!spot) {
+        fitToText(room);
+        spot = place();
+    }
+    move(spot->at);
+}
+
+bool frmInfo::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange) && isVisible() &&
+        !placing_) {
+        // The analyser's window moved, resized or maximised (or its frames
+        // laid out anew) takes its note along: placed once the window
+        // system's events of the change are in.
+        placing_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                placing_ = false;
+                placeBeside();
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace quobix::sparam

@@ -106,7 +106,7 @@ void frmSparam::RunExample(int number) {
         ViewDataFile(1);
     // The note goes beside the window; over it, it leaves in view the menus,
     // the frames it points to and the display just shown.
-    const QWidget* shown = picGraph_;
+    QWidget* shown = picGraph_;
     for (QWidget* area : areas_)
         if (!area->isHidden()) shown = area;
     if (!rtbFileViewer_->isHidden()) shown = rtbFileViewer_;

@@ -33,9 +33,11 @@ constexpr int kLeftCaption = 120, kLeftBox = 870, kLeftUnit = 1800;
 constexpr int kRightCaption = 4380, kRightBox = 5130, kRightUnit = 6060;
 constexpr int kRowIP3 = 800, kRowSig1 = 1250, kRowSig2 = 1700, kRowIM1 = 2150, kRowIM2 = 2600;
 
-// The graph: the picture's vertical axis and the levels of its read-outs.
+// The graph: the picture's vertical axis, the levels of its read-outs, the
+// tone's input level and the intercept where the picture's slopes meet (left
+// of the controls standing on its lower right).
 constexpr int kGraphLeft = 6600, kGraphTop = 450, kGraphWidth = 4500, kAxis = 8295;
-constexpr int kLevelIP3 = 4125, kLevelSig = 4650, kLevelIM = 5700, kToneInput = 9675;
+constexpr int kLevelIP3 = 4125, kLevelSig = 4650, kLevelIM = 5700, kToneInput = 8925, kIntercept = 9450;
 // The dBc read-out at the end of the IM line, its caption clear of the
 // slope-3 line and its unit reaching a little past the drawing's frame: its
 // box holds a one-decimal level from -200 to +200 whole.
@@ -130,7 +132,7 @@ struct GuideRow {
     int left, top, width, height;
 };
 const GuideRow kGuides[] = {
-    {"linIP3", Qt::red, kAxis, kLevelIP3 - 15, 10500 - kAxis, 30},
+    {"linIP3", Qt::red, kAxis, kLevelIP3 - 15, kIntercept + 300 - kAxis, 30},
     {"linPsig1X", Qt::blue, kAxis, kLevelSig - 15, kToneInput - kAxis, 30},
     {"linPsig1Y", Qt::blue, kToneInput - 15, kLevelSig - 75, 30, kLevelIM - kLevelSig + 150},
     {"linIM1", Qt::blue, kAxis, kLevelIM - 15, kDbcCaption - kAxis, 30},
@@ -304,6 +306,7 @@ static void setBoxFace(QLineEdit* box, bool result) {
 void frmIP3::setInput(QLineEdit* box) {
     box->setEnabled(true);
     box->setReadOnly(false);
+    box->setFocusPolicy(Qt::StrongFocus);
     setBoxFace(box, false);
     box->setFrame(true);
 }
@@ -311,6 +314,9 @@ void frmIP3::setInput(QLineEdit* box) {
 void frmIP3::setResult(QLineEdit* box) {
     box->setEnabled(true);
     box->setReadOnly(true);
+    // Tab passes a box that takes no typing by: its frameless face would not
+    // show the focus. A click still takes it, to select and copy the number.
+    box->setFocusPolicy(Qt::ClickFocus);
     setBoxFace(box, true);
     box->setFrame(false);
     box->setText(QString());

@@ -377,12 +377,12 @@ private slots:
 
     // The diagram reads one column after the other, never to and fro across
     // its rows: the input column (Sig 1), the gain below the amplifier, then
-    // the output column (OIP3, IM 1).
+    // the output column (OIP3); the result box there (IM 1) takes no Tab stop.
     void interceptPointDiagramReadsColumnByColumn() {
         open("Signal-Intermodulation");
         QCOMPARE(test::focusName(), QString("txtPsig1In"));
         QCOMPARE(inOrder(names(walk(window_, true)), {"txtGain", "txtOIP3", "txtPsig1In", "txtIM1out"}),
-                 QStringList({"txtPsig1In", "txtGain", "txtOIP3", "txtIM1out"}));
+                 QStringList({"txtPsig1In", "txtGain", "txtOIP3"}));
     }
 
     // A window whose design names its Tab order keeps it.

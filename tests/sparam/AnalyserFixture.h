@@ -15,8 +15,20 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace quobix::test {
+
+// What a worked example's note leaves in view of the analyser: the menu
+// bar, the tool bar, the data-set, frequency and display-type frames and the
+// display shown.
+inline std::vector<QWidget*> notedControls(sparam::frmSparam* window) {
+    std::vector<QWidget*> controls = {window->menuBar()};
+    for (const char* name : {"SSActiveToolBars1", "fraDataSets", "fraFreq", "fraDisplay", "peRectPlot", "peSmith",
+                             "pePolar", "peSmithCircles", "grdTabular", "rtbFileViewer"})
+        if (auto* w = window->findChild<QWidget*>(name); w && w->isVisible()) controls.push_back(w);
+    return controls;
+}
 
 struct AnalyserFixture {
     std::unique_ptr<TestPlatform> platform;
@@ -40,11 +52,9 @@ struct AnalyserFixture {
     QStringList coveredByNote() const {
         QStringList covered;
         const QRect note = sparam::frmInfo::instance()->frameGeometry();
-        if (note.intersects(screenRectOf(window->menuBar()))) covered << "menu bar";
-        for (const char* name : {"SSActiveToolBars1", "fraDataSets", "fraFreq", "fraDisplay", "peRectPlot", "peSmith",
-                                 "pePolar", "peSmithCircles", "grdTabular", "rtbFileViewer"})
-            if (auto* w = window->findChild<QWidget*>(name); w && w->isVisible() && note.intersects(screenRectOf(w)))
-                covered << name;
+        for (QWidget* w : notedControls(window))
+            if (note.intersects(screenRectOf(w)))
+                covered << (w == window->menuBar() ? QStringLiteral("menu bar") : w->objectName());
         return covered;
     }
 

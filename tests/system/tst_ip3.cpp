@@ -32,6 +32,21 @@ class TstIP3 : public QObject, public SignalWindowFixture {
         fill({{"txtPsig1Out", "-10"}, {"txtIM1out", "-70"}, {"txtGain", "15"}});
     }
 
+    // The stops Tab (or Shift+Tab) walks from the focus round to it again;
+    // a group of options is one stop: its name without the index.
+    QStringList walk(Qt::Key key) const {
+        QStringList seen;
+        for (int i = 0; i < 40; ++i) {
+            QWidget* w = QApplication::focusWidget();
+            if (!w || !window->isAncestorOf(w)) break;
+            const QString name = w->objectName().section('(', 0, 0);
+            if (!seen.isEmpty() && name == seen.front()) break;
+            seen << name;
+            QTest::keyClick(w, key);
+        }
+        return seen;
+    }
+
 private slots:
     void initTestCase() { test::useQtTestFailures(); }
     void init() { QVERIFY(openWindow("Signal-Intermodulation")); }
@@ -229,32 +244,45 @@ private slots:
     // The left side (diagram, then options) and the graph's read-outs stand
     // apart: Tab goes down the one, then down the other, and Shift+Tab back.
     // In the diagram it reads one column after the other: the input column
-    // (Sig 1), the gain below the amplifier, then the output column (OIP3,
-    // IM 1), never to and fro across a row.
+    // (Sig 1), the gain below the amplifier, then the output column (OIP3),
+    // never to and fro across a row; the result box (IM 1) it passes by.
     void tabGoesDownEachSide() {
-        const QStringList expected{"txtPsig1In",     "txtGain",       "txtOIP3",          "txtIM1out",
+        const QStringList expected{"txtPsig1In",     "txtGain",       "txtOIP3",
                                    "optIP3ref",      "optSignalRef",  "optIMRef",         "optCalculate",
                                    "txtGraphIP3",    "txtGraphPsig1", "txtGraphIM1dBm",   "optGraphRef",
                                    "txtGraphIM1dBC", "cmdCalculate",  "cmdReturnMainMenu"};
-        // A group of options is one stop: its name without the index.
-        auto walk = [this](Qt::Key key) {
-            QStringList seen;
-            for (int i = 0; i < 40; ++i) {
-                QWidget* w = QApplication::focusWidget();
-                if (!w || !window->isAncestorOf(w)) break;
-                const QString name = w->objectName().section('(', 0, 0);
-                if (!seen.isEmpty() && name == seen.front()) break;
-                seen << name;
-                QTest::keyClick(w, key);
-            }
-            return seen;
-        };
         QCOMPARE(QApplication::focusWidget(), box("txtPsig1In"));
         QCOMPARE(walk(Qt::Key_Tab), expected);
         box("txtPsig1In")->setFocus(Qt::TabFocusReason);
         QStringList back = walk(Qt::Key_Backtab);
         std::reverse(back.begin() + 1, back.end());
         QCOMPARE(back, expected);
+    }
+
+    // Whatever the target and the references, Tab and Shift+Tab stop at no
+    // box that takes no typing: its face shows no focus.
+    void tabPassesResultBoxesBy_data() {
+        QTest::addColumn<QStringList>("clicked");
+        QTest::newRow("start: IM level") << QStringList{};
+        QTest::newRow("IP3, output tones") << QStringList{"optCalculate(0)", "optSignalRef(1)"};
+        QTest::newRow("tone level, input IM") << QStringList{"optCalculate(2)", "optIMRef(0)", "optIP3ref(0)"};
+        QTest::newRow("IP3 back to IM level") << QStringList{"optCalculate(0)", "optCalculate(1)"};
+    }
+    void tabPassesResultBoxesBy() {
+        QFETCH(QStringList, clicked);
+        for (const QString& name : clicked) choose(qPrintable(name));
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            box("txtGain")->setFocus(Qt::TabFocusReason);
+            const QStringList stops = walk(key);
+            QVERIFY(stops.size() > 10);
+            for (QLineEdit* b : window->findChildren<QLineEdit*>())
+                if (b->isVisible() && b->isReadOnly())
+                    QVERIFY2(!stops.contains(b->objectName()), qPrintable(b->objectName() + " in " + stops.join(' ')));
+        }
+        // The boxes that take typing are all on the way.
+        const QStringList stops = walk(Qt::Key_Tab);
+        for (QLineEdit* b : window->findChildren<QLineEdit*>())
+            if (b->isVisible() && !b->isReadOnly()) QVERIFY2(stops.contains(b->objectName()), qPrintable(b->objectName()));
     }
 
     // Every level box and read-out holds a one-decimal level of the window's
@@ -317,6 +345,44 @@ private slots:
                 }
             QVERIFY2(coloured == 0, qPrintable(QStringLiteral("%1: %2 line pixels").arg(name).arg(coloured)));
         }
+    }
+
+    // The picture itself keeps its lines (the slopes, the compression curve,
+    // their points) a few pixels clear of every control standing on it, at
+    // the start size and larger: none of them passes under a control.
+    void pictureLinesKeepClearOfTheControlsOnIt_data() {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("start size") << 1.0;
+        QTest::newRow("larger") << 1.3;
+    }
+    void pictureLinesKeepClearOfTheControlsOnIt() {
+        QFETCH(double, scale);
+        window->resize(QSizeF(window->size() * scale).toSize());
+        calculate();
+        QWidget* graph = window->findChild<QWidget*>("imgGraph");
+        QWidget* client = window->client();
+        QTRY_VERIFY(graph->isVisible());
+        const QImage picture = graph->grab().toImage();
+        const qreal ratio = picture.devicePixelRatio();
+        const QRect graphRect = graph->geometry();
+        QCOMPARE(graph->parentWidget(), client);
+        QStringList crossed;
+        for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w == graph || !w->isVisible() || w->objectName().startsWith("lin")) continue;  // the guides lie over it
+            const QRect r = w->geometry();
+            if (!r.intersects(graphRect)) continue;
+            // The control with a margin, in the picture's own pixels.
+            const QRect under = r.adjusted(-3, -3, 3, 3).intersected(graphRect).translated(-graphRect.topLeft());
+            int coloured = 0;
+            for (int y = int(under.top() * ratio); y < int((under.bottom() + 1) * ratio); ++y)
+                for (int x = int(under.left() * ratio); x < int((under.right() + 1) * ratio); ++x) {
+                    const QColor c = picture.pixelColor(x, y);
+                    if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 24)
+                        ++coloured;
+                }
+            if (coloured) crossed << QStringLiteral("%1 (%2 px)").arg(w->objectName()).arg(coloured);
+        }
+        QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(", ")));
     }
 };
 
