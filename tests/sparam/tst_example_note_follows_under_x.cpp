@@ -39,8 +39,7 @@ QPoint titleBarOf(const QWidget* w) {
 }
 
 bool doubleClickAt(QPoint p) {
-    return test::xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click", "--repeat",
-                          "2", "--delay", "100", "1"});
+    return test::xdotool(test::pointerToScreen(p) + QStringList{"click", "--repeat", "2", "--delay", "100", "1"});
 }
 
 }  // namespace
@@ -105,12 +104,8 @@ private slots:
         // beside it again.
         const QPoint grab = titleBarOf(window);
         const QPoint by(-window->frameGeometry().left(), -window->frameGeometry().top());
-        QVERIFY(test::xdotool({"mousemove", "--sync", QString::number(grab.x()), QString::number(grab.y()),
-                               "mousedown", "1"}));
-        for (int step = 1; step <= 4; ++step) {
-            const QPoint p = grab + by * step / 4;
-            QVERIFY(test::xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())}));
-        }
+        QVERIFY(test::xdotool(test::pointerToScreen(grab) + QStringList{"mousedown", "1"}));
+        for (int step = 1; step <= 4; ++step) QVERIFY(test::xdotool(test::pointerToScreen(grab + by * step / 4)));
         QVERIFY(test::xdotool({"mouseup", "1"}));
         QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().topLeft().manhattanLength() < 20, 10000);
         QTRY_VERIFY2_WITH_TIMEOUT(noteBeside(), qPrintable(describe()), 10000);

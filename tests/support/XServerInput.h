@@ -18,14 +18,17 @@ inline bool xdotool(const QStringList& arguments) { return QProcess::execute("xd
 // waits for it to end.
 bool xdotoolInBackground(const QStringList& arguments);
 
-// The pointer moved over a point of the widget (its centre by default). It
+// The pointer moved to a point of the screen, or over a point of the widget
+// (its centre by default). It
 // comes from the pixel beside the point, so that the move is seen even when
 // the pointer was already there: xdotool's --sync waits for a move.
-inline QStringList pointerTo(const QWidget* w, QPoint at = QPoint(-1, -1)) {
-    const QPoint global = w->mapToGlobal(at.x() < 0 ? w->rect().center() : at);
+inline QStringList pointerToScreen(QPoint global) {
     const QString x = QString::number(global.x()), y = QString::number(global.y());
     const QString beside = QString::number(global.x() > 0 ? global.x() - 1 : global.x() + 1);
     return {"mousemove", beside, y, "mousemove", "--sync", x, y};
+}
+inline QStringList pointerTo(const QWidget* w, QPoint at = QPoint(-1, -1)) {
+    return pointerToScreen(w->mapToGlobal(at.x() < 0 ? w->rect().center() : at));
 }
 
 // Waits until the program has taken every event that the X server sent it up
