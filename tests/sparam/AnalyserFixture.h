@@ -5,9 +5,12 @@
 #include "QtTestSupport.h"
 
 #include "core/Globals.h"
+#include "shell/StatusInfoBar.h"
+#include "sparam/TabularGrid.h"
 #include "sparam/frmInfo.h"
 #include "sparam/frmSparam.h"
 
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QSize>
@@ -45,6 +48,29 @@ struct AnalyserFixture {
         if (!show) return true;
         window->show();
         return QTest::qWaitForWindowExposed(window);
+    }
+
+    QLineEdit* box(const char* name) const { return child<QLineEdit>(window, name); }
+    void typeFrequencies(const QString& start, const QString& stop, const QString& step) {
+        typeInto(box("txtStart"), start);
+        typeInto(box("txtStop"), stop);
+        typeInto(box("txtStep"), step);
+    }
+
+    // The tabular listing as shown: its cells, and the column whose two
+    // caption rows hold caption (-1 where none does).
+    sparam::TabularModel* listing() const { return child<sparam::TabularGrid>(window, "grdTabular")->listing(); }
+    QString cellText(int row, int column) const { return listing()->index(row, column).data().toString(); }
+    int columnOf(const QString& caption) const {
+        for (int c = 0; c < listing()->columnCount(); ++c)
+            if ((cellText(0, c) + " " + cellText(1, c)).contains(caption)) return c;
+        return -1;
+    }
+
+    // The lamp reads green "Normal" with no message beside it.
+    bool green() const {
+        auto* bar = window->statusBar();
+        return bar->isPanelShown(1) && bar->panelText(1) == QLatin1String("Normal") && !bar->isPanelShown(3);
     }
 
     // What the worked example's note covers of the menus, the data-set,

@@ -40,7 +40,6 @@ class TstSparamCompletedRun : public QObject, public test::AnalyserFixture {
 
     QTemporaryDir dir;
 
-    QLineEdit* box(const char* name) const { return child<QLineEdit>(window, name); }
     void calculate() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4); }
     void chooseListing() { test::chooseDisplay(window, 1); }
     void clickNode(int t, const char* key) { test::clickNode(window, t, key); }
@@ -53,13 +52,6 @@ class TstSparamCompletedRun : public QObject, public test::AnalyserFixture {
         platform->files.answers.push_back(path.toStdString());
         child<QAction>(window, "id_OpenDataFile1")->trigger();
     }
-    void typeFrequencies(const QString& start, const QString& stop, const QString& step) {
-        test::typeInto(box("txtStart"), start);
-        test::typeInto(box("txtStop"), stop);
-        test::typeInto(box("txtStep"), step);
-    }
-    TabularModel* listing() const { return child<TabularGrid>(window, "grdTabular")->listing(); }
-    QString cellText(int row, int column) const { return listing()->index(row, column).data().toString(); }
     // The listing's text at the row of mhz, in the column whose captions hold caption.
     QString listed(double mhz, const QString& caption) const {
         int column = -1;
@@ -70,10 +62,6 @@ class TstSparamCompletedRun : public QObject, public test::AnalyserFixture {
         return QStringLiteral("(none)");
     }
     int listedRows() const { return listing()->rowCount() - 2; }
-    bool green() const {
-        auto* bar = window->statusBar();
-        return bar->isPanelShown(1) && bar->panelText(1) == QLatin1String("Normal") && !bar->isPanelShown(3);
-    }
 
 private slots:
     void initTestCase() { test::useQtTestFailures(); }

@@ -47,7 +47,6 @@ class TstSparamFailedLoad : public QObject, public test::AnalyserFixture {
 
     QTemporaryDir dir;
 
-    QLineEdit* box(const char* name) const { return child<QLineEdit>(window, name); }
     void calculate() {
         box("txtStart")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
@@ -64,13 +63,6 @@ class TstSparamFailedLoad : public QObject, public test::AnalyserFixture {
         platform->files.answers.push_back(path.toStdString());
         child<QAction>(window, k == 1 ? "id_OpenDataFile1" : QStringLiteral("ID_OpenDataFile%1").arg(k))->trigger();
     }
-    void typeFrequencies(const QString& start, const QString& stop, const QString& step) {
-        test::typeInto(box("txtStart"), start);
-        test::typeInto(box("txtStop"), stop);
-        test::typeInto(box("txtStep"), step);
-    }
-    TabularModel* listing() const { return child<TabularGrid>(window, "grdTabular")->listing(); }
-    QString cellText(int row, int column) const { return listing()->index(row, column).data().toString(); }
     int listedRows() const { return listing()->rowCount() - 2; }  // below the two caption rows
     RectangularChartWidget* rect() const { return child<RectangularChartWidget>(window, "peRectPlot"); }
     // What each display shows: rows, traces with their legend, or on the
@@ -82,10 +74,6 @@ class TstSparamFailedLoad : public QObject, public test::AnalyserFixture {
         const char* names[] = {"peSmith", "pePolar", "peSmithCircles"};
         const SmithChartModel& m = child<SmithPolarChart>(window, names[display - 3])->model();
         return static_cast<int>(m.subsets.size() + m.annotations.size());
-    }
-    bool green() const {
-        auto* bar = window->statusBar();
-        return bar->isPanelShown(1) && bar->panelText(1) == QLatin1String("Normal") && !bar->isPanelShown(3);
     }
     bool noLamp() const {
         auto* bar = window->statusBar();

@@ -33,7 +33,6 @@ constexpr const char* kTooManyPoints = "Error SP08 - 6  More than 32767 analysis
 class TstSparamFailedRun : public QObject, public test::AnalyserFixture {
     Q_OBJECT
 
-    QLineEdit* box(const char* name) const { return child<QLineEdit>(window, name); }
     void press(int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); }
     void calculate() { press(Qt::Key_F4); }
     void chooseDisplay(int index) { test::chooseDisplay(window, index); }
@@ -57,7 +56,6 @@ class TstSparamFailedRun : public QObject, public test::AnalyserFixture {
         platform->files.answers.push_back(path.toStdString());
         child<QAction>(window, "id_OpenDataFile1")->trigger();
     }
-    TabularModel* listing() const { return child<TabularGrid>(window, "grdTabular")->listing(); }
     int listedRows() const { return listing()->rowCount() - 2; }  // below the two caption rows
     std::size_t smithSubsets() const { return child<SmithPolarChart>(window, "peSmith")->model().subsets.size(); }
     // What a chart draws: traces, and on the circles display its markers and

@@ -45,7 +45,6 @@ class TstSparamJoinedBands : public QObject, public test::AnalyserFixture {
 
     QTemporaryDir dir;
 
-    QLineEdit* box(const char* name) const { return child<QLineEdit>(window, name); }
     void calculate() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4); }
     // The file written, chosen in the file dialog after a click on the
     // tool-bar button "Open Data File #1".
@@ -70,18 +69,6 @@ class TstSparamJoinedBands : public QObject, public test::AnalyserFixture {
         test::clickNode(window, 0, pkey::A21);
         test::clickNode(window, 0, pkey::NnFopt);
     }
-    void typeFrequencies(const QString& start, const QString& stop, const QString& step) {
-        test::typeInto(box("txtStart"), start);
-        test::typeInto(box("txtStop"), stop);
-        test::typeInto(box("txtStep"), step);
-    }
-    TabularModel* listing() const { return child<TabularGrid>(window, "grdTabular")->listing(); }
-    QString cellText(int row, int column) const { return listing()->index(row, column).data().toString(); }
-    int columnOf(const QString& caption) const {
-        for (int c = 0; c < listing()->columnCount(); ++c)
-            if ((cellText(0, c) + " " + cellText(1, c)).contains(caption)) return c;
-        return -1;
-    }
     // The texts listed in a column, below its two caption rows.
     QStringList listed(int column) const {
         QStringList texts;
@@ -90,10 +77,6 @@ class TstSparamJoinedBands : public QObject, public test::AnalyserFixture {
     }
     QStringList listedColumn(const QString& caption) const { return listed(columnOf(caption)); }
     QStringList listedFrequencies() const { return listed(0); }  // MHz
-    bool green() const {
-        auto* bar = window->statusBar();
-        return bar->isPanelShown(1) && bar->panelText(1) == QLatin1String("Normal") && !bar->isPanelShown(3);
-    }
 
 private slots:
     void initTestCase() { test::useQtTestFailures(); }
