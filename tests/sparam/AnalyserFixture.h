@@ -10,11 +10,13 @@
 #include "sparam/frmInfo.h"
 #include "sparam/frmSparam.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QSize>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -36,6 +38,7 @@ inline std::vector<QWidget*> notedControls(sparam::frmSparam* window) {
 struct AnalyserFixture {
     std::unique_ptr<TestPlatform> platform;
     QPointer<sparam::frmSparam> window;
+    QTemporaryDir chosenFiles;
 
     // A new analyser over the example library, shown at size unless size is
     // empty (then left unshown for the test to place).
@@ -48,6 +51,17 @@ struct AnalyserFixture {
         if (!show) return true;
         window->show();
         return QTest::qWaitForWindowExposed(window);
+    }
+
+    // The file dialog's next answer: a file of this text and name, written
+    // for the test. False where it could not be written.
+    bool answerFileDialogWith(const QByteArray& text, const QString& name) {
+        const QString path = chosenFiles.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size()) return false;
+        f.close();
+        platform->files.answers.push_back(path.toStdString());
+        return true;
     }
 
     QLineEdit* box(const char* name) const { return child<QLineEdit>(window, name); }

@@ -38,18 +38,11 @@ const char* kUpperBand = "2.5 0.8 0.45 70 0.22\n3 0.9 0.4 80 0.2\n";
 class TstSparamCompletedRun : public QObject, public test::AnalyserFixture {
     Q_OBJECT
 
-    QTemporaryDir dir;
-
     void calculate() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4); }
     void chooseListing() { test::chooseDisplay(window, 1); }
     void clickNode(int t, const char* key) { test::clickNode(window, t, key); }
     void open(const QByteArray& text, const QString& name) {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text);
-        f.close();
-        platform->files.answers.push_back(path.toStdString());
+        QVERIFY(answerFileDialogWith(text, name));
         child<QAction>(window, "id_OpenDataFile1")->trigger();
     }
     // The listing's text at the row of mhz, in the column whose captions hold caption.

@@ -45,8 +45,6 @@ const char* const kNoFiles = "You must load at least one SnP data file";
 class TstSparamFailedLoad : public QObject, public test::AnalyserFixture {
     Q_OBJECT
 
-    QTemporaryDir dir;
-
     void calculate() {
         box("txtStart")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
@@ -55,12 +53,7 @@ class TstSparamFailedLoad : public QObject, public test::AnalyserFixture {
     void clickNode(int t, const char* key) { test::clickNode(window, t, key); }
     // Opens a file into data set k through the tool's file chooser.
     void open(int k, const QByteArray& text, const QString& name) {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text);
-        f.close();
-        platform->files.answers.push_back(path.toStdString());
+        QVERIFY(answerFileDialogWith(text, name));
         child<QAction>(window, k == 1 ? "id_OpenDataFile1" : QStringLiteral("ID_OpenDataFile%1").arg(k))->trigger();
     }
     int listedRows() const { return listing()->rowCount() - 2; }  // below the two caption rows

@@ -43,18 +43,11 @@ const char* kRepeatNote = "The file repeats the frequency 3000 MHz; the later po
 class TstSparamJoinedBands : public QObject, public test::AnalyserFixture {
     Q_OBJECT
 
-    QTemporaryDir dir;
-
     void calculate() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4); }
     // The file written, chosen in the file dialog after a click on the
     // tool-bar button "Open Data File #1".
     void open(const QByteArray& text) {
-        const QString path = dir.filePath(QStringLiteral("joined.s2p"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(text);
-        f.close();
-        platform->files.answers.push_back(path.toStdString());
+        QVERIFY(answerFileDialogWith(text, QStringLiteral("joined.s2p")));
         QWidget* button = nullptr;
         for (QToolBar* bar : window->findChildren<QToolBar*>())
             for (QAction* action : window->findChildren<QAction*>(QStringLiteral("id_OpenDataFile1")))
