@@ -1,8 +1,11 @@
 // The analyser's displays at their largest, each beside the listing of the
 // same data in the same run: three files of 32,765 points (100 to 20,000 MHz)
-// in data sets 1 to 3, analysed from 100 to 20,000 MHz in steps of 0.6074 MHz,
-// the window at its start size (/0) and maximised on a 1280 x 1024 screen
-// (/1). Every time runs from Calculate until the window has painted.
+// in data sets 1 to 3, analysed from 100 to 20,000 MHz in steps of 0.6074 MHz.
+// The first argument is the window's size: its start size (0), maximised on
+// a 1280 x 1024 screen (1) or on a 1920 x 1080 one (2). The second is the
+// files: smooth (0), measured-like with S12 at the noise floor (1), or every
+// value random (2); see NoisyTouchstone.h. Every time runs from Calculate
+// until the window has painted.
 //
 // Reports, medians over the sessions (each a new window with its files):
 //   listing_ms       the first listing Calculate of its eight gain keys (nine
@@ -14,6 +17,7 @@
 //   *_over_listing   each display's time over the listing's (target: at most 3)
 #include "AnalyserSession.h"
 #include "GeneratedTouchstone.h"
+#include "NoisyTouchstone.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,17 +35,24 @@ namespace {
 constexpr int kFilePoints = 32765;
 constexpr int kSessions = 3;
 
-// The three files, written once: 100 to 20,000.8 MHz in steps of 0.6074.
-QString dataFolder() {
-    static QTemporaryDir folder;
-    static const bool written = [] {
+// The three files of a kind, written once: 100 to 20,000.8 MHz in steps of 0.6074.
+QString dataFolder(int kind) {
+    static QTemporaryDir folders[3];
+    static bool written[3] = {};
+    QTemporaryDir& folder = folders[kind];
+    if (!written[kind]) {
         for (int k = 1; k <= 3; ++k)
             std::ofstream(folder.filePath(QString("set%1.s2p").arg(k)).toStdString())
-                << GeneratedTouchstone(k == 2 ? "RI" : "MA", kFilePoints, 0.1, 0.0006074);
-        return true;
-    }();
-    (void)written;
+                << (kind == 0 ? GeneratedTouchstone(k == 2 ? "RI" : "MA", kFilePoints, 0.1, 0.0006074)
+                              : NoisyTouchstone(kind == 1 ? Noisiness::MeasuredLike : Noisiness::Random,
+                                                kFilePoints, 0.1, 0.0006074, 20261215u + k));
+        written[kind] = true;
+    }
     return folder.path();
+}
+
+QSize windowSize(int size) {
+    return size == 0 ? QSize(768, 537) : size == 1 ? QSize(1280, 1000) : QSize(1920, 1040);
 }
 
 const std::vector<const char*> kListingGainKeys = {pkey::GMAG, pkey::GMSG, pkey::Gt,        pkey::Gtu,
@@ -55,12 +66,13 @@ void showDataPointLabels(AnalyserSession& a, bool on) {
 
 void DisplaysAgainstListing(benchmark::State& state) {
     startApplication("analyser_display_bench");
-    const bool maximised = state.range(0) != 0;
+    const QSize size = windowSize(static_cast<int>(state.range(0)));
+    const int kind = static_cast<int>(state.range(1));
     std::vector<double> listing, rect27, smith6, labels, polar6;
     int points = 0;
     for (auto _ : state) {
         for (int session = 0; session < kSessions; ++session) {
-            AnalyserSession a(dataFolder(), maximised ? QSize(1280, 1000) : QSize(768, 537), "100", "20000", "0.6074");
+            AnalyserSession a(dataFolder(kind), size, "100", "20000", "0.6074");
             listing.push_back(a.show(TreeTabular, kListingGainKeys));
             points = a.window->model().data().LastFreqIndex;
             for (int i = 0; i < 2; ++i) {
@@ -83,6 +95,9 @@ void DisplaysAgainstListing(benchmark::State& state) {
         state.counters[std::string(name) + "_over_listing"] = median(*times) / base;
     }
 }
-BENCHMARK(DisplaysAgainstListing)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DisplaysAgainstListing)
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
+    ->ArgNames({"size", "files"})
+    ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
