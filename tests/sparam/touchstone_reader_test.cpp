@@ -220,7 +220,8 @@ TEST(TouchstoneReader, ValuesBeyondSingleBetweenPointsAreRefusedWithTheirLine) {
 TEST(TouchstoneReader, FrequenciesBeyondSingleOrFallingAreRefusedWithTheirLine) {
     const std::string overflow = "File Load Error SP25 - 6  Overflow (line number: ";
     const std::string falls = "File load error in line number: ";
-    const std::string fallsText = ".  Frequencies must rise: this line's frequency is lower than that of the data line before it";
+    const std::string fallsText =
+        ".  Frequencies must rise: this line's frequency is lower than that of the data line before it";
     const std::string net = " 2 20 0.1 30 0.4 40\n";  // S21, S12, S22 of a two-port line
     struct Case { const char* title; std::string text; std::string box; };  // box empty: the file loads
     const Case cases[] = {
