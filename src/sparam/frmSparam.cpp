@@ -211,7 +211,11 @@ void frmSparam::afterLoad(int k, const SnpLoadResult& result) {
         showLoadedSet(k);
     } else {
         showEmptySet(k);
-        dropShownSet(k);  // no display shows a set that is no longer loaded
+        // No display shows a set that is no longer loaded. A set's stripe goes
+        // with the displays that drew it; an empty set's goes in any case.
+        std::array<bool, MaxDataSets + 1> undrawn = dropShownSet(k);
+        undrawn[static_cast<std::size_t>(k)] = true;
+        hideUndrawnStripes(undrawn);
     }
     // Whatever the box was before, the trees follow the sets now ticked.
     chkDataSets_Click(k);

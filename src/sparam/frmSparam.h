@@ -143,8 +143,10 @@ private:
     std::optional<std::string> interpolate();
     void showStripes();
     // Every display that shows data set k (0: any set) empties, and the lamp
-    // that spoke of it goes with it.
-    void dropShownSet(int k);
+    // that spoke of it goes with it. Returns the sets those displays showed.
+    std::array<bool, MaxDataSets + 1> dropShownSet(int k);
+    // The stripes of these sets go where no display draws them any more.
+    void hideUndrawnStripes(const std::array<bool, MaxDataSets + 1>& sets);
     void emptyLamp();
     int visibleTree() const;
     FrequencyMode frequencyMode() const;

@@ -181,7 +181,8 @@ void frmSparam::showStripes() {
 
 void frmSparam::ShowStatus(const Verdicts& reported) { showVerdicts(StatusVerdicts(reported)); }
 
-void frmSparam::dropShownSet(int k) {
+std::array<bool, MaxDataSets + 1> frmSparam::dropShownSet(int k) {
+    std::array<bool, MaxDataSets + 1> drawn{};
     bool dropped = false;
     for (std::size_t kind = 0; kind < shownSets_.size(); ++kind) {
         auto& shown = shownSets_[kind];
@@ -189,10 +190,21 @@ void frmSparam::dropShownSet(int k) {
             k == 0 ? std::find(shown.begin(), shown.end(), true) != shown.end() : shown[static_cast<std::size_t>(k)];
         if (!showsIt) continue;
         displays_[static_cast<DisplayKind>(kind)].emptyArea(model_);
+        for (std::size_t j = 0; j < drawn.size(); ++j) drawn[j] = drawn[j] || shown[j];
         shown = {};
         dropped = true;
     }
     if (dropped) emptyLamp();
+    return drawn;
+}
+
+void frmSparam::hideUndrawnStripes(const std::array<bool, MaxDataSets + 1>& sets) {
+    for (int k = 1; k <= MaxDataSets; ++k) {
+        const auto j = static_cast<std::size_t>(k);
+        const bool drawn =
+            std::any_of(shownSets_.begin(), shownSets_.end(), [j](const auto& shown) { return shown[j]; });
+        if (sets[j] && !drawn) stripes_[j - 1]->hide();
+    }
 }
 
 // No verdict in any panel: no display is left for the lamp to speak of.

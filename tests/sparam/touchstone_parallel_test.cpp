@@ -143,6 +143,7 @@ TEST(TouchstoneParallel, EveryChunkingNamesTheSameFaultyLine) {
         "\ninf 1 0 0 0 0 0 0 0\n",        // an infinite frequency
         "\n5 1 2 3 4 5 6\n",              // seven values: short as a network line, not five as a noise line
         "\n5 1 2 3 4\n",                  // five values: a noise line, or short network data
+        "\n5 1 2 3 4 5 6 7 8\n",          // a network line whose frequency falls
     };
     for (const std::string& fault : faults) {
         for (std::size_t at : {good.size() / 5, good.size() / 2, good.size() - 40}) {
@@ -196,6 +197,42 @@ TEST(TouchstoneParallel, ANumberBeyondSinglePrecisionBeforeAnotherFaultIsNamedAt
             ASSERT_FALSE(r.Ok());
             EXPECT_EQ(r.Error.BoxText(), "File Load Error SP25 - 6  Overflow (line number: 2)")
                 << ports << " ports, " << threads << " threads";
+        }
+    }
+}
+
+TEST(TouchstoneParallel, AFallingFrequencyOnOrBesideACutIsNamedAtEveryThreadCount) {
+    // An 8 MB two-port file of lines of one length, its size a multiple of 32:
+    // cut into 8, 16 or 32 chunks of at least 256 KB (1, 2, 4 or 8 threads,
+    // eight chunks each), it is always cut after the line that holds its
+    // middle byte. One line's frequency falls below the line before it: the
+    // line before that one, the last line of a chunk, the first line of the
+    // next, or the line after it.
+    const std::string header = "# MHZ S RI R 50\n";
+    auto line = [](long long mhz) { return std::to_string(mhz) + " 0.125 -0.5 1 2 3 4 5 6\n"; };
+    const std::size_t length = line(100000000).size();
+    const std::size_t lines = ((8u << 20) - header.size()) / length;
+    std::string padding = "!";
+    while ((header.size() + lines * length + padding.size() + 1) % 32 != 0) padding += "x";
+    padding += "\n";
+    const std::size_t size = header.size() + lines * length + padding.size();
+    const long long middle = static_cast<long long>((size / 2 - header.size()) / length);  // a data line's index
+    for (long long fall : {middle - 1, middle, middle + 1, middle + 2}) {
+        std::string text = header;
+        text.reserve(size);
+        for (long long i = 0; i < static_cast<long long>(lines); ++i)
+            text += line(100000000 + i - (i == fall ? 2 : 0));
+        text += padding;
+        ASSERT_EQ(text.size(), size);
+        const std::string box = "File load error in line number: " + std::to_string(fall + 1) +
+                                ".  Frequencies must rise: this line's frequency is lower than that of the data line "
+                                "before it";
+        for (int threads : {1, 2, 4, 8}) {
+            ParseOptions o;
+            o.Threads = threads;
+            const TouchstoneResult r = ParseTouchstone(text, 2, o);
+            ASSERT_FALSE(r.Ok()) << "line " << fall + 1 << ", " << threads << " threads";
+            EXPECT_EQ(r.Error.BoxText(), box) << threads << " threads";
         }
     }
 }

@@ -214,9 +214,15 @@ TEST(TouchstoneReader, ValuesBeyondSingleBetweenPointsAreRefusedWithTheirLine) {
 
 // A frequency is refused beyond single precision in MHz, as the unit makes
 // it, in a file of one point too, on a network line or a noise line; up to
-// the largest single (3.4028234663852886E+38) it loads.
-TEST(TouchstoneReader, FrequenciesBeyondSingleAreRefusedWithTheirLine) {
+// the largest single (3.4028234663852886E+38) it loads. Within each block a
+// frequency may repeat the one before it but not fall below it; a line of
+// five values that does not rise after network lines starts the noise block.
+TEST(TouchstoneReader, FrequenciesBeyondSingleOrFallingAreRefusedWithTheirLine) {
     const std::string overflow = "File Load Error SP25 - 6  Overflow (line number: ";
+    const std::string falls = "File load error in line number: ";
+    const std::string fallsText =
+        ".  Frequencies must rise: this line's frequency is lower than that of the data line before it";
+    const std::string net = " 2 20 0.1 30 0.4 40\n";  // S21, S12, S22 of a two-port line
     struct Case { const char* title; std::string text; std::string box; };  // box empty: the file loads
     const Case cases[] = {
         {"amp.s1p", "# MHZ S MA R 50\n1000 0.5 0\n1E39 0.5 0\n", overflow + "2)"},
@@ -228,6 +234,22 @@ TEST(TouchstoneReader, FrequenciesBeyondSingleAreRefusedWithTheirLine) {
         {"amp.s1p", "# HZ S MA R 50\n1 0.5 0\n1E39 0.5 0\n", ""},  // 1E33 MHz
         {"amp.s2p", std::string(TwoPort) + Line1GHz + "2 0.1 10 0.2 20 0.3 30 0.4 40\n1 0.5 0.5 60 0.2\n"
                     "1E36 0.5 0.5 60 0.2\n", overflow + "4)"},
+        // Falls in a two-port network block, a one-port one and a noise block.
+        {"amp.s2p", std::string(TwoPort) + "1.0 0.50 10" + net + "1.5 0.55 15" + net + "2.0 0.60 20" + net +
+                    "1.8 0.90 90" + net + "2.4 0.80 80" + net + "3.0 0.70 70" + net, falls + "4" + fallsText},
+        {"amp.s1p", "# MHZ S MA R 50\n1000 0.5 10\n2000 0.6 20\n1500 0.9 90\n3000 0.7 70\n", falls + "3" + fallsText},
+        {"amp.s2p", std::string(TwoPort) + Line1GHz + "3 0.1 10 0.2 20 0.3 30 0.4 40\n! noise\n1 1.0 0.5 60 0.2\n"
+                    "2 2.0 0.5 60 0.2\n1.5 5.0 0.5 60 0.2\n2.5 3.0 0.5 60 0.2\n", falls + "6" + fallsText},
+        // A fall right after a repeat; a repeat, and a noise block starting
+        // at the last network frequency, load.
+        {"amp.s1p", "# MHZ S MA R 50\n1000 0.5 10\n2000 0.6 20\n2000 0.9 90\n1999 0.7 70\n", falls + "4" + fallsText},
+        {"amp.s1p", "# MHZ S MA R 50\n1000 0.5 10\n2000 0.6 20\n2000 0.9 90\n3000 0.7 70\n3000 1 0.5 60 0.2\n", ""},
+        // A line's own faults come before its fall: too few values, a field
+        // that is no number.
+        {"amp.s2p", std::string(TwoPort) + Line1GHz + "2 0.6 20" + net + "1.5 0.1 10 0.2\n",
+         "File Load Error SP25 - 9  Too few values (line number: 3)"},
+        {"amp.s2p", std::string(TwoPort) + Line1GHz + "2 0.6 20" + net + "1.5 0.1 nan" + net,
+         "File Load Error SP25 - 13  Type mismatch: \"nan\" is not a number (line number: 3)"},
     };
     for (const Case& c : cases) {
         const TouchstoneResult r = ReadTouchstone(c.title, c.text);

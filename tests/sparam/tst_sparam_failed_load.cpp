@@ -1,6 +1,7 @@
 // Loads that fail or just pass, through the analyser as a user drives it: a
 // failed load takes its data set off every display that showed it, and the
-// lamp with it; a frequency beyond single precision is refused with its line;
+// lamp and the stripes with it; a frequency beyond single precision, or one
+// that falls, is refused with its line;
 // the listing's marks start just beyond their limits.
 #include "AnalyserClicks.h"
 #include "AnalyserFixture.h"
@@ -38,6 +39,19 @@ const QByteArray kOverflowing =
     "1000 1E308 1E308 1E308 -1E308 1E308 1E308 1E308 1E308\n"
     "2000 1E308 1E308 1E308 -1E308 1E308 1E308 1E308 1E308\n";
 const char* const kOverflowLine1 = "File Load Error SP25 - 6  Overflow (line number: 1)";
+// 1.8 GHz after 2.0 GHz: refused at line 4. Read as it stands, it would list
+// |S11| 0.5800 at 1800 MHz and 0.8667 at 2000 MHz.
+const QByteArray kFalling =
+    "# GHZ S MA R 50\n"
+    "1.0 0.50 10 2 20 0.1 30 0.4 40\n"
+    "1.5 0.55 15 2 20 0.1 30 0.4 40\n"
+    "2.0 0.60 20 2 20 0.1 30 0.4 40\n"
+    "1.8 0.90 90 2 20 0.1 30 0.4 40\n"
+    "2.4 0.80 80 2 20 0.1 30 0.4 40\n"
+    "3.0 0.70 70 2 20 0.1 30 0.4 40\n";
+const char* const kFallsAtLine4 =
+    "File load error in line number: 4.  Frequencies must rise: this line's frequency is lower than that of the data "
+    "line before it";
 const char* const kNoFiles = "You must load at least one SnP data file";
 
 }  // namespace
@@ -68,6 +82,7 @@ class TstSparamFailedLoad : public QObject, public test::AnalyserFixture {
         const SmithChartModel& m = child<SmithPolarChart>(window, names[display - 3])->model();
         return static_cast<int>(m.subsets.size() + m.annotations.size());
     }
+    bool stripeShown(int k) const { return child<QFrame>(window, QStringLiteral("Line1(%1)").arg(k - 1))->isVisible(); }
     bool noLamp() const {
         auto* bar = window->statusBar();
         return !bar->isPanelShown(1) && !bar->isPanelShown(2) && !bar->isPanelShown(3);
@@ -124,6 +139,38 @@ private slots:
         QVERIFY(noLamp());
         for (int display = 1; display <= 5; ++display)
             QVERIFY2(shownOn(display) == 0, qPrintable(QString::number(display)));
+    }
+
+    // Data sets 1 and 2 listed under their stripes. A file whose frequency
+    // falls, loaded into data set 1, is refused with its line: the listing
+    // empties, and the stripes of both sets go with it. Calculate then lists
+    // data set 2 alone, under its stripe, and no value of the refused file.
+    void aFallingFrequencyIsRefusedAndItsListingGoesWithTheStripes() {
+        open(1, kAmplifier, QStringLiteral("amp.s2p"));
+        open(2, kAmplifier, QStringLiteral("amp2.s2p"));
+        chooseDisplay(1);
+        clickNode(0, pkey::A11);
+        typeFrequencies("1000", "3000", "100");
+        calculate();
+        QVERIFY(green());
+        QCOMPARE(listedRows(), 21);
+        QVERIFY(stripeShown(1) && stripeShown(2));
+
+        platform->messages.expect(MsgResult::OK, kFallsAtLine4);
+        open(1, kFalling, QStringLiteral("falls.s2p"));
+        QVERIFY(platform->messages.allExpectedShown());
+        QCOMPARE(child<QLabel>(window, "lblChkDataSets(1)")->text(), QString("[no file loaded]"));
+        QCOMPARE(listedRows(), 0);
+        QVERIFY(noLamp());
+        QVERIFY(!stripeShown(1) && !stripeShown(2));
+
+        calculate();
+        QVERIFY(green());
+        QCOMPARE(listedRows(), 21);
+        QVERIFY(!stripeShown(1) && stripeShown(2));
+        for (int row = 2; row < listing()->rowCount(); ++row)
+            for (int c = 1; c < listing()->columnCount(); ++c)
+                QVERIFY2(cellText(row, c) == QLatin1String("0.5000"), qPrintable(cellText(row, c)));
     }
 
     // A point at 1E39 MHz (beyond single precision) is refused as an S-value

@@ -74,6 +74,15 @@ inline LineFailure tooFewValues(long long line) {
     return LineFailure{false, true, rterr::SubscriptRange, "Too few values", line};
 }
 
+// A data line whose frequency is below that of the data line before it in its
+// block: the interpolation searches each block's frequencies in order. It is
+// the line's last fault: its own faults, of values and their count, come first.
+inline LineFailure fallingFrequency(long long line) {
+    return LineFailure{true, true, 0,
+                       "  Frequencies must rise: this line's frequency is lower than that of the data line before it",
+                       line};
+}
+
 inline LineFailure noiseValueCount(int count, long long line) {
     if (count < NoiseValues) return tooFewValues(line);
     return LineFailure{false, true, rterr::SubscriptRange,

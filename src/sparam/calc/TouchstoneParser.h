@@ -69,8 +69,15 @@ struct alignas(64) Chunk {  // a cache line of its own: threads write their chun
     long long noiseStart = -1;            // data index where the noise block starts in it
     const OptionState* option = nullptr;  // option line in force at its start
 
-    // Storing pass.
+    // Storing pass. It compares each data line's frequency (as the file
+    // gives it) with the one before it in its block within the chunk; the
+    // first data line it read without fault, and the last, are compared
+    // across the cuts once every chunk is read (joinCuts).
     std::optional<LineFailure> storeFailure;
+    long long readData = 0;       // data lines read without fault
+    long long firstDataLine = 0;  // the first one's line within the chunk
+    bool firstContinues = false;  // it is in the block of the data line before it
+    double firstFreq = 0.0, lastFreq = 0.0;
 };
 
 class Parser {
@@ -124,6 +131,9 @@ private:
     void dbMagnitudes(const double* v) const;
     void singleValues(const double* v, bool db) const;
     void noiseLine(const double* v, const OptionState& o, long long p);
+    // Each chunk's first data line against the last one before the cut, in
+    // file order, after the storing pass.
+    void joinCuts();
     std::optional<LineFailure> firstStoreFailure() const;
     void finish();
 

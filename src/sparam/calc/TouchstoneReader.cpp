@@ -32,8 +32,9 @@ TouchstoneResult Parser::run() {
             try {
                 failure = merge();
                 if (failure) {
-                    // Only a failure of reading a number, or of one beyond
-                    // single precision, can come before it.
+                    // Only a failure of reading a number, of one beyond
+                    // single precision, or a falling frequency can come
+                    // before it.
                     second = Second::Check;
                 } else if (final_ && network_ > 0) {
                     allocate();
@@ -55,6 +56,7 @@ TouchstoneResult Parser::run() {
         result.Error = *sizing_;
         return result;
     }
+    joinCuts();
     if (failure) {
         if (std::optional<LineFailure> earlier = firstStoreFailure()) failure = earlier;
         result.Error = failure->error();

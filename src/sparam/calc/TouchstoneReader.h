@@ -10,11 +10,16 @@
 // MA, R 50), so "#" alone is "# GHZ S MA R 50". The last option line read wins.
 //
 // Blocks: the first data line is network data. A later line is network data
-// while its frequency rises, and also when it repeats or lowers the frequency
-// but does not hold exactly five values (a sweep joined from two bands). The
-// noise block starts at the first line whose frequency does not rise and that
-// holds five values (frequency, NFmin, |Gamma-opt|, angle, rn); every later
-// data line must hold exactly five values.
+// while its frequency rises, and also when it repeats the frequency but does
+// not hold exactly five values (a sweep joined from two bands). The noise
+// block starts at the first line whose frequency does not rise and that holds
+// five values (frequency, NFmin, |Gamma-opt|, angle, rn); every later data
+// line must hold exactly five values. Within each block the frequencies, as
+// the file writes them (the unit factor plays no part, as in where the noise
+// block starts), must not fall: a repeated frequency is kept (the later point
+// is the value there), and a line whose frequency is below that of the data
+// line before it ends the load with its line number, once its own values have
+// passed their checks.
 //
 // Numbers are stored as the file gives them: pairs unconverted (double),
 // frequencies turned into MHz (double), NFmin and rn single. A noise line's
@@ -27,14 +32,16 @@
 // 6): an S-parameter value (a dB magnitude as turned linear, an angle as it
 // stands) or |Gamma-opt|. A block of one point keeps what it holds.
 //
-// Refused with texts of their own: UTF-16 text (either byte-order mark), and
-// lines that start with a Touchstone 2.0 keyword ("[Version]", ...); a line
-// starting with any other "[" is a field that is not a number.
+// Refused with texts of their own: UTF-16 text (either byte-order mark),
+// lines that start with a Touchstone 2.0 keyword ("[Version]", ...), and a
+// frequency that falls within its block (above); a line starting with any
+// other "[" is a field that is not a number.
 //
 // The parse: a scan of the text checks every line (option lines, value counts,
 // frequencies) and counts the points of each block without storing anything;
 // only a file whose lines all hold the right number of values gets its
-// arrays, sized once, and a second pass reads every number into them. Memory
+// arrays, sized once, and a second pass reads every number into them,
+// comparing each frequency with the one before it in its block. Memory
 // is thus bounded by the text plus the stored data. Large texts are cut at line
 // boundaries into chunks that both passes work on in parallel; the result is
 // the same to the bit as that of one thread, and a failure names the first

@@ -58,6 +58,7 @@ void Parser::store(Chunk& c, bool keep) {
     double v[MaxFields];
     OptionState option = *c.option;
     long long network = c.firstNetwork, noise = c.firstNoise, data = 0;
+    double before = 0.0;  // the frequency of the data line before, within the chunk
     const char* p = c.begin;
     for (long long line = 0; p < c.end && line != c.stopLine; ++line) {
         const char* q = p;
@@ -69,22 +70,53 @@ void Parser::store(Chunk& c, bool keep) {
         }
         if (*q == '#') {
             p = ScanLine(p, c.end, f, MaxFields, count);
-            if (!lineWork(c.firstLine + line, c.storeFailure, [&] { option = readOptionLine(f, count); })) return;
+            if (!lineWork(c.firstLine + line, c.storeFailure, [&] { option = readOptionLine(f, count); })) break;
             continue;
         }
         const char* next = nullptr;
         const bool ok = lineWork(c.firstLine + line, c.storeFailure, [&] {
             next = ReadLineNumbers(q, c.end, v, MaxFields, count);
-            if (c.startsInNoise || (c.noiseStart >= 0 && data >= c.noiseStart)) {
-                ++data;
+            // The first noise line is not above the network line before it;
+            // it starts its block.
+            const bool startsNoise = !c.startsInNoise && data == c.noiseStart;
+            if (c.startsInNoise || (c.noiseStart >= 0 && data >= c.noiseStart))
                 noiseLine(v, option, keep ? noise++ : -1);
-            } else {
-                ++data;
+            else
                 networkLine(v, count, option, keep ? network++ : -1);
+            if (data == 0) {
+                c.firstDataLine = line;
+                c.firstFreq = v[0];
+                c.firstContinues = !startsNoise;
+            } else if (v[0] < before && !startsNoise) {
+                throw fallingFrequency(0);
             }
+            before = v[0];
+            ++data;
         });
-        if (!ok) return;
+        if (!ok) break;
         p = next;
+    }
+    c.readData = data;
+    c.lastFreq = before;
+}
+
+// A fall across a cut is the first fault of the chunk after it: its first data
+// line was read without fault, so any fault the storing pass found in the
+// chunk lies on a later line.
+void Parser::joinCuts() {
+    bool any = false;
+    double before = 0.0;
+    for (std::size_t i = 0; i < chunks_.size() && i <= last_; ++i) {
+        Chunk& c = chunks_[i];
+        if (c.readData > 0) {
+            if (any && c.firstContinues && c.firstFreq < before) {
+                c.storeFailure = fallingFrequency(c.firstLine + c.firstDataLine);
+                return;
+            }
+            any = true;
+            before = c.lastFreq;
+        }
+        if (c.storeFailure) return;
     }
 }
 
