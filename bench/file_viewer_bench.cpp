@@ -9,6 +9,7 @@
 // Targets: open under 0.3 s; added and peak memory under the file's size.
 // WholeText fills a viewer with the whole text, as the viewer did before, once
 // for comparison.
+#include "BenchApplication.h"
 #include "GeneratedTouchstone.h"
 #include "sparam/FileViewer.h"
 
@@ -61,14 +62,7 @@ double statusMB(const char* field) {
 // Starts a new peak of resident memory where the kernel allows it.
 void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "file_viewer_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    return a;
-}
+void app() { startApplication("file_viewer_bench"); }
 
 // A viewer set up as the window's: read-only, no wrapping, 10 pt monospace.
 std::unique_ptr<QPlainTextEdit> makeViewer() {

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,9 @@ void RectangularAgainstSmith(benchmark::State& state) {
     const double smith = median(smith6);
     state.counters["points"] = points;
     state.counters["rect27_first_ms"] = first.front();
-    if (peakKnown) state.counters["rect27_peak_mb"] = peak.front();
+    // Every run has the same counters (the CSV output needs them): NaN where
+    // the peak could not be reset and so is not known.
+    state.counters["rect27_peak_mb"] = peakKnown ? peak.front() : std::numeric_limits<double>::quiet_NaN();
     state.counters["rect27_ms"] = median(rect27);
     state.counters["rect3_ms"] = median(rect3);
     state.counters["smith6_ms"] = smith;

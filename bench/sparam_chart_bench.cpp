@@ -8,6 +8,7 @@
 // chart, side by side in each iteration: smith_ms, polar_ms and
 // polar_over_smith (target: at most 5).
 #include "BenchApplication.h"
+#include "SameCounters.h"
 
 #include "sparam/RectangularChartWidget.h"
 #include "sparam/SmithPolarChart.h"
@@ -23,12 +24,17 @@
 #include <cmath>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace quobix::sparam;
 
 namespace {
 
 constexpr int kPoints = 8191;
+
+// Every counter of this program, set (or NaN) in every run.
+const std::vector<std::string> kCounters = {"points", "smith_ms", "polar_ms", "polar_over_smith"};
 
 const char* const kKeys[] = {
     "2key GMAG",        "2key GMSG",         "2key Gt",         "2key Gtu",          "2key GU",
@@ -74,6 +80,7 @@ std::unique_ptr<AnalysisModel> makeModel(int points = kPoints, int keys = static
 const RectPlotFrame kFrame{12000, 8000};
 
 void PlotRectangularFill(benchmark::State& state) {
+    const SameCounters counters(state, kCounters);
     auto model = makeModel();
     const int traces = MaxDataSets * model->selection().NumSelectedParams;
     for (auto _ : state) {
@@ -89,6 +96,7 @@ BENCHMARK(PlotRectangularFill)->Unit(benchmark::kMillisecond);
 // The maximum available gain of three data sets at 32,765 points, Data Labels off: the fill that a
 // Calculate of a long sweep runs.
 void PlotRectangularFillLong(benchmark::State& state) {
+    const SameCounters counters(state, kCounters);
     constexpr int points = 32765;
     auto model = makeModel(points, 1);
     for (auto _ : state) {
@@ -102,6 +110,7 @@ void PlotRectangularFillLong(benchmark::State& state) {
 BENCHMARK(PlotRectangularFillLong)->Unit(benchmark::kMillisecond);
 
 void RectPlotReplot(benchmark::State& state) {
+    const SameCounters counters(state, kCounters);
     startApplication("sparam_chart_bench");
     auto model = makeModel();
     ChartModel chart;
@@ -148,6 +157,7 @@ SmithChartModel amplifierChart(ChartMode mode) {
 }
 
 void SmithAndPolarPaint(benchmark::State& state) {
+    const SameCounters counters(state, kCounters);
     startApplication("sparam_chart_bench");
     SmithPolarChart smith, polar;
     smith.setModel(amplifierChart(ChartMode::Smith));

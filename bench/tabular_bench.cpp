@@ -5,6 +5,9 @@
 // the interpolated arrays does not grow with the row count. Shown in the grid,
 // every row reaches the view at once: a new listing and the jump to its last
 // row (Ctrl+End) stay quick (target: under 50 ms together).
+#include "BenchApplication.h"
+#include "SameCounters.h"
+
 #include "sparam/TabularGrid.h"
 #include "sparam/TabularModel.h"
 #include "sparam/calc/AnalysisModel.h"
@@ -30,6 +33,9 @@ const std::vector<std::string> kKeys = {
     "1key A11", "1key R11", "1key P11", "2key A21", "2key R21", "2key S2P-to-Differential Port", "2key GMAG",
     "2key GMSG", "2key Gt", "2key Gtu", "2key GU", "2key Isol", "1key GMM Gain In", "1key RL In",
     "1key VSWR In", "2key KMu1", "2key K", "2key KB1", "2key NnF Zo", "2key OnRn"};
+
+// Every counter of this program, set (or NaN) in every run.
+const std::vector<std::string> kCounters = {"columns", "cells"};
 
 // Three two-port sets with noise data over points analysis frequencies.
 std::unique_ptr<AnalysisModel> largeModel(int points) {
@@ -66,6 +72,7 @@ std::unique_ptr<AnalysisModel> largeModel(int points) {
 
 // What ShowTabular does per run: the layout and the model reset.
 void BM_ListingSetUp(benchmark::State& state) {
+    const SameCounters counters(state, kCounters);
     const auto model = largeModel(static_cast<int>(state.range(0)));
     TabularModel grid;
     for (auto _ : state) {
@@ -82,6 +89,7 @@ BENCHMARK(BM_ListingSetUp)->Arg(100)->Arg(32767)->Unit(benchmark::kMillisecond);
 // One screen of a maximised window at the bottom of the listing: 45 rows by
 // 25 columns, every role the delegate reads.
 void BM_ListingOneScreen(benchmark::State& state) {
+    const SameCounters counters(state, kCounters);
     const int points = 32767;
     const auto model = largeModel(points);
     TabularModel grid;
@@ -105,11 +113,8 @@ BENCHMARK(BM_ListingOneScreen)->Unit(benchmark::kMillisecond);
 // A new listing in a shown grid and Ctrl+End to its last row, as the window
 // does after Calculate and the user does next.
 void BM_ListingInGridToLastRow(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "tabular_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    const SameCounters counters(state, kCounters);
+    startApplication("tabular_bench");
     const int points = 32767;
     const auto model = largeModel(points);
     const SparamView view = model->view();

@@ -23,6 +23,7 @@
 // The stored arrays of a large file have memory of their own (LargeBlocks.h),
 // outside the heap this program counts: peak_per_stored adds them.
 #include "GeneratedTouchstone.h"
+#include "SameCounters.h"
 #include "sparam/calc/LargeBlocks.h"
 #include "sparam/calc/SnpFile.h"
 #include "sparam/calc/TouchstoneReader.h"
@@ -42,6 +43,7 @@
 #include <new>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -83,6 +85,12 @@ namespace fs = std::filesystem;
 
 constexpr int Points = 100000;
 
+// Every counter of this program, set (or NaN) in every run.
+const std::vector<std::string> kCounters = {
+    "file_MB",        "text_rate", "threads",     "peak_per_stored", "cold_ms",  "warm_ms",
+    "cold_over_warm", "load_MBps", "cold_faults", "warm_faults",     "parse_ms", "load_over_parse",
+    "fail_s",         "peak_MB_beyond_file"};
+
 std::string makeFile(const char* format) { return GeneratedTouchstone(format, Points); }
 
 const std::string& fileText(const char* format) {
@@ -102,6 +110,7 @@ long long ownBlockBytes(const TouchstoneData& d) {
 int allCores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
 void parse(benchmark::State& state, const char* format) {
+    const SameCounters counters(state, kCounters);
     const std::string& text = fileText(format);
     ParseOptions options;
     options.Threads = static_cast<int>(state.range(0));
@@ -173,6 +182,7 @@ Load coldLoad(const std::string& path) {
 }
 
 void loadFromDisk(benchmark::State& state) {
+    const SameCounters counters(state, kCounters);
     const int points = static_cast<int>(state.range(0));
     const std::string text = points == Points ? fileText("RI") : GeneratedTouchstone("RI", points);
     const fs::path path = fs::temp_directory_path() / ("quobix_bench_" + std::to_string(getpid()) + ".s2p");
@@ -206,6 +216,7 @@ void loadFromDisk(benchmark::State& state) {
 }
 
 void hostileFile(benchmark::State& state) {
+    const SameCounters counters(state, kCounters);
     std::string text = "# GHZ S MA R 50\n";
     text.reserve(200u << 20);
     while (text.size() + 2 <= (200u << 20)) text += "1\n";

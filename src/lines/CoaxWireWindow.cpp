@@ -301,9 +301,10 @@ LineCalcForm::Synthesis CoaxWireWindow::synthesizeGeometry() {
     const double z0 = boxNumber(txtZ0_).value_or(0.0), er = erNumber();
     QLineEdit* given = model_.wire ? txtInnerDiam_ : outerBox_;
     QLineEdit* result = model_.wire ? outerBox_ : txtInnerDiam_;
-    const double freq = ConvertUnits(boxNumber(txtFreq_).value_or(0.0), FreqUnits(), true);
+    const Frequency freq = frequencyToldOnce();
     const GeometryFromZ0 g = SynthesiseGeometry(model_, z0, boxNumber(given).value_or(0.0), LengthUnits(), er);
-    const TemQuantities tem = DeriveTemLine(er, freq, boxNumber(txtLength_).value_or(0.0), LengthUnits(), AngleUnits());
+    const TemQuantities tem =
+        DeriveTemLine(er, freq.hertz, boxNumber(txtLength_).value_or(0.0), LengthUnits(), AngleUnits());
 
     result->setText(g.Dimension ? qs(FormatValue(*g.Dimension, "  0.000")) : QString());
     lblD1D2Ratio_->setText(qs(FormatRatio(g.Ratio)));
@@ -313,10 +314,17 @@ LineCalcForm::Synthesis CoaxWireWindow::synthesizeGeometry() {
     txtZ0_->setFocus();
     txtZ0_->setCursorPosition(txtZ0_->text().size());
 
-    if (g.Formula.failed()) return {false, {Verdict::warn(1, Lamp::Red, g.Formula.Failure)}};
-    const bool wrote = g.Dimension.has_value();
-    if (!tem.complete()) return {wrote, {Verdict::warn(1, Lamp::Red, kWavelengthFailure)}};
-    return {wrote, JudgeLine(model_.synthesisWarnings, {0, z0, er})};
+    Synthesis s;
+    if (g.Formula.failed()) {
+        s.verdicts = {Verdict::warn(1, Lamp::Red, g.Formula.Failure)};
+    } else {
+        s.wrote = g.Dimension.has_value();
+        s.verdicts = tem.complete() ? JudgeLine(model_.synthesisWarnings, {0, z0, er})
+                                    : Verdicts{Verdict::warn(1, Lamp::Red, kWavelengthFailure)};
+    }
+    // A frequency told in the conversion's box has had its one signal.
+    if (freq.told) silenceFailures(s.verdicts);
+    return s;
 }
 
 }  // namespace quobix::lines

@@ -133,22 +133,15 @@ void LineCalcForm::CalcZ0() {
 
 void LineCalcForm::analyse() {
     length_ = boxNumber(txtLength_).value_or(0.0);
-    // A frequency the conversion cannot hold is told in the conversion's own
-    // box, once; the failure that follows from it (no wavelength) then only
-    // lights the lamp. A window whose failed runs show no result ends its run
-    // there instead (CalcZ0).
+    // A window whose failed runs show no result ends its run at a frequency
+    // the conversion cannot hold (CalcZ0); any other tells it once.
     bool frequencyTold = false;
     if (failedRunShowsNoResult()) {
         freqSI_ = ConvertUnits(boxNumber(txtFreq_).value_or(0.0), FreqUnits(), true);
     } else {
-        const FirstFailureEnds conversion;
-        try {
-            freqSI_ = ConvertUnits(boxNumber(txtFreq_).value_or(0.0), FreqUnits(), true);
-        } catch (const RuntimeError&) {
-            conversion.tell();
-            freqSI_ = 0.0;
-            frequencyTold = true;
-        }
+        const Frequency f = frequencyToldOnce();
+        freqSI_ = f.hertz;
+        frequencyTold = f.told;
     }
 
     const LineResult r = runLineFunction();
@@ -173,10 +166,23 @@ void LineCalcForm::analyse() {
 
     const bool normal = !failed && refusal.empty();
     Verdicts verdicts = LineVerdicts(r, derived, refusal, normal ? warnings() : Verdicts{}, failurePanel());
-    if (frequencyTold)
-        for (Verdict& v : verdicts)
-            if (v.lamp == Lamp::Red) v.sound.clear();
+    if (frequencyTold) silenceFailures(verdicts);
     showVerdicts(verdicts);
+}
+
+LineCalcForm::Frequency LineCalcForm::frequencyToldOnce() const {
+    const FirstFailureEnds conversion;
+    try {
+        return {ConvertUnits(boxNumber(txtFreq_).value_or(0.0), FreqUnits(), true), false};
+    } catch (const RuntimeError&) {
+        conversion.tell();
+        return {0.0, true};
+    }
+}
+
+void LineCalcForm::silenceFailures(Verdicts& verdicts) {
+    for (Verdict& v : verdicts)
+        if (v.lamp == Lamp::Red) v.sound.clear();
 }
 
 void LineCalcForm::showDerived(const LineLabels& labels, bool shown) {

@@ -137,6 +137,18 @@ protected:
 
     bool windowKey(int key, Qt::KeyboardModifiers modifiers) override;
 
+    // The frequency box in hertz. A frequency the conversion cannot hold is
+    // told in the conversion's own box, once, and comes back as 0 with told
+    // set: the failure that follows from it (no wavelength) then only lights
+    // the lamp (silenceFailures), so one command gives one signal.
+    struct Frequency {
+        double hertz = 0.0;
+        bool told = false;
+    };
+    Frequency frequencyToldOnce() const;
+    // Takes the sound off every red verdict: the failure was told already.
+    static void silenceFailures(Verdicts& verdicts);
+
     // One check of a box: present, numeric, within the limits.
     bool checkBox(QLineEdit* box, double min, double max, bool zeroOK, const std::string& unit);
     double erNumber() const { return boxNumber(txtEr_).value_or(0.0); }

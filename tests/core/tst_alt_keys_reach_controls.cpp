@@ -29,7 +29,7 @@ class TstAltKeysReachControls : public QObject {
 private slots:
     void altDownOpensTheFocusedDropDown() {
         Window w;
-        QVERIFY(QTest::qWaitForWindowActive(&w.widget));
+        QVERIFY(quobix::test::waitForWindowActive(&w.widget));
         w.list->setFocus(Qt::TabFocusReason);
         QVERIFY(!w.list->view()->isVisible());
         quobix::test::pressKey(Qt::Key_Down, Qt::AltModifier);
@@ -41,7 +41,7 @@ private slots:
     // Alt+Backspace reaches the box, which takes back the last typing with it.
     void altBackspaceReachesTheFocusedBox() {
         Window w;
-        QVERIFY(QTest::qWaitForWindowActive(&w.widget));
+        QVERIFY(quobix::test::waitForWindowActive(&w.widget));
         w.box->setText(QStringLiteral("125"));
         w.box->setFocus(Qt::TabFocusReason);
         w.box->end(false);

@@ -77,7 +77,7 @@ private slots:
         grid.setFrozenColumns(1);  // the headings column stays while the rest scrolls
         grid.resize(600, 400);
         grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QVERIFY(test::waitForWindowExposed(&grid));
         QCoreApplication::processEvents();
 
         // Every row from the start: nothing left to fetch, and the scroll bar
@@ -145,7 +145,7 @@ private slots:
         grid.setFrozenRows(1);
         grid.resize(600, 400);
         grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QVERIFY(test::waitForWindowExposed(&grid));
         auto* top = grid.findChild<QTableView*>(QStringLiteral("grdListFixedRows"));
         auto* left = grid.findChild<QTableView*>(QStringLiteral("grdListFixed"));
         QVERIFY(top && left && grid.findChild<QTableView*>(QStringLiteral("grdListFixedCorner")));

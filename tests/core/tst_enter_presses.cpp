@@ -58,7 +58,7 @@ private slots:
         window.installEventFilter(&seen);
         window.show();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(quobix::test::waitForWindowActive(&window));
         button->setFocus(Qt::TabFocusReason);
         quobix::test::pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTRY_COMPARE(clicks, pressed);

@@ -49,7 +49,7 @@ private slots:
         layout->addWidget(first);
         layout->addWidget(second);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(test::waitForWindowExposed(window.get()));
     }
 
     void cleanup() {

@@ -24,7 +24,7 @@ private slots:
         column->addWidget(list);
         window.show();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(quobix::test::waitForWindowActive(&window));
         box->setFocus(Qt::TabFocusReason);
         for (const bool down : {true, false}) {
             quobix::test::turnWheelAt(list, list->rect().center(), down);

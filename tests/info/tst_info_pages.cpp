@@ -84,7 +84,7 @@ private slots:
     void init() {
         platform = std::make_unique<test::TestPlatform>();
         main = new frmQuobixmain(StartOptions{.showSplash = false});
-        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QVERIFY(test::waitForWindowExposed(main));
         info::InfoPage::setLinkCursorResource({});
         WebLinkResult = 0;
         exits = 0;
@@ -209,7 +209,7 @@ private slots:
     // "Menu [F8]" button does on the web-guide pages too.
     void pageChainsFromTheKeyboard() {
         main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main));
+        QVERIFY(test::waitForWindowActive(main));
         auto focused = [] { return QApplication::focusWidget(); };
         auto press = [&](Qt::Key key) {
             QTest::keyClick(focused(), key);
@@ -255,7 +255,7 @@ private slots:
     // where there is no arrow on, the arrow back holds the focus.
     void theKeyboardStaysOnTheArrowPressed() {
         main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main));
+        QVERIFY(test::waitForWindowActive(main));
         auto focused = [] { return QApplication::focusWidget(); };
         struct Case {
             QStringList chain;

@@ -1,6 +1,6 @@
 // The coaxial and wire line windows at a frequency whose wavelength
-// overflows: one F4 tells the failure once, in one signal (the box naming
-// the overflow), with the red lamp, as the planar windows do.
+// overflows: one F4 or one F3 tells the failure once, in one signal (the box
+// naming the overflow), with the red lamp, as the planar windows do.
 #include "LineWindowKit.h"
 
 using namespace quobix::test::lines;
@@ -16,10 +16,14 @@ private slots:
 
     void overflowIsToldOnce_data() {
         QTest::addColumn<QString>("key");
-        for (const char* key : {kParallel, kSlab, kTrough, kRound, kSquare, kOverGround}) QTest::newRow(key) << key;
+        QTest::addColumn<int>("command");
+        for (const int command : {int(Qt::Key_F4), int(Qt::Key_F3)})
+            for (const char* key : {kParallel, kSlab, kTrough, kRound, kSquare, kOverGround})
+                QTest::addRow("%s %s", key, command == Qt::Key_F4 ? "F4" : "F3") << key << command;
     }
     void overflowIsToldOnce() {
         QFETCH(QString, key);
+        QFETCH(int, command);
         QVERIFY(openWindow(key));
         platform->messages.allowAny();
         calculate(window);
@@ -28,7 +32,7 @@ private slots:
         platform->messages.clear();
         QLineEdit* freq = box(window, "txtFreq");
         quobix::test::typeInto(freq, QStringLiteral("1E300"));
-        QTest::keyClick(freq, Qt::Key_F4);
+        QTest::keyClick(freq, static_cast<Qt::Key>(command));
         QStringList boxes;
         for (const auto& m : platform->messages.shown) boxes << QString::fromStdString(m.text);
         const int sounds = static_cast<int>(platform->sounds.played.size());

@@ -54,7 +54,7 @@ private slots:
         for (int i = 1; i <= 30; ++i) combo->addRow(QString("Material %1\t%2\t Maker ").arg(i).arg(i * 0.5));
         combo->resize(300, 24);
         combo->show();
-        QVERIFY(QTest::qWaitForWindowExposed(combo));
+        QVERIFY(quobix::test::waitForWindowExposed(combo));
         events.clear();
         swallowKey = -1;
         record();

@@ -29,9 +29,9 @@ QPointer<W> showWindowOf(const QString& key, QSize size = QSize(768, 537)) {
     if (!window) return nullptr;
     window->resize(size);
     window->show();
-    if (!QTest::qWaitForWindowExposed(window)) return nullptr;
+    if (!quobix::test::waitForWindowExposed(window)) return nullptr;
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) return nullptr;
+    if (!quobix::test::waitForWindowActive(window)) return nullptr;
     return window;
 }
 

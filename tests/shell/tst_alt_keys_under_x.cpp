@@ -50,7 +50,8 @@ bool xKeys(const QStringList& keys) {
     qApp->installEventFilter(&seen);
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
-    const bool taken = xdotool.waitForFinished(10000) && xdotool.exitCode() == 0 && test::xServerEventsTaken();
+    const bool taken =
+        xdotool.waitForFinished(test::kWindowWaitMs) && xdotool.exitCode() == 0 && test::xServerEventsTaken();
     qApp->removeEventFilter(&seen);
     if (seen.count < keys.size()) qWarning("%d key events for the keys %s", seen.count, qPrintable(keys.join(' ')));
     return taken && seen.count >= keys.size();
@@ -103,7 +104,7 @@ private slots:
         QVERIFY(xKeys({"1", "comma", "2"}));
         QCOMPARE(x->text(), QString("1,2"));
         QVERIFY(xKeys({"alt+f"}));
-        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu*>(QApplication::activePopupWidget()), test::kWindowWaitMs);
         QCOMPARE(state_.platform->messages.count(), 0);
         for (int i = 0; i < 2 && test::focusWidget() != x; ++i) QVERIFY(xKeys({"Escape"}));
         QCOMPARE(test::focusWidget(), x);

@@ -91,7 +91,7 @@ private slots:
         main.resize(768, 537);
         main.show();
         main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(test::waitForWindowActive(&main));
         QStringList acted;
         for (const char* key : {"Active-Amplifier Efficiency", "Signal-SpurCalc", "Passive-Microstrip"}) {
             main.ListBarItemClick(key);

@@ -84,7 +84,7 @@ private slots:
         WebLinkBackColor = 65535.0f;                    // on yellow
         w = new frmProbe;
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(test::waitForWindowExposed(w));
     }
 
     void cleanup() {

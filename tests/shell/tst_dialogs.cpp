@@ -233,7 +233,7 @@ private slots:
         QFETCH(int, key);
         SoundOn = soundOn;
         open();
-        QVERIFY(QTest::qWaitForWindowActive(preferencesDialog()));
+        QVERIFY(test::waitForWindowActive(preferencesDialog()));
         auto* checked = opt(QStringLiteral("optPlaySound(%1)").arg(soundOn ? 0 : 1));
         QVERIFY(checked->isChecked());
         test::child<QWidget>(preferencesDialog(), from)->setFocus(Qt::TabFocusReason);

@@ -114,7 +114,7 @@ private slots:
         QPointer<QWidget> window = WindowTable::instance().create(key);
         QVERIFY(window);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(test::waitForWindowExposed(window));
         const Shown opening = shownTexts(window);
 
         QStringList failures;
@@ -178,7 +178,7 @@ private slots:
             QPointer<QWidget> window = WindowTable::instance().create(key);
             QVERIFY(window);
             window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY(test::waitForWindowExposed(window));
             for (const QString& fill : fills) {
                 const QStringList parts = fill.split('=');
                 if (parts.size() == 2)

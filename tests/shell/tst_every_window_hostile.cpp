@@ -67,7 +67,7 @@ private slots:
             QVERIFY2(window, qPrintable(entry.key));
             window->resize(768, 537);
             window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY(test::waitForWindowExposed(window));
             ++windows;
 
             std::mt19937 random(seed);
@@ -150,7 +150,7 @@ private slots:
         frmQuobixmain main(StartOptions{.showSplash = false});
         main.resize(768, 537);
         main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(test::waitForWindowExposed(&main));
         std::vector<QString> keys;
         for (const ListBarEntry& e : listBarItems())
             if (WindowTable::instance().contains(e.key)) keys.push_back(e.key);

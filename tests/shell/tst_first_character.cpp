@@ -154,7 +154,7 @@ private slots:
         QPointer<QWidget> window = WindowTable::instance().create(key);
         QVERIFY(window);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(test::waitForWindowExposed(window));
         for (const QString& step : steps) {
             takeStep(window, step);
             if (QTest::currentTestFailed()) return;

@@ -90,7 +90,7 @@ private slots:
             QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != state_.window);
             dialog = dialog_ = QApplication::activeWindow();
         }
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QVERIFY(test::waitForWindowActive(dialog));
         QPushButton* button = buttonCaptioned(dialog, caption);
         QVERIFY(button && button->isDefault());
         QVERIFY(!button->hasFocus());
@@ -107,7 +107,7 @@ private slots:
     void preferencesOpensOnItsFirstControlMarked() {
         ShowPreferences();
         frmPreferences* prefs = preferencesDialog();
-        QVERIFY(QTest::qWaitForWindowActive(prefs));
+        QVERIFY(test::waitForWindowActive(prefs));
         QCOMPARE(test::focusName(), QString("chkIntelligentFormat"));
         QWidget* first = test::focusWidget();
         const QImage marked = shotOf(first);

@@ -107,7 +107,7 @@ private slots:
             test::showListingOfMagAndMsg(analyser);
         }
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(test::waitForWindowActive(window));
         QTest::keyClick(focusNow(), Qt::Key_F4);
         QCoreApplication::processEvents();
         auto* g = test::child<CellGrid>(window, grid);

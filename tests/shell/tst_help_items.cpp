@@ -32,7 +32,7 @@ private slots:
             QPointer<QWidget> window = WindowTable::instance().create(entry.key);
             QVERIFY2(window, qPrintable(entry.key));
             window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY(test::waitForWindowExposed(window));
             for (const HelpTopicEntry& e : helpTopicTable()) {
                 if (entry.window != QLatin1String(e.window) || !*e.item) continue;
                 auto* item = window->findChild<QAction*>(QLatin1String(e.item));

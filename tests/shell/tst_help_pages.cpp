@@ -48,6 +48,27 @@ QStringList helpPages() {
     return QDir(QStringLiteral(":/help")).entryList({QStringLiteral("topic-*.html")}, QDir::Files);
 }
 
+// A key as a page marks it: <span class="key">F4</span> or a key cell.
+const QRegularExpression& helpKeyMark() {
+    static const QRegularExpression re(QStringLiteral("class=\"key\">([^<]+)<"));
+    return re;
+}
+
+// The keys the contents page's Keys table lists in its key column.
+QSet<QString> contentsTableKeys() {
+    const QString contents = pageText(QStringLiteral(":/help/topic-1.html"));
+    const qsizetype table = contents.indexOf(QStringLiteral("<h2>Keys</h2>"));
+    if (table < 0) return {};
+    const QString keysTable = contents.mid(table, contents.indexOf(QStringLiteral("</table>"), table) - table);
+    QSet<QString> listed;
+    for (auto it = helpKeyMark().globalMatch(keysTable); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (keysTable.mid(m.capturedStart() - 4, 4) == QStringLiteral("<td "))
+            for (const QString& k : m.captured(1).split(QStringLiteral(", "))) listed.insert(k.trimmed());
+    }
+    return listed;
+}
+
 }  // namespace
 
 class TestHelpPages : public QObject {
@@ -109,28 +130,27 @@ private slots:
 
     // The contents page's Keys table names every key any page names.
     void theContentsKeysTableHasEveryKey() {
-        const QRegularExpression keyMark(QStringLiteral("class=\"key\">([^<]+)<"));
         auto keysOn = [&](const QString& html) {
             QSet<QString> keys;
-            for (auto it = keyMark.globalMatch(html); it.hasNext();)
+            for (auto it = helpKeyMark().globalMatch(html); it.hasNext();)
                 for (const QString& k : it.next().captured(1).split(QStringLiteral(", "))) keys.insert(k.trimmed());
             return keys;
         };
-        const QString contents = pageText(QStringLiteral(":/help/topic-1.html"));
-        const qsizetype table = contents.indexOf(QStringLiteral("<h2>Keys</h2>"));
-        QVERIFY(table >= 0);
-        const QString keysTable = contents.mid(table, contents.indexOf(QStringLiteral("</table>"), table) - table);
-        QSet<QString> listed;
-        for (auto it = keyMark.globalMatch(keysTable); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            if (keysTable.mid(m.capturedStart() - 4, 4) == QStringLiteral("<td "))
-                for (const QString& k : m.captured(1).split(QStringLiteral(", "))) listed.insert(k.trimmed());
-        }
+        const QSet<QString> listed = contentsTableKeys();
+        QVERIFY(!listed.isEmpty());
         QStringList missing;
         for (const QString& file : QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}))
             for (const QString& key : keysOn(pageText(QStringLiteral(":/help/") + file)))
                 if (!listed.contains(key)) missing << file + ": " + key;
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
+    }
+
+    // The keys the main window and its main menu answer themselves, which no
+    // other page names, are in the table too.
+    void theContentsKeysTableHasTheMainWindowsKeys() {
+        const QSet<QString> listed = contentsTableKeys();
+        for (const char* key : {"F1", "F8", "Shift+Ctrl+M"})
+            QVERIFY2(listed.contains(QString::fromLatin1(key)), key);
     }
 };
 

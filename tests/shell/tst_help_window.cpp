@@ -39,7 +39,7 @@ private slots:
         platform = std::make_unique<test::TestPlatform>();
         QtHelpService::forgetPlace();
         main = new frmQuobixmain(StartOptions{.showSplash = false});
-        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QVERIFY(test::waitForWindowExposed(main));
     }
 
     void cleanup() {
@@ -78,7 +78,7 @@ private slots:
         frameMain(QRect(screen().topLeft(), QSize(768, 537)));
         help.openTopic(1);
         auto* w = help.window();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(test::waitForWindowExposed(w));
         QCOMPARE(w->frameGeometry().left(), main->frameGeometry().right() + 1);
         QCOMPARE(w->frameGeometry().top(), main->frameGeometry().top());
         QVERIFY(!w->frameGeometry().intersects(main->frameGeometry()));
@@ -90,7 +90,7 @@ private slots:
         frameMain(QRect(screen().topLeft(), QSize(screen().width() - 100, 537)));
         help.openTopic(1);
         auto* w = help.window();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(test::waitForWindowExposed(w));
         const QRect mainFrame = main->frameGeometry();
         QVERIFY(screen().contains(w->frameGeometry()));
         // Not at the screen's top left, over the inputs: its right edge is the main window's.
@@ -101,7 +101,7 @@ private slots:
     void escCloses() {
         help.openTopic(1);
         QPointer<HelpWindow> w = help.window();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(test::waitForWindowExposed(w));
         QTest::keyClick(w, Qt::Key_Escape);
         QTRY_VERIFY(!w);
     }
@@ -109,7 +109,7 @@ private slots:
     void keepsThePlaceTheUserGivesIt() {
         help.openTopic(1);
         auto* w = help.window();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(test::waitForWindowExposed(w));
         const QPoint userPlace = screen().topLeft() + QPoint(37, 41);
         w->move(userPlace);
         w->resize(420, 300);
@@ -121,7 +121,7 @@ private slots:
         w->close();
         QTRY_VERIFY(!help.window());
         help.openTopic(1);
-        QVERIFY(QTest::qWaitForWindowExposed(help.window()));
+        QVERIFY(test::waitForWindowExposed(help.window()));
         QCOMPARE(help.window()->pos(), userPlace);
         QCOMPARE(help.window()->size(), QSize(420, 300));
     }

@@ -154,7 +154,7 @@ private slots:
         frmQuobixmain main(StartOptions{.showSplash = false});
         main.resize(768, 537);
         main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(test::waitForWindowExposed(&main));
         for (const char* key : {"Passive-Microstrip", "Active-Bias3", "Signal-Intermodulation"}) {
             main.ListBarItemClick(key);
             QCoreApplication::processEvents();
@@ -170,7 +170,7 @@ private slots:
     void theListBarWorksFromTheKeyboard() {
         const std::unique_ptr<frmQuobixmain> window = openMainWindow();
         frmQuobixmain& main = *window;
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(test::waitForWindowActive(&main));
         ListBar* bar = main.SSListBar1();
         QCOMPARE(test::focusWidget(), bar);
         for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
@@ -215,7 +215,7 @@ private slots:
     void everyListBarItemOpensByKeysAlone() {
         const std::unique_ptr<frmQuobixmain> window = openMainWindow();
         frmQuobixmain& main = *window;
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(test::waitForWindowActive(&main));
         ListBar* bar = main.SSListBar1();
         auto downTo = [&](QWidget* target) {
             for (int i = 0; i < 60 && bar->markedStop() != target; ++i) test::pressKey(Qt::Key_Down);

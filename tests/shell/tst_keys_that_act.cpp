@@ -103,7 +103,7 @@ private slots:
     // Tab, return on Enter.
     void enterOnAFocusedReturnButtonReturns() {
         const std::unique_ptr<frmQuobixmain> main = openMain();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(test::waitForWindowActive(main.get()));
         for (const char* key : {"Passive-Microstrip", "Semiconductors-SPCS"}) {
             main->ListBarItemClick(key);
             QCoreApplication::processEvents();
@@ -125,7 +125,7 @@ private slots:
         QPointer<sparam::frmInfo> note = sparam::frmInfo::instance();
         QVERIFY(note && note->isVisible());
         note->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(note));
+        QVERIFY(test::waitForWindowActive(note));
         auto* close = test::child<QPushButton>(note, "cmdClose");
         close->setFocus(Qt::TabFocusReason);
         QCOMPARE(test::focusWidget(), close);
@@ -160,7 +160,7 @@ private slots:
     // and Shift+Tab pass over the backdrop, which has nothing to act on.
     void theListBarShowsItsPlaceAndTabPassesTheBackdrop() {
         const std::unique_ptr<frmQuobixmain> main = openMain();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(test::waitForWindowActive(main.get()));
         ListBar* bar = main->SSListBar1();
         auto markShown = [bar] {
             auto* mark = bar->findChild<QWidget*>("listBarFocusMark");
@@ -196,7 +196,7 @@ private slots:
     // on the open group's header, as after any window.
     void f8FromAPageMarksTheOpenGroupsHeader() {
         const std::unique_ptr<frmQuobixmain> main = openMain();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(test::waitForWindowActive(main.get()));
         ListBar* bar = main->SSListBar1();
         QWidget* item = bar->item("KX-Web");
         QVERIFY(item);
@@ -214,7 +214,7 @@ private slots:
     // and its files stay; F8 leaves.
     void altRKeepsTheAnalyserInTheMainWindow() {
         const std::unique_ptr<frmQuobixmain> main = openMain();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(test::waitForWindowActive(main.get()));
         const QString key = QStringLiteral("Circuit-Zizudazidi Z-Udodidivud");
         main->ListBarItemClick(key);
         QCoreApplication::processEvents();
@@ -230,7 +230,7 @@ private slots:
     // Typed text that is no number, then F8: the window goes without a word.
     void leavingTheComplexCalculatorChecksNoBoxOfAWindowGone() {
         const std::unique_ptr<frmQuobixmain> main = openMain();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(test::waitForWindowActive(main.get()));
         main->ListBarItemClick("Circuit-Complex Math Calculator");
         QCoreApplication::processEvents();
         QWidget* w = main->loadedWindow("Circuit-Complex Math Calculator");

@@ -46,7 +46,7 @@ private slots:
         ResetProgramState(".");
         QPointer<CalculatorWindow> window = test::showWindowOf(key, size);
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowActive(window, 10000));
+        QVERIFY(test::waitForWindowActive(window));
         if (auto* note = sparam::frmInfo::instance()) note->close();
         auto* choices = test::child<QComboBox>(window, list);
         QVERIFY(choices && choices->isVisible());

@@ -97,7 +97,7 @@ private slots:
     void init() {
         platform = std::make_unique<test::TestPlatform>();
         main = new frmQuobixmain(StartOptions{.showSplash = false});
-        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QVERIFY(test::waitForWindowExposed(main));
     }
 
     void cleanup() {
@@ -431,7 +431,7 @@ private slots:
     // The list bar holds the focus at the main menu; the backdrop's chord still works.
     void creditsChordWhileTheListBarHasTheFocus() {
         main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main));
+        QVERIFY(test::waitForWindowActive(main));
         QCOMPARE(QApplication::focusWidget(), bar());
         QTest::keyClick(bar(), Qt::Key_M, Qt::ShiftModifier | Qt::ControlModifier);
         QVERIFY(main->credits() && main->credits()->isVisible());

@@ -110,7 +110,7 @@ private slots:
     void cascadeWholeAtTheStartSize() {
         test::TestPlatform platform;
         frmQuobixmain main(StartOptions{.showSplash = false});
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(test::waitForWindowExposed(&main));
         QTRY_COMPARE(main.frameGeometry().size(), QSize(768, 537));
         auto* area = test::child<QMdiArea>(&main, "mdiArea");
         QVERIFY(area);
@@ -163,7 +163,7 @@ private slots:
     void ctrlTabLeavesTheStageGridInsideTheMainWindow() {
         test::TestPlatform platform;
         frmQuobixmain main(StartOptions{.showSplash = false});
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(test::waitForWindowExposed(&main));
         main.ListBarItemClick("Signal-VizezOzuz");
         QWidget* calc = main.loadedWindow("Signal-VizezOzuz");
         QVERIFY(calc);

@@ -170,7 +170,7 @@ private slots:
         test::TestPlatform platform;
         const std::unique_ptr<frmQuobixmain> shown = showMainWindow(kStartWidth, kStartHeight);
         frmQuobixmain& main = *shown;
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(test::waitForWindowExposed(&main));
         // Under an X display the start size leaves a child area about 490
         // pixels high (menu bar and frame are taller than offscreen).
         auto* area = test::child<QMdiArea>(&main, QStringLiteral("mdiArea"));
@@ -217,7 +217,7 @@ private slots:
         test::TestPlatform platform;
         const std::unique_ptr<frmQuobixmain> shown = showMainWindow(kStartWidth, kStartHeight);
         frmQuobixmain& main = *shown;
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(test::waitForWindowExposed(&main));
         QStringList cut;
         for (int group = 1; group <= 7; ++group) {
             main.SSListBar1()->setCurrentGroup(group);
@@ -244,7 +244,7 @@ private slots:
         platform.messages.allowAny();
         const std::unique_ptr<frmQuobixmain> shown = showMainWindow(1280, 1024);
         frmQuobixmain& main = *shown;
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(test::waitForWindowExposed(&main));
         QStringList scrolled;
         for (const char* key : {"Active-FETbias", "Active-Bias1", "Active-Bias2", "Active-Bias3", "Active-Bias4",
                                 "Active-Bias5", "Active-Current Biased", "Active-Voltage Biased"}) {
@@ -275,7 +275,7 @@ private slots:
         platform.messages.allowAny();
         const std::unique_ptr<frmQuobixmain> shown = showMainWindow(kStartWidth, kStartHeight);
         frmQuobixmain& main = *shown;
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(test::waitForWindowExposed(&main));
         QWidget* window = openItem(main, QStringLiteral("Active-FETbias"));
         QVERIFY(window);
         auto* frame = test::child<QGroupBox>(window, QStringLiteral("fraParam"));
@@ -310,7 +310,7 @@ private slots:
         platform.messages.allowAny();
         const std::unique_ptr<frmQuobixmain> shown = showMainWindow(kStartWidth, kStartHeight);
         frmQuobixmain& main = *shown;
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(test::waitForWindowExposed(&main));
         auto* window = qobject_cast<CalculatorWindow*>(openItem(main, QStringLiteral("Reliability-Device Thermal Calc")));
         QVERIFY(window);
         QStringList near;
@@ -358,7 +358,7 @@ private slots:
         platform.messages.allowAny();
         const std::unique_ptr<frmQuobixmain> shown = showMainWindow(kStartWidth, kStartHeight);
         frmQuobixmain& main = *shown;
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(test::waitForWindowExposed(&main));
         QStringList problems;
         int windows = 0;
         for (const ListBarEntry& entry : listBarItems()) {

@@ -2,6 +2,7 @@
 // a window manager. This one checks that ground, so that a test written for it
 // never passes on a stand-in without saying so.
 #include "QtTestRegistry.h"
+#include "WindowWaits.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -15,9 +16,9 @@ private slots:
         QWidget w;
         w.resize(300, 200);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(quobix::test::waitForWindowExposed(&w));
         // The manager's frame (title bar, borders) lies around the client area.
-        QTRY_VERIFY(w.frameGeometry().height() > w.geometry().height());
+        QTRY_VERIFY_WITH_TIMEOUT(w.frameGeometry().height() > w.geometry().height(), quobix::test::kWindowWaitMs);
     }
 };
 

@@ -50,7 +50,7 @@ struct AnalyserFixture {
         if (size.isValid()) window->resize(size);
         if (!show) return true;
         window->show();
-        return QTest::qWaitForWindowExposed(window);
+        return quobix::test::waitForWindowExposed(window);
     }
 
     // The file dialog's next answer: a file of this text and name, written

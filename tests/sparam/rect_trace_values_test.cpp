@@ -1,5 +1,6 @@
 // Values of the rectangular S-parameter traces at single points, pinned to
 // hand calculations (shown in the comments) and closed forms.
+#include "sparam/calc/ListingCell.h"
 #include "sparam/calc/RectangularTracePoints.h"
 
 #include "RuntimeErrorOf.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace quobix;
 using namespace quobix::sparam;
@@ -50,6 +52,23 @@ TEST(GainTraces, MagNullWhereKAboveOneButB1Negative) {
     EXPECT_GT(RollettK(p), 1.0);
     EXPECT_LT(StabilityB1(p), 0.0);
     EXPECT_EQ(MagPoint(p), (TracePoint{NullY, false}));
+}
+
+// A K beyond the single range below (-infinity held in single precision)
+// with B1 above 0: no MAG. The listing says "Undefined"; the trace leaves its
+// gap unlabelled, as it does for any other point without MAG.
+//   S11 = 1E19, S21 = 1, S12 = 1E-3, S22 = 0: Delta = -1E-3,
+//   K = (1 - 1E38 + 1E-6) / 2E-3 = -5E40, B1 = 1 + 1E38 - 1E-6 = 1E38.
+//   S11 = 2, S21 = S12 = 1E-30, S22 = 0: K = -3 / 2E-60, B1 = 5.
+TEST(GainTraces, MagUnlabelledWhereKIsBeyondTheSingleRangeBelow) {
+    for (const SParams& p : {tp({1e19, 0}, {1, 0}, {1e-3, 0}, {0, 0}), tp({2, 0}, {1e-30, 0}, {1e-30, 0}, {0, 0})}) {
+        EXPECT_EQ(RollettK(p), -std::numeric_limits<double>::infinity());
+        EXPECT_GT(StabilityB1(p), 0.0);
+        ListingPoint listed;
+        listed.s = p;
+        EXPECT_EQ(ListingCellFor(ListingKey::Mag, listed).text, "Undefined");
+        EXPECT_EQ(MagPoint(p), (TracePoint{NullY, false})) << "S11 " << p.s11.real();
+    }
 }
 
 // S11 = S22 = 0, S21 = 2, S12 = 0.1: K = (1 + 0.04) / 0.4 = 2.6;

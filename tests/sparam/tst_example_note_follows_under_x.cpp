@@ -24,7 +24,7 @@ namespace {
 QPoint serverPlaceOfNote(const QWidget* w) {
     QProcess xwininfo;
     xwininfo.start("xwininfo", {"-id", QString::number(w->winId())});
-    if (!xwininfo.waitForFinished(10000)) return QPoint(-100000, -100000);
+    if (!xwininfo.waitForFinished(test::kWindowWaitMs)) return QPoint(-100000, -100000);
     const QString out = QString::fromLatin1(xwininfo.readAll());
     const auto x = QRegularExpression("Absolute upper-left X:\\s+(-?\\d+)").match(out);
     const auto y = QRegularExpression("Absolute upper-left Y:\\s+(-?\\d+)").match(out);
@@ -76,29 +76,29 @@ private slots:
         QCOMPARE(screen.size(), QSize(1280, 1024));
         window->setGeometry(QRect(QPoint(256, 243), QSize(768, 537)));
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window, 10000));
+        QVERIFY(test::waitForWindowExposed(window));
         // The manager has framed the window: its title bar lies above it.
-        QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().top() < window->geometry().top(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().top() < window->geometry().top(), test::kWindowWaitMs);
 
         // Centred, example 5's note goes below the window, beside it all.
         window->RunExample(5);
         QVERIFY(note());
-        QVERIFY(QTest::qWaitForWindowExposed(note(), 10000));
-        QTRY_VERIFY2_WITH_TIMEOUT(noteBeside(), qPrintable(describe()), 10000);
+        QVERIFY(test::waitForWindowExposed(note()));
+        QTRY_VERIFY2_WITH_TIMEOUT(noteBeside(), qPrintable(describe()), test::kWindowWaitMs);
 
         // Maximised by a double click on the title bar: no free room is left,
         // and the note goes where it covers none of what the analyser shows.
         QVERIFY(doubleClickAt(titleBarOf(window)));
-        QTRY_VERIFY_WITH_TIMEOUT(window->isMaximized(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().width() > 1200, 10000);
-        QTRY_VERIFY2_WITH_TIMEOUT(noteOverLeavingInView(), qPrintable(describe()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isMaximized(), test::kWindowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().width() > 1200, test::kWindowWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(noteOverLeavingInView(), qPrintable(describe()), test::kWindowWaitMs);
         QVERIFY(note()->frameGeometry().intersects(window->frameGeometry()));
 
         // Restored the same way: beside the window again.
         QVERIFY(doubleClickAt(titleBarOf(window)));
-        QTRY_VERIFY_WITH_TIMEOUT(!window->isMaximized(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().width() < 1000, 10000);
-        QTRY_VERIFY2_WITH_TIMEOUT(noteBeside(), qPrintable(describe()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isMaximized(), test::kWindowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().width() < 1000, test::kWindowWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(noteBeside(), qPrintable(describe()), test::kWindowWaitMs);
 
         // Dragged by its title bar to the screen's top left: the note goes
         // beside it again.
@@ -107,8 +107,8 @@ private slots:
         QVERIFY(test::xdotool(test::pointerToScreen(grab) + QStringList{"mousedown", "1"}));
         for (int step = 1; step <= 4; ++step) QVERIFY(test::xdotool(test::pointerToScreen(grab + by * step / 4)));
         QVERIFY(test::xdotool({"mouseup", "1"}));
-        QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().topLeft().manhattanLength() < 20, 10000);
-        QTRY_VERIFY2_WITH_TIMEOUT(noteBeside(), qPrintable(describe()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().topLeft().manhattanLength() < 20, test::kWindowWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(noteBeside(), qPrintable(describe()), test::kWindowWaitMs);
     }
 };
 

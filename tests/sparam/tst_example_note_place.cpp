@@ -55,11 +55,11 @@ private slots:
         QFETCH(QString, side);
         window->setGeometry(place);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(test::waitForWindowExposed(window));
         window->RunExample(example);
         frmInfo* note = frmInfo::instance();
         QVERIFY(note && note->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(note));
+        QVERIFY(test::waitForWindowExposed(note));
         const QRect n = note->frameGeometry();
         const QRect main = window->frameGeometry();
         QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(n));

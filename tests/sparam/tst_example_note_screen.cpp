@@ -50,11 +50,11 @@ private slots:
         QFETCH(int, example);
         window->setGeometry(QRect(at, QSize(768, 537)));
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(test::waitForWindowExposed(window));
         window->RunExample(example);
         frmInfo* note = frmInfo::instance();
         QVERIFY(note && note->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(note));
+        QVERIFY(test::waitForWindowExposed(note));
         QWidget* display = shownDisplay();
         QVERIFY(display);
         const QRect n = note->frameGeometry();

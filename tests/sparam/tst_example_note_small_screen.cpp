@@ -42,11 +42,11 @@ private slots:
         QFETCH(int, example);
         window->setGeometry(QRect(at, QSize(768, 537)));
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(test::waitForWindowExposed(window));
         window->RunExample(example);
         frmInfo* note = frmInfo::instance();
         QVERIFY(note && note->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(note));
+        QVERIFY(test::waitForWindowExposed(note));
         const QRect n = note->frameGeometry();
         const QString where = QString("note %1 x %2 at (%3, %4)").arg(n.width()).arg(n.height()).arg(n.x()).arg(n.y());
         QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(n), qPrintable(where));

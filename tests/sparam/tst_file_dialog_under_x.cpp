@@ -47,7 +47,7 @@ std::unique_ptr<QTimer> whenDialogReady(std::function<void(QFileDialog*, QLineEd
         QWidget* modal = QApplication::activeModalWidget();
         QLineEdit* name = test::listedFileDialogNameBox();
         auto* dialog = name ? qobject_cast<QFileDialog*>(name->window()) : nullptr;
-        if (clock->elapsed() > 60000) {
+        if (clock->elapsed() > test::kWindowWaitMs) {
             if (modal) modal->close();
         } else if (!*answered && dialog && dialog->isActiveWindow() && name->hasFocus()) {
             *answered = true;
@@ -80,7 +80,7 @@ private slots:
     }
     void init() {
         QVERIFY(openAnalyser(QSize(768, 537)));
-        QVERIFY(QTest::qWaitForWindowActive(window, 10000));
+        QVERIFY(test::waitForWindowActive(window));
         platform::setFileChooser(&chooser_);
         window->model().data().LastDirectory = QUOBIX_SOURCE_DIR "/library";
     }
@@ -110,7 +110,7 @@ private slots:
         auto* listing = child<QRadioButton>(window, "optDisplay(1)");
         QVERIFY(!listing->isChecked());
         QVERIFY(test::xdotool(test::pointerTo(listing, QPoint(6, listing->height() / 2)) << "click" << "1"));
-        QTRY_VERIFY(listing->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(listing->isChecked(), test::kWindowWaitMs);
 
         // Opened again: the name box is empty, whatever was typed before.
         QString nameAtOpening = QStringLiteral("(never opened)");

@@ -23,7 +23,7 @@ class TstListingKeys : public QObject, public test::AnalyserFixture {
     void listMagAndMsg() {
         test::showListingOfMagAndMsg(window);
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(test::waitForWindowActive(window));
     }
 
     // A key on the widget with the focus, as the keyboard sends it.

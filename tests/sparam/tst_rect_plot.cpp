@@ -8,6 +8,7 @@
 #include "sparam/calc/RectangularPlotFill.h"
 
 #include "TestPlatform.h"
+#include "WindowWaits.h"
 
 #include <qcustomplot.h>
 #include <QImage>
@@ -172,7 +173,7 @@ private slots:
         QCOMPARE(chart.plot()->xAxis->scaleType(), QCPAxis::stLogarithmic);
         const QCPRange home = chart.plot()->xAxis->range();
         chart.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        QVERIFY(test::waitForWindowExposed(&chart));
         const QRect r = chart.plot()->axisRect()->rect();
         QTest::mousePress(chart.plot(), Qt::LeftButton, {}, r.center() - QPoint(60, 40));
         QTest::mouseMove(chart.plot(), r.center() + QPoint(60, 40));
@@ -191,7 +192,7 @@ private slots:
         chart.showModel(threeSets());
         chart.resize(600, 400);
         chart.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        QVERIFY(test::waitForWindowExposed(&chart));
         QCOMPARE(chart.plot()->geometry(), chart.rect());
         const QImage img = chart.grab().toImage();
         const QRect r = chart.plot()->axisRect()->rect();

@@ -6,6 +6,7 @@
 #include "sparam/calc/SmithMath.h"
 #include "sparam/calc/SmithRoutines.h"
 #include "PolarForm.h"
+#include "WindowWaits.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -86,7 +87,7 @@ void TstSmithPolarChart::readOutAtKnownImpedance() {
     chart.resize(600, 450);
     chart.setModel(plotSmithCircles(oneSet({pkey::CStabilityCircleIn}, 0xFF0000)).model);
     chart.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QVERIFY(test::waitForWindowExposed(&chart));
     QSignalSpy spy(&chart, &SmithPolarChart::cursorMoved);
     // Exact pixel of zn = 1 + j1; the event carries it rounded to whole pixels.
     const QPointF px = chart.graphToPixel({1.0, 1.0});
@@ -110,7 +111,7 @@ void TstSmithPolarChart::rubberBandZoomAndUndo() {
     chart.resize(600, 450);
     chart.setModel(plotSmith(oneSet({pkey::S11}, 0xFF0000)).model);
     chart.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QVERIFY(test::waitForWindowExposed(&chart));
     const QRectF before = chart.view();
     const QPoint a = chart.planeToPixel({-0.5, 0.5}).toPoint();
     const QPoint b = chart.planeToPixel({0.5, -0.5}).toPoint();

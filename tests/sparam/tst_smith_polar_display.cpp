@@ -4,6 +4,7 @@
 // and the cursor read-out boxes.
 #include "PolarForm.h"
 #include "TestPlatform.h"
+#include "WindowWaits.h"
 #include "sparam/DisplayRoutines.h"
 #include "sparam/SmithPolarChart.h"
 #include "sparam/calc/AnalysisModel.h"
@@ -147,7 +148,7 @@ void TstSmithPolarDisplay::readOutFollowsTheCursorAndTheReferenceImpedance() {
     int count = 1;
     routine->run(m, count);
     host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(test::waitForWindowExposed(&host));
     const QPoint px = area->graphToPixel({1.0, 1.0}).toPoint();
     QTest::mouseMove(area, px);
     const QPointF g = area->pixelToGraph(QPointF(px));

@@ -47,7 +47,7 @@ private slots:
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support )")));
         auto window = std::make_unique<frmSparam>();
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(test::waitForWindowExposed(window.get()));
         window->RunExample(example);
         QCoreApplication::processEvents();
         window->resize(window->width() / 2, window->height() / 2);

@@ -150,7 +150,7 @@ private slots:
         log = std::make_shared<Log>();
         window = new frmSparam(recording(log));
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(test::waitForWindowExposed(window));
     }
 
     void cleanup() {

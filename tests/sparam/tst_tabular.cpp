@@ -86,7 +86,7 @@ private slots:
         QVERIFY(grid_);
         QCOMPARE(grid_->objectName(), QString("grdTabular"));
         host_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host_.get()));
+        QVERIFY(test::waitForWindowExposed(host_.get()));
     }
 
     void cleanup() {

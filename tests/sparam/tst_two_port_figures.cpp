@@ -95,5 +95,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTwoPortFigures)
+QUOBIX_QTEST(TstTwoPortFigures)
 #include "tst_two_port_figures.moc"

@@ -3,6 +3,7 @@
 // objectName, type and click as a user does, and route unexpected message boxes
 // to a Qt Test failure.
 #include "TestPlatform.h"
+#include "WindowWaits.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,6 +4,7 @@
 // bar opens it. A kit derives its fixture from WindowFixture and names the
 // subsystem's registration; a test class derives from QObject and that.
 #include "TestPlatform.h"
+#include "WindowWaits.h"
 
 #include "core/Globals.h"
 #include "shell/WindowTable.h"
@@ -29,7 +30,7 @@ Window* openFromTable(const QString& key, RegisterWindows registerWindows) {
     auto* w = qobject_cast<Window*>(table.create(key));
     if (!w) return nullptr;
     w->show();
-    if (!QTest::qWaitForWindowExposed(w)) return nullptr;
+    if (!quobix::test::waitForWindowExposed(w)) return nullptr;
     return w;
 }
 

@@ -2,6 +2,8 @@
 // Input sent through the X server, as a user's keyboard and mouse send it
 // (xdotool): for the tests that run on a display of their own with a window
 // manager (tst_*_under_x).
+#include "WindowWaits.h"
+
 #include <QPoint>
 #include <QProcess>
 #include <QStringList>
@@ -38,6 +40,6 @@ inline QStringList pointerTo(const QWidget* w, QPoint at = QPoint(-1, -1)) {
 // before it. False where that takes longer than timeout ms, or the program
 // does not run on X. A test that checks that an input changed nothing calls
 // this first, instead of waiting some time.
-bool xServerEventsTaken(int timeout = 10000);
+bool xServerEventsTaken(int timeout = kWindowWaitMs);
 
 }  // namespace quobix::test

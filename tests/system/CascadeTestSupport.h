@@ -63,7 +63,7 @@ struct CascadeWindowFixture {
         platform = std::make_unique<TestPlatform>();
         w = new system::frmVizezOzuz;
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(quobix::test::waitForWindowExposed(w));
     }
 
     void closeWindow() {

@@ -54,7 +54,7 @@ class TestCascadeDialogs : public QObject, test::CascadeWindowFixture {
     void placeWindow() {
         w->setGeometry(300, 200, 900, 640);
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(test::waitForWindowActive(w));
     }
 
 private slots:
@@ -77,7 +77,7 @@ private slots:
         QVERIFY(!limit->isModal());
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(opensOver(limit, w));
-        QVERIFY(QTest::qWaitForWindowActive(limit));
+        QVERIFY(test::waitForWindowActive(limit));
         auto* box = limit->findChild<QLineEdit*>("txtNewMaxStages");
         QCOMPARE(QApplication::focusWidget(), box);
 
@@ -94,7 +94,7 @@ private slots:
         placeWindow();
         action("mnuOptMaxStages")->trigger();
         limit = frmVizezOzuzPreferences::openWindow();
-        QVERIFY(QTest::qWaitForWindowActive(limit));
+        QVERIFY(test::waitForWindowActive(limit));
         typeKeys("7");
         press(Qt::Key_Escape);
         QTRY_VERIFY(!frmVizezOzuzPreferences::openWindow());
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(!colours->isModal());
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(opensOver(colours, w));
-        QVERIFY(QTest::qWaitForWindowActive(colours));
+        QVERIFY(test::waitForWindowActive(colours));
         QCOMPARE(QApplication::focusWidget(), option(colours, 2));
         QVERIFY(focusShown(option(colours, 2)));
 
@@ -127,7 +127,7 @@ private slots:
         const QColor level50 = cellColour(w->stageGrid(), 14, 3);
         placeWindow();
         action("mnuOptSensColor")->trigger();
-        QVERIFY(QTest::qWaitForWindowActive(colours));
+        QVERIFY(test::waitForWindowActive(colours));
         QCOMPARE(QApplication::focusWidget(), option(colours, 3));
         press(Qt::Key_Down);
         press(Qt::Key_Down);
@@ -150,7 +150,7 @@ private slots:
     void cascadeGridTakesTypingWhileASmallWindowIsOpen() {
         QFETCH(bool, limitWindow);
         QWidget* small = limitWindow ? static_cast<QWidget*>(openLimitWindow()) : openColourWindow();
-        QVERIFY(QTest::qWaitForWindowActive(small));
+        QVERIFY(test::waitForWindowActive(small));
         placeWindow();
         CellGrid* stages = w->stageGrid();
         stages->setFocus();
@@ -173,13 +173,13 @@ private slots:
     // that window forward; neither key reaches its box.
     void menuKeysForTheOpenLimitWindowTypeNothingIntoIt() {
         auto* limit = openLimitWindow();
-        QVERIFY(QTest::qWaitForWindowActive(limit));
+        QVERIFY(test::waitForWindowActive(limit));
         placeWindow();
         w->stageGrid()->setFocus();
         press(Qt::Key_O, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);  // the open menu has the keyboard
-        QVERIFY(QTest::qWaitForWindowActive(limit));
+        QVERIFY(test::waitForWindowActive(limit));
         QCOMPARE(frmVizezOzuzPreferences::openWindow(), limit);
         auto* box = limit->findChild<QLineEdit*>("txtNewMaxStages");
         QCOMPARE(QApplication::focusWidget(), box);
@@ -232,7 +232,7 @@ private slots:
         };
         for (const Case c : {Case{Qt::Key_I, false}, Case{Qt::Key_O, true}}) {
             options->popup(w->mapToGlobal(QPoint(20, 20)));
-            QVERIFY(QTest::qWaitForWindowExposed(options));
+            QVERIFY(test::waitForWindowExposed(options));
             QTest::keyClick(options, c.letter);
             QTRY_VERIFY(!options->isVisible());
             QCOMPARE(w->ip3AtOutput(), c.atOutput);

@@ -47,7 +47,7 @@ private slots:
     void init() {
         openWindow();
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(test::waitForWindowActive(w));
     }
     void cleanup() { closeWindow(); }
 

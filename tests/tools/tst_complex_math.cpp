@@ -35,7 +35,7 @@ private slots:
     void init() {
         QVERIFY(openWindow("Circuit-Complex Math Calculator"));
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(quobix::test::waitForWindowActive(window));
     }
     void cleanup() { QVERIFY(closeWindow()); }
 

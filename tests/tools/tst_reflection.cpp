@@ -159,7 +159,7 @@ private slots:
         platform->sounds.played.clear();
         // Zs at the top of its range and ρ just below 1: the load 2E+309 overflows.
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(quobix::test::waitForWindowActive(window));
         typeInto(box("txtZ0"), "1E+300");
         box("txtGamma")->setFocus();
         QTRY_COMPARE(calc()->SystemZs(), 1e300);
@@ -183,7 +183,7 @@ private slots:
 
     void zsTakenOverOnLeaving() {
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(quobix::test::waitForWindowActive(window));
         typeInto(box("txtZ0"), "25");
         box("txtGamma")->setFocus();
         QTRY_COMPARE(calc()->SystemZs(), 25.0);

@@ -27,11 +27,11 @@ TracePoint MagPoint(const SParams& s, const TwoPortMagnitudes& m) {
     if (s.s12 == Cplx{} || s.s21 == Cplx{}) return {};
     const StabilityFigures f = Stability(m);
     static_cast<void>(rt::CSng(f.b1));  // B1 beyond the single range: Overflow, whatever K is
-    // No finite K (beyond the single range) counts as above 1; where MAG
-    // then exists, the point is labelled with no gain to plot.
-    const bool finiteK = std::isfinite(f.k);
-    if (!HasMaxAvailableGain({finiteK ? f.k : std::numeric_limits<double>::infinity(), f.b1})) return {};
-    if (!finiteK) return {NullY, true};
+    // The listing's and the circles' one test of where MAG exists, on K as
+    // it stands: a K beyond the single range counts by its sign. Where MAG
+    // exists with no finite K, the point is labelled with no gain to plot.
+    if (!HasMaxAvailableGain(f)) return {};
+    if (!std::isfinite(f.k)) return {NullY, true};
     // |S21/S12| beyond the double range: Overflow.
     return dbPoint(rt::checked(MaxAvailableGain(s, f)));
 }
