@@ -5,6 +5,7 @@
 #include "core/ui/FillWith.h"
 #include "core/ui/FittedText.h"
 #include "sparam/calc/ChartAutoScale.h"
+#include "sparam/WideLineStroke.h"
 #include "sparam/WrappedText.h"
 #include "sparam/calc/RectangularTracePoints.h"
 
@@ -77,6 +78,31 @@ protected:
     void draw(QCPPainter* painter) override {
         SettleVectorUnit();
         QCPGraph::draw(painter);
+    }
+
+    // A wide pen strokes the line in pieces (WideLineStroke.h); a gap (a
+    // point without a value) breaks the line as the library breaks it.
+    void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override {
+        const QPen pen = painter->pen();
+        if (!StrokedThroughOutline(pen) || painter->modes().testFlag(QCPPainter::pmVectorized) ||
+            mParentPlot->plottingHints().testFlag(QCP::phFastPolylines)) {
+            QCPGraph::drawLinePlot(painter, lines);
+            return;
+        }
+        if (pen.style() == Qt::NoPen || pen.color().alpha() == 0) return;
+        applyDefaultAntialiasingHint(painter);
+        auto gap = [](const QPointF& p) { return std::isnan(p.x()) || std::isnan(p.y()) || std::isinf(p.y()); };
+        const int n = static_cast<int>(lines.size());
+        for (int start = 0; start < n;) {
+            int end = start;
+            bool finite = true;
+            for (; end < n && !gap(lines[end]); ++end) finite = finite && std::isfinite(lines[end].x());
+            if (finite)
+                StrokePolylineInPieces(*painter, lines.constData() + start, end - start);
+            else
+                painter->drawPolyline(lines.constData() + start, end - start);
+            start = end + 1;
+        }
     }
 };
 

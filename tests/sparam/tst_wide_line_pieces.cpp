@@ -1,0 +1,123 @@
+// A wide trace stroked in pieces looks as one stroke of the same pen: a
+// medium dash, a medium dot and a thick solid line over a zigzag, drawn both
+// ways into pictures that must agree but for antialiased edge shades.
+#include "sparam/WideLineStroke.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+using namespace quobix::sparam;
+
+namespace {
+
+constexpr int kWidth = 600, kHeight = 300;
+
+// A trace at the noise floor: sharp corners, long and short segments, the
+// line crossing itself; long enough for a few dozen pieces.
+std::vector<QPointF> zigzag() {
+    std::vector<QPointF> line;
+    unsigned seed = 12345;
+    for (int i = 0; i < 240; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const double jitter = ((seed >> 16) & 0x7fff) / 32768.0;
+        line.emplace_back(10.0 + i * 2.4 + (i % 3) * 0.7, 30.0 + 240.0 * jitter);
+    }
+    return line;
+}
+
+QPen tracePen(double width, Qt::PenStyle style) {
+    QPen pen(QColor(0, 0, 255), width, style);
+    pen.setCapStyle(Qt::FlatCap);  // as every trace of the chart
+    return pen;
+}
+
+QImage picture(const QPen& pen, bool inPieces) {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(pen);
+    const std::vector<QPointF> line = zigzag();
+    if (inPieces)
+        StrokePolylineInPieces(painter, line.data(), static_cast<int>(line.size()));
+    else
+        painter.drawPolyline(line.data(), static_cast<int>(line.size()));
+    return image;
+}
+
+struct Difference {
+    int inked = 0;    // pixels the one stroke touches
+    int shaded = 0;   // pixels that differ at all
+    int darker = 0;   // the most a colour channel is darker in pieces, 0 to 255
+    int lighter = 0;  // the most a colour channel is lighter in pieces
+};
+
+Difference compare(const QImage& one, const QImage& pieces) {
+    Difference d;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const QRgb a = one.pixel(x, y), b = pieces.pixel(x, y);
+            if (a != qRgb(255, 255, 255)) ++d.inked;
+            if (a != b) ++d.shaded;
+            d.darker = std::max({d.darker, qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b)});
+            d.lighter = std::max({d.lighter, qRed(b) - qRed(a), qGreen(b) - qGreen(a), qBlue(b) - qBlue(a)});
+        }
+    return d;
+}
+
+}  // namespace
+
+class TestWideLinePieces : public QObject {
+    Q_OBJECT
+private slots:
+    void piecesLookAsOneStroke_data() {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("style");
+        QTest::newRow("medium dash") << 2.0 << int(Qt::DashLine);
+        QTest::newRow("medium dot") << 2.0 << int(Qt::DotLine);
+        QTest::newRow("thick solid") << 3.0 << int(Qt::SolidLine);
+        QTest::newRow("medium-thin solid") << 1.5 << int(Qt::SolidLine);
+    }
+
+    // An edge pixel covered by two pieces where they meet or cross is
+    // blended twice, 1 - (1 - a)(1 - b), where the one stroke adds the
+    // coverages, min(a + b, 1): the two differ by at most ab, a quarter of
+    // full strength (64 of 255), one way or the other; 68 allows for the
+    // rasteriser's rounding. A change of look exceeds that: a corner without
+    // its join leaves its bevel bare (73 and more here), a dash pattern out
+    // of phase moves whole dashes (255), a line of another width shades all
+    // its edge pixels, far more than a tenth of its pixels.
+    void piecesLookAsOneStroke() {
+        QFETCH(double, width);
+        QFETCH(int, style);
+        const QPen pen = tracePen(width, static_cast<Qt::PenStyle>(style));
+        QVERIFY(StrokedThroughOutline(pen));
+        const Difference d = compare(picture(pen, false), picture(pen, true));
+        const QString said = QStringLiteral("inked %1, shaded %2, darker by %3, lighter by %4")
+                                 .arg(d.inked)
+                                 .arg(d.shaded)
+                                 .arg(d.darker)
+                                 .arg(d.lighter);
+        QVERIFY2(d.inked > 10000, qPrintable(said));
+        QVERIFY2(d.darker <= 68 && d.lighter <= 68, qPrintable(said));
+        QVERIFY2(d.shaded * 10 <= d.inked, qPrintable(said));
+    }
+
+    // Thin pens are drawn directly: they never go through an outline.
+    void thinPensAreNotCut() {
+        QVERIFY(!StrokedThroughOutline(tracePen(1.0, Qt::SolidLine)));
+        QVERIFY(!StrokedThroughOutline(tracePen(0.0, Qt::DashLine)));
+        QPen cosmetic = tracePen(2.0, Qt::SolidLine);
+        cosmetic.setCosmetic(true);
+        QVERIFY(!StrokedThroughOutline(cosmetic));
+    }
+};
+
+QUOBIX_QTEST(TestWideLinePieces)
+#include "tst_wide_line_pieces.moc"
