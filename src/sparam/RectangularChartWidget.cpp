@@ -108,7 +108,13 @@ protected:
 
 }  // namespace
 
-RectangularChartWidget::RectangularChartWidget(QWidget* parent) : QWidget(parent), canvas_(new Canvas(this)) {
+struct RectangularChartWidget::GraphData {
+    std::vector<QList<QCPGraphData>> traces;
+    std::size_t used = 0;
+};
+
+RectangularChartWidget::RectangularChartWidget(QWidget* parent)
+    : QWidget(parent), canvas_(new Canvas(this)), graphData_(std::make_unique<GraphData>()) {
     setObjectName(QStringLiteral("peRectPlot"));
     fillWith(this, canvas_);
     // Until the chart is first shown the plot draws at the chart's size.
@@ -134,6 +140,8 @@ RectangularChartWidget::RectangularChartWidget(QWidget* parent) : QWidget(parent
     canvas_->legend->setSizeConstraintRect(QCPLayoutElement::scrOuterRect);
     redraw();
 }
+
+RectangularChartWidget::~RectangularChartWidget() = default;
 
 QCustomPlot* RectangularChartWidget::plot() const { return canvas_; }
 
@@ -173,7 +181,8 @@ QPointF RectangularChartWidget::pixelOf(int subset, int point) const {
 }
 
 void RectangularChartWidget::redraw() {
-    canvas_->clearGraphs();
+    canvas_->clearGraphs();  // the graphs let go of graphData_
+    graphData_->used = 0;
     canvas_->clearItems();
     graphs_.assign(static_cast<std::size_t>(model_.Subsets()), nullptr);
     valueSpans_.assign(graphs_.size(), std::nullopt);
@@ -215,6 +224,7 @@ void RectangularChartWidget::redraw() {
     canvas_->yAxis2->setLabel(right ? QString::fromStdString(model_.RYAxisLabel) : QString());
 
     for (int s = 0; s < model_.Subsets(); ++s) drawSubset(s);
+    graphData_->traces.resize(graphData_->used);  // storage no trace uses is freed
 
     canvas_->legend->clearItems();
     for (int s : model_.SubsetsToLegend())
@@ -254,10 +264,14 @@ void RectangularChartWidget::drawSubset(int s) {
     const int method = model_.PlottingMethod;
     const bool bestFit = method == plotmethod::PointsPlusBestFitLine;
     // The graph's data are built once, in place, and handed over whole; the
-    // span of the values is found on the way.
+    // span of the values is found on the way. The storage is the last
+    // redraw's where there is one: fresh memory costs far more than writing.
     // (Filled by copies and written field by field: the data type's
     // constructors are calls into the plotting library.)
-    QVector<QCPGraphData> points(model_.Points(), QCPGraphData(0.0, 0.0));
+    std::vector<QList<QCPGraphData>>& traces = graphData_->traces;
+    if (graphData_->used == traces.size()) traces.emplace_back();
+    QList<QCPGraphData>& points = traces[graphData_->used++];
+    points.resize(model_.Points(), QCPGraphData(0.0, 0.0));
     QCPGraphData* out = points.data();
     int count = 0;
     bool sorted = true;
@@ -283,8 +297,8 @@ void RectangularChartWidget::drawSubset(int s) {
     points.resize(count);
     auto data = QSharedPointer<QCPGraphDataContainer>::create();
     // The frequencies rise (a gap keeps its place), so nothing is sorted.
-    data->set(points, sorted);
-    points = {};
+    data->set(points, sorted);  // shares points, which the graph leaves unchanged
+    if (!sorted) points = {};   // the sort made the graph a copy of its own
     g->setData(data);
     // In the order of the data: the span the graph itself would find.
     if (sorted && anyValue) valueSpans_[static_cast<std::size_t>(s)] = values;

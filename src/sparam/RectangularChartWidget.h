@@ -19,6 +19,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -35,6 +36,7 @@ class RectangularChartWidget : public QWidget {
     Q_OBJECT
 public:
     explicit RectangularChartWidget(QWidget* parent = nullptr);
+    ~RectangularChartWidget() override;
 
     // The plot itself: axes, legend, graphs and items, replot and rendering.
     QCustomPlot* plot() const;
@@ -71,6 +73,7 @@ protected:
 
 private:
     class Canvas;  // the plot, which also draws the frame
+    struct GraphData;
     struct Span {
         double lower = 0, upper = 0;
     };
@@ -97,6 +100,9 @@ private:
     Canvas* canvas_;
     ChartModel model_;
     std::vector<QCPGraph*> graphs_;  // by subset
+    // The graphs' data, shared with them: a redraw writes its traces into the
+    // storage of the last one's instead of into fresh memory.
+    std::unique_ptr<GraphData> graphData_;
     std::vector<std::optional<Span>> valueSpans_;  // by subset: its values' span, found as its graph was built
     std::vector<QCPItemText*> noteRows_;
     std::vector<QCPItemText*> pointLabels_;

@@ -71,6 +71,33 @@ private slots:
         QVERIFY(std::isnan(chart.graphOf(1)->data()->at(2)->value));
     }
 
+    // A redraw writes into the storage of the one before: a chart that drew
+    // more traces of more points first draws the same picture and data as a
+    // new one.
+    void redrawOverALargerChartDrawsAsANewOne() {
+        ChartModel larger;
+        larger.setSubsets(5);
+        larger.setPoints(40);
+        for (int s = 0; s < 5; ++s)
+            for (int j = 0; j < 40; ++j) {
+                larger.setXData(s, j, 500.0f + 50.0f * j);
+                larger.setYData(s, j, -20.0f + static_cast<float>((j * 7 + s) % 13));
+            }
+        ChartModel second = threeSets();
+        second.setXData(2, 4, second.NullDataValueX);  // a point left out: fewer data than points
+        RectangularChartWidget fresh, reused;
+        for (RectangularChartWidget* chart : {&fresh, &reused}) chart->resize(800, 500);
+        reused.showModel(larger);
+        reused.showModel(second);
+        fresh.showModel(second);
+        for (int s = 0; s < 4; ++s) {
+            QCOMPARE(reused.graphOf(s) != nullptr, fresh.graphOf(s) != nullptr);
+            if (!fresh.graphOf(s)) continue;
+            QCOMPARE(reused.graphOf(s)->dataCount(), fresh.graphOf(s)->dataCount());
+        }
+        QCOMPARE(reused.plot()->toPixmap(800, 500).toImage(), fresh.plot()->toPixmap(800, 500).toImage());
+    }
+
     void unwrittenSubsetsLegendAndLabels() {
         RectangularChartWidget chart;
         ChartModel m = threeSets();
