@@ -19,7 +19,13 @@
 //
 // Plain geometry in pixels, y growing downwards. The lines are held in a
 // grid of small cells: a cell any line passes through counts as crossed, so a
-// spot is never taken on a line, and may be refused just beside one.
+// spot is never taken on a line, and may be refused just beside one. A line
+// is walked in steps of half a cell, and each step crosses the cells of its
+// own bounding box. A long segment (a noisy trace criss-crossing the chart is
+// made of thousands) is not walked when it is added: it is filed under the
+// coarse buckets it reaches, and a spot asks only the segments of its own
+// buckets which of their steps reach its rows, so the work follows the spots
+// asked, not the length of the lines.
 #include "sparam/calc/LabelPlacement.h"
 
 #include <cstdint>
@@ -69,7 +75,18 @@ private:
     struct Cells {
         int x0, y0, x1, y1;
     };
+    // A segment too long to walk when added: its ends (inside the frame)
+    // and the number of its half-cell steps.
+    struct LongSegment {
+        TracePixel a, b;
+        int steps = 1;
+    };
     Cells cellsOf(const LabelBox& box) const;
+    Cells stepCells(const LongSegment& s, int step) const;  // of step 1..steps
+    bool crossesCells(const LongSegment& s, const Cells& c) const;
+    bool walkCrossesCells(const LongSegment& s, const Cells& c) const;
+    void fileLong(const TracePixel& a, const TracePixel& b, int steps);
+    std::uint64_t lineMask(int bucket) const;
     bool onLine(const LabelBox& box) const;
     bool nearTaken(const LabelBox& box) const;
     bool crossesLeader(const LabelBox& box) const;
@@ -82,6 +99,11 @@ private:
     std::vector<std::uint8_t> lineCells_;  // small cells a line passes through
     mutable std::vector<int> sums_;         // of lineCells_ above and left of each corner
     mutable bool sumsReady_ = false;
+    std::vector<LongSegment> long_;
+    int lineBucketColumns_ = 0, lineBucketRows_ = 0;
+    std::vector<std::vector<int>> lineBuckets_;  // of each coarse bucket: the long segments reaching it
+    mutable std::vector<std::uint64_t> lineMasks_;  // of each bucket: the blocks its segments may reach
+    mutable std::vector<std::uint8_t> lineMaskReady_;
     // The boxes taken (obstacles and placed texts), and for each coarse
     // bucket of the frame the boxes that reach into it (with the gap).
     std::vector<LabelBox> taken_;
