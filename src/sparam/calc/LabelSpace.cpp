@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quobix::sparam {
 
@@ -60,6 +61,8 @@ LabelSpace::LabelSpace(const LabelBox& frame, double gap) : frame_(frame), gap_(
     lineBuckets_.assign(static_cast<std::size_t>(lineBucketColumns_) * static_cast<std::size_t>(lineBucketRows_), {});
     lineMasks_.assign(lineBuckets_.size(), 0);
     lineMaskReady_.assign(lineBuckets_.size(), 0);
+    bucketWalked_.assign(lineBuckets_.size(), 0);
+    bucketAsked_.assign(lineBuckets_.size(), 0);
 }
 
 LabelSpace::Cells LabelSpace::cellsOf(const LabelBox& box) const {
@@ -141,15 +144,11 @@ bool LabelSpace::crossesCells(const LongSegment& s, const Cells& c) const {
     return walkCrossesCells(s, c);
 }
 
-// Whether the walk of s marks a cell of c. Along the walk the steps' rows and
-// columns only grow (or only shrink), so the steps reaching c's rows are one
-// run, found by halving, and the columns they mark are one run from the first
-// step's to the last step's.
-bool LabelSpace::walkCrossesCells(const LongSegment& s, const Cells& c) const {
-    const bool down = s.b.y >= s.a.y, right = s.b.x >= s.a.x;
-    const Cells first = stepCells(s, 1), last = stepCells(s, s.steps);
-    const int top = std::max(c.y0, down ? first.y0 : last.y0), bottom = std::min(c.y1, down ? last.y1 : first.y1);
-    if (top > bottom) return false;
+// The run of steps of s whose cells reach the rows top to bottom (empty:
+// first > last). Along the walk the steps' rows only grow (or only shrink),
+// so the run is found by halving.
+std::pair<int, int> LabelSpace::stepsReaching(const LongSegment& s, int top, int bottom) const {
+    const bool down = s.b.y >= s.a.y;
     // The first step for which reaches(step) holds, of steps where it holds
     // from some step on.
     auto firstOf = [&](auto reaches) {
@@ -170,10 +169,40 @@ bool LabelSpace::walkCrossesCells(const LongSegment& s, const Cells& c) const {
                           : firstOf([&](const Cells& k) { return k.y0 <= bottom; });
     const int to = (down ? firstOf([&](const Cells& k) { return k.y0 > bottom; })
                          : firstOf([&](const Cells& k) { return k.y1 < top; })) - 1;
+    return {from, to};
+}
+
+// Whether the walk of s marks a cell of c: the columns the steps reaching c's
+// rows mark are one run, from the first step's to the last step's.
+bool LabelSpace::walkCrossesCells(const LongSegment& s, const Cells& c) const {
+    const bool down = s.b.y >= s.a.y, right = s.b.x >= s.a.x;
+    const Cells first = stepCells(s, 1), last = stepCells(s, s.steps);
+    const int top = std::max(c.y0, down ? first.y0 : last.y0), bottom = std::min(c.y1, down ? last.y1 : first.y1);
+    if (top > bottom) return false;
+    const auto [from, to] = stepsReaching(s, top, bottom);
     if (from > to) return false;
     const Cells a = stepCells(s, from), b = from == to ? a : stepCells(s, to);
     const int left = right ? a.x0 : b.x0, rightmost = right ? b.x1 : a.x1;
     return left <= c.x1 && rightmost >= c.x0;
+}
+
+// Marks every cell the walks of a bucket's long segments mark in its rows, so
+// that its spots are answered from the cells. Done for a bucket whose spots
+// have asked its segments more than a few times over: where the lines are
+// dense, walking them there once is cheaper than asking them every time.
+void LabelSpace::walkBucket(int bucket) const {
+    const int top = bucket / lineBucketColumns_ * kLineBucket;
+    const int bottom = std::min(rows_ - 1, top + kLineBucket - 1);
+    for (int i : lineBuckets_[static_cast<std::size_t>(bucket)]) {
+        const LongSegment& s = long_[static_cast<std::size_t>(i)];
+        const auto [from, to] = stepsReaching(s, top, bottom);
+        for (int step = from; step <= to; ++step) {
+            const Cells c = stepCells(s, step);
+            for (int y = c.y0; y <= c.y1; ++y)
+                for (int x = c.x0; x <= c.x1; ++x) lineCells_[static_cast<std::size_t>(y) * columns_ + x] = 1;
+        }
+    }
+    bucketWalked_[static_cast<std::size_t>(bucket)] = 1;
 }
 
 // Files a long segment under every bucket whose cells its walk may mark: in
@@ -213,6 +242,7 @@ void LabelSpace::fileLong(const TracePixel& a, const TracePixel& b, int steps) {
         for (int c = c0; c <= c1; ++c) {
             lineBuckets_[static_cast<std::size_t>(r) * lineBucketColumns_ + c].push_back(index);
             lineMaskReady_[static_cast<std::size_t>(r) * lineBucketColumns_ + c] = 0;
+            bucketWalked_[static_cast<std::size_t>(r) * lineBucketColumns_ + c] = 0;
         }
     }
 }
@@ -290,8 +320,22 @@ bool LabelSpace::onLine(const LabelBox& box) const {
             for (int y = by0; y <= by1; ++y)
                 for (int x = bx0; x <= bx1; ++x) boxMask |= std::uint64_t{1} << (y * 8 + x);
             if (!(lineMask(bucket) & boxMask)) continue;
-            for (int i : lineBuckets_[static_cast<std::size_t>(bucket)])
+            const std::vector<int>& filed = lineBuckets_[static_cast<std::size_t>(bucket)];
+            std::size_t& asked = bucketAsked_[static_cast<std::size_t>(bucket)];
+            if (!bucketWalked_[static_cast<std::size_t>(bucket)] && asked > 4 * filed.size()) walkBucket(bucket);
+            if (bucketWalked_[static_cast<std::size_t>(bucket)]) {
+                // The box's cells within the bucket, every mark in place.
+                const int y0 = std::max(c.y0, r * kLineBucket), y1 = std::min(c.y1, r * kLineBucket + kLineBucket - 1);
+                const int x0 = std::max(c.x0, k * kLineBucket), x1 = std::min(c.x1, k * kLineBucket + kLineBucket - 1);
+                for (int y = y0; y <= y1; ++y)
+                    for (int x = x0; x <= x1; ++x)
+                        if (lineCells_[static_cast<std::size_t>(y) * columns_ + x]) return true;
+                continue;
+            }
+            for (int i : filed) {
+                ++asked;
                 if (crossesCells(long_[static_cast<std::size_t>(i)], c)) return true;
+            }
         }
     return false;
 }

@@ -30,6 +30,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace quobix::sparam {
@@ -85,6 +86,8 @@ private:
     Cells stepCells(const LongSegment& s, int step) const;  // of step 1..steps
     bool crossesCells(const LongSegment& s, const Cells& c) const;
     bool walkCrossesCells(const LongSegment& s, const Cells& c) const;
+    std::pair<int, int> stepsReaching(const LongSegment& s, int top, int bottom) const;
+    void walkBucket(int bucket) const;
     void fileLong(const TracePixel& a, const TracePixel& b, int steps);
     std::uint64_t lineMask(int bucket) const;
     bool onLine(const LabelBox& box) const;
@@ -96,7 +99,7 @@ private:
     LabelBox frame_;
     double gap_;
     int columns_ = 0, rows_ = 0;
-    std::vector<std::uint8_t> lineCells_;  // small cells a line passes through
+    mutable std::vector<std::uint8_t> lineCells_;  // small cells a line passes through
     mutable std::vector<int> sums_;         // of lineCells_ above and left of each corner
     mutable bool sumsReady_ = false;
     std::vector<LongSegment> long_;
@@ -104,6 +107,8 @@ private:
     std::vector<std::vector<int>> lineBuckets_;  // of each coarse bucket: the long segments reaching it
     mutable std::vector<std::uint64_t> lineMasks_;  // of each bucket: the blocks its segments may reach
     mutable std::vector<std::uint8_t> lineMaskReady_;
+    mutable std::vector<std::uint8_t> bucketWalked_;  // of each bucket: its rows' cells all marked
+    mutable std::vector<std::size_t> bucketAsked_;    // of each bucket: how often a segment was asked
     // The boxes taken (obstacles and placed texts), and for each coarse
     // bucket of the frame the boxes that reach into it (with the gap).
     std::vector<LabelBox> taken_;
