@@ -22,10 +22,12 @@
 // spot is never taken on a line, and may be refused just beside one. A line
 // is walked in steps of half a cell, and each step crosses the cells of its
 // own bounding box. A long segment (a noisy trace criss-crossing the chart is
-// made of thousands) is not walked when it is added: it is filed under the
-// coarse buckets it reaches, and a spot asks only the segments of its own
-// buckets which of their steps reach its rows, so the work follows the spots
-// asked, not the length of the lines.
+// made of thousands) is not walked when it is added: a cell of every few of
+// its steps is marked, it is filed under the coarse buckets it reaches, and a
+// spot the marked cells leave open asks only the segments of its own buckets
+// which of their steps reach its rows; a bucket asked over and over has its
+// segments walked in its rows once. The work follows the spots asked, not
+// the length of the lines, and the cells crossed are those of the walk.
 #include "sparam/calc/LabelPlacement.h"
 
 #include <cstdint>
@@ -100,7 +102,8 @@ private:
     double gap_;
     int columns_ = 0, rows_ = 0;
     mutable std::vector<std::uint8_t> lineCells_;  // small cells a line passes through
-    mutable std::vector<int> sums_;         // of lineCells_ above and left of each corner
+    mutable std::vector<int> sums_;         // of lineCells_ above and left of each corner (the marks
+                                            // of a bucket walked later are read from the cells)
     mutable bool sumsReady_ = false;
     std::vector<LongSegment> long_;
     int lineBucketColumns_ = 0, lineBucketRows_ = 0;
