@@ -181,9 +181,11 @@ void SmithPolarChart::placePointLabels(const Frame& f, LabelSpace& space, QVecto
     const QFontMetricsF fm(font());
     const double h = fm.height();
     auto narrowest = narrowestLabel(fm);
-    PointLabels labels(space);
-    // Each trace's drawn points in pixels, run after run (no run is empty).
+    // Each trace's drawn points in pixels, run after run (no run is empty):
+    // those labelled, in order, with their labels' narrowest widths.
     const std::vector<std::vector<QPolygonF>>& pixels = tracePixels(f);
+    std::vector<const ChartPoint*> labelled;
+    std::vector<PointLabels::Candidate> candidates;
     for (std::size_t i = 0; i < model_.subsets.size(); ++i) {
         auto run = pixels[i].begin();
         qsizetype k = 0;
@@ -194,11 +196,21 @@ void SmithPolarChart::placePointLabels(const Frame& f, LabelSpace& space, QVecto
                 k = 0;
             }
             const QPointF at = (*run)[k++];
-            if (!pt.labelled || !f.plot.contains(at) || !labels.mayFit(at.x(), at.y(), narrowest(pt.mhz), h)) continue;
-            const QString text = QString::fromStdString(pt.label());
-            const LabelPlace place = labels.place(at.x(), at.y(), fm.horizontalAdvance(text) + 2, h);
-            if (place.shown) shown.push_back({rectOf(place.box), text, false, false, at, model_.foreColor, false});
+            if (!pt.labelled || !f.plot.contains(at)) continue;
+            labelled.push_back(&pt);
+            candidates.push_back({at.x(), at.y(), narrowest(pt.mhz), h});
         }
+    }
+    // On a crowded chart the lines leave most points no room: those are
+    // found on several threads before the labels are placed one by one.
+    const std::vector<std::uint8_t> room = PointLabels::roomBesideLines(space, candidates);
+    PointLabels labels(space);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const PointLabels::Candidate& c = candidates[i];
+        if (!room[i] || !labels.mayFit(c.x, c.y, c.w, c.h)) continue;
+        const QString text = QString::fromStdString(labelled[i]->label());
+        const LabelPlace place = labels.place(c.x, c.y, fm.horizontalAdvance(text) + 2, h);
+        if (place.shown) shown.push_back({rectOf(place.box), text, false, false, QPointF(c.x, c.y), model_.foreColor, false});
     }
 }
 
@@ -220,7 +232,7 @@ QVector<SmithPolarChart::ShownText> SmithPolarChart::textsFor(const Frame& f) co
     }
     LabelSpace space(insideOf(f.plot), kGap);
     for (const LabelBox& m : markers) space.addObstacle(m);
-    for (const TraceLine& line : drawnLines(f)) space.addLine(line);
+    space.addLines(drawnLines(f));
     std::vector<LabelPlace> placed;
     for (const LabelWish& w : wishes) placed.push_back(space.place(w));
     QVector<ShownText> shown;

@@ -392,3 +392,40 @@ TEST(LabelSpaceLines, LongSegmentsCrossTheCellsOfTheirWalk) {
         }
     }
 }
+
+// Lines added all at once (walked on several threads, each into cells of its
+// own) cross the cells of adding each in turn: every cell of the frame and
+// boxes of many sizes are refused or taken alike, over short steps, long
+// segments and segments leaving the frame.
+TEST(LabelSpaceLines, ManyLinesAtOnceAsEachInTurn) {
+    const LabelBox frame{3.5, 4.25, 220, 160};
+    std::mt19937 random(20261216);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    std::vector<TraceLine> lines(3);
+    // A wander of short steps, then jumps across the frame and beyond it.
+    TracePixel at{110, 85};
+    for (int i = 0; i < 30000; ++i) {
+        at = {std::clamp(at.x + uniform(-1.5, 1.5), -5.0, 230.0), std::clamp(at.y + uniform(-1.5, 1.5), -5.0, 170.0)};
+        lines[0].push_back(at);
+        if (i < 300) lines[1].push_back({uniform(-20, 240), uniform(-20, 180)});
+    }
+    lines[2] = circleLine(113.5, 84.25, 70);
+    LabelSpace together(frame, kSpaceGap), inTurn(frame, kSpaceGap);
+    together.addLines(lines);
+    for (const TraceLine& l : lines) inTurn.addLine(l);
+    const int columns = static_cast<int>(std::ceil(frame.w)) + 1, rows = static_cast<int>(std::ceil(frame.h)) + 1;
+    int refused = 0;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x) {
+            const LabelBox cell{frame.x + x + 0.25, frame.y + y + 0.25, 0.5, 0.5};
+            ASSERT_EQ(together.fits(cell), inTurn.fits(cell)) << "cell " << x << "," << y;
+            refused += inTurn.fits(cell) ? 0 : 1;
+        }
+    EXPECT_GT(refused, columns * rows / 4);
+    EXPECT_LT(refused, columns * rows);
+    for (int k = 0; k < 4000; ++k) {
+        const LabelBox box{uniform(frame.x, frame.right()), uniform(frame.y, frame.bottom()), uniform(0.5, 12),
+                           uniform(0.5, 6)};
+        ASSERT_EQ(together.fits(box), inTurn.fits(box)) << "box " << box.x << "," << box.y << " " << box.w << "x" << box.h;
+    }
+}

@@ -1,9 +1,11 @@
 #include "sparam/calc/LabelSpace.h"
 
 #include "core/MathFunctions.h"
+#include "sparam/calc/ParallelChunks.h"
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 namespace quobix::sparam {
@@ -15,6 +17,7 @@ constexpr double kBucket = 32.0;  // side of a bucket of taken boxes, pixels
 constexpr int kLineBucket = 32;   // side of a bucket of long segments, cells (8 blocks)
 constexpr int kWalkedSteps = 32;  // a segment of more steps is filed, not walked
 constexpr int kSampledSteps = 32;  // of a filed segment, a cell of every so many steps is marked
+constexpr std::size_t kParallelSegments = 20000;  // fewer segments are walked on one thread
 
 bool finite(const TracePixel& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
@@ -66,9 +69,9 @@ LabelSpace::LabelSpace(const LabelBox& frame, double gap) : frame_(frame), gap_(
 }
 
 LabelSpace::Cells LabelSpace::cellsOf(const LabelBox& box) const {
-    auto cell = [](double v, int count) {
-        return std::clamp(static_cast<int>(std::floor(v / kCell)), 0, count - 1);
-    };
+    // Below zero the cell is the first whichever way the fraction is cut, so
+    // cutting it off (cheaper than rounding down) finds the same cell.
+    auto cell = [](double v, int count) { return std::clamp(static_cast<int>(v / kCell), 0, count - 1); };
     return {cell(box.x - frame_.x, columns_), cell(box.y - frame_.y, rows_), cell(box.right() - frame_.x, columns_),
             cell(box.bottom() - frame_.y, rows_)};
 }
@@ -79,10 +82,63 @@ void LabelSpace::addLine(const TraceLine& line) {
     for (std::size_t i = 1; i < line.size(); ++i) addSegment(line[i - 1], line[i]);
 }
 
-// Marks every cell the segment passes through: it is walked in steps of half
-// a cell, and each step marks the cells of its own bounding box.
 void LabelSpace::addSegment(TracePixel a, TracePixel b) {
     sumsReady_ = false;
+    LongSegment s;
+    if (walk(a, b, lineCells_.data(), s)) fileLong(s.a, s.b, s.steps);
+}
+
+// Many segments are walked on several threads, each into cells of its own,
+// joined afterwards; the long ones are filed in their order. The cells and
+// the filed segments are those of adding every segment in turn.
+void LabelSpace::addLines(const std::vector<TraceLine>& lines) {
+    std::vector<std::size_t> firsts;  // of each line, the number of segments before it
+    std::size_t total = 0;
+    for (const TraceLine& line : lines) {
+        firsts.push_back(total);
+        total += line.size() > 1 ? line.size() - 1 : 0;
+    }
+    const int threads = total < kParallelSegments ? 1 : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    if (threads == 1) {
+        for (const TraceLine& line : lines) addLine(line);
+        return;
+    }
+    sumsReady_ = false;
+    const std::size_t cellCount = lineCells_.size();
+    std::vector<std::vector<std::uint8_t>> cells(static_cast<std::size_t>(threads));
+    std::vector<std::vector<LongSegment>> filed(static_cast<std::size_t>(threads));
+    RunChunks(
+        threads, threads,
+        [&](int chunk) {
+            std::vector<std::uint8_t>& own = cells[static_cast<std::size_t>(chunk)];
+            own.assign(cellCount, 0);
+            const std::size_t from = total * static_cast<std::size_t>(chunk) / threads;
+            const std::size_t to = total * static_cast<std::size_t>(chunk + 1) / threads;
+            // The line holding segment `from`, and the segment within it.
+            std::size_t line = static_cast<std::size_t>(std::upper_bound(firsts.begin(), firsts.end(), from) - firsts.begin()) - 1;
+            LongSegment s;
+            for (std::size_t g = from; g < to; ++g) {
+                while (g - firsts[line] + 1 >= lines[line].size()) ++line;
+                const std::size_t i = g - firsts[line] + 1;
+                if (walk(lines[line][i - 1], lines[line][i], own.data(), s)) filed[static_cast<std::size_t>(chunk)].push_back(s);
+            }
+        },
+        [] {},
+        [&](int chunk) {
+            // Each thread joins a band of the cells from every thread's own.
+            const std::size_t from = cellCount * static_cast<std::size_t>(chunk) / threads;
+            const std::size_t to = cellCount * static_cast<std::size_t>(chunk + 1) / threads;
+            for (const std::vector<std::uint8_t>& own : cells)
+                for (std::size_t i = from; i < to; ++i) lineCells_[i] |= own[i];
+        });
+    for (const std::vector<LongSegment>& segments : filed)
+        for (const LongSegment& s : segments) fileLong(s.a, s.b, s.steps);
+}
+
+// Marks every cell the segment passes through: it is walked in steps of half
+// a cell, and each step marks the cells of its own bounding box. A segment
+// too long to walk is handed back in `s`, clipped, to be filed.
+bool LabelSpace::walk(TracePixel a, TracePixel b, std::uint8_t* cells, LongSegment& s) const {
     // A trace of many points is mostly steps shorter than a cell: their few
     // cells are marked at once.
     const double ax = a.x - frame_.x, ay = a.y - frame_.y, bx = b.x - frame_.x, by = b.y - frame_.y;
@@ -92,17 +148,17 @@ void LabelSpace::addSegment(TracePixel a, TracePixel b) {
         const int x0 = static_cast<int>(std::min(ax, bx) / kCell), x1 = static_cast<int>(std::max(ax, bx) / kCell);
         const int y0 = static_cast<int>(std::min(ay, by) / kCell), y1 = static_cast<int>(std::max(ay, by) / kCell);
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) lineCells_[static_cast<std::size_t>(y) * columns_ + x] = 1;
-        return;
+            for (int x = x0; x <= x1; ++x) cells[static_cast<std::size_t>(y) * columns_ + x] = 1;
+        return false;
     }
-    if (!finite(a) || !finite(b)) return;
+    if (!finite(a) || !finite(b)) return false;
     const LabelBox within{frame_.x - kCell, frame_.y - kCell, frame_.w + 2 * kCell, frame_.h + 2 * kCell};
-    if (!clipTo(a, b, within)) return;
+    if (!clipTo(a, b, within)) return false;
     const double length = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
     const int steps = std::max(1, static_cast<int>(std::ceil(length / (kCell / 2))));
     if (steps > kWalkedSteps) {
-        fileLong(a, b, steps);
-        return;
+        s = {a, b, steps};
+        return true;
     }
     TracePixel from = a;
     for (int i = 1; i <= steps; ++i) {
@@ -111,9 +167,10 @@ void LabelSpace::addSegment(TracePixel a, TracePixel b) {
         const Cells c = cellsOf({std::min(from.x, to.x), std::min(from.y, to.y), std::fabs(to.x - from.x),
                                  std::fabs(to.y - from.y)});
         for (int y = c.y0; y <= c.y1; ++y)
-            for (int x = c.x0; x <= c.x1; ++x) lineCells_[static_cast<std::size_t>(y) * columns_ + x] = 1;
+            for (int x = c.x0; x <= c.x1; ++x) cells[static_cast<std::size_t>(y) * columns_ + x] = 1;
         from = to;
     }
+    return false;
 }
 
 // The cells step `step` of the walk in addSegment crosses: the same
@@ -289,23 +346,31 @@ std::uint64_t LabelSpace::lineMask(int bucket) const {
 
 // Counted over the box's cells from the running sums of the marked cells,
 // made once after the last line; then the long segments of its buckets.
-bool LabelSpace::onLine(const LabelBox& box) const {
+void LabelSpace::settleLines() const {
+    if (sumsReady_) return;
     const std::size_t stride = static_cast<std::size_t>(columns_) + 1;
-    if (!sumsReady_) {
-        sums_.assign(stride * (static_cast<std::size_t>(rows_) + 1), 0);
-        for (int y = 0; y < rows_; ++y) {
-            int row = 0;
-            for (int x = 0; x < columns_; ++x) {
-                row += lineCells_[static_cast<std::size_t>(y) * columns_ + x];
-                sums_[(y + 1) * stride + x + 1] = sums_[y * stride + x + 1] + row;
-            }
+    sums_.assign(stride * (static_cast<std::size_t>(rows_) + 1), 0);
+    for (int y = 0; y < rows_; ++y) {
+        int row = 0;
+        for (int x = 0; x < columns_; ++x) {
+            row += lineCells_[static_cast<std::size_t>(y) * columns_ + x];
+            sums_[(y + 1) * stride + x + 1] = sums_[y * stride + x + 1] + row;
         }
-        sumsReady_ = true;
     }
+    sumsReady_ = true;
+}
+
+bool LabelSpace::onMarkedCell(const LabelBox& box) const {
+    const std::size_t stride = static_cast<std::size_t>(columns_) + 1;
     const Cells c = cellsOf(box);
     const std::size_t x0 = c.x0, x1 = c.x1 + 1, y0 = c.y0, y1 = c.y1 + 1;
-    if (sums_[y1 * stride + x1] - sums_[y0 * stride + x1] - sums_[y1 * stride + x0] + sums_[y0 * stride + x0] > 0)
-        return true;
+    return sums_[y1 * stride + x1] - sums_[y0 * stride + x1] - sums_[y1 * stride + x0] + sums_[y0 * stride + x0] > 0;
+}
+
+bool LabelSpace::onLine(const LabelBox& box) const {
+    settleLines();
+    if (onMarkedCell(box)) return true;
+    const Cells c = cellsOf(box);
     constexpr int kBlock = kLineBucket / 8;
     for (int r = c.y0 / kLineBucket; r <= c.y1 / kLineBucket; ++r)
         for (int k = c.x0 / kLineBucket; k <= c.x1 / kLineBucket; ++k) {

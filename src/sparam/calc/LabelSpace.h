@@ -68,11 +68,21 @@ public:
     void addObstacle(const LabelBox& box);
     void addLine(const TraceLine& line);
     void addSegment(TracePixel a, TracePixel b);
+    // Every segment of every line, as addLine of each in turn would.
+    void addLines(const std::vector<TraceLine>& lines);
 
     // Whether a text may stand at box (the rules above).
     bool fits(const LabelBox& box, bool overLines = false) const;
     // Places one text by the rules above and keeps its room.
     LabelPlace place(const LabelWish& wish);
+
+    const LabelBox& frame() const { return frame_; }
+    // Whether box lies on a cell already marked as crossed by a line: such a
+    // spot is on a line. A no leaves the answer to fits (a long segment may
+    // still cross it). After settleLines(), called once after the last line,
+    // it may be asked on several threads at once.
+    void settleLines() const;
+    bool onMarkedCell(const LabelBox& box) const;
 
 private:
     struct Cells {
@@ -85,6 +95,7 @@ private:
         int steps = 1;
     };
     Cells cellsOf(const LabelBox& box) const;
+    bool walk(TracePixel a, TracePixel b, std::uint8_t* cells, LongSegment& s) const;
     Cells stepCells(const LongSegment& s, int step) const;  // of step 1..steps
     bool crossesCells(const LongSegment& s, const Cells& c) const;
     bool walkCrossesCells(const LongSegment& s, const Cells& c) const;

@@ -1,33 +1,39 @@
 #include "sparam/calc/PointLabels.h"
 
+#include "sparam/calc/ParallelChunks.h"
+
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace quobix::sparam {
 
 std::vector<LabelBox> PointLabels::spots(double px, double py, double w, double h) {
-    std::vector<LabelBox> s;
-    s.reserve(24);
+    std::array<LabelBox, kSpots> s;
+    spotsInto(px, py, w, h, s);
+    return {s.begin(), s.end()};
+}
+
+void PointLabels::spotsInto(double px, double py, double w, double h, std::array<LabelBox, kSpots>& s) {
+    std::size_t i = 0;
     for (double beside : {3.0, 6.0, 10.0}) {
         const double corner = beside * 0.7;
-        s.insert(s.end(), {
-                              {px - w / 2, py - beside - h, w, h},       // above
-                              {px - w / 2, py + beside, w, h},           // below
-                              {px + beside, py - h / 2, w, h},           // right
-                              {px - beside - w, py - h / 2, w, h},       // left
-                              {px + corner, py - corner - h, w, h},      // above right
-                              {px - corner - w, py - corner - h, w, h},  // above left
-                              {px + corner, py + corner, w, h},          // below right
-                              {px - corner - w, py + corner, w, h},      // below left
-                          });
+        s[i++] = {px - w / 2, py - beside - h, w, h};       // above
+        s[i++] = {px - w / 2, py + beside, w, h};           // below
+        s[i++] = {px + beside, py - h / 2, w, h};           // right
+        s[i++] = {px - beside - w, py - h / 2, w, h};       // left
+        s[i++] = {px + corner, py - corner - h, w, h};      // above right
+        s[i++] = {px - corner - w, py - corner - h, w, h};  // above left
+        s[i++] = {px + corner, py + corner, w, h};          // below right
+        s[i++] = {px - corner - w, py + corner, w, h};      // below left
     }
-    return s;
 }
 
 namespace {
 
 constexpr double kInset = 1e-6;  // drawn in so that rounding never widens a spot
 constexpr double kNear = 1.0;    // how far a point may be from one found without room
+constexpr std::size_t kParallelPoints = 20000;  // fewer points are looked at on one thread
 
 }  // namespace
 
@@ -54,6 +60,39 @@ bool PointLabels::mayFit(double px, double py, double w, double h) {
         return false;
     }
     return anyFits(px, py, shape->second, kInset);
+}
+
+std::vector<std::uint8_t> PointLabels::roomBesideLines(const LabelSpace& space, const std::vector<Candidate>& points) {
+    std::vector<std::uint8_t> room(points.size(), 1);
+    space.settleLines();
+    const int threads = points.size() < kParallelPoints
+                            ? 1
+                            : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const int chunks = threads == 1 ? 1 : threads * 4;
+    RunChunks(
+        chunks, threads,
+        [&](int chunk) {
+            // The spots about (0, 0) of the last size asked: a trace's
+            // labels mostly share a few narrowest widths.
+            std::pair<double, double> size{-1.0, -1.0};
+            std::array<LabelBox, kSpots> shape;
+            const std::size_t from = points.size() * static_cast<std::size_t>(chunk) / chunks;
+            const std::size_t to = points.size() * static_cast<std::size_t>(chunk + 1) / chunks;
+            for (std::size_t i = from; i < to; ++i) {
+                const Candidate& p = points[i];
+                if (size != std::pair{p.w, p.h}) {
+                    size = {p.w, p.h};
+                    spotsInto(0.0, 0.0, p.w, p.h, shape);
+                }
+                // The boxes mayFit asks at last, each as fits would see it.
+                room[i] = std::any_of(shape.begin(), shape.end(), [&](const LabelBox& b) {
+                    const LabelBox box{p.x + b.x + kInset, p.y + b.y + kInset, b.w - 2 * kInset, b.h - 2 * kInset};
+                    return box.inside(space.frame()) && !space.onMarkedCell(box);
+                });
+            }
+        },
+        [] {}, [](int) {});
+    return room;
 }
 
 LabelPlace PointLabels::place(double px, double py, double w, double h) {

@@ -17,6 +17,8 @@
 // by mayFit at the narrowest width and by place at the text's own.
 #include "sparam/calc/LabelSpace.h"
 
+#include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -27,12 +29,24 @@ public:
     explicit PointLabels(LabelSpace& space) : space_(space) {}
 
     // The spots of a w x h label of the point (px, py), best first.
+    static constexpr std::size_t kSpots = 24;
     static std::vector<LabelBox> spots(double px, double py, double w, double h);
+    static void spotsInto(double px, double py, double w, double h, std::array<LabelBox, kSpots>& spots);
 
     // Whether a label of the point no narrower than w (h high) may find a spot.
     bool mayFit(double px, double py, double w, double h);
     // Places the w x h label of the point (px, py) and keeps its room.
     LabelPlace place(double px, double py, double w, double h);
+
+    // A point whose label may be no narrower than w (h high).
+    struct Candidate {
+        double x = 0.0, y = 0.0, w = 0.0, h = 0.0;
+    };
+    // For each point, whether the lines marked in the space leave a spot of
+    // its label's narrowest size inside the frame: where not, mayFit says no
+    // whatever else the space holds. Asked on several threads at once before
+    // the labels are placed; the space is read, never changed.
+    static std::vector<std::uint8_t> roomBesideLines(const LabelSpace& space, const std::vector<Candidate>& points);
 
 private:
     bool anyFits(double px, double py, const std::vector<LabelBox>& shape, double drawnIn) const;
