@@ -201,13 +201,14 @@ void SmithPolarChart::placePointLabels(const Frame& f, LabelSpace& space, QVecto
             candidates.push_back({at.x(), at.y(), narrowest(pt.mhz), h});
         }
     }
-    // On a crowded chart the lines leave most points no room: those are
-    // found on several threads before the labels are placed one by one.
-    const std::vector<std::uint8_t> room = PointLabels::roomBesideLines(space, candidates);
+    // On a crowded chart the lines leave most spots, and most points, no
+    // room: those are found on several threads before the labels are placed
+    // one by one.
+    const std::vector<PointLabels::Room> room = PointLabels::roomBesideLines(space, candidates);
     PointLabels labels(space);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const PointLabels::Candidate& c = candidates[i];
-        if (!room[i] || !labels.mayFit(c.x, c.y, c.w, c.h)) continue;
+        if (!room[i].any() || !labels.mayFit(c.x, c.y, c.w, c.h, room[i])) continue;
         const QString text = QString::fromStdString(labelled[i]->label());
         const LabelPlace place = labels.place(c.x, c.y, fm.horizontalAdvance(text) + 2, h);
         if (place.shown) shown.push_back({rectOf(place.box), text, false, false, QPointF(c.x, c.y), model_.foreColor, false});

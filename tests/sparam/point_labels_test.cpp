@@ -97,10 +97,10 @@ TEST(PointLabels, FewestFiguresOfAFrequencyLabel) {
     }
 }
 
-// Points the lines alone leave no room, found on several threads before any
-// label is placed, are passed without a change to the labels: over a
-// zigzag that crosses most of the traces' spots, the labels are those of
-// placing every point's spots in turn.
+// The spots the lines alone leave no room, found on several threads before
+// any label is placed, are refused spots, and passing them (and the points
+// left none) changes no label: over a zigzag that crosses most of the
+// traces' spots, the labels are those of placing every point's spots in turn.
 TEST(PointLabels, PointsWithoutRoomBesideTheLinesPassedAsEveryPointInTurn) {
     const LabelBox frame{0, 0, 400, 300};
     const double h = 12.0;
@@ -115,19 +115,30 @@ TEST(PointLabels, PointsWithoutRoomBesideTheLinesPassedAsEveryPointInTurn) {
     for (const TraceLine& l : lines) plain.addLine(l);
     std::vector<PointLabels::Candidate> candidates;
     for (const Point& p : points) candidates.push_back({p.x, p.y, p.w * 0.6, h});
-    const std::vector<std::uint8_t> room = PointLabels::roomBesideLines(quick, candidates);
-    ASSERT_GT(std::count(room.begin(), room.end(), 0), static_cast<std::ptrdiff_t>(points.size() / 2));
-    for (std::size_t i = 0; i < points.size(); ++i)
-        if (!room[i]) {
-            PointLabels alone(quick);
-            ASSERT_FALSE(alone.mayFit(points[i].x, points[i].y, points[i].w * 0.6, h)) << points[i].x << "," << points[i].y;
+    const std::vector<PointLabels::Room> room = PointLabels::roomBesideLines(quick, candidates);
+    ASSERT_GT(std::count_if(room.begin(), room.end(), [](const PointLabels::Room& r) { return !r.any(); }),
+              static_cast<std::ptrdiff_t>(points.size() / 2));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Point& p = points[i];
+        const std::vector<LabelBox> spots = PointLabels::spots(p.x, p.y, p.w * 0.6, h);
+        for (std::size_t k = 0; k < spots.size(); ++k)
+            for (const auto& [drawnIn, open] : {std::pair{1.0 + 1e-6, room[i].near >> k & 1u}, std::pair{1e-6, room[i].inset >> k & 1u}}) {
+                const LabelBox& b = spots[k];
+                if (!open) {
+                    ASSERT_FALSE(quick.fits({b.x + drawnIn, b.y + drawnIn, b.w - 2 * drawnIn, b.h - 2 * drawnIn}))
+                        << p.x << "," << p.y << " spot " << k;
+                }
+            }
+        if (!room[i].any()) {
+            ASSERT_FALSE(PointLabels(quick).mayFit(p.x, p.y, p.w * 0.6, h)) << p.x << "," << p.y;
         }
+    }
     PointLabels labels(quick);
     int shown = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Point& p = points[i];
         LabelPlace a;
-        if (room[i] && labels.mayFit(p.x, p.y, p.w * 0.6, h)) a = labels.place(p.x, p.y, p.w, h);
+        if (room[i].any() && labels.mayFit(p.x, p.y, p.w * 0.6, h, room[i])) a = labels.place(p.x, p.y, p.w, h);
         LabelWish wish;
         wish.spots = PointLabels::spots(p.x, p.y, p.w, h);
         const LabelPlace b = plain.place(wish);

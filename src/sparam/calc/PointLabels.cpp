@@ -41,13 +41,19 @@ bool PointLabels::Blocked::near(double px, double py, double w, double h) const 
     return set && std::fabs(px - x) <= kNear && std::fabs(py - y) <= kNear && w >= this->w && h >= this->h;
 }
 
-bool PointLabels::anyFits(double px, double py, const std::vector<LabelBox>& shape, double drawnIn) const {
-    return std::any_of(shape.begin(), shape.end(), [&](const LabelBox& b) {
-        return space_.fits({px + b.x + drawnIn, py + b.y + drawnIn, b.w - 2 * drawnIn, b.h - 2 * drawnIn});
-    });
+bool PointLabels::anyFits(double px, double py, const std::vector<LabelBox>& shape, double drawnIn,
+                          std::uint32_t asked) const {
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        if (i < 32 && !(asked >> i & 1u)) continue;
+        const LabelBox& b = shape[i];
+        if (space_.fits({px + b.x + drawnIn, py + b.y + drawnIn, b.w - 2 * drawnIn, b.h - 2 * drawnIn})) return true;
+    }
+    return false;
 }
 
-bool PointLabels::mayFit(double px, double py, double w, double h) {
+bool PointLabels::mayFit(double px, double py, double w, double h) { return mayFit(px, py, w, h, Room{kAllSpots, kAllSpots}); }
+
+bool PointLabels::mayFit(double px, double py, double w, double h, const Room& room) {
     if (blocked_.near(px, py, w, h)) return false;
     const std::pair<double, double> size{w, h};
     auto shape = std::find_if(shapes_.begin(), shapes_.end(), [&](const auto& s) { return s.first == size; });
@@ -55,15 +61,15 @@ bool PointLabels::mayFit(double px, double py, double w, double h) {
         shapes_.emplace_back(size, spots(0.0, 0.0, w, h));
         shape = shapes_.end() - 1;
     }
-    if (!anyFits(px, py, shape->second, kNear + kInset)) {
+    if (!anyFits(px, py, shape->second, kNear + kInset, room.near)) {
         blocked_ = {true, px, py, w, h};
         return false;
     }
-    return anyFits(px, py, shape->second, kInset);
+    return anyFits(px, py, shape->second, kInset, room.inset);
 }
 
-std::vector<std::uint8_t> PointLabels::roomBesideLines(const LabelSpace& space, const std::vector<Candidate>& points) {
-    std::vector<std::uint8_t> room(points.size(), 1);
+std::vector<PointLabels::Room> PointLabels::roomBesideLines(const LabelSpace& space, const std::vector<Candidate>& points) {
+    std::vector<Room> room(points.size());
     space.settleLines();
     const int threads = points.size() < kParallelPoints
                             ? 1
@@ -84,11 +90,16 @@ std::vector<std::uint8_t> PointLabels::roomBesideLines(const LabelSpace& space, 
                     size = {p.w, p.h};
                     spotsInto(0.0, 0.0, p.w, p.h, shape);
                 }
-                // The boxes mayFit asks at last, each as fits would see it.
-                room[i] = std::any_of(shape.begin(), shape.end(), [&](const LabelBox& b) {
-                    const LabelBox box{p.x + b.x + kInset, p.y + b.y + kInset, b.w - 2 * kInset, b.h - 2 * kInset};
+                // The boxes mayFit asks, each as fits would see it.
+                auto offLines = [&](const LabelBox& b, double drawnIn) {
+                    const LabelBox box{p.x + b.x + drawnIn, p.y + b.y + drawnIn, b.w - 2 * drawnIn, b.h - 2 * drawnIn};
                     return box.inside(space.frame()) && !space.onMarkedCell(box);
-                });
+                };
+                Room& r = room[i];
+                for (std::size_t k = 0; k < kSpots; ++k) {
+                    r.near |= offLines(shape[k], kNear + kInset) ? 1u << k : 0u;
+                    r.inset |= offLines(shape[k], kInset) ? 1u << k : 0u;
+                }
             }
         },
         [] {}, [](int) {});
