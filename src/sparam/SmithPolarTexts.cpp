@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace quobix::sparam {
@@ -186,10 +187,24 @@ void SmithPolarChart::placePointLabels(const Frame& f, LabelSpace& space, QVecto
     const std::vector<std::vector<QPolygonF>>& pixels = tracePixels(f);
     std::vector<const ChartPoint*> labelled;
     std::vector<PointLabels::Candidate> candidates;
+    // The traces of one analysis share their frequencies point for point:
+    // each point's narrowest width is worked out once for them all.
+    std::vector<std::pair<float, double>> widths;
+    auto widthOf = [&](std::size_t j, float mhz) {
+        if (j >= widths.size()) widths.resize(j + 1, {std::numeric_limits<float>::quiet_NaN(), 0.0});
+        auto& [known, w] = widths[j];
+        if (!(known == mhz)) {
+            known = mhz;
+            w = narrowest(mhz);
+        }
+        return w;
+    };
     for (std::size_t i = 0; i < model_.subsets.size(); ++i) {
         auto run = pixels[i].begin();
         qsizetype k = 0;
-        for (const ChartPoint& pt : model_.subsets[i].points) {
+        const std::vector<ChartPoint>& points = model_.subsets[i].points;
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            const ChartPoint& pt = points[j];
             if (pt.kind != PointKind::Value) continue;
             if (k == run->size()) {
                 ++run;
@@ -198,7 +213,7 @@ void SmithPolarChart::placePointLabels(const Frame& f, LabelSpace& space, QVecto
             const QPointF at = (*run)[k++];
             if (!pt.labelled || !f.plot.contains(at)) continue;
             labelled.push_back(&pt);
-            candidates.push_back({at.x(), at.y(), narrowest(pt.mhz), h});
+            candidates.push_back({at.x(), at.y(), widthOf(j, pt.mhz), h});
         }
     }
     // On a crowded chart the lines leave most spots, and most points, no
