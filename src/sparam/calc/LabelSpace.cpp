@@ -107,6 +107,7 @@ void LabelSpace::addLines(const std::vector<TraceLine>& lines) {
     const std::size_t cellCount = lineCells_.size();
     std::vector<std::vector<std::uint8_t>> cells(static_cast<std::size_t>(threads));
     std::vector<std::vector<LongSegment>> filed(static_cast<std::size_t>(threads));
+    std::vector<std::vector<std::pair<std::size_t, int>>> filedUnder(static_cast<std::size_t>(threads));
     RunChunks(
         threads, threads,
         [&](int chunk) {
@@ -116,11 +117,18 @@ void LabelSpace::addLines(const std::vector<TraceLine>& lines) {
             const std::size_t to = total * static_cast<std::size_t>(chunk + 1) / threads;
             // The line holding segment `from`, and the segment within it.
             std::size_t line = static_cast<std::size_t>(std::upper_bound(firsts.begin(), firsts.end(), from) - firsts.begin()) - 1;
+            std::vector<LongSegment>& longs = filed[static_cast<std::size_t>(chunk)];
+            std::vector<std::pair<std::size_t, int>>& under = filedUnder[static_cast<std::size_t>(chunk)];
             LongSegment s;
             for (std::size_t g = from; g < to; ++g) {
                 while (g - firsts[line] + 1 >= lines[line].size()) ++line;
                 const std::size_t i = g - firsts[line] + 1;
-                if (walk(lines[line][i - 1], lines[line][i], own.data(), s)) filed[static_cast<std::size_t>(chunk)].push_back(s);
+                if (!walk(lines[line][i - 1], lines[line][i], own.data(), s)) continue;
+                // Filed as fileLong files it, numbered within the thread's own.
+                const int index = static_cast<int>(longs.size());
+                longs.push_back(s);
+                markSamples(s, own.data());
+                bucketsOf(s, [&](std::size_t bucket) { under.emplace_back(bucket, index); });
             }
         },
         [] {},
@@ -131,8 +139,11 @@ void LabelSpace::addLines(const std::vector<TraceLine>& lines) {
             for (const std::vector<std::uint8_t>& own : cells)
                 for (std::size_t i = from; i < to; ++i) lineCells_[i] |= own[i];
         });
-    for (const std::vector<LongSegment>& segments : filed)
-        for (const LongSegment& s : segments) fileLong(s.a, s.b, s.steps);
+    for (std::size_t t = 0; t < filed.size(); ++t) {
+        const int first = static_cast<int>(long_.size());
+        long_.insert(long_.end(), filed[t].begin(), filed[t].end());
+        for (const auto& [bucket, index] : filedUnder[t]) fileUnder(bucket, first + index);
+    }
 }
 
 // Marks every cell the segment passes through: it is walked in steps of half
@@ -270,6 +281,20 @@ void LabelSpace::walkBucket(int bucket) const {
 void LabelSpace::fileLong(const TracePixel& a, const TracePixel& b, int steps) {
     const int index = static_cast<int>(long_.size());
     long_.push_back({a, b, steps});
+    markSamples(long_.back(), lineCells_.data());
+    bucketsOf(long_.back(), [&](std::size_t bucket) { fileUnder(bucket, index); });
+}
+
+void LabelSpace::fileUnder(std::size_t bucket, int index) {
+    lineBuckets_[bucket].push_back(index);
+    lineMaskReady_[bucket] = 0;
+    bucketWalked_[bucket] = 0;
+}
+
+void LabelSpace::markSamples(const LongSegment& s, std::uint8_t* cells) const {
+    const TracePixel& a = s.a;
+    const TracePixel& b = s.b;
+    const int steps = s.steps;
     // The top left cell of a step: the walk's own arithmetic (stepCells).
     for (int step = 1; step <= steps; step += kSampledSteps) {
         const double t0 = static_cast<double>(step - 1) / steps, t1 = static_cast<double>(step) / steps;
@@ -277,10 +302,14 @@ void LabelSpace::fileLong(const TracePixel& a, const TracePixel& b, int steps) {
         const double toX = a.x + t1 * (b.x - a.x), toY = a.y + t1 * (b.y - a.y);
         const int x = std::clamp(static_cast<int>(std::floor((std::min(fromX, toX) - frame_.x) / kCell)), 0, columns_ - 1);
         const int y = std::clamp(static_cast<int>(std::floor((std::min(fromY, toY) - frame_.y) / kCell)), 0, rows_ - 1);
-        lineCells_[static_cast<std::size_t>(y) * columns_ + x] = 1;
+        cells[static_cast<std::size_t>(y) * columns_ + x] = 1;
     }
+}
+
+template <class Each>
+void LabelSpace::bucketsOf(const LongSegment& s, Each&& each) const {
     const double band = kLineBucket * kCell;
-    const double ax = a.x - frame_.x, ay = a.y - frame_.y, bx = b.x - frame_.x, by = b.y - frame_.y;
+    const double ax = s.a.x - frame_.x, ay = s.a.y - frame_.y, bx = s.b.x - frame_.x, by = s.b.y - frame_.y;
     auto bucket = [](double v, int count) {
         return std::clamp(static_cast<int>(std::floor(v / (kLineBucket * kCell))), 0, count - 1);
     };
@@ -296,11 +325,7 @@ void LabelSpace::fileLong(const TracePixel& a, const TracePixel& b, int steps) {
             x1 = std::min(x1, std::max(xa, xb));
         }
         const int c0 = bucket(x0 - kCell, lineBucketColumns_), c1 = bucket(x1 + kCell, lineBucketColumns_);
-        for (int c = c0; c <= c1; ++c) {
-            lineBuckets_[static_cast<std::size_t>(r) * lineBucketColumns_ + c].push_back(index);
-            lineMaskReady_[static_cast<std::size_t>(r) * lineBucketColumns_ + c] = 0;
-            bucketWalked_[static_cast<std::size_t>(r) * lineBucketColumns_ + c] = 0;
-        }
+        for (int c = c0; c <= c1; ++c) each(static_cast<std::size_t>(r) * lineBucketColumns_ + c);
     }
 }
 

@@ -102,6 +102,10 @@ private:
     std::pair<int, int> stepsReaching(const LongSegment& s, int top, int bottom) const;
     void walkBucket(int bucket) const;
     void fileLong(const TracePixel& a, const TracePixel& b, int steps);
+    void fileUnder(std::size_t bucket, int index);
+    void markSamples(const LongSegment& s, std::uint8_t* cells) const;
+    template <class Each>
+    void bucketsOf(const LongSegment& s, Each&& each) const;  // each(bucket) it is filed under
     std::uint64_t lineMask(int bucket) const;
     bool onLine(const LabelBox& box) const;
     bool nearTaken(const LabelBox& box) const;
