@@ -84,8 +84,7 @@ void LabelSpace::addLine(const TraceLine& line) {
 
 void LabelSpace::addSegment(TracePixel a, TracePixel b) {
     sumsReady_ = false;
-    LongSegment s;
-    if (walk(a, b, lineCells_.data(), s)) fileLong(s.a, s.b, s.steps);
+    if (LongSegment s; walk(a, b, lineCells_.data(), s)) fileLong(s.a, s.b, s.steps);
 }
 
 // Many segments are walked on several threads, each into cells of its own,
@@ -292,8 +291,7 @@ void LabelSpace::fileUnder(std::size_t bucket, int index) {
 }
 
 void LabelSpace::markSamples(const LongSegment& s, std::uint8_t* cells) const {
-    const TracePixel& a = s.a;
-    const TracePixel& b = s.b;
+    const TracePixel &a = s.a, &b = s.b;
     const int steps = s.steps;
     // The top left cell of a step: the walk's own arithmetic (stepCells).
     for (int step = 1; step <= steps; step += kSampledSteps) {
