@@ -1,11 +1,9 @@
 #include "sparam/calc/LabelSpace.h"
 
 #include "core/MathFunctions.h"
-#include "sparam/calc/ParallelChunks.h"
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 #include <utility>
 
 namespace quobix::sparam {
@@ -17,7 +15,6 @@ constexpr double kBucket = 32.0;  // side of a bucket of taken boxes, pixels
 constexpr int kLineBucket = 32;   // side of a bucket of long segments, cells (8 blocks)
 constexpr int kWalkedSteps = 32;  // a segment of more steps is filed, not walked
 constexpr int kSampledSteps = 32;  // of a filed segment, a cell of every so many steps is marked
-constexpr std::size_t kParallelSegments = 20000;  // fewer segments are walked on one thread
 
 bool finite(const TracePixel& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
@@ -85,64 +82,6 @@ void LabelSpace::addLine(const TraceLine& line) {
 void LabelSpace::addSegment(TracePixel a, TracePixel b) {
     sumsReady_ = false;
     if (LongSegment s; walk(a, b, lineCells_.data(), s)) fileLong(s.a, s.b, s.steps);
-}
-
-// Many segments are walked on several threads, each into cells of its own,
-// joined afterwards; the long ones are filed in their order. The cells and
-// the filed segments are those of adding every segment in turn.
-void LabelSpace::addLines(const std::vector<TraceLine>& lines) {
-    std::vector<std::size_t> firsts;  // of each line, the number of segments before it
-    std::size_t total = 0;
-    for (const TraceLine& line : lines) {
-        firsts.push_back(total);
-        total += line.size() > 1 ? line.size() - 1 : 0;
-    }
-    const int threads = total < kParallelSegments ? 1 : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    if (threads == 1) {
-        for (const TraceLine& line : lines) addLine(line);
-        return;
-    }
-    sumsReady_ = false;
-    const std::size_t cellCount = lineCells_.size();
-    std::vector<std::vector<std::uint8_t>> cells(static_cast<std::size_t>(threads));
-    std::vector<std::vector<LongSegment>> filed(static_cast<std::size_t>(threads));
-    std::vector<std::vector<std::pair<std::size_t, int>>> filedUnder(static_cast<std::size_t>(threads));
-    RunChunks(
-        threads, threads,
-        [&](int chunk) {
-            std::vector<std::uint8_t>& own = cells[static_cast<std::size_t>(chunk)];
-            own.assign(cellCount, 0);
-            const std::size_t from = total * static_cast<std::size_t>(chunk) / threads;
-            const std::size_t to = total * static_cast<std::size_t>(chunk + 1) / threads;
-            // The line holding segment `from`, and the segment within it.
-            std::size_t line = static_cast<std::size_t>(std::upper_bound(firsts.begin(), firsts.end(), from) - firsts.begin()) - 1;
-            std::vector<LongSegment>& longs = filed[static_cast<std::size_t>(chunk)];
-            std::vector<std::pair<std::size_t, int>>& under = filedUnder[static_cast<std::size_t>(chunk)];
-            LongSegment s;
-            for (std::size_t g = from; g < to; ++g) {
-                while (g - firsts[line] + 1 >= lines[line].size()) ++line;
-                const std::size_t i = g - firsts[line] + 1;
-                if (!walk(lines[line][i - 1], lines[line][i], own.data(), s)) continue;
-                // Filed as fileLong files it, numbered within the thread's own.
-                const int index = static_cast<int>(longs.size());
-                longs.push_back(s);
-                markSamples(s, own.data());
-                bucketsOf(s, [&](std::size_t bucket) { under.emplace_back(bucket, index); });
-            }
-        },
-        [] {},
-        [&](int chunk) {
-            // Each thread joins a band of the cells from every thread's own.
-            const std::size_t from = cellCount * static_cast<std::size_t>(chunk) / threads;
-            const std::size_t to = cellCount * static_cast<std::size_t>(chunk + 1) / threads;
-            for (const std::vector<std::uint8_t>& own : cells)
-                for (std::size_t i = from; i < to; ++i) lineCells_[i] |= own[i];
-        });
-    for (std::size_t t = 0; t < filed.size(); ++t) {
-        const int first = static_cast<int>(long_.size());
-        long_.insert(long_.end(), filed[t].begin(), filed[t].end());
-        for (const auto& [bucket, index] : filedUnder[t]) fileUnder(bucket, first + index);
-    }
 }
 
 // Marks every cell the segment passes through: it is walked in steps of half
@@ -281,7 +220,8 @@ void LabelSpace::fileLong(const TracePixel& a, const TracePixel& b, int steps) {
     const int index = static_cast<int>(long_.size());
     long_.push_back({a, b, steps});
     markSamples(long_.back(), lineCells_.data());
-    bucketsOf(long_.back(), [&](std::size_t bucket) { fileUnder(bucket, index); });
+    bucketsOf(long_.back(), filing_);
+    for (std::size_t bucket : filing_) fileUnder(bucket, index);
 }
 
 void LabelSpace::fileUnder(std::size_t bucket, int index) {
@@ -304,8 +244,8 @@ void LabelSpace::markSamples(const LongSegment& s, std::uint8_t* cells) const {
     }
 }
 
-template <class Each>
-void LabelSpace::bucketsOf(const LongSegment& s, Each&& each) const {
+void LabelSpace::bucketsOf(const LongSegment& s, std::vector<std::size_t>& buckets) const {
+    buckets.clear();
     const double band = kLineBucket * kCell;
     const double ax = s.a.x - frame_.x, ay = s.a.y - frame_.y, bx = s.b.x - frame_.x, by = s.b.y - frame_.y;
     auto bucket = [](double v, int count) {
@@ -323,7 +263,7 @@ void LabelSpace::bucketsOf(const LongSegment& s, Each&& each) const {
             x1 = std::min(x1, std::max(xa, xb));
         }
         const int c0 = bucket(x0 - kCell, lineBucketColumns_), c1 = bucket(x1 + kCell, lineBucketColumns_);
-        for (int c = c0; c <= c1; ++c) each(static_cast<std::size_t>(r) * lineBucketColumns_ + c);
+        for (int c = c0; c <= c1; ++c) buckets.push_back(static_cast<std::size_t>(r) * lineBucketColumns_ + c);
     }
 }
 

@@ -104,8 +104,7 @@ private:
     void fileLong(const TracePixel& a, const TracePixel& b, int steps);
     void fileUnder(std::size_t bucket, int index);
     void markSamples(const LongSegment& s, std::uint8_t* cells) const;
-    template <class Each>
-    void bucketsOf(const LongSegment& s, Each&& each) const;  // each(bucket) it is filed under
+    void bucketsOf(const LongSegment& s, std::vector<std::size_t>& buckets) const;  // those it is filed under
     std::uint64_t lineMask(int bucket) const;
     bool onLine(const LabelBox& box) const;
     bool nearTaken(const LabelBox& box) const;
@@ -121,6 +120,7 @@ private:
                                             // of a bucket walked later are read from the cells)
     mutable bool sumsReady_ = false;
     std::vector<LongSegment> long_;
+    std::vector<std::size_t> filing_;  // the buckets of the segment being filed
     int lineBucketColumns_ = 0, lineBucketRows_ = 0;
     std::vector<std::vector<int>> lineBuckets_;  // of each coarse bucket: the long segments reaching it
     mutable std::vector<std::uint64_t> lineMasks_;  // of each bucket: the blocks its segments may reach
