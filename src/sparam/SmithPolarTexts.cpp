@@ -187,6 +187,10 @@ void SmithPolarChart::placePointLabels(const Frame& f, LabelSpace& space, QVecto
     const std::vector<std::vector<QPolygonF>>& pixels = tracePixels(f);
     std::vector<const ChartPoint*> labelled;
     std::vector<PointLabels::Candidate> candidates;
+    std::size_t pointCount = 0;
+    for (const ChartSubset& s : model_.subsets) pointCount += s.points.size();
+    labelled.reserve(pointCount);
+    candidates.reserve(pointCount);
     // The traces of one analysis share their frequencies point for point:
     // each point's narrowest width is worked out once for them all.
     std::vector<std::pair<float, double>> widths;
