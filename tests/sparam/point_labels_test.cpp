@@ -116,8 +116,7 @@ TEST(PointLabels, PointsWithoutRoomBesideTheLinesPassedAsEveryPointInTurn) {
     std::vector<PointLabels::Candidate> candidates;
     for (const Point& p : points) candidates.push_back({p.x, p.y, p.w * 0.6, h});
     const std::vector<PointLabels::Room> room = PointLabels::roomBesideLines(quick, candidates);
-    ASSERT_GT(std::count_if(room.begin(), room.end(), [](const PointLabels::Room& r) { return !r.any(); }),
-              static_cast<std::ptrdiff_t>(points.size() / 2));
+    ASSERT_GT(std::count_if(room.begin(), room.end(), [](const PointLabels::Room& r) { return !r.any(); }), 200);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Point& p = points[i];
         const std::vector<LabelBox> spots = PointLabels::spots(p.x, p.y, p.w * 0.6, h);

@@ -86,6 +86,12 @@ std::vector<PointLabels::Room> PointLabels::roomBesideLines(const LabelSpace& sp
             const std::size_t to = points.size() * static_cast<std::size_t>(chunk + 1) / chunks;
             for (std::size_t i = from; i < to; ++i) {
                 const Candidate& p = points[i];
+                // A point a pixel or less from the one before is mostly
+                // passed at once by mayFit: all its spots are left to it.
+                if (i > from && std::fabs(p.x - points[i - 1].x) <= kNear && std::fabs(p.y - points[i - 1].y) <= kNear) {
+                    room[i] = {kAllSpots, kAllSpots};
+                    continue;
+                }
                 if (size != std::pair{p.w, p.h}) {
                     size = {p.w, p.h};
                     spotsInto(0.0, 0.0, p.w, p.h, shape);
