@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace quobix::sparam {
@@ -181,24 +182,55 @@ void SmithPolarChart::placePointLabels(const Frame& f, LabelSpace& space, QVecto
     const QFontMetricsF fm(font());
     const double h = fm.height();
     auto narrowest = narrowestLabel(fm);
-    PointLabels labels(space);
-    // Each trace's drawn points in pixels, run after run (no run is empty).
+    // Each trace's drawn points in pixels, run after run (no run is empty):
+    // those labelled, in order, with their labels' narrowest widths.
     const std::vector<std::vector<QPolygonF>>& pixels = tracePixels(f);
+    std::vector<const ChartPoint*> labelled;
+    std::vector<PointLabels::Candidate> candidates;
+    std::size_t pointCount = 0;
+    for (const ChartSubset& s : model_.subsets) pointCount += s.points.size();
+    labelled.reserve(pointCount);
+    candidates.reserve(pointCount);
+    // The traces of one analysis share their frequencies point for point:
+    // each point's narrowest width is worked out once for them all.
+    std::vector<std::pair<float, double>> widths;
+    auto widthOf = [&](std::size_t j, float mhz) {
+        if (j >= widths.size()) widths.resize(j + 1, {std::numeric_limits<float>::quiet_NaN(), 0.0});
+        auto& [known, w] = widths[j];
+        if (!(known == mhz)) {
+            known = mhz;
+            w = narrowest(mhz);
+        }
+        return w;
+    };
     for (std::size_t i = 0; i < model_.subsets.size(); ++i) {
         auto run = pixels[i].begin();
         qsizetype k = 0;
-        for (const ChartPoint& pt : model_.subsets[i].points) {
+        const std::vector<ChartPoint>& points = model_.subsets[i].points;
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            const ChartPoint& pt = points[j];
             if (pt.kind != PointKind::Value) continue;
             if (k == run->size()) {
                 ++run;
                 k = 0;
             }
             const QPointF at = (*run)[k++];
-            if (!pt.labelled || !f.plot.contains(at) || !labels.mayFit(at.x(), at.y(), narrowest(pt.mhz), h)) continue;
-            const QString text = QString::fromStdString(pt.label());
-            const LabelPlace place = labels.place(at.x(), at.y(), fm.horizontalAdvance(text) + 2, h);
-            if (place.shown) shown.push_back({rectOf(place.box), text, false, false, at, model_.foreColor, false});
+            if (!pt.labelled || !f.plot.contains(at)) continue;
+            labelled.push_back(&pt);
+            candidates.push_back({at.x(), at.y(), widthOf(j, pt.mhz), h});
         }
+    }
+    // On a crowded chart the lines leave most spots, and most points, no
+    // room: those are found on several threads before the labels are placed
+    // one by one.
+    const std::vector<PointLabels::Room> room = PointLabels::roomBesideLines(space, candidates);
+    PointLabels labels(space);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const PointLabels::Candidate& c = candidates[i];
+        if (!room[i].any() || !labels.mayFit(c.x, c.y, c.w, c.h, room[i])) continue;
+        const QString text = QString::fromStdString(labelled[i]->label());
+        const LabelPlace place = labels.place(c.x, c.y, fm.horizontalAdvance(text) + 2, h);
+        if (place.shown) shown.push_back({rectOf(place.box), text, false, false, QPointF(c.x, c.y), model_.foreColor, false});
     }
 }
 
@@ -220,7 +252,7 @@ QVector<SmithPolarChart::ShownText> SmithPolarChart::textsFor(const Frame& f) co
     }
     LabelSpace space(insideOf(f.plot), kGap);
     for (const LabelBox& m : markers) space.addObstacle(m);
-    for (const TraceLine& line : drawnLines(f)) space.addLine(line);
+    space.addLines(drawnLines(f));
     std::vector<LabelPlace> placed;
     for (const LabelWish& w : wishes) placed.push_back(space.place(w));
     QVector<ShownText> shown;

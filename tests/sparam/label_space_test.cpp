@@ -300,3 +300,132 @@ TEST(SpotsAround, NearestFirst) {
         EXPECT_LE(d, 60 + 40) << i;
     }
 }
+
+// A long segment is not walked when it is added, yet it crosses exactly the
+// cells its walk in half-cell steps crosses: every cell of the frame, and
+// boxes of many sizes across the coarse buckets, are refused or taken alike.
+// The walk itself is written out here as the reference.
+namespace {
+
+struct WalkedCells {
+    LabelBox frame;
+    int columns, rows;
+    std::vector<char> marked;
+
+    explicit WalkedCells(const LabelBox& f)
+        : frame(f), columns(std::max(1, static_cast<int>(std::ceil(f.w)) + 1)),
+          rows(std::max(1, static_cast<int>(std::ceil(f.h)) + 1)),
+          marked(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0) {}
+
+    int column(double v) const { return std::clamp(static_cast<int>(std::floor(v - frame.x)), 0, columns - 1); }
+    int row(double v) const { return std::clamp(static_cast<int>(std::floor(v - frame.y)), 0, rows - 1); }
+    void markBox(const LabelBox& b) {
+        for (int y = row(b.y); y <= row(b.bottom()); ++y)
+            for (int x = column(b.x); x <= column(b.right()); ++x) marked[static_cast<std::size_t>(y) * columns + x] = 1;
+    }
+    void add(TracePixel a, TracePixel b) {
+        const LabelBox within{frame.x - 1, frame.y - 1, frame.w + 2, frame.h + 2};
+        if (!clipTo(a, b, within)) return;
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / 0.5)));
+        TracePixel from = a;
+        for (int i = 1; i <= steps; ++i) {
+            const double t = static_cast<double>(i) / steps;
+            const TracePixel to{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+            markBox({std::min(from.x, to.x), std::min(from.y, to.y), std::fabs(to.x - from.x), std::fabs(to.y - from.y)});
+            from = to;
+        }
+    }
+    bool fits(const LabelBox& b) const {
+        if (!b.inside(frame)) return false;
+        for (int y = row(b.y); y <= row(b.bottom()); ++y)
+            for (int x = column(b.x); x <= column(b.right()); ++x)
+                if (marked[static_cast<std::size_t>(y) * columns + x]) return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST(LabelSpaceLines, LongSegmentsCrossTheCellsOfTheirWalk) {
+    const LabelBox frame{5.5, 7.25, 150, 110};
+    std::mt19937 random(20261215);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    // Straight, steep, shallow, on whole pixels, from beyond the frame's
+    // edges, and random.
+    std::vector<std::pair<TracePixel, TracePixel>> cases = {
+        {{10, 20}, {150, 20}},     {{150, 30.5}, {10, 30.5}}, {{40, 10}, {40, 110}},   {{60.5, 115}, {60.5, 9}},
+        {{8, 9}, {150, 115}},      {{150, 9}, {8, 115}},      {{20, 100}, {140, 95}},  {{30, 12}, {33, 110}},
+        {{-40, -30}, {200, 160}},  {{0, 60}, {170, 61.3}},    {{100.25, 7.25}, {5.5, 117.25}},
+    };
+    for (int i = 0; i < 25; ++i)
+        cases.push_back({{uniform(-10, 170), uniform(-10, 130)}, {uniform(-10, 170), uniform(-10, 130)}});
+    // Each alone, then all of them in one space.
+    LabelSpace all(frame, kSpaceGap);
+    WalkedCells walkedAll(frame);
+    for (const auto& [a, b] : cases) {
+        all.addSegment(a, b);
+        walkedAll.add(a, b);
+    }
+    for (int k = 0; k < 4000; ++k) {
+        const LabelBox box{uniform(frame.x, frame.right()), uniform(frame.y, frame.bottom()), uniform(0.5, 12),
+                           uniform(0.5, 6)};
+        ASSERT_EQ(all.fits(box), walkedAll.fits(box)) << "box " << box.x << "," << box.y << " " << box.w << "x" << box.h;
+    }
+    for (const auto& [a, b] : cases) {
+        LabelSpace space(frame, kSpaceGap);
+        WalkedCells walk(frame);
+        space.addSegment(a, b);
+        walk.add(a, b);
+        // Every cell alone, then boxes of many sizes.
+        for (int y = 0; y < walk.rows; ++y)
+            for (int x = 0; x < walk.columns; ++x) {
+                const LabelBox cell{frame.x + x + 0.25, frame.y + y + 0.25, 0.5, 0.5};
+                ASSERT_EQ(space.fits(cell), walk.fits(cell))
+                    << "segment " << a.x << "," << a.y << " - " << b.x << "," << b.y << " cell " << x << "," << y;
+            }
+        for (int k = 0; k < 400; ++k) {
+            const LabelBox box{uniform(frame.x, frame.right()), uniform(frame.y, frame.bottom()), uniform(0.5, 45),
+                               uniform(0.5, 20)};
+            ASSERT_EQ(space.fits(box), walk.fits(box))
+                << "segment " << a.x << "," << a.y << " - " << b.x << "," << b.y << " box " << box.x << "," << box.y
+                << " " << box.w << "x" << box.h;
+        }
+    }
+}
+
+// Lines added all at once (walked on several threads, each into cells of its
+// own) cross the cells of adding each in turn: every cell of the frame and
+// boxes of many sizes are refused or taken alike, over short steps, long
+// segments and segments leaving the frame.
+TEST(LabelSpaceLines, ManyLinesAtOnceAsEachInTurn) {
+    const LabelBox frame{3.5, 4.25, 220, 160};
+    std::mt19937 random(20261216);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    std::vector<TraceLine> lines(3);
+    // A wander of short steps, then jumps across the frame and beyond it.
+    TracePixel at{110, 85};
+    for (int i = 0; i < 30000; ++i) {
+        at = {std::clamp(at.x + uniform(-1.5, 1.5), -5.0, 230.0), std::clamp(at.y + uniform(-1.5, 1.5), -5.0, 170.0)};
+        lines[0].push_back(at);
+        if (i < 300) lines[1].push_back({uniform(-20, 240), uniform(-20, 180)});
+    }
+    lines[2] = circleLine(113.5, 84.25, 70);
+    LabelSpace together(frame, kSpaceGap), inTurn(frame, kSpaceGap);
+    together.addLines(lines);
+    for (const TraceLine& l : lines) inTurn.addLine(l);
+    const int columns = static_cast<int>(std::ceil(frame.w)) + 1, rows = static_cast<int>(std::ceil(frame.h)) + 1;
+    int refused = 0;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x) {
+            const LabelBox cell{frame.x + x + 0.25, frame.y + y + 0.25, 0.5, 0.5};
+            ASSERT_EQ(together.fits(cell), inTurn.fits(cell)) << "cell " << x << "," << y;
+            refused += inTurn.fits(cell) ? 0 : 1;
+        }
+    EXPECT_GT(refused, columns * rows / 4);
+    EXPECT_LT(refused, columns * rows);
+    for (int k = 0; k < 4000; ++k) {
+        const LabelBox box{uniform(frame.x, frame.right()), uniform(frame.y, frame.bottom()), uniform(0.5, 12),
+                           uniform(0.5, 6)};
+        ASSERT_EQ(together.fits(box), inTurn.fits(box)) << "box " << box.x << "," << box.y << " " << box.w << "x" << box.h;
+    }
+}

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace quobix::sparam;
@@ -94,4 +95,57 @@ TEST(PointLabels, FewestFiguresOfAFrequencyLabel) {
         EXPECT_EQ(fewestLabelFigures(v).digits, figures(v).digits) << frequencyLabel(v);
         EXPECT_EQ(fewestLabelFigures(v).point, figures(v).point) << frequencyLabel(v);
     }
+}
+
+// The spots the lines alone leave no room, found on several threads before
+// any label is placed, are refused spots, and passing them (and the points
+// left none) changes no label: over a zigzag that crosses most of the
+// traces' spots, the labels are those of placing every point's spots in turn.
+TEST(PointLabels, PointsWithoutRoomBesideTheLinesPassedAsEveryPointInTurn) {
+    const LabelBox frame{0, 0, 400, 300};
+    const double h = 12.0;
+    std::vector<TraceLine> lines;
+    const std::vector<Point> points = denseTraces(lines);
+    TraceLine zigzag;
+    for (int i = 0; i < 400; ++i) zigzag.push_back({20.0 + 0.9 * i, i % 2 ? 40.0 + (i * 37 % 23) : 260.0 - (i * 53 % 29)});
+    lines.push_back(zigzag);
+
+    LabelSpace quick(frame, 2.0), plain(frame, 2.0);
+    quick.addLines(lines);
+    for (const TraceLine& l : lines) plain.addLine(l);
+    std::vector<PointLabels::Candidate> candidates;
+    for (const Point& p : points) candidates.push_back({p.x, p.y, p.w * 0.6, h});
+    const std::vector<PointLabels::Room> room = PointLabels::roomBesideLines(quick, candidates);
+    ASSERT_GT(std::count_if(room.begin(), room.end(), [](const PointLabels::Room& r) { return !r.any(); }), 200);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Point& p = points[i];
+        const std::vector<LabelBox> spots = PointLabels::spots(p.x, p.y, p.w * 0.6, h);
+        for (std::size_t k = 0; k < spots.size(); ++k)
+            for (const auto& [drawnIn, open] : {std::pair{1.0 + 1e-6, room[i].near >> k & 1u}, std::pair{1e-6, room[i].inset >> k & 1u}}) {
+                const LabelBox& b = spots[k];
+                if (!open) {
+                    ASSERT_FALSE(quick.fits({b.x + drawnIn, b.y + drawnIn, b.w - 2 * drawnIn, b.h - 2 * drawnIn}))
+                        << p.x << "," << p.y << " spot " << k;
+                }
+            }
+        if (!room[i].any()) {
+            ASSERT_FALSE(PointLabels(quick).mayFit(p.x, p.y, p.w * 0.6, h)) << p.x << "," << p.y;
+        }
+    }
+    PointLabels labels(quick);
+    int shown = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Point& p = points[i];
+        LabelPlace a;
+        if (room[i].any() && labels.mayFit(p.x, p.y, p.w * 0.6, h, room[i])) a = labels.place(p.x, p.y, p.w, h);
+        LabelWish wish;
+        wish.spots = PointLabels::spots(p.x, p.y, p.w, h);
+        const LabelPlace b = plain.place(wish);
+        ASSERT_EQ(a.shown, b.shown) << p.x << "," << p.y;
+        if (!a.shown) continue;
+        ++shown;
+        EXPECT_EQ(a.box.x, b.box.x);
+        EXPECT_EQ(a.box.y, b.box.y);
+    }
+    EXPECT_GE(shown, 5);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quobix::sparam {
 
@@ -11,6 +12,9 @@ namespace {
 
 constexpr double kCell = 1.0;     // side of a line cell, pixels
 constexpr double kBucket = 32.0;  // side of a bucket of taken boxes, pixels
+constexpr int kLineBucket = 32;   // side of a bucket of long segments, cells (8 blocks)
+constexpr int kWalkedSteps = 32;  // a segment of more steps is filed, not walked
+constexpr int kSampledSteps = 32;  // of a filed segment, a cell of every so many steps is marked
 
 bool finite(const TracePixel& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
@@ -52,12 +56,19 @@ LabelSpace::LabelSpace(const LabelBox& frame, double gap) : frame_(frame), gap_(
     bucketColumns_ = std::max(1, static_cast<int>(std::ceil(frame.w / kBucket)) + 1);
     bucketRows_ = std::max(1, static_cast<int>(std::ceil(frame.h / kBucket)) + 1);
     buckets_.assign(static_cast<std::size_t>(bucketColumns_) * static_cast<std::size_t>(bucketRows_), {});
+    lineBucketColumns_ = (columns_ + kLineBucket - 1) / kLineBucket;
+    lineBucketRows_ = (rows_ + kLineBucket - 1) / kLineBucket;
+    lineBuckets_.assign(static_cast<std::size_t>(lineBucketColumns_) * static_cast<std::size_t>(lineBucketRows_), {});
+    lineMasks_.assign(lineBuckets_.size(), 0);
+    lineMaskReady_.assign(lineBuckets_.size(), 0);
+    bucketWalked_.assign(lineBuckets_.size(), 0);
+    bucketAsked_.assign(lineBuckets_.size(), 0);
 }
 
 LabelSpace::Cells LabelSpace::cellsOf(const LabelBox& box) const {
-    auto cell = [](double v, int count) {
-        return std::clamp(static_cast<int>(std::floor(v / kCell)), 0, count - 1);
-    };
+    // Below zero the cell is the first whichever way the fraction is cut, so
+    // cutting it off (cheaper than rounding down) finds the same cell.
+    auto cell = [](double v, int count) { return std::clamp(static_cast<int>(v / kCell), 0, count - 1); };
     return {cell(box.x - frame_.x, columns_), cell(box.y - frame_.y, rows_), cell(box.right() - frame_.x, columns_),
             cell(box.bottom() - frame_.y, rows_)};
 }
@@ -68,10 +79,15 @@ void LabelSpace::addLine(const TraceLine& line) {
     for (std::size_t i = 1; i < line.size(); ++i) addSegment(line[i - 1], line[i]);
 }
 
-// Marks every cell the segment passes through: it is walked in steps of half
-// a cell, and each step marks the cells of its own bounding box.
 void LabelSpace::addSegment(TracePixel a, TracePixel b) {
     sumsReady_ = false;
+    if (LongSegment s; walk(a, b, lineCells_.data(), s)) fileLong(s.a, s.b, s.steps);
+}
+
+// Marks every cell the segment passes through: it is walked in steps of half
+// a cell, and each step marks the cells of its own bounding box. A segment
+// too long to walk is handed back in `s`, clipped, to be filed.
+bool LabelSpace::walk(TracePixel a, TracePixel b, std::uint8_t* cells, LongSegment& s) const {
     // A trace of many points is mostly steps shorter than a cell: their few
     // cells are marked at once.
     const double ax = a.x - frame_.x, ay = a.y - frame_.y, bx = b.x - frame_.x, by = b.y - frame_.y;
@@ -81,14 +97,18 @@ void LabelSpace::addSegment(TracePixel a, TracePixel b) {
         const int x0 = static_cast<int>(std::min(ax, bx) / kCell), x1 = static_cast<int>(std::max(ax, bx) / kCell);
         const int y0 = static_cast<int>(std::min(ay, by) / kCell), y1 = static_cast<int>(std::max(ay, by) / kCell);
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) lineCells_[static_cast<std::size_t>(y) * columns_ + x] = 1;
-        return;
+            for (int x = x0; x <= x1; ++x) cells[static_cast<std::size_t>(y) * columns_ + x] = 1;
+        return false;
     }
-    if (!finite(a) || !finite(b)) return;
+    if (!finite(a) || !finite(b)) return false;
     const LabelBox within{frame_.x - kCell, frame_.y - kCell, frame_.w + 2 * kCell, frame_.h + 2 * kCell};
-    if (!clipTo(a, b, within)) return;
+    if (!clipTo(a, b, within)) return false;
     const double length = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
     const int steps = std::max(1, static_cast<int>(std::ceil(length / (kCell / 2))));
+    if (steps > kWalkedSteps) {
+        s = {a, b, steps};
+        return true;
+    }
     TracePixel from = a;
     for (int i = 1; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps;
@@ -96,29 +116,256 @@ void LabelSpace::addSegment(TracePixel a, TracePixel b) {
         const Cells c = cellsOf({std::min(from.x, to.x), std::min(from.y, to.y), std::fabs(to.x - from.x),
                                  std::fabs(to.y - from.y)});
         for (int y = c.y0; y <= c.y1; ++y)
-            for (int x = c.x0; x <= c.x1; ++x) lineCells_[static_cast<std::size_t>(y) * columns_ + x] = 1;
+            for (int x = c.x0; x <= c.x1; ++x) cells[static_cast<std::size_t>(y) * columns_ + x] = 1;
         from = to;
+    }
+    return false;
+}
+
+// The cells step `step` of the walk in addSegment crosses: the same
+// arithmetic, so a long segment crosses exactly the cells its walk would mark.
+LabelSpace::Cells LabelSpace::stepCells(const LongSegment& s, int step) const {
+    const double t0 = static_cast<double>(step - 1) / s.steps, t1 = static_cast<double>(step) / s.steps;
+    const TracePixel from = step == 1 ? s.a : TracePixel{s.a.x + t0 * (s.b.x - s.a.x), s.a.y + t0 * (s.b.y - s.a.y)};
+    const TracePixel to{s.a.x + t1 * (s.b.x - s.a.x), s.a.y + t1 * (s.b.y - s.a.y)};
+    return cellsOf({std::min(from.x, to.x), std::min(from.y, to.y), std::fabs(to.x - from.x), std::fabs(to.y - from.y)});
+}
+
+// Whether the walk of s marks a cell of c: the plain cases by the line alone.
+bool LabelSpace::crossesCells(const LongSegment& s, const Cells& c) const {
+    // Every point of a step lies within a cell of the line, so a line passing
+    // a cell or more inside c crosses it, and one keeping a cell or more
+    // outside it does not (beyond the grid's edge cells: the walk puts points
+    // out there into the edge cells).
+    constexpr double kFar = 1e9;
+    const double left = frame_.x + c.x0 * kCell, top = frame_.y + c.y0 * kCell;
+    const double right = frame_.x + (c.x1 + 1) * kCell, bottom = frame_.y + (c.y1 + 1) * kCell;
+    if (right - left > 2 * kCell && bottom - top > 2 * kCell &&
+        crosses(s.a, s.b, {left + kCell, top + kCell, right - left - 2 * kCell, bottom - top - 2 * kCell}))
+        return true;
+    const double outLeft = c.x0 == 0 ? -kFar : left - kCell, outTop = c.y0 == 0 ? -kFar : top - kCell;
+    const double outRight = c.x1 == columns_ - 1 ? kFar : right + kCell;
+    const double outBottom = c.y1 == rows_ - 1 ? kFar : bottom + kCell;
+    if (!crosses(s.a, s.b, {outLeft, outTop, outRight - outLeft, outBottom - outTop})) return false;
+    return walkCrossesCells(s, c);
+}
+
+// The run of steps of s whose cells reach the rows top to bottom (empty:
+// first > last). Along the walk the steps' rows only grow (or only shrink),
+// so the run is found by halving.
+std::pair<int, int> LabelSpace::stepsReaching(const LongSegment& s, int top, int bottom) const {
+    const bool down = s.b.y >= s.a.y;
+    // The first step for which reaches(step) holds, of steps where it holds
+    // from some step on.
+    auto firstOf = [&](auto reaches) {
+        int lo = 1, hi = s.steps + 1;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (reaches(stepCells(s, mid)))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return lo;
+    };
+    // Down the chart a step reaches the rows once its last row is at the top
+    // row, and has left them once its first row is past the bottom row; up
+    // the chart the other way round.
+    const int from = down ? firstOf([&](const Cells& k) { return k.y1 >= top; })
+                          : firstOf([&](const Cells& k) { return k.y0 <= bottom; });
+    const int to = (down ? firstOf([&](const Cells& k) { return k.y0 > bottom; })
+                         : firstOf([&](const Cells& k) { return k.y1 < top; })) - 1;
+    return {from, to};
+}
+
+// Whether the walk of s marks a cell of c: the columns the steps reaching c's
+// rows mark are one run, from the first step's to the last step's.
+bool LabelSpace::walkCrossesCells(const LongSegment& s, const Cells& c) const {
+    const bool down = s.b.y >= s.a.y, right = s.b.x >= s.a.x;
+    const Cells first = stepCells(s, 1), last = stepCells(s, s.steps);
+    const int top = std::max(c.y0, down ? first.y0 : last.y0), bottom = std::min(c.y1, down ? last.y1 : first.y1);
+    if (top > bottom) return false;
+    const auto [from, to] = stepsReaching(s, top, bottom);
+    if (from > to) return false;
+    const Cells a = stepCells(s, from), b = from == to ? a : stepCells(s, to);
+    const int left = right ? a.x0 : b.x0, rightmost = right ? b.x1 : a.x1;
+    return left <= c.x1 && rightmost >= c.x0;
+}
+
+// Marks every cell the walks of a bucket's long segments mark in its rows, so
+// that its spots are answered from the cells. Done for a bucket whose spots
+// have asked its segments more than a few times over: where the lines are
+// dense, walking them there once is cheaper than asking them every time.
+void LabelSpace::walkBucket(int bucket) const {
+    const int top = bucket / lineBucketColumns_ * kLineBucket;
+    const int bottom = std::min(rows_ - 1, top + kLineBucket - 1);
+    for (int i : lineBuckets_[static_cast<std::size_t>(bucket)]) {
+        const LongSegment& s = long_[static_cast<std::size_t>(i)];
+        const auto [from, to] = stepsReaching(s, top, bottom);
+        for (int step = from; step <= to; ++step) {
+            const Cells c = stepCells(s, step);
+            for (int y = c.y0; y <= c.y1; ++y)
+                for (int x = c.x0; x <= c.x1; ++x) lineCells_[static_cast<std::size_t>(y) * columns_ + x] = 1;
+        }
+    }
+    bucketWalked_[static_cast<std::size_t>(bucket)] = 1;
+}
+
+// Files a long segment under every bucket whose cells its walk may mark: in
+// each band of bucket rows, the columns of the segment's points a cell or
+// more beyond the band (a step reaches half a cell from the line). And marks
+// the cells of every few steps of its walk at once, so that on a crowded
+// chart most spots find a line among the marked cells alone.
+void LabelSpace::fileLong(const TracePixel& a, const TracePixel& b, int steps) {
+    const int index = static_cast<int>(long_.size());
+    long_.push_back({a, b, steps});
+    markSamples(long_.back(), lineCells_.data());
+    bucketsOf(long_.back(), filing_);
+    for (std::size_t bucket : filing_) fileUnder(bucket, index);
+}
+
+void LabelSpace::fileUnder(std::size_t bucket, int index) {
+    lineBuckets_[bucket].push_back(index);
+    lineMaskReady_[bucket] = 0;
+    bucketWalked_[bucket] = 0;
+}
+
+void LabelSpace::markSamples(const LongSegment& s, std::uint8_t* cells) const {
+    const TracePixel &a = s.a, &b = s.b;
+    const int steps = s.steps;
+    // The top left cell of a step: the walk's own arithmetic (stepCells).
+    for (int step = 1; step <= steps; step += kSampledSteps) {
+        const double t0 = static_cast<double>(step - 1) / steps, t1 = static_cast<double>(step) / steps;
+        const double fromX = step == 1 ? a.x : a.x + t0 * (b.x - a.x), fromY = step == 1 ? a.y : a.y + t0 * (b.y - a.y);
+        const double toX = a.x + t1 * (b.x - a.x), toY = a.y + t1 * (b.y - a.y);
+        const int x = std::clamp(static_cast<int>(std::floor((std::min(fromX, toX) - frame_.x) / kCell)), 0, columns_ - 1);
+        const int y = std::clamp(static_cast<int>(std::floor((std::min(fromY, toY) - frame_.y) / kCell)), 0, rows_ - 1);
+        cells[static_cast<std::size_t>(y) * columns_ + x] = 1;
     }
 }
 
-// Counted over the box's cells from the running sums of the marked cells,
-// made once after the last line.
-bool LabelSpace::onLine(const LabelBox& box) const {
-    const std::size_t stride = static_cast<std::size_t>(columns_) + 1;
-    if (!sumsReady_) {
-        sums_.assign(stride * (static_cast<std::size_t>(rows_) + 1), 0);
-        for (int y = 0; y < rows_; ++y) {
-            int row = 0;
-            for (int x = 0; x < columns_; ++x) {
-                row += lineCells_[static_cast<std::size_t>(y) * columns_ + x];
-                sums_[(y + 1) * stride + x + 1] = sums_[y * stride + x + 1] + row;
-            }
+void LabelSpace::bucketsOf(const LongSegment& s, std::vector<std::size_t>& buckets) const {
+    buckets.clear();
+    const double band = kLineBucket * kCell;
+    const double ax = s.a.x - frame_.x, ay = s.a.y - frame_.y, bx = s.b.x - frame_.x, by = s.b.y - frame_.y;
+    auto bucket = [](double v, int count) {
+        return std::clamp(static_cast<int>(std::floor(v / (kLineBucket * kCell))), 0, count - 1);
+    };
+    const double top = std::min(ay, by), bottom = std::max(ay, by);
+    const int r0 = bucket(top - kCell, lineBucketRows_), r1 = bucket(bottom + kCell, lineBucketRows_);
+    for (int r = r0; r <= r1; ++r) {
+        // The part of the segment within the band, widened by a cell.
+        const double y0 = std::max(top, r * band - kCell), y1 = std::min(bottom, (r + 1) * band + kCell);
+        double x0 = std::min(ax, bx), x1 = std::max(ax, bx);
+        if (bottom - top > 0.0 && y0 <= y1) {
+            const double xa = ax + (y0 - ay) / (by - ay) * (bx - ax), xb = ax + (y1 - ay) / (by - ay) * (bx - ax);
+            x0 = std::max(x0, std::min(xa, xb));
+            x1 = std::min(x1, std::max(xa, xb));
         }
-        sumsReady_ = true;
+        const int c0 = bucket(x0 - kCell, lineBucketColumns_), c1 = bucket(x1 + kCell, lineBucketColumns_);
+        for (int c = c0; c <= c1; ++c) buckets.push_back(static_cast<std::size_t>(r) * lineBucketColumns_ + c);
     }
+}
+
+// The blocks of a bucket its long segments may reach (a bit for each block of
+// 4 x 4 cells; made on the first spot that asks, kept while no segment comes):
+// in each block row, the columns of each segment's points a cell or more
+// beyond the row, as in fileLong. A spot whose blocks none reaches is off
+// every long segment without one of them asked.
+std::uint64_t LabelSpace::lineMask(int bucket) const {
+    if (lineMaskReady_[static_cast<std::size_t>(bucket)]) return lineMasks_[static_cast<std::size_t>(bucket)];
+    constexpr int kBlock = kLineBucket / 8;
+    const int row0 = bucket / lineBucketColumns_ * kLineBucket, column0 = bucket % lineBucketColumns_ * kLineBucket;
+    std::uint64_t mask = 0;
+    for (int i : lineBuckets_[static_cast<std::size_t>(bucket)]) {
+        const LongSegment& s = long_[static_cast<std::size_t>(i)];
+        const double ax = s.a.x - frame_.x, ay = s.a.y - frame_.y, bx = s.b.x - frame_.x, by = s.b.y - frame_.y;
+        const double top = std::min(ay, by), bottom = std::max(ay, by);
+        for (int r = 0; r < 8; ++r) {
+            const int firstRow = row0 + r * kBlock;
+            if (firstRow >= rows_) break;
+            // The edge cells hold whatever lies beyond them.
+            const double bandTop = firstRow == 0 ? -1e9 : firstRow * kCell - kCell;
+            const double bandBottom = firstRow + kBlock >= rows_ ? 1e9 : (firstRow + kBlock) * kCell + kCell;
+            const double y0 = std::max(top, bandTop), y1 = std::min(bottom, bandBottom);
+            if (y0 > y1) continue;
+            double x0 = std::min(ax, bx), x1 = std::max(ax, bx);
+            if (bottom - top > 0.0) {
+                const double xa = ax + (y0 - ay) / (by - ay) * (bx - ax), xb = ax + (y1 - ay) / (by - ay) * (bx - ax);
+                x0 = std::max(x0, std::min(xa, xb));
+                x1 = std::min(x1, std::max(xa, xb));
+            }
+            const int c0 = std::clamp(static_cast<int>(std::floor((x0 - kCell) / kCell)), 0, columns_ - 1) - column0;
+            const int c1 = std::clamp(static_cast<int>(std::floor((x1 + kCell) / kCell)), 0, columns_ - 1) - column0;
+            if (c1 < 0 || c0 >= kLineBucket) continue;
+            for (int c = std::max(0, c0) / kBlock; c <= std::min(kLineBucket - 1, c1) / kBlock; ++c)
+                mask |= std::uint64_t{1} << (r * 8 + c);
+        }
+    }
+    lineMasks_[static_cast<std::size_t>(bucket)] = mask;
+    lineMaskReady_[static_cast<std::size_t>(bucket)] = 1;
+    return mask;
+}
+
+// Counted over the box's cells from the running sums of the marked cells,
+// made once after the last line; then the long segments of its buckets.
+void LabelSpace::settleLines() const {
+    if (sumsReady_) return;
+    const std::size_t stride = static_cast<std::size_t>(columns_) + 1;
+    sums_.assign(stride * (static_cast<std::size_t>(rows_) + 1), 0);
+    for (int y = 0; y < rows_; ++y) {
+        int row = 0;
+        for (int x = 0; x < columns_; ++x) {
+            row += lineCells_[static_cast<std::size_t>(y) * columns_ + x];
+            sums_[(y + 1) * stride + x + 1] = sums_[y * stride + x + 1] + row;
+        }
+    }
+    sumsReady_ = true;
+}
+
+bool LabelSpace::onMarkedCell(const LabelBox& box) const {
+    const std::size_t stride = static_cast<std::size_t>(columns_) + 1;
     const Cells c = cellsOf(box);
     const std::size_t x0 = c.x0, x1 = c.x1 + 1, y0 = c.y0, y1 = c.y1 + 1;
     return sums_[y1 * stride + x1] - sums_[y0 * stride + x1] - sums_[y1 * stride + x0] + sums_[y0 * stride + x0] > 0;
+}
+
+bool LabelSpace::onLine(const LabelBox& box) const {
+    settleLines();
+    if (onMarkedCell(box)) return true;
+    const Cells c = cellsOf(box);
+    constexpr int kBlock = kLineBucket / 8;
+    for (int r = c.y0 / kLineBucket; r <= c.y1 / kLineBucket; ++r)
+        for (int k = c.x0 / kLineBucket; k <= c.x1 / kLineBucket; ++k) {
+            const int bucket = r * lineBucketColumns_ + k;
+            if (lineBuckets_[static_cast<std::size_t>(bucket)].empty()) continue;
+            // The box's blocks within the bucket.
+            std::uint64_t boxMask = 0;
+            const int by0 = (std::max(c.y0, r * kLineBucket) - r * kLineBucket) / kBlock;
+            const int by1 = (std::min(c.y1, r * kLineBucket + kLineBucket - 1) - r * kLineBucket) / kBlock;
+            const int bx0 = (std::max(c.x0, k * kLineBucket) - k * kLineBucket) / kBlock;
+            const int bx1 = (std::min(c.x1, k * kLineBucket + kLineBucket - 1) - k * kLineBucket) / kBlock;
+            for (int y = by0; y <= by1; ++y)
+                for (int x = bx0; x <= bx1; ++x) boxMask |= std::uint64_t{1} << (y * 8 + x);
+            if (!(lineMask(bucket) & boxMask)) continue;
+            const std::vector<int>& filed = lineBuckets_[static_cast<std::size_t>(bucket)];
+            std::size_t& asked = bucketAsked_[static_cast<std::size_t>(bucket)];
+            if (!bucketWalked_[static_cast<std::size_t>(bucket)] && asked > 4 * filed.size()) walkBucket(bucket);
+            if (bucketWalked_[static_cast<std::size_t>(bucket)]) {
+                // The box's cells within the bucket, every mark in place.
+                const int y0 = std::max(c.y0, r * kLineBucket), y1 = std::min(c.y1, r * kLineBucket + kLineBucket - 1);
+                const int x0 = std::max(c.x0, k * kLineBucket), x1 = std::min(c.x1, k * kLineBucket + kLineBucket - 1);
+                for (int y = y0; y <= y1; ++y)
+                    for (int x = x0; x <= x1; ++x)
+                        if (lineCells_[static_cast<std::size_t>(y) * columns_ + x]) return true;
+                continue;
+            }
+            for (int i : filed) {
+                ++asked;
+                if (crossesCells(long_[static_cast<std::size_t>(i)], c)) return true;
+            }
+        }
+    return false;
 }
 
 void LabelSpace::take(const LabelBox& box, bool text) {

@@ -17,6 +17,8 @@
 // by mayFit at the narrowest width and by place at the text's own.
 #include "sparam/calc/LabelSpace.h"
 
+#include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -27,15 +29,38 @@ public:
     explicit PointLabels(LabelSpace& space) : space_(space) {}
 
     // The spots of a w x h label of the point (px, py), best first.
+    static constexpr std::size_t kSpots = 24;
     static std::vector<LabelBox> spots(double px, double py, double w, double h);
+    static void spotsInto(double px, double py, double w, double h, std::array<LabelBox, kSpots>& spots);
 
     // Whether a label of the point no narrower than w (h high) may find a spot.
     bool mayFit(double px, double py, double w, double h);
+    // Of a point's spots (bit k: spot k of spots()), those the lines leave
+    // open, drawn in a pixel as mayFit first asks them and as they are.
+    struct Room {
+        std::uint32_t near = 0, inset = 0;
+        bool any() const { return inset != 0; }
+    };
+    // The same, asking only the spots the lines leave open: those others
+    // are refused whatever else the space holds.
+    bool mayFit(double px, double py, double w, double h, const Room& room);
     // Places the w x h label of the point (px, py) and keeps its room.
     LabelPlace place(double px, double py, double w, double h);
 
+    // A point whose label may be no narrower than w (h high).
+    struct Candidate {
+        double x = 0.0, y = 0.0, w = 0.0, h = 0.0;
+    };
+    // For each point, the spots of its label's narrowest size the lines
+    // marked in the space leave open inside the frame: where none, mayFit
+    // says no. Found on several threads at once before the labels are
+    // placed; the space is read, never changed.
+    static std::vector<Room> roomBesideLines(const LabelSpace& space, const std::vector<Candidate>& points);
+
 private:
-    bool anyFits(double px, double py, const std::vector<LabelBox>& shape, double drawnIn) const;
+    static constexpr std::uint32_t kAllSpots = ~std::uint32_t{0};
+    bool anyFits(double px, double py, const std::vector<LabelBox>& shape, double drawnIn,
+                 std::uint32_t asked = kAllSpots) const;
 
     // A point found with no room for a label of its size within a pixel.
     struct Blocked {
