@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace quobix::sparam;
 
@@ -38,6 +39,30 @@ std::vector<Point> denseTraces(std::vector<TraceLine>& lines) {
     return points;
 }
 
+// Places every point's label through the shortcuts (mayFit answers whether
+// point i is worth placing) and in full on plain, in turn; both must place
+// the same labels. Returns the boxes of those shown.
+template <class MayFit>
+std::vector<LabelBox> placedAsInFull(PointLabels& labels, LabelSpace& plain, const std::vector<Point>& points, double h,
+                   MayFit mayFit) {
+    std::vector<LabelBox> shown;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Point& p = points[i];
+        LabelPlace a;
+        if (mayFit(i)) a = labels.place(p.x, p.y, p.w, h);
+        LabelWish wish;
+        wish.spots = PointLabels::spots(p.x, p.y, p.w, h);
+        const LabelPlace b = plain.place(wish);
+        EXPECT_EQ(a.shown, b.shown) << p.x << "," << p.y;
+        if (a.shown != b.shown) return {};
+        if (!a.shown) continue;
+        shown.push_back(a.box);
+        EXPECT_EQ(a.box.x, b.box.x);
+        EXPECT_EQ(a.box.y, b.box.y);
+    }
+    return shown;
+}
+
 }  // namespace
 
 TEST(PointLabels, ShortcutsPlaceAsEveryPointInTurn) {
@@ -54,22 +79,14 @@ TEST(PointLabels, ShortcutsPlaceAsEveryPointInTurn) {
     quick.addObstacle({150, 120, 60, 30});
     plain.addObstacle({150, 120, 60, 30});
     PointLabels labels(quick);
-    int shown = 0;
-    for (const Point& p : points) {
-        LabelPlace a;
-        if (labels.mayFit(p.x, p.y, p.w * 0.6, h)) a = labels.place(p.x, p.y, p.w, h);
-        LabelWish wish;
-        wish.spots = PointLabels::spots(p.x, p.y, p.w, h);
-        const LabelPlace b = plain.place(wish);
-        ASSERT_EQ(a.shown, b.shown) << p.x << "," << p.y;
-        if (!a.shown) continue;
-        ++shown;
-        EXPECT_EQ(a.box.x, b.box.x);
-        EXPECT_EQ(a.box.y, b.box.y);
+    const std::vector<LabelBox> shown = placedAsInFull(labels, plain, points, h, [&](std::size_t i) {
+        const Point& p = points[i];
+        return labels.mayFit(p.x, p.y, p.w * 0.6, h);
+    });
+    EXPECT_GE(shown.size(), 10u);
+    for (const LabelBox& box : shown)
         for (const TraceLine& l : lines)
-            for (std::size_t k = 1; k < l.size(); ++k) ASSERT_FALSE(crosses(l[k - 1], l[k], a.box));
-    }
-    EXPECT_GE(shown, 10);
+            for (std::size_t k = 1; k < l.size(); ++k) ASSERT_FALSE(crosses(l[k - 1], l[k], box));
 }
 
 // The fewest figures a frequency label can hold, found without its text,
@@ -133,19 +150,9 @@ TEST(PointLabels, PointsWithoutRoomBesideTheLinesPassedAsEveryPointInTurn) {
         }
     }
     PointLabels labels(quick);
-    int shown = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
+    const std::vector<LabelBox> shown = placedAsInFull(labels, plain, points, h, [&](std::size_t i) {
         const Point& p = points[i];
-        LabelPlace a;
-        if (room[i].any() && labels.mayFit(p.x, p.y, p.w * 0.6, h, room[i])) a = labels.place(p.x, p.y, p.w, h);
-        LabelWish wish;
-        wish.spots = PointLabels::spots(p.x, p.y, p.w, h);
-        const LabelPlace b = plain.place(wish);
-        ASSERT_EQ(a.shown, b.shown) << p.x << "," << p.y;
-        if (!a.shown) continue;
-        ++shown;
-        EXPECT_EQ(a.box.x, b.box.x);
-        EXPECT_EQ(a.box.y, b.box.y);
-    }
-    EXPECT_GE(shown, 5);
+        return room[i].any() && labels.mayFit(p.x, p.y, p.w * 0.6, h, room[i]);
+    });
+    EXPECT_GE(shown.size(), 5u);
 }
