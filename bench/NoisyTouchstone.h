@@ -5,8 +5,10 @@
 //                 GeneratedTouchstone with 3 % of magnitude and 2 degrees of
 //                 phase noise; S12 sits at the noise floor, |S12| about 1E-4
 //                 with any phase, as on a high-isolation device.
-//   Random:       every magnitude and phase drawn at random (the worst case
-//                 for anything drawn from the points).
+//   Random:       every magnitude and phase drawn at random, each uniform
+//                 in its own range: |S11| and |S22| in 0-1, |S21| in 0.5-12,
+//                 |S12| in 0-0.2, every angle in +-180 degrees (the worst
+//                 case for anything drawn from the points).
 // Frequencies run from startGhz in steps of stepGhz; MA format.
 #include <cmath>
 #include <cstdint>
@@ -31,7 +33,9 @@ inline std::string NoisyTouchstone(Noisiness kind, int points, double startGhz, 
         double angles[4] = {-20 * f, 170 - 25 * f, 0, -15 * f};
         for (int k = 0; k < 4; ++k) {
             if (kind == Noisiness::Random) {
-                mags[k] = k == 1 ? uniform(0.0, 10.0) : uniform(0.0, 1.0);
+                static constexpr double kLow[4] = {0.0, 0.5, 0.0, 0.0};
+                static constexpr double kHigh[4] = {1.0, 12.0, 0.2, 1.0};
+                mags[k] = uniform(kLow[k], kHigh[k]);
                 angles[k] = uniform(-180.0, 180.0);
             } else if (k == 2) {
                 mags[k] *= uniform(0.5, 1.5);
