@@ -6,6 +6,8 @@
 #include "core/RuntimeError.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/Services.h"
+#include "core/ui/ElidedLabel.h"
+#include "core/ui/PlainText.h"
 #include "shell/StatusInfoBar.h"
 #include "sparam/FileViewer.h"
 #include "sparam/SparamWindowShared.h"
@@ -225,7 +227,9 @@ void frmSparam::afterLoad(int k, const SnpLoadResult& result) {
 // Text tree names every loaded file.
 void frmSparam::showLoadedSet(int k) {
     const SparamData& d = model_.data();
-    lblChkDataSets_[static_cast<std::size_t>(k)]->setText(QString::fromStdString(d.DataSets(k).FileName));
+    ElidedLabel* name = lblChkDataSets_[static_cast<std::size_t>(k)];
+    name->setFullText(QString::fromStdString(d.DataSets(k).FileName));
+    ShowPlainToolTip(name, QString::fromStdString(d.DataSets(k).Directory + "/" + d.DataSets(k).FileName));
     fraDataSets_->setTitle(kDataSetsCaption);
     for (int i = 1; i <= MaxDataSets; ++i)
         if (auto* n = node(TreeText, dataFileKey(i))) {
@@ -245,7 +249,9 @@ void frmSparam::showLoadedSet(int k) {
 // As after a load that succeeds, the viewer shows no file and no file node
 // is ticked: the text of the set's earlier file is gone with it.
 void frmSparam::showEmptySet(int k) {
-    lblChkDataSets_[static_cast<std::size_t>(k)]->setText(kNoFile);
+    ElidedLabel* name = lblChkDataSets_[static_cast<std::size_t>(k)];
+    name->setFullText(kNoFile);
+    name->setToolTip(QString());
     QCheckBox* chk = chkDataSets_[static_cast<std::size_t>(k)];
     chk->setChecked(false);
     chk->setEnabled(false);

@@ -41,6 +41,10 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 
+namespace quobix {
+class ElidedLabel;
+}
+
 namespace quobix::sparam {
 
 class frmSparam : public shell::CalculatorWindow {
@@ -175,7 +179,8 @@ private:
 
     QGroupBox* fraDataSets_ = nullptr;
     std::array<QCheckBox*, 4> chkDataSets_{};
-    std::array<QLabel*, 4> lblChkDataSets_{};
+    // The file names, each shown as far as its label's room allows.
+    std::array<ElidedLabel*, 4> lblChkDataSets_{};
     std::array<QFrame*, 3> stripes_{};  // Line1(0..2): the colour of each data set taking part
     QGroupBox* fraFreq_ = nullptr;
     std::array<QRadioButton*, 3> optFreq_{};

@@ -6,9 +6,9 @@
 // display area takes the rest of the width. The body follows the window's
 // size through layouts.
 #include "core/RuntimeError.h"
+#include "core/ui/ElidedLabel.h"
 #include "core/ui/FocusFrame.h"
 #include "core/ui/InputCheck.h"
-#include "core/ui/PlainText.h"
 #include "core/ui/Twips.h"
 #include "shell/StatusInfoBar.h"
 #include "sparam/SparamWindowShared.h"
@@ -35,6 +35,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quobix::sparam {
 
@@ -111,7 +113,9 @@ void frmSparam::build() {
     split->setStretchFactor(1, 1);
 }
 
-// One row per data set: its number, box, file name and colour stripe.
+// One row per data set: its number, box, file name and colour stripe. The
+// frame keeps one width whatever it shows (either title, any file name, the
+// stripes shown or hidden), so the frames beside it stay where they are.
 void frmSparam::buildDataSetFrame(QWidget* body, QVBoxLayout* column) {
     fraDataSets_ = new QGroupBox(kDataSetsCaption, body);
     fraDataSets_->setObjectName(QStringLiteral("fraDataSets"));
@@ -121,13 +125,16 @@ void frmSparam::buildDataSetFrame(QWidget* body, QVBoxLayout* column) {
         num->setObjectName(QStringLiteral("Label%1").arg(i));
         auto* chk = new QCheckBox(fraDataSets_);
         chk->setObjectName(QStringLiteral("chkDataSets(%1)").arg(i));
-        QLabel* lbl = PlainLabel(kNoFile, fraDataSets_);  // shows file names as they stand
+        auto* lbl = new ElidedLabel(kNoFile, fraDataSets_);  // shows file names as they stand
         lbl->setObjectName(QStringLiteral("lblChkDataSets(%1)").arg(i));
         lbl->setMinimumWidth(twips(1900));
         auto* stripe = new QFrame(fraDataSets_);
         stripe->setObjectName(QStringLiteral("Line1(%1)").arg(i - 1));
         stripe->setFixedSize(twips(300), twips(45));
         stripe->setAutoFillBackground(true);
+        QSizePolicy keepsRoom = stripe->sizePolicy();
+        keepsRoom.setRetainSizeWhenHidden(true);
+        stripe->setSizePolicy(keepsRoom);
         grid->addWidget(num, i, 0);
         grid->addWidget(chk, i, 1);
         grid->addWidget(lbl, i, 2);
@@ -137,6 +144,15 @@ void frmSparam::buildDataSetFrame(QWidget* body, QVBoxLayout* column) {
         stripes_[static_cast<std::size_t>(i - 1)] = stripe;
         connect(chk, &QCheckBox::clicked, this, [this, i] { chkDataSets_Click(i); });
     }
+    grid->setColumnStretch(2, 1);  // the names take what room the frame has over
+    // As wide as the wider of its two titles needs (the load hint at opening).
+    int width = 0;
+    for (const QString& title : {kDataSetsCaption, kLoadHint}) {
+        fraDataSets_->setTitle(title);
+        width = std::max(width, fraDataSets_->minimumSizeHint().width());
+    }
+    fraDataSets_->setTitle(kDataSetsCaption);
+    fraDataSets_->setMinimumWidth(width);
     column->addWidget(fraDataSets_);
 }
 

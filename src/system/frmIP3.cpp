@@ -9,6 +9,7 @@
 #include "system/GuideLine.h"
 
 #include <QAction>
+#include <QApplication>
 
 #include <QEvent>
 #include <QGroupBox>
@@ -289,18 +290,15 @@ QRadioButton* frmIP3::option(const char* group, int index) const {
 bool frmIP3::isInputBox(const QLineEdit* box) { return !box->isReadOnly(); }
 
 // A result box is read-only rather than disabled, so its number can be
-// selected and copied; it wears the face it had as a disabled box (the input
-// face is kept aside for when it takes input again).
+// selected and copied; it wears the program's face of a disabled box (light
+// grey), an input the program's face of a box that takes typing (white).
+// Each is taken from the program's palette, not the box's own: the
+// invalid-input look (yellow, or white again) paints every colour group of it.
 static void setBoxFace(QLineEdit* box, bool result) {
+    const QColor face = QApplication::palette(box).color(result ? QPalette::Disabled : QPalette::Active, QPalette::Base);
     QPalette p = box->palette();
-    if (result && !box->property("inputFace").isValid())
-        box->setProperty("inputFace", p.color(QPalette::Active, QPalette::Base));
-    const QVariant input = box->property("inputFace");
-    const QColor face = result ? p.color(QPalette::Disabled, QPalette::Base) : input.value<QColor>();
-    if (!result && !input.isValid()) return;
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) p.setColor(g, QPalette::Base, face);
     box->setPalette(p);
-    if (!result) box->setProperty("inputFace", QVariant());
 }
 
 void frmIP3::setInput(QLineEdit* box) {

@@ -1,7 +1,8 @@
 // Text from outside the program is shown as it stands: a data file named
 // "<b>bold.s2p" reads "<b>bold.s2p" wherever the analyser names it (the
-// data-set panel, the Text tree, the listing's data-set label), and its
-// contents show unchanged in the viewer; never as a bold "bold.s2p".
+// data-set panel and its tool tip, the Text tree, the listing's data-set
+// label), and its contents show unchanged in the viewer; never as a bold
+// "bold.s2p".
 #include "AnalyserFixture.h"
 #include "QtTestSupport.h"
 
@@ -13,11 +14,13 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -54,6 +57,7 @@ private slots:
         auto* name = child<QLabel>(window, "lblChkDataSets(1)");
         QCOMPARE(name->text(), QString("<b>bold.s2p"));
         QCOMPARE(name->textFormat(), Qt::PlainText);
+        QCOMPARE(QTextDocumentFragment::fromHtml(name->toolTip()).toPlainText(), QDir::cleanPath(path));
         QCOMPARE(window->node(5, pkey::TDataSet1)->text(0), QString("File #1:  <b>bold.s2p"));
 
         // The listing labels each column with the set's number and the first six characters of its name.

@@ -47,8 +47,13 @@ private slots:
     }
 
     void defaultsAndPulsed() {
+        // The Tj result keeps the grey face of a box that takes no typing
+        // when a result is written into it.
+        const QColor grey = box("txtTjn")->palette().color(QPalette::Active, QPalette::Base);
+        QCOMPARE(grey, QColor(239, 239, 239));
         pressF4();
         QCOMPARE(results(), defaults);
+        QCOMPARE(box("txtTjn")->palette().color(QPalette::Active, QPalette::Base), grey);
         QCOMPARE(panelText(1), QString("Normal"));
         QCOMPARE(panelLamp(1), Lamp::Grn);
         QVERIFY(window->isBannerShown());

@@ -103,6 +103,35 @@ private slots:
         QVERIFY(isResult("txtPsig1In") && isResult("txtPsig1Out"));
     }
 
+    // The chosen quantity's result box wears one face, the light grey of a
+    // box that takes no typing, whatever was done: Calculate writes into it,
+    // a click under "5. Calculate" or a reference makes another box the result.
+    void resultBoxKeepsItsFace_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("opening") << QStringList{} << "txtIM1out";
+        QTest::newRow("Calculate") << QStringList{"Calculate"} << "txtIM1out";
+        QTest::newRow("IP3 chosen") << QStringList{"optCalculate(0)"} << "txtOIP3";
+        QTest::newRow("IM level chosen again") << QStringList{"optCalculate(0)", "optCalculate(1)"} << "txtIM1out";
+        QTest::newRow("Calculate, IP3 at the input")
+            << QStringList{"Calculate", "optCalculate(0)", "optIP3ref(0)"} << "txtIIP3";
+    }
+    void resultBoxKeepsItsFace() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, result);
+        for (const QString& step : steps) {
+            if (step == "Calculate")
+                calculate();
+            else
+                choose(qPrintable(step));
+        }
+        QLineEdit* b = box(qPrintable(result));
+        QVERIFY(b->isVisible() && isResult(qPrintable(result)));
+        // Its face where no text lies: the right end of a number written from the left.
+        const QImage shot = b->grab().toImage();
+        QCOMPARE(shot.pixelColor(shot.width() - 3, shot.height() / 2), QColor(239, 239, 239));
+    }
+
     void referenceRoles() {
         // Target IM level: the product box shown on either side is a result.
         choose("optIMRef(0)");

@@ -75,7 +75,9 @@ void ShowInputError(QLineEdit* ctrl, const QString& message, QLineEdit* ctrl2) {
 }
 
 void MarkInvalidInput(QLineEdit* box) { setBase(box, kInvalidColour); }
-void ClearInvalidInput(QLineEdit* box) { setBase(box, Qt::white); }
+void ClearInvalidInput(QLineEdit* box) {
+    if (!box->isReadOnly()) setBase(box, Qt::white);
+}
 bool IsMarkedInvalid(const QLineEdit* box) {
     return box && box->palette().color(QPalette::Base) == kInvalidColour;
 }

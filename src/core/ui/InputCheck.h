@@ -37,7 +37,9 @@ bool CheckRatio(const QString& numerator, QLineEdit* ctrl1, const QString& denom
 // message still shown.
 void ShowInputError(QLineEdit* ctrl, const QString& message, QLineEdit* ctrl2 = nullptr);
 
-// The invalid-input look every window shares: yellow background, or white again.
+// The invalid-input look every window shares: yellow background, or white
+// again. A read-only box (a result) is never whitened: it keeps the face its
+// window gave it when the boxes around it are cleared or text is written in it.
 void MarkInvalidInput(QLineEdit* box);
 void ClearInvalidInput(QLineEdit* box);
 bool IsMarkedInvalid(const QLineEdit* box);

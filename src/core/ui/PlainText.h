@@ -14,5 +14,7 @@ namespace quobix {
 QLabel* PlainLabel(const QString& text, QWidget* parent);
 // Makes label show its texts as they stand, then shows text.
 void ShowPlainText(QLabel* label, const QString& text);
+// A tool tip that shows text as it stands (a tool tip, too, guesses markup).
+void ShowPlainToolTip(QWidget* widget, const QString& text);
 
 }  // namespace quobix
