@@ -1,9 +1,11 @@
 // A wide trace stroked in pieces looks as one stroke of the same pen: a
-// medium dash, a medium dot and a thick solid line over a zigzag, drawn both
+// medium dash, a medium dot and a thick solid line over a zigzag, and a thick
+// line with a corner at a repeated point where one piece ends, drawn both
 // ways into pictures that must agree but for antialiased edge shades.
 #include "sparam/WideLineStroke.h"
 
 #include <QImage>
+#include <QPolygonF>
 #include <QPainter>
 #include <QtTest>
 
@@ -20,8 +22,8 @@ constexpr int kWidth = 600, kHeight = 300;
 
 // A trace at the noise floor: sharp corners, long and short segments, the
 // line crossing itself; long enough for a few dozen pieces.
-std::vector<QPointF> zigzag() {
-    std::vector<QPointF> line;
+QPolygonF zigzag() {
+    QPolygonF line;
     unsigned seed = 12345;
     for (int i = 0; i < 240; ++i) {
         seed = seed * 1103515245u + 12345u;
@@ -31,19 +33,27 @@ std::vector<QPointF> zigzag() {
     return line;
 }
 
+// A straight run whose last point is repeated where the first piece ends,
+// then a sharp corner: the bevel of that corner belongs to the next piece.
+QPolygonF cornerAtARepeatedPoint() {
+    QPolygonF line;
+    for (int i = 0; i <= 25; ++i) line << QPointF(20 + 10 * i, 250);
+    line << QPointF(270, 250) << QPointF(270, 230) << QPointF(280, 120) << QPointF(400, 120);
+    return line;
+}
+
 QPen tracePen(double width, Qt::PenStyle style) {
     QPen pen(QColor(0, 0, 255), width, style);
     pen.setCapStyle(Qt::FlatCap);  // as every trace of the chart
     return pen;
 }
 
-QImage picture(const QPen& pen, bool inPieces) {
+QImage picture(const QPolygonF& line, const QPen& pen, bool inPieces) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(pen);
-    const std::vector<QPointF> line = zigzag();
     if (inPieces)
         StrokePolylineInPieces(painter, line.data(), static_cast<int>(line.size()));
     else
@@ -77,12 +87,16 @@ class TestWideLinePieces : public QObject {
     Q_OBJECT
 private slots:
     void piecesLookAsOneStroke_data() {
+        QTest::addColumn<QPolygonF>("line");
+        QTest::addColumn<int>("leastInk");  // pixels the one stroke inks at least
         QTest::addColumn<double>("width");
         QTest::addColumn<int>("style");
-        QTest::newRow("medium dash") << 2.0 << int(Qt::DashLine);
-        QTest::newRow("medium dot") << 2.0 << int(Qt::DotLine);
-        QTest::newRow("thick solid") << 3.0 << int(Qt::SolidLine);
-        QTest::newRow("medium-thin solid") << 1.5 << int(Qt::SolidLine);
+        QTest::newRow("medium dash") << zigzag() << 10000 << 2.0 << int(Qt::DashLine);
+        QTest::newRow("medium dot") << zigzag() << 10000 << 2.0 << int(Qt::DotLine);
+        QTest::newRow("thick solid") << zigzag() << 10000 << 3.0 << int(Qt::SolidLine);
+        QTest::newRow("medium-thin solid") << zigzag() << 10000 << 1.5 << int(Qt::SolidLine);
+        QTest::newRow("thick solid, corner at a repeated point")
+            << cornerAtARepeatedPoint() << 1000 << 3.0 << int(Qt::SolidLine);
     }
 
     // An edge pixel covered by two pieces where they meet or cross is
@@ -94,17 +108,19 @@ private slots:
     // of phase moves whole dashes (255), a line of another width shades all
     // its edge pixels, far more than a tenth of its pixels.
     void piecesLookAsOneStroke() {
+        QFETCH(QPolygonF, line);
+        QFETCH(int, leastInk);
         QFETCH(double, width);
         QFETCH(int, style);
         const QPen pen = tracePen(width, static_cast<Qt::PenStyle>(style));
         QVERIFY(StrokedThroughOutline(pen));
-        const Difference d = compare(picture(pen, false), picture(pen, true));
+        const Difference d = compare(picture(line, pen, false), picture(line, pen, true));
         const QString said = QStringLiteral("inked %1, shaded %2, darker by %3, lighter by %4")
                                  .arg(d.inked)
                                  .arg(d.shaded)
                                  .arg(d.darker)
                                  .arg(d.lighter);
-        QVERIFY2(d.inked > 10000, qPrintable(said));
+        QVERIFY2(d.inked > leastInk, qPrintable(said));
         QVERIFY2(d.darker <= 68 && d.lighter <= 68, qPrintable(said));
         QVERIFY2(d.shaded * 10 <= d.inked, qPrintable(said));
     }
