@@ -2,6 +2,10 @@
 // Strokes a trace's line with a wide pen in pieces of bounded length
 // (calc/LinePieces.h), so that a line zigzagging across itself costs what its
 // length costs; the pieces show the line as one stroke of the same pen would.
+// A solid opaque line that runs up and down over itself (a trace at the noise
+// floor) leaves out of each piece the stretch whose pixels it covers fully
+// elsewhere, and fills those pixels once (calc/CoveredPixels.h): painting an
+// opaque colour over itself changes nothing, so the picture is the same.
 #include <QPointF>
 
 class QPainter;

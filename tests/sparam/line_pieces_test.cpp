@@ -50,19 +50,23 @@ TEST_P(LinePieces, CoverTheLineWithEveryCornerInsideOnePiece) {
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const LinePiece& p = pieces[k];
         ASSERT_LE(p.next, p.last);
-        // At most maxLength, unless the piece is a single segment past its start.
-        if (p.last > p.next + (k > 0 ? 1 : 0)) {
+        // At most maxLength, unless the piece is a single segment, or goes a
+        // single segment past the corner where the one before ended.
+        if (p.last > (k == 0 ? p.next : pieces[k - 1].last + 1)) {
             EXPECT_LE(pieceLength(line, p), maxLength + 1e-9) << k;
         }
         if (k == 0) continue;
         const LinePiece& before = pieces[k - 1];
-        // The piece starts on the segment into the corner where the one before
-        // ended, overlap before it (or at the segment's start when shorter),
-        // and goes at least one segment past that corner.
-        EXPECT_EQ(p.next, before.last) << k;
-        EXPECT_GT(p.last, p.next) << k;
-        const LinePoint& from = line[before.last - 1];
-        const LinePoint& corner = line[before.last];
+        // The piece starts on the last segment of non-zero length into the
+        // corner where the one before ended, overlap before it (or at the
+        // segment's start when shorter), and goes at least one segment past
+        // that corner.
+        std::size_t into = before.last;
+        while (into > 1 && distance(line[into - 1], line[into]) == 0.0) --into;
+        EXPECT_EQ(p.next, into) << k;
+        EXPECT_GT(p.last, before.last) << k;
+        const LinePoint& from = line[into - 1];
+        const LinePoint& corner = line[into];
         const double segment = distance(from, corner);
         EXPECT_NEAR(distance(p.start, corner), std::min(overlap, segment), 1e-9) << k;
         EXPECT_NEAR(distance(from, p.start) + distance(p.start, corner), segment, 1e-9) << k;
@@ -83,7 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
                     PieceCase{"zigzag", zigzag(500, 80.0), 256.0},
                     PieceCase{"segmentsLongerThanAPiece", zigzag(40, 600.0), 256.0},
                     PieceCase{"segmentsShorterThanTheOverlap", zigzag(3000, 0.3), 50.0},
-                    PieceCase{"twoPoints", zigzag(2, 10.0), 256.0}),
+                    PieceCase{"twoPoints", zigzag(2, 10.0), 256.0},
+                    PieceCase{"repeatedPointAtTheEndOfAPiece", [] {
+                                  std::vector<LinePoint> l;
+                                  for (int i = 0; i <= 25; ++i) l.push_back({20.0 + 10 * i, 250});
+                                  l.insert(l.end(), {{270, 250}, {270, 230}, {280, 120}, {400, 120}});
+                                  return l;
+                              }(),
+                              256.0}),
     [](const testing::TestParamInfo<PieceCase>& info) { return info.param.name; });
 
 TEST(LinePieces, ShortLineIsOnePieceAndNoLineHasNone) {

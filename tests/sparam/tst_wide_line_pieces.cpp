@@ -1,9 +1,13 @@
 // A wide trace stroked in pieces looks as one stroke of the same pen: a
-// medium dash, a medium dot and a thick solid line over a zigzag, drawn both
-// ways into pictures that must agree but for antialiased edge shades.
+// medium dash, a medium dot and a thick solid line over a zigzag, a thick
+// line with a corner at a repeated point where one piece ends, and solid
+// lines at the noise floor as the chart samples them (there the pieces leave
+// out what the line covers fully elsewhere), drawn both ways into pictures
+// that must agree but for antialiased edge shades.
 #include "sparam/WideLineStroke.h"
 
 #include <QImage>
+#include <QPolygonF>
 #include <QPainter>
 #include <QtTest>
 
@@ -20,8 +24,8 @@ constexpr int kWidth = 600, kHeight = 300;
 
 // A trace at the noise floor: sharp corners, long and short segments, the
 // line crossing itself; long enough for a few dozen pieces.
-std::vector<QPointF> zigzag() {
-    std::vector<QPointF> line;
+QPolygonF zigzag() {
+    QPolygonF line;
     unsigned seed = 12345;
     for (int i = 0; i < 240; ++i) {
         seed = seed * 1103515245u + 12345u;
@@ -31,19 +35,44 @@ std::vector<QPointF> zigzag() {
     return line;
 }
 
+// A trace at the noise floor as the chart's sampling leaves it: the lowest
+// and the highest value of each pixel column, a quarter and three quarters
+// across it, so that the line runs up and down over itself.
+QPolygonF noiseFloor() {
+    QPolygonF line;
+    unsigned seed = 4321;
+    for (int i = 0; i < 700; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const double jitter = ((seed >> 16) & 0x7fff) / 32768.0;
+        line.emplace_back(20.25 + i * 0.5, (i % 2 ? 230.0 : 30.0) + 40.0 * jitter);
+    }
+    return line;
+}
+
+// A straight run whose last point is repeated where the first piece ends,
+// then a sharp corner: the bevel of that corner belongs to the next piece.
+QPolygonF cornerAtARepeatedPoint() {
+    QPolygonF line;
+    for (int i = 0; i <= 25; ++i) line << QPointF(20 + 10 * i, 250);
+    line << QPointF(270, 250) << QPointF(270, 230) << QPointF(280, 120) << QPointF(400, 120);
+    return line;
+}
+
 QPen tracePen(double width, Qt::PenStyle style) {
     QPen pen(QColor(0, 0, 255), width, style);
     pen.setCapStyle(Qt::FlatCap);  // as every trace of the chart
     return pen;
 }
 
-QImage picture(const QPen& pen, bool inPieces) {
+// The line drawn with the painter shifted by the given part of a pixel (the
+// chart's painter is shifted by half a pixel when it antialiases).
+QImage picture(const QPolygonF& line, const QPen& pen, double shift, bool inPieces) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(shift, shift);
     painter.setPen(pen);
-    const std::vector<QPointF> line = zigzag();
     if (inPieces)
         StrokePolylineInPieces(painter, line.data(), static_cast<int>(line.size()));
     else
@@ -77,12 +106,22 @@ class TestWideLinePieces : public QObject {
     Q_OBJECT
 private slots:
     void piecesLookAsOneStroke_data() {
+        QTest::addColumn<QPolygonF>("line");
+        QTest::addColumn<int>("leastInk");  // pixels the one stroke inks at least
         QTest::addColumn<double>("width");
         QTest::addColumn<int>("style");
-        QTest::newRow("medium dash") << 2.0 << int(Qt::DashLine);
-        QTest::newRow("medium dot") << 2.0 << int(Qt::DotLine);
-        QTest::newRow("thick solid") << 3.0 << int(Qt::SolidLine);
-        QTest::newRow("medium-thin solid") << 1.5 << int(Qt::SolidLine);
+        QTest::addColumn<double>("shift");
+        QTest::newRow("medium dash") << zigzag() << 10000 << 2.0 << int(Qt::DashLine) << 0.0;
+        QTest::newRow("medium dot") << zigzag() << 10000 << 2.0 << int(Qt::DotLine) << 0.0;
+        QTest::newRow("thick solid") << zigzag() << 10000 << 3.0 << int(Qt::SolidLine) << 0.0;
+        QTest::newRow("medium-thin solid") << zigzag() << 10000 << 1.5 << int(Qt::SolidLine) << 0.0;
+        QTest::newRow("thick solid, corner at a repeated point")
+            << cornerAtARepeatedPoint() << 1000 << 3.0 << int(Qt::SolidLine) << 0.0;
+        QTest::newRow("thick solid at the noise floor") << noiseFloor() << 50000 << 3.0 << int(Qt::SolidLine) << 0.0;
+        QTest::newRow("thick solid at the noise floor, shifted half a pixel")
+            << noiseFloor() << 50000 << 3.0 << int(Qt::SolidLine) << 0.5;
+        QTest::newRow("medium solid at the noise floor, shifted a little")
+            << noiseFloor() << 50000 << 2.0 << int(Qt::SolidLine) << 0.3;
     }
 
     // An edge pixel covered by two pieces where they meet or cross is
@@ -92,19 +131,24 @@ private slots:
     // rasteriser's rounding. A change of look exceeds that: a corner without
     // its join leaves its bevel bare (73 and more here), a dash pattern out
     // of phase moves whole dashes (255), a line of another width shades all
-    // its edge pixels, far more than a tenth of its pixels.
+    // its edge pixels, far more than a tenth of its pixels; at the noise
+    // floor, a stretch left out that the line does not cover fully elsewhere
+    // leaves a hole or a bare edge (255).
     void piecesLookAsOneStroke() {
+        QFETCH(QPolygonF, line);
+        QFETCH(int, leastInk);
         QFETCH(double, width);
         QFETCH(int, style);
+        QFETCH(double, shift);
         const QPen pen = tracePen(width, static_cast<Qt::PenStyle>(style));
         QVERIFY(StrokedThroughOutline(pen));
-        const Difference d = compare(picture(pen, false), picture(pen, true));
+        const Difference d = compare(picture(line, pen, shift, false), picture(line, pen, shift, true));
         const QString said = QStringLiteral("inked %1, shaded %2, darker by %3, lighter by %4")
                                  .arg(d.inked)
                                  .arg(d.shaded)
                                  .arg(d.darker)
                                  .arg(d.lighter);
-        QVERIFY2(d.inked > 10000, qPrintable(said));
+        QVERIFY2(d.inked > leastInk, qPrintable(said));
         QVERIFY2(d.darker <= 68 && d.lighter <= 68, qPrintable(said));
         QVERIFY2(d.shaded * 10 <= d.inked, qPrintable(said));
     }

@@ -6,7 +6,8 @@
 // far more than its length. Each piece is stroked on its own; together they
 // show the line as one stroke would:
 //   - each piece after the first starts a little before the point where the
-//     one before it ended, on the same segment, so every corner lies inside
+//     one before it ended, on the segment into that point (the last one of
+//     non-zero length, past any repeats of the point), so every corner lies inside
 //     one piece (its join is drawn) and the pieces overlap where they meet
 //     (no seam between two flat ends);
 //   - each piece knows how far along the line it starts, so a dash pattern
@@ -35,10 +36,10 @@ struct LinePiece {
 };
 
 // The pieces of a line of finite points, each at most maxLength long unless
-// a single segment is longer (then the piece is that segment and the next
-// one, so its corner is still drawn); overlap is how far a piece starts
+// it must be longer to go one whole segment past the corner where the one
+// before ended (so that corner is drawn); overlap is how far a piece starts
 // before the end of the one before it (at most the length of that last
-// segment). A line of fewer than two points has no pieces.
+// segment of non-zero length). A line of fewer than two points has no pieces.
 std::vector<LinePiece> CutIntoPieces(std::span<const LinePoint> line, double maxLength, double overlap);
 
 }  // namespace quobix::sparam
