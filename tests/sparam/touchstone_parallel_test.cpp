@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 using namespace quobix;
 using namespace quobix::sparam;
@@ -15,7 +16,9 @@ namespace {
 
 // A two-port file with what makes chunk borders interesting: line ends of
 // every kind, comments, blank lines, option lines that change the unit and
-// the format halfway, repeated frequencies, and a noise block.
+// the format halfway, repeated frequencies, and a noise block. Frequencies
+// are whole MHz, written in the unit in force; an option line comes with a
+// rise, so that no repeat hangs on the rounding of a unit factor.
 std::string makeFile(unsigned seed, int networkLines, int noiseLines) {
     std::mt19937 gen(seed);
     std::uniform_real_distribution<double> value(-1.0, 1.0);
@@ -23,20 +26,26 @@ std::string makeFile(unsigned seed, int networkLines, int noiseLines) {
     const char* breaks[] = {"\n", "\r\n", "\r"};
     auto lineBreak = [&] { return std::string(breaks[pick(gen) % 3]); };
     std::string text = "! generated\r\n# GHZ S MA R 50" + lineBreak();
-    long long freq = 1000;
+    long long freq = 1000;  // MHz
+    double perMHz = 0.001;  // of the unit in force
+    auto written = [&] { return std::to_string(static_cast<double>(freq) * perMHz); };
     for (int i = 0; i < networkLines; ++i) {
         const int r = pick(gen);
         if (r < 3) text += "! remark" + lineBreak();
         if (r == 3) text += lineBreak();
-        if (r == 4) text += (pick(gen) < 50 ? "# MHZ S RI R 50" : "# KHZ S DB R 50") + lineBreak();
-        if (r >= 10) freq += 1 + pick(gen);  // otherwise the frequency repeats
-        std::string line = std::to_string(freq);
+        if (r == 4) {
+            const bool mhz = pick(gen) < 50;
+            text += (mhz ? "# MHZ S RI R 50" : "# KHZ S DB R 50") + lineBreak();
+            perMHz = mhz ? 1.0 : 1000.0;
+        }
+        if (r >= 10 || r == 4) freq += 1 + pick(gen);  // otherwise the frequency repeats
+        std::string line = written();
         for (int k = 0; k < 8; ++k) line += (pick(gen) < 10 ? "\t" : " ") + std::to_string(value(gen));
         text += line + (r == 5 ? " ! note" : "") + lineBreak();
     }
     for (int i = 0; i < noiseLines; ++i) {
         freq = i == 0 ? freq / 2 : freq + pick(gen) % 3;  // rises or repeats
-        text += std::to_string(freq) + "," + std::to_string(value(gen) + 2) + " " + std::to_string(value(gen) / 2 + 0.5) +
+        text += written() + "," + std::to_string(value(gen) + 2) + " " + std::to_string(value(gen) / 2 + 0.5) +
                 " " + std::to_string(180 * value(gen)) + " " + std::to_string(value(gen) + 1) + lineBreak();
     }
     return text;

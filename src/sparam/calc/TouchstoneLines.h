@@ -47,6 +47,11 @@ struct OptionState {
     bool Db = false;
 };
 
+// A line's frequency as stored, in MHz: the number the file gives times the
+// factor of the option line in force for the line. Every comparison of one
+// data line's frequency with another's is made on this product.
+inline double StoredMHz(double value, double factor) { return value * factor; }
+
 // Reads an option line by field position; a field left out at the end takes
 // the format's default (GHZ, S, MA, R 50). Throws FileError or RuntimeError.
 OptionState readOptionLine(const std::string_view* f, int count);

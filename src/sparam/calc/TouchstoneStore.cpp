@@ -24,7 +24,7 @@ void checkSingle(double value) {
 // quantities (the analysis list and what it shows): one beyond that range is
 // an overflow of its line, in a file of one point as in any other.
 double frequencyMHz(double value, const OptionState& o) {
-    const double freq = rt::checked(value * o.Factor);
+    const double freq = rt::checked(StoredMHz(value, o.Factor));
     checkSingle(freq);
     return freq;
 }
@@ -58,7 +58,7 @@ void Parser::store(Chunk& c, bool keep) {
     double v[MaxFields];
     OptionState option = *c.option;
     long long network = c.firstNetwork, noise = c.firstNoise, data = 0;
-    double before = 0.0;  // the frequency of the data line before, within the chunk
+    double before = 0.0;  // the stored frequency of the data line before, within the chunk
     const char* p = c.begin;
     for (long long line = 0; p < c.end && line != c.stopLine; ++line) {
         const char* q = p;
@@ -79,18 +79,17 @@ void Parser::store(Chunk& c, bool keep) {
             // The first noise line is not above the network line before it;
             // it starts its block.
             const bool startsNoise = !c.startsInNoise && data == c.noiseStart;
-            if (c.startsInNoise || (c.noiseStart >= 0 && data >= c.noiseStart))
-                noiseLine(v, option, keep ? noise++ : -1);
-            else
-                networkLine(v, count, option, keep ? network++ : -1);
+            const double freq = c.startsInNoise || (c.noiseStart >= 0 && data >= c.noiseStart)
+                                    ? noiseLine(v, option, keep ? noise++ : -1)
+                                    : networkLine(v, count, option, keep ? network++ : -1);
             if (data == 0) {
                 c.firstDataLine = line;
-                c.firstFreq = v[0];
+                c.firstFreq = freq;
                 c.firstContinues = !startsNoise;
-            } else if (v[0] < before && !startsNoise) {
+            } else if (freq < before && !startsNoise) {
                 throw fallingFrequency(0);
             }
-            before = v[0];
+            before = freq;
             ++data;
         });
         if (!ok) break;
@@ -120,12 +119,12 @@ void Parser::joinCuts() {
     }
 }
 
-void Parser::networkLine(const double* v, int count, const OptionState& o, long long p) {
+double Parser::networkLine(const double* v, int count, const OptionState& o, long long p) {
     if (count < networkValues_) throw tooFewValues(0);
     const double freq = frequencyMHz(v[0], o);
     if (o.Db) dbMagnitudes(v);
     if (network_ > 1) singleValues(v, o.Db);
-    if (p < 0) return;
+    if (p < 0) return freq;
     if (p >= network_) rterr::raise(rterr::SubscriptRange);
     d_.SFreqs.Data()[p] = freq;
     Complex* out = d_.RawS.Data() + p * ports_ * ports_;
@@ -138,6 +137,7 @@ void Parser::networkLine(const double* v, int count, const OptionState& o, long 
         out[1] = Complex{v[5], v[6]};
         out[3] = Complex{v[7], v[8]};
     }
+    return freq;
 }
 
 // A magnitude in dB whose linear value lies beyond double precision is an
@@ -164,19 +164,20 @@ void Parser::singleValues(const double* v, bool db) const {
     }
 }
 
-void Parser::noiseLine(const double* v, const OptionState& o, long long p) {
+double Parser::noiseLine(const double* v, const OptionState& o, long long p) {
     const double freq = frequencyMHz(v[0], o);
     const float nfMin = rt::CSng(v[1]);
     double angle = v[3];
     if (angle < 0.0 && o.Polar) angle += 360.0;
     const float rn = rt::CSng(v[4]);
     if (noise_ > 1) checkSingle(v[2]);  // |Gamma-opt| between noise points, as S-parameters above
-    if (p < 0) return;
+    if (p < 0) return freq;
     if (p >= noise_) rterr::raise(rterr::SubscriptRange);
     d_.NoiseFreqs.Data()[p] = freq;
     d_.RawNoise.NFmin.Data()[p] = nfMin;
     d_.RawNoise.GammaOpt.Data()[p] = Complex{v[2], angle};
     d_.RawNoise.Rn.Data()[p] = rn;
+    return freq;
 }
 
 std::optional<LineFailure> Parser::firstStoreFailure() const {
