@@ -120,8 +120,13 @@ TEST(TouchstoneParallel, EveryLineCanStartAChunk) {
         // An option line in the middle changes unit and format.
         {"! head\n# GHZ S MA R 50\n1 1 0 1 0 1 0 1 0\n# MHZ S RI R 75\n2000 1 0 1 0 1 0 1 0\n1500 0.5 0.4 -10 0.2\n",
          2},
-        // A one-port file with a repeated point and a noise block.
+        // A one-port file with a repeated point and lines of five values.
         {"# MHZ S DB\n10 -1 5\n20 -2 6\n20 -3 7\n30 -4 8\n30 1 0.5 -90 0.3\n40 1 0.5 -80 0.3\n", 1},
+        // Units changed: a noise block in MHz below the last network line in
+        // GHz, and a noise line in GHz that falls below the one in MHz before it.
+        {"# GHZ S MA R 50\n1 1 0 1 0 1 0 1 0\n3 1 0 1 0 1 0 1 0\n# MHZ S MA R 50\n1000 0.5 0.4 -10 0.2\n"
+         "2000 0.5 0.4 -10 0.2\n# GHZ S MA R 50\n1.5 0.5 0.4 -10 0.2\n",
+         2},
         // Faults: a noise line of other than five values; short network data.
         {"# GHZ S MA R 50\n1 1 0 1 0 1 0 1 0\n1 0.5 0.4 -10 0.2\n2 0.5 0.4 -10 0.2 7\n", 2},
         {"# GHZ S MA R 50\n1 1 0 1 0 1 0 1 0\n2 0.5 0.4 -10 0.2\n", 2},
@@ -242,6 +247,51 @@ TEST(TouchstoneParallel, AFallingFrequencyOnOrBesideACutIsNamedAtEveryThreadCoun
             const TouchstoneResult r = ParseTouchstone(text, 2, o);
             ASSERT_FALSE(r.Ok()) << "line " << fall + 1 << ", " << threads << " threads";
             EXPECT_EQ(r.Error.BoxText(), box) << threads << " threads";
+        }
+    }
+}
+
+TEST(TouchstoneParallel, AFallAcrossChunksOfCommentsOrOnTheLastChunkIsNamedAtEveryThreadCount) {
+    // Lines of one length, comments too: cut into n chunks (one per thread),
+    // a text of `size` bytes ends its i-th chunk after the line that holds
+    // byte size / n * i.
+    auto data = [](long long mhz) { return std::to_string(mhz) + " 0.125 -0.5 1 2 3 4 5 6\n"; };
+    const long long lines = 64;
+    const long long first = 2000000;  // MHz; down to first - lines, the same number of digits
+    const std::size_t length = data(first).size();
+    const std::string header = "# MHZ S RI R 50 !" + std::string(length - 18, 'x') + "\n";
+    const std::string comment = "!" + std::string(length - 2, 'x') + "\n";
+    // Each text: the kind of each line (0 data, 1 comment) and the line whose
+    // frequency falls below that of the data line before it.
+    struct Text {
+        std::string what;
+        std::vector<int> kinds;
+        long long fall;
+    };
+    std::vector<Text> texts;
+    // Comments from a quarter to three quarters of the text: with four or
+    // more chunks, one holds only comments between the falling lines.
+    Text between{"comments between", std::vector<int>(lines, 0), 3 * lines / 4};
+    for (long long i = lines / 4; i < 3 * lines / 4; ++i) between.kinds[i] = 1;
+    texts.push_back(between);
+    // The fall on the last chunk's first line.
+    for (int n : {2, 4, 8}) {
+        const long long lastCut = static_cast<long long>(lines * length / n * (n - 1) / length);
+        texts.push_back({"first line of the last of " + std::to_string(n) + " chunks", std::vector<int>(lines, 0), lastCut + 1});
+    }
+    for (const Text& t : texts) {
+        std::string text = header;
+        for (long long i = 1; i < lines; ++i) text += t.kinds[i] ? comment : data(first + i - (i == t.fall ? lines : 0));
+        ASSERT_EQ(text.size(), static_cast<std::size_t>(lines) * length);
+        const std::string box = "File load error in line number: " + std::to_string(t.fall) +
+                                ".  Frequencies must rise: this line's frequency is lower than that of the data line "
+                                "before it";
+        for (int threads : {1, 2, 4, 8}) {
+            ParseOptions o = chunked(threads);
+            o.ChunksPerThread = 1;
+            const TouchstoneResult r = ParseTouchstone(text, 2, o);
+            ASSERT_FALSE(r.Ok()) << t.what << ", " << threads << " threads";
+            EXPECT_EQ(r.Error.BoxText(), box) << t.what << ", " << threads << " threads";
         }
     }
 }
