@@ -130,8 +130,8 @@ private:
     // noise block starts.
     void scan(Chunk& c) const;
     void dataLine(Chunk& c, FrequencyField& freq, FrequencyField& previous, int count) const;
-    // Where the checking scan's noise candidate holds (pending) or not, the
-    // factor in force at the chunk's start now known.
+    // Decides whether a pending noise candidate holds, now that the factor in
+    // force at the chunk's start is known.
     static void settleCandidate(Chunk& c);
 
     // Joins the scans in file order: line numbers, the option line in force,

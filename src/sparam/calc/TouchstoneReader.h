@@ -13,6 +13,8 @@
 // Frequencies are compared as they are stored: in MHz, the number on the line
 // times the factor of the option line in force for that line (0 before any),
 // so that a file joined from exports in different units reads as one sweep.
+// The product is rounded once, so one frequency written in two units (1.001
+// GHz, 1001 MHz) may be stored a unit in the last place apart, and compares so.
 //
 // Blocks: the first data line is network data. In a two-port file a later
 // line is network data while its frequency rises, and also when it repeats
