@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -126,6 +127,14 @@ TEST(TouchstoneParallel, EveryLineCanStartAChunk) {
         // GHz, and a noise line in GHz that falls below the one in MHz before it.
         {"# GHZ S MA R 50\n1 1 0 1 0 1 0 1 0\n3 1 0 1 0 1 0 1 0\n# MHZ S MA R 50\n1000 0.5 0.4 -10 0.2\n"
          "2000 0.5 0.4 -10 0.2\n# GHZ S MA R 50\n1.5 0.5 0.4 -10 0.2\n",
+         2},
+        // An edge written in GHz, then in MHz, is one frequency: 2.007 GHz is
+        // stored above 2007 MHz, 1.003 GHz below 1003 MHz (the noise block).
+        {"# GHZ S MA R 50\n2 1 0 1 0 1 0 1 0\n2.007 1 0 1 0 1 0 1 0\n# MHZ S RI R 50\n2007 2 0 2 0 2 0 2 0\n"
+         "2007 3 0 3 0 3 0 3 0\n2100 1 0 1 0 1 0 1 0\n",
+         2},
+        {"# GHZ S MA R 50\n1 1 0 1 0 1 0 1 0\n1.003 1 0 1 0 1 0 1 0\n# MHZ S MA R 50\n1003 0.5 0.4 -10 0.2\n"
+         "2000 0.5 0.4 -10 0.2\n",
          2},
         // Faults: a noise line of other than five values; short network data.
         {"# GHZ S MA R 50\n1 1 0 1 0 1 0 1 0\n1 0.5 0.4 -10 0.2\n2 0.5 0.4 -10 0.2 7\n", 2},
@@ -292,6 +301,43 @@ TEST(TouchstoneParallel, AFallAcrossChunksOfCommentsOrOnTheLastChunkIsNamedAtEve
             const TouchstoneResult r = ParseTouchstone(text, 2, o);
             ASSERT_FALSE(r.Ok()) << t.what << ", " << threads << " threads";
             EXPECT_EQ(r.Error.BoxText(), box) << t.what << ", " << threads << " threads";
+        }
+    }
+}
+
+TEST(TouchstoneParallel, AnEdgeWrittenInTwoUnitsOnACutIsOneFrequencyAtEveryThreadCount) {
+    // Lines of one length: cut into n chunks (one per thread), the text ends
+    // a chunk after line 32. Lines 1 to 31 rise in GHz to an edge, line 32
+    // sets MHz, and lines 33 and 34 repeat the edge in MHz: network lines
+    // (2.007 GHz is stored above 2007 MHz), or the noise block's first two
+    // lines (1.003 GHz is stored below 1003 MHz).
+    const std::size_t length = 48;
+    auto padded = [&](std::string s) { return s + " !" + std::string(length - s.size() - 3, 'x') + "\n"; };
+    auto ghz = [](int mhz) { return std::to_string(mhz / 1000) + "." + std::to_string(1000 + mhz % 1000).substr(1); };
+    for (bool noise : {false, true}) {
+        const int edge = noise ? 1003 : 2007;
+        const std::string values = noise ? " 0.5 0.4 -10 0.2" : " 0.1 0 0.2 0 0.3 0 0.4 0";
+        std::string text = padded("# GHZ S RI R 50");
+        for (int i = 1; i <= 31; ++i) text += padded(ghz(edge - 31 + i) + " 0.1 0 0.2 0 0.3 0 0.4 0");
+        text += padded("# MHZ S RI R 50");
+        for (int i = 33; i < 64; ++i) text += padded(std::to_string(edge + std::max(0, i - 34)) + values);
+        ASSERT_EQ(text.size(), 64 * length);
+        const TouchstoneResult one = ParseTouchstone(text, 2, oneThread());
+        ASSERT_TRUE(one.Ok()) << one.Error.BoxText();
+        const TouchstoneData& d = *one.Data;
+        if (noise) {
+            EXPECT_EQ(d.LastSIndex, 30);
+            EXPECT_EQ(d.LastNoiseIndex, 30);
+            EXPECT_EQ(d.NoiseFreqs(1), d.NoiseFreqs(0));
+        } else {
+            EXPECT_EQ(d.LastSIndex, 61);
+            EXPECT_EQ(d.SFreqs(31), d.SFreqs(30));
+            EXPECT_EQ(d.SFreqs(32), d.SFreqs(30));
+        }
+        for (int threads : {2, 4, 8}) {
+            ParseOptions o = chunked(threads);
+            o.ChunksPerThread = 1;
+            expectSame(one, ParseTouchstone(text, 2, o), (noise ? "noise, " : "network, ") + std::to_string(threads) + " threads");
         }
     }
 }

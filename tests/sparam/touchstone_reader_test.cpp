@@ -257,6 +257,11 @@ TEST(TouchstoneReader, FrequenciesBeyondSingleOrFallingAreRefusedWithTheirLine) 
                     "2000 2.0 0.5 60 0.2\n", ""},
         {"amp.s2p", std::string(TwoPort) + Line1GHz + "3 0.1 10 0.2 20 0.3 30 0.4 40\n1 1.0 0.5 60 0.2\n"
                     "2 2.0 0.5 60 0.2\n# MHZ S MA R 50\n1500 5.0 0.5 60 0.2\n", falls + "6" + fallsText},
+        // One edge written in two units is one frequency, a repeat: 2.007 GHz
+        // is stored above 2007 MHz, 1.003 GHz below 1003 MHz.
+        {"amp.s1p", "# GHZ S MA R 50\n2 0.5 10\n2.007 0.6 20\n# MHZ S MA R 50\n2007 0.7 30\n2007 0.8 40\n2100 0.9 50\n", ""},
+        {"amp.s2p", std::string(TwoPort) + Line1GHz + "1.003 0.1 10 0.2 20 0.3 30 0.4 40\n# MHZ S MA R 50\n"
+                    "1003 1.0 0.5 60 0.2\n2000 2.0 0.5 60 0.2\n", ""},
         // A line's own faults come before its fall: too few values, a field
         // that is no number.
         {"amp.s2p", std::string(TwoPort) + Line1GHz + "2 0.6 20" + net + "1.5 0.1 10 0.2\n",
@@ -379,6 +384,14 @@ TEST(TouchstoneReader, ARepeatedFrequencyWithNineValuesStaysNetworkData) {
     EXPECT_EQ(d.LastNoiseIndex, 0);
     EXPECT_EQ(d.NoiseFreqs(0), 2000.0);
     EXPECT_EQ(d.RawNoise.GammaOpt(0), (Complex{0.6, 290}));  // MA: -70 raised by 360
+
+    // An edge written in GHz, then in MHz (stored a unit in the last place
+    // below), is stored as the first writing gives it: a repeat.
+    const TouchstoneData edge = parsed("# GHZ S MA R 50\n2 0.5 10\n2.007 0.6 20\n# MHZ S MA R 50\n2007 0.7 30\n", "x.s1p");
+    ASSERT_EQ(edge.LastSIndex, 2);
+    EXPECT_EQ(edge.SFreqs(1), 2.007 * 1000);
+    EXPECT_EQ(edge.SFreqs(2), edge.SFreqs(1));
+    EXPECT_EQ(edge.RawS(2, 1, 1), (Complex{0.7, 30}));
 
     // A one-port file repeats its last frequency with three values.
     const TouchstoneData one = parsed("# MHZ S RI R 50\n1 0.1 0\n2 0.2 0\n2 0.3 0\n", "x.s1p");

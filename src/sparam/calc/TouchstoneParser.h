@@ -39,6 +39,11 @@ struct FrequencyField {
     }
     // The frequency as stored; the factor is known.
     double mhz() { return StoredMHz(read(), factor); }
+    // Does it rise above the data line before it? Both factors are known.
+    bool rises(FrequencyField& before) {
+        const double b = before.mhz();
+        return SnappedMHz(mhz(), factor, b, before.factor) > b;
+    }
 };
 
 // One stretch of the text, cut at line boundaries, and what the checking scan
@@ -88,12 +93,20 @@ struct alignas(64) Chunk {  // a cache line of its own: threads write their chun
     // Storing pass. It compares each data line's frequency (as stored) with
     // the one before it in its block within the chunk; the
     // first data line it read without fault, and the last, are compared
-    // across the cuts once every chunk is read (joinCuts).
+    // across the cuts once every chunk is read (joinCuts). A line that
+    // repeats the frequency before it is stored with that line's stored
+    // frequency, which differs from its own product only where a unit
+    // changed (SnappedMHz): the chunk's first lines stored with the first
+    // one's frequency take that of the line before the cut.
     std::optional<LineFailure> storeFailure;
     long long readData = 0;       // data lines read without fault
     long long firstDataLine = 0;  // the first one's line within the chunk
     bool firstContinues = false;  // it is in the block of the data line before it
-    double firstFreq = 0.0, lastFreq = 0.0;  // MHz
+    double firstFreq = 0.0, firstFactor = 0.0;  // its product in MHz and its unit factor
+    bool firstInNoise = false;                  // its block
+    long long firstSlot = 0;                    // its point in that block
+    long long firstRun = 0;  // data lines from the first stored with its frequency, in its block
+    double lastFreq = 0.0, lastFactor = 0.0, lastStored = 0.0;  // the last one's product, factor, stored MHz
 };
 
 class Parser {
@@ -152,8 +165,9 @@ private:
     void singleValues(const double* v, bool db) const;
     double noiseLine(const double* v, const OptionState& o, long long p);
     // Each chunk's first data line against the last one before the cut, in
-    // file order, after the storing pass.
-    void joinCuts();
+    // file order, after the storing pass; with `stored` true the arrays hold
+    // the points and take the frequency a repeat across the cut stores.
+    void joinCuts(bool stored);
     std::optional<LineFailure> firstStoreFailure() const;
     void finish();
 

@@ -116,7 +116,7 @@ void Parser::dataLine(Chunk& c, FrequencyField& freq, FrequencyField& previous, 
                 c.candidatePending = true;
                 c.candidateF = freq;
                 c.candidateBefore = previous;
-            } else if (freq.mhz() <= previous.mhz()) {
+            } else if (!freq.rises(previous)) {
                 c.noiseCandidate = i;
             }
         }
@@ -132,7 +132,7 @@ void Parser::settleCandidate(Chunk& c) {
     if (!c.candidatePending) return;
     for (FrequencyField* f : {&c.candidateF, &c.candidateBefore})
         if (f->factor == FrequencyField::Inherited) f->factor = c.option->Factor;
-    if (c.candidateF.mhz() <= c.candidateBefore.mhz()) return;
+    if (!c.candidateF.rises(c.candidateBefore)) return;
     // It rises: a network line short of values, as the scan records one
     // whose factor it knows, unless a line before it was.
     if (c.shortNetwork < 0) {
@@ -179,14 +179,13 @@ std::optional<LineFailure> Parser::merge() {
                 // frequency before it is read only now: a fault there is the
                 // first of the file from here on.
                 if (anyData && c.firstCount == NoiseValues && ports_ == 2) {
-                    double before = 0.0;
-                    if (!lineWork(lastF.line, failure, [&] { before = lastF.mhz(); })) {
+                    if (!lineWork(lastF.line, failure, [&] { lastF.read(); })) {
                         c.stopLine = 0;
                         last_ = static_cast<std::size_t>(&c - chunks_.data());
                         return failure;
                     }
                     if (c.first.factor == FrequencyField::Inherited) c.first.factor = option->Factor;
-                    if (c.first.mhz() <= before) start = 0;
+                    if (!c.first.rises(lastF)) start = 0;
                 }
             }
             c.noiseStart = inNoise ? -1 : start;

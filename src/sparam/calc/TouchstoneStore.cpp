@@ -57,8 +57,10 @@ void Parser::store(Chunk& c, bool keep) {
     std::string_view f[MaxFields];
     double v[MaxFields];
     OptionState option = *c.option;
-    long long network = c.firstNetwork, noise = c.firstNoise, data = 0;
-    double before = 0.0;  // the stored frequency of the data line before, within the chunk
+    long long network = c.firstNetwork, noise = c.firstNoise, data = 0, run = 0;
+    // The data line before, within the chunk: its product, its factor and
+    // its stored frequency.
+    double before = 0.0, beforeFactor = 0.0, beforeStored = 0.0;
     const char* p = c.begin;
     for (long long line = 0; p < c.end && line != c.stopLine; ++line) {
         const char* q = p;
@@ -79,41 +81,75 @@ void Parser::store(Chunk& c, bool keep) {
             // The first noise line is not above the network line before it;
             // it starts its block.
             const bool startsNoise = !c.startsInNoise && data == c.noiseStart;
-            const double freq = c.startsInNoise || (c.noiseStart >= 0 && data >= c.noiseStart)
-                                    ? noiseLine(v, option, keep ? noise++ : -1)
-                                    : networkLine(v, count, option, keep ? network++ : -1);
+            const bool inNoise = c.startsInNoise || (c.noiseStart >= 0 && data >= c.noiseStart);
+            const long long slot = inNoise ? noise : network;
+            const double freq = inNoise ? noiseLine(v, option, keep ? noise++ : -1)
+                                        : networkLine(v, count, option, keep ? network++ : -1);
+            double stored = freq;
             if (data == 0) {
                 c.firstDataLine = line;
                 c.firstFreq = freq;
+                c.firstFactor = option.Factor;
                 c.firstContinues = !startsNoise;
-            } else if (freq < before && !startsNoise) {
-                throw fallingFrequency(0);
+                c.firstInNoise = inNoise;
+                c.firstSlot = slot;
+                run = 1;
+            } else if (!startsNoise) {
+                const double compared = SnappedMHz(freq, option.Factor, before, beforeFactor);
+                if (compared <= before) {
+                    if (compared < before) throw fallingFrequency(0);
+                    // A repeat: the frequency stored before it.
+                    if (beforeStored != before) stored = beforeStored;
+                    else stored = compared;
+                    if (stored != freq && keep) (inNoise ? d_.NoiseFreqs : d_.SFreqs).Data()[slot] = stored;
+                    if (run == data) ++run;
+                }
             }
             before = freq;
+            beforeFactor = option.Factor;
+            beforeStored = stored;
             ++data;
         });
         if (!ok) break;
         p = next;
     }
     c.readData = data;
+    c.firstRun = run;
     c.lastFreq = before;
+    c.lastFactor = beforeFactor;
+    c.lastStored = beforeStored;
 }
 
 // A fall across a cut is the first fault of the chunk after it: its first data
 // line was read without fault, so any fault the storing pass found in the
 // chunk lies on a later line.
-void Parser::joinCuts() {
+void Parser::joinCuts(bool stored) {
     bool any = false;
-    double before = 0.0;
+    double before = 0.0, beforeFactor = 0.0, beforeStored = 0.0;
     for (std::size_t i = 0; i < chunks_.size() && i <= last_; ++i) {
         Chunk& c = chunks_[i];
         if (c.readData > 0) {
-            if (any && c.firstContinues && c.firstFreq < before) {
-                c.storeFailure = fallingFrequency(c.firstLine + c.firstDataLine);
-                return;
+            if (any && c.firstContinues) {
+                const double compared = SnappedMHz(c.firstFreq, c.firstFactor, before, beforeFactor);
+                if (compared < before) {
+                    c.storeFailure = fallingFrequency(c.firstLine + c.firstDataLine);
+                    return;
+                }
+                // A repeat across the cut, where the stored frequency before
+                // it is not its own product, as in the storing pass.
+                const double first = compared == before && beforeStored != before ? beforeStored : compared;
+                if (first != c.firstFreq) {
+                    if (stored) {
+                        double* f = (c.firstInNoise ? d_.NoiseFreqs : d_.SFreqs).Data() + c.firstSlot;
+                        std::fill(f, f + c.firstRun, first);
+                    }
+                    if (c.firstRun == c.readData) c.lastStored = first;
+                }
             }
             any = true;
             before = c.lastFreq;
+            beforeFactor = c.lastFactor;
+            beforeStored = c.lastStored;
         }
         if (c.storeFailure) return;
     }
