@@ -13,8 +13,10 @@
 // Frequencies are compared as they are stored: in MHz, the number on the line
 // times the factor of the option line in force for that line (0 before any),
 // so that a file joined from exports in different units reads as one sweep.
-// The product is rounded once, so one frequency written in two units (1.001
-// GHz, 1001 MHz) may be stored a unit in the last place apart, and compares so.
+// The product is rounded once, so one frequency written in two units (2.007
+// GHz, 2007 MHz) may be a unit in the last place apart: under different
+// units, two neighbouring lines' products within 2^-50 of each other are one
+// frequency, a repeat, and the later line is stored with the earlier one's.
 //
 // Blocks: the first data line is network data. In a two-port file a later
 // line is network data while its frequency rises, and also when it repeats
