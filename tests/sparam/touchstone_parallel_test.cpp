@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 using namespace quobix;
 using namespace quobix::sparam;
@@ -15,7 +17,9 @@ namespace {
 
 // A two-port file with what makes chunk borders interesting: line ends of
 // every kind, comments, blank lines, option lines that change the unit and
-// the format halfway, repeated frequencies, and a noise block.
+// the format halfway, repeated frequencies, and a noise block. Frequencies
+// are whole MHz, written in the unit in force; an option line comes with a
+// rise, so that no repeat hangs on the rounding of a unit factor.
 std::string makeFile(unsigned seed, int networkLines, int noiseLines) {
     std::mt19937 gen(seed);
     std::uniform_real_distribution<double> value(-1.0, 1.0);
@@ -23,20 +27,26 @@ std::string makeFile(unsigned seed, int networkLines, int noiseLines) {
     const char* breaks[] = {"\n", "\r\n", "\r"};
     auto lineBreak = [&] { return std::string(breaks[pick(gen) % 3]); };
     std::string text = "! generated\r\n# GHZ S MA R 50" + lineBreak();
-    long long freq = 1000;
+    long long freq = 1000;  // MHz
+    double perMHz = 0.001;  // of the unit in force
+    auto written = [&] { return std::to_string(static_cast<double>(freq) * perMHz); };
     for (int i = 0; i < networkLines; ++i) {
         const int r = pick(gen);
         if (r < 3) text += "! remark" + lineBreak();
         if (r == 3) text += lineBreak();
-        if (r == 4) text += (pick(gen) < 50 ? "# MHZ S RI R 50" : "# KHZ S DB R 50") + lineBreak();
-        if (r >= 10) freq += 1 + pick(gen);  // otherwise the frequency repeats
-        std::string line = std::to_string(freq);
+        if (r == 4) {
+            const bool mhz = pick(gen) < 50;
+            text += (mhz ? "# MHZ S RI R 50" : "# KHZ S DB R 50") + lineBreak();
+            perMHz = mhz ? 1.0 : 1000.0;
+        }
+        if (r >= 10 || r == 4) freq += 1 + pick(gen);  // otherwise the frequency repeats
+        std::string line = written();
         for (int k = 0; k < 8; ++k) line += (pick(gen) < 10 ? "\t" : " ") + std::to_string(value(gen));
         text += line + (r == 5 ? " ! note" : "") + lineBreak();
     }
     for (int i = 0; i < noiseLines; ++i) {
         freq = i == 0 ? freq / 2 : freq + pick(gen) % 3;  // rises or repeats
-        text += std::to_string(freq) + "," + std::to_string(value(gen) + 2) + " " + std::to_string(value(gen) / 2 + 0.5) +
+        text += written() + "," + std::to_string(value(gen) + 2) + " " + std::to_string(value(gen) / 2 + 0.5) +
                 " " + std::to_string(180 * value(gen)) + " " + std::to_string(value(gen) + 1) + lineBreak();
     }
     return text;
@@ -111,8 +121,21 @@ TEST(TouchstoneParallel, EveryLineCanStartAChunk) {
         // An option line in the middle changes unit and format.
         {"! head\n# GHZ S MA R 50\n1 1 0 1 0 1 0 1 0\n# MHZ S RI R 75\n2000 1 0 1 0 1 0 1 0\n1500 0.5 0.4 -10 0.2\n",
          2},
-        // A one-port file with a repeated point and a noise block.
+        // A one-port file with a repeated point and lines of five values.
         {"# MHZ S DB\n10 -1 5\n20 -2 6\n20 -3 7\n30 -4 8\n30 1 0.5 -90 0.3\n40 1 0.5 -80 0.3\n", 1},
+        // Units changed: a noise block in MHz below the last network line in
+        // GHz, and a noise line in GHz that falls below the one in MHz before it.
+        {"# GHZ S MA R 50\n1 1 0 1 0 1 0 1 0\n3 1 0 1 0 1 0 1 0\n# MHZ S MA R 50\n1000 0.5 0.4 -10 0.2\n"
+         "2000 0.5 0.4 -10 0.2\n# GHZ S MA R 50\n1.5 0.5 0.4 -10 0.2\n",
+         2},
+        // An edge written in GHz, then in MHz, is one frequency: 2.007 GHz is
+        // stored above 2007 MHz, 1.003 GHz below 1003 MHz (the noise block).
+        {"# GHZ S MA R 50\n2 1 0 1 0 1 0 1 0\n2.007 1 0 1 0 1 0 1 0\n# MHZ S RI R 50\n2007 2 0 2 0 2 0 2 0\n"
+         "2007 3 0 3 0 3 0 3 0\n2100 1 0 1 0 1 0 1 0\n",
+         2},
+        {"# GHZ S MA R 50\n1 1 0 1 0 1 0 1 0\n1.003 1 0 1 0 1 0 1 0\n# MHZ S MA R 50\n1003 0.5 0.4 -10 0.2\n"
+         "2000 0.5 0.4 -10 0.2\n",
+         2},
         // Faults: a noise line of other than five values; short network data.
         {"# GHZ S MA R 50\n1 1 0 1 0 1 0 1 0\n1 0.5 0.4 -10 0.2\n2 0.5 0.4 -10 0.2 7\n", 2},
         {"# GHZ S MA R 50\n1 1 0 1 0 1 0 1 0\n2 0.5 0.4 -10 0.2\n", 2},
@@ -233,6 +256,88 @@ TEST(TouchstoneParallel, AFallingFrequencyOnOrBesideACutIsNamedAtEveryThreadCoun
             const TouchstoneResult r = ParseTouchstone(text, 2, o);
             ASSERT_FALSE(r.Ok()) << "line " << fall + 1 << ", " << threads << " threads";
             EXPECT_EQ(r.Error.BoxText(), box) << threads << " threads";
+        }
+    }
+}
+
+TEST(TouchstoneParallel, AFallAcrossChunksOfCommentsOrOnTheLastChunkIsNamedAtEveryThreadCount) {
+    // Lines of one length, comments too: cut into n chunks (one per thread),
+    // a text of `size` bytes ends its i-th chunk after the line that holds
+    // byte size / n * i.
+    auto data = [](long long mhz) { return std::to_string(mhz) + " 0.125 -0.5 1 2 3 4 5 6\n"; };
+    const long long lines = 64;
+    const long long first = 2000000;  // MHz; down to first - lines, the same number of digits
+    const std::size_t length = data(first).size();
+    const std::string header = "# MHZ S RI R 50 !" + std::string(length - 18, 'x') + "\n";
+    const std::string comment = "!" + std::string(length - 2, 'x') + "\n";
+    // Each text: the kind of each line (0 data, 1 comment) and the line whose
+    // frequency falls below that of the data line before it.
+    struct Text {
+        std::string what;
+        std::vector<int> kinds;
+        long long fall;
+    };
+    std::vector<Text> texts;
+    // Comments from a quarter to three quarters of the text: with four or
+    // more chunks, one holds only comments between the falling lines.
+    Text between{"comments between", std::vector<int>(lines, 0), 3 * lines / 4};
+    for (long long i = lines / 4; i < 3 * lines / 4; ++i) between.kinds[i] = 1;
+    texts.push_back(between);
+    // The fall on the last chunk's first line.
+    for (int n : {2, 4, 8}) {
+        const long long lastCut = static_cast<long long>(lines * length / n * (n - 1) / length);
+        texts.push_back({"first line of the last of " + std::to_string(n) + " chunks", std::vector<int>(lines, 0), lastCut + 1});
+    }
+    for (const Text& t : texts) {
+        std::string text = header;
+        for (long long i = 1; i < lines; ++i) text += t.kinds[i] ? comment : data(first + i - (i == t.fall ? lines : 0));
+        ASSERT_EQ(text.size(), static_cast<std::size_t>(lines) * length);
+        const std::string box = "File load error in line number: " + std::to_string(t.fall) +
+                                ".  Frequencies must rise: this line's frequency is lower than that of the data line "
+                                "before it";
+        for (int threads : {1, 2, 4, 8}) {
+            ParseOptions o = chunked(threads);
+            o.ChunksPerThread = 1;
+            const TouchstoneResult r = ParseTouchstone(text, 2, o);
+            ASSERT_FALSE(r.Ok()) << t.what << ", " << threads << " threads";
+            EXPECT_EQ(r.Error.BoxText(), box) << t.what << ", " << threads << " threads";
+        }
+    }
+}
+
+TEST(TouchstoneParallel, AnEdgeWrittenInTwoUnitsOnACutIsOneFrequencyAtEveryThreadCount) {
+    // Lines of one length: cut into n chunks (one per thread), the text ends
+    // a chunk after line 32. Lines 1 to 31 rise in GHz to an edge, line 32
+    // sets MHz, and lines 33 and 34 repeat the edge in MHz: network lines
+    // (2.007 GHz is stored above 2007 MHz), or the noise block's first two
+    // lines (1.003 GHz is stored below 1003 MHz).
+    const std::size_t length = 48;
+    auto padded = [&](std::string s) { return s + " !" + std::string(length - s.size() - 3, 'x') + "\n"; };
+    auto ghz = [](int mhz) { return std::to_string(mhz / 1000) + "." + std::to_string(1000 + mhz % 1000).substr(1); };
+    for (bool noise : {false, true}) {
+        const int edge = noise ? 1003 : 2007;
+        const std::string values = noise ? " 0.5 0.4 -10 0.2" : " 0.1 0 0.2 0 0.3 0 0.4 0";
+        std::string text = padded("# GHZ S RI R 50");
+        for (int i = 1; i <= 31; ++i) text += padded(ghz(edge - 31 + i) + " 0.1 0 0.2 0 0.3 0 0.4 0");
+        text += padded("# MHZ S RI R 50");
+        for (int i = 33; i < 64; ++i) text += padded(std::to_string(edge + std::max(0, i - 34)) + values);
+        ASSERT_EQ(text.size(), 64 * length);
+        const TouchstoneResult one = ParseTouchstone(text, 2, oneThread());
+        ASSERT_TRUE(one.Ok()) << one.Error.BoxText();
+        const TouchstoneData& d = *one.Data;
+        if (noise) {
+            EXPECT_EQ(d.LastSIndex, 30);
+            EXPECT_EQ(d.LastNoiseIndex, 30);
+            EXPECT_EQ(d.NoiseFreqs(1), d.NoiseFreqs(0));
+        } else {
+            EXPECT_EQ(d.LastSIndex, 61);
+            EXPECT_EQ(d.SFreqs(31), d.SFreqs(30));
+            EXPECT_EQ(d.SFreqs(32), d.SFreqs(30));
+        }
+        for (int threads : {2, 4, 8}) {
+            ParseOptions o = chunked(threads);
+            o.ChunksPerThread = 1;
+            expectSame(one, ParseTouchstone(text, 2, o), (noise ? "noise, " : "network, ") + std::to_string(threads) + " threads");
         }
     }
 }

@@ -215,8 +215,10 @@ TEST(TouchstoneReader, ValuesBeyondSingleBetweenPointsAreRefusedWithTheirLine) {
 // A frequency is refused beyond single precision in MHz, as the unit makes
 // it, in a file of one point too, on a network line or a noise line; up to
 // the largest single (3.4028234663852886E+38) it loads. Within each block a
-// frequency may repeat the one before it but not fall below it; a line of
-// five values that does not rise after network lines starts the noise block.
+// frequency may repeat the one before it but not fall below it; in a
+// two-port file a line of five values that does not rise after network lines
+// starts the noise block. Frequencies are compared in MHz, whatever units the
+// option lines give.
 TEST(TouchstoneReader, FrequenciesBeyondSingleOrFallingAreRefusedWithTheirLine) {
     const std::string overflow = "File Load Error SP25 - 6  Overflow (line number: ";
     const std::string falls = "File load error in line number: ";
@@ -240,10 +242,26 @@ TEST(TouchstoneReader, FrequenciesBeyondSingleOrFallingAreRefusedWithTheirLine) 
         {"amp.s1p", "# MHZ S MA R 50\n1000 0.5 10\n2000 0.6 20\n1500 0.9 90\n3000 0.7 70\n", falls + "3" + fallsText},
         {"amp.s2p", std::string(TwoPort) + Line1GHz + "3 0.1 10 0.2 20 0.3 30 0.4 40\n! noise\n1 1.0 0.5 60 0.2\n"
                     "2 2.0 0.5 60 0.2\n1.5 5.0 0.5 60 0.2\n2.5 3.0 0.5 60 0.2\n", falls + "6" + fallsText},
-        // A fall right after a repeat; a repeat, and a noise block starting
-        // at the last network frequency, load.
+        // A fall right after a repeat; repeats load, also with five values
+        // (a one-port file has no noise block).
         {"amp.s1p", "# MHZ S MA R 50\n1000 0.5 10\n2000 0.6 20\n2000 0.9 90\n1999 0.7 70\n", falls + "4" + fallsText},
         {"amp.s1p", "# MHZ S MA R 50\n1000 0.5 10\n2000 0.6 20\n2000 0.9 90\n3000 0.7 70\n3000 1 0.5 60 0.2\n", ""},
+        // So a one-port line of five values that falls is a fall.
+        {"amp.s1p", "# MHZ S MA R 50\n1000 0.5 10\n2000 0.6 20\n1500 0.9 90 0.1 0.2\n", falls + "3" + fallsText},
+        // Files joined from parts in different units: 2000 MHz then 2.5 GHz
+        // rises; 2 GHz then 1500 MHz falls; a noise block in MHz starts below
+        // the last network line in GHz; 1.5 GHz after 2000 MHz falls in it.
+        {"amp.s1p", "# MHZ S MA R 50\n1000 0.5 10\n2000 0.6 20\n# GHZ S MA R 50\n2.5 0.65 25\n3 0.7 30\n", ""},
+        {"amp.s1p", "# GHZ S MA R 50\n1 0.5 10\n2 0.6 20\n# MHZ S MA R 50\n1500 0.9 90\n1600 0.7 70\n", falls + "4" + fallsText},
+        {"amp.s2p", std::string(TwoPort) + Line1GHz + "3 0.1 10 0.2 20 0.3 30 0.4 40\n# MHZ S MA R 50\n1000 1.0 0.5 60 0.2\n"
+                    "2000 2.0 0.5 60 0.2\n", ""},
+        {"amp.s2p", std::string(TwoPort) + Line1GHz + "3 0.1 10 0.2 20 0.3 30 0.4 40\n1 1.0 0.5 60 0.2\n"
+                    "2 2.0 0.5 60 0.2\n# MHZ S MA R 50\n1500 5.0 0.5 60 0.2\n", falls + "6" + fallsText},
+        // One edge written in two units is one frequency, a repeat: 2.007 GHz
+        // is stored above 2007 MHz, 1.003 GHz below 1003 MHz.
+        {"amp.s1p", "# GHZ S MA R 50\n2 0.5 10\n2.007 0.6 20\n# MHZ S MA R 50\n2007 0.7 30\n2007 0.8 40\n2100 0.9 50\n", ""},
+        {"amp.s2p", std::string(TwoPort) + Line1GHz + "1.003 0.1 10 0.2 20 0.3 30 0.4 40\n# MHZ S MA R 50\n"
+                    "1003 1.0 0.5 60 0.2\n2000 2.0 0.5 60 0.2\n", ""},
         // A line's own faults come before its fall: too few values, a field
         // that is no number.
         {"amp.s2p", std::string(TwoPort) + Line1GHz + "2 0.6 20" + net + "1.5 0.1 10 0.2\n",
@@ -366,6 +384,14 @@ TEST(TouchstoneReader, ARepeatedFrequencyWithNineValuesStaysNetworkData) {
     EXPECT_EQ(d.LastNoiseIndex, 0);
     EXPECT_EQ(d.NoiseFreqs(0), 2000.0);
     EXPECT_EQ(d.RawNoise.GammaOpt(0), (Complex{0.6, 290}));  // MA: -70 raised by 360
+
+    // An edge written in GHz, then in MHz (stored a unit in the last place
+    // below), is stored as the first writing gives it: a repeat.
+    const TouchstoneData edge = parsed("# GHZ S MA R 50\n2 0.5 10\n2.007 0.6 20\n# MHZ S MA R 50\n2007 0.7 30\n", "x.s1p");
+    ASSERT_EQ(edge.LastSIndex, 2);
+    EXPECT_EQ(edge.SFreqs(1), 2.007 * 1000);
+    EXPECT_EQ(edge.SFreqs(2), edge.SFreqs(1));
+    EXPECT_EQ(edge.RawS(2, 1, 1), (Complex{0.7, 30}));
 
     // A one-port file repeats its last frequency with three values.
     const TouchstoneData one = parsed("# MHZ S RI R 50\n1 0.1 0\n2 0.2 0\n2 0.3 0\n", "x.s1p");

@@ -5,6 +5,8 @@
 #include "core/RuntimeError.h"
 #include "sparam/calc/TouchstoneReader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <new>
 #include <optional>
 #include <string>
@@ -46,6 +48,26 @@ struct OptionState {
     bool Polar = false;
     bool Db = false;
 };
+
+// A line's frequency as stored, in MHz: the number the file gives times the
+// factor of the option line in force for the line. Every comparison of one
+// data line's frequency with another's is made on this product.
+inline double StoredMHz(double value, double factor) { return value * factor; }
+
+// Products of one frequency written in two units (2.007 GHz, 2007 MHz) may
+// differ by the rounding of the written numbers and of the product, a few
+// units in the last place at most.
+constexpr double UnitRounding = 0x1p-50;
+
+// A data line's stored frequency (mhz, from its factor) as compared with the
+// data line before it (beforeMHz, from beforeFactor): under different factors
+// one within the rounding of the conversions is that line's frequency, a
+// repeat; under one factor it stands as it is.
+inline double SnappedMHz(double mhz, double factor, double beforeMHz, double beforeFactor) {
+    if (factor == beforeFactor) return mhz;
+    return std::fabs(mhz - beforeMHz) <= UnitRounding * std::max(std::fabs(mhz), std::fabs(beforeMHz)) ? beforeMHz
+                                                                                                        : mhz;
+}
 
 // Reads an option line by field position; a field left out at the end takes
 // the format's default (GHZ, S, MA, R 50). Throws FileError or RuntimeError.

@@ -22,13 +22,27 @@ namespace quobix::sparam::touchstone {
 // frequency that only a cut between chunks would have the scan read (a
 // chunk's last one, a chunk's first line of some kind) is read by the merge
 // where it is needed, as one thread reads it only there.
+//
+// Its unit factor is that of the option line in force for the line; a line
+// of a chunk before the chunk's first option line has the factor in force
+// where the chunk starts, known only once the scans are joined (Inherited).
 struct FrequencyField {
+    static constexpr double Inherited = -1.0;
+
     std::string_view text;
     long long line = 0;
+    double factor = Inherited;
     std::optional<double> value;
     double read() {
         if (!value) value = FieldNumber(text);
         return *value;
+    }
+    // The frequency as stored; the factor is known.
+    double mhz() { return StoredMHz(read(), factor); }
+    // Does it rise above the data line before it? Both factors are known.
+    bool rises(FrequencyField& before) {
+        const double b = before.mhz();
+        return SnappedMHz(mhz(), factor, b, before.factor) > b;
     }
 };
 
@@ -44,12 +58,19 @@ struct alignas(64) Chunk {  // a cache line of its own: threads write their chun
     long long lines = 0;  // lines ended within the chunk
     std::optional<OptionState> lastOption;
     long long data = 0;  // data lines
-    double firstF = 0.0;
-    FrequencyField last;  // the frequency of the last data line, read where needed
+    FrequencyField first;  // the first data line's frequency, read when it holds five values
+    FrequencyField last;   // the frequency of the last data line, read where needed
     int firstCount = 0;
-    // First data line (index >= 1) that lowers or repeats the frequency and
-    // holds five values: the noise block starts there at the latest.
+    // First data line (index >= 1) of a two-port file that lowers or repeats
+    // the stored frequency and holds five values: the noise block starts
+    // there at the latest. Where that comparison needs the factor in force at
+    // the chunk's start, the first line of five values is taken as the
+    // candidate and the merge decides (candidatePending): should it rise, it
+    // is network data short of values, the chunk's fault unless the chunk
+    // lies in the noise block, so the lines after it matter only as noise.
     long long noiseCandidate = -1;
+    bool candidatePending = false;
+    FrequencyField candidateF, candidateBefore;
     // First line before that candidate with fewer values than a network line,
     // and the first line with other than five values (with its count). Each
     // is a fault only where the merge finds it so; its frequency, a fault of
@@ -69,15 +90,23 @@ struct alignas(64) Chunk {  // a cache line of its own: threads write their chun
     long long noiseStart = -1;            // data index where the noise block starts in it
     const OptionState* option = nullptr;  // option line in force at its start
 
-    // Storing pass. It compares each data line's frequency (as the file
-    // gives it) with the one before it in its block within the chunk; the
+    // Storing pass. It compares each data line's frequency (as stored) with
+    // the one before it in its block within the chunk; the
     // first data line it read without fault, and the last, are compared
-    // across the cuts once every chunk is read (joinCuts).
+    // across the cuts once every chunk is read (joinCuts). A line that
+    // repeats the frequency before it is stored with that line's stored
+    // frequency, which differs from its own product only where a unit
+    // changed (SnappedMHz): the chunk's first lines stored with the first
+    // one's frequency take that of the line before the cut.
     std::optional<LineFailure> storeFailure;
     long long readData = 0;       // data lines read without fault
     long long firstDataLine = 0;  // the first one's line within the chunk
     bool firstContinues = false;  // it is in the block of the data line before it
-    double firstFreq = 0.0, lastFreq = 0.0;
+    double firstFreq = 0.0, firstFactor = 0.0;  // its product in MHz and its unit factor
+    bool firstInNoise = false;                  // its block
+    long long firstSlot = 0;                    // its point in that block
+    long long firstRun = 0;  // data lines from the first stored with its frequency, in its block
+    double lastFreq = 0.0, lastFactor = 0.0, lastStored = 0.0;  // the last one's product, factor, stored MHz
 };
 
 class Parser {
@@ -114,6 +143,9 @@ private:
     // noise block starts.
     void scan(Chunk& c) const;
     void dataLine(Chunk& c, FrequencyField& freq, FrequencyField& previous, int count) const;
+    // Decides whether a pending noise candidate holds, now that the factor in
+    // force at the chunk's start is known.
+    static void settleCandidate(Chunk& c);
 
     // Joins the scans in file order: line numbers, the option line in force,
     // where the noise block starts, the points of each block (after a fault,
@@ -127,13 +159,15 @@ private:
     // and beyond single precision in a block of more than one point before
     // the fault).
     void store(Chunk& c, bool keep);
-    void networkLine(const double* v, int count, const OptionState& o, long long p);
+    // Both return the line's frequency as stored.
+    double networkLine(const double* v, int count, const OptionState& o, long long p);
     void dbMagnitudes(const double* v) const;
     void singleValues(const double* v, bool db) const;
-    void noiseLine(const double* v, const OptionState& o, long long p);
+    double noiseLine(const double* v, const OptionState& o, long long p);
     // Each chunk's first data line against the last one before the cut, in
-    // file order, after the storing pass.
-    void joinCuts();
+    // file order, after the storing pass; with `stored` true the arrays hold
+    // the points and take the frequency a repeat across the cut stores.
+    void joinCuts(bool stored);
     std::optional<LineFailure> firstStoreFailure() const;
     void finish();
 

@@ -56,7 +56,7 @@ TouchstoneResult Parser::run() {
         result.Error = *sizing_;
         return result;
     }
-    joinCuts();
+    joinCuts(second == Second::Store);
     if (failure) {
         if (std::optional<LineFailure> earlier = firstStoreFailure()) failure = earlier;
         result.Error = failure->error();

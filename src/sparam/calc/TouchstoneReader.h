@@ -4,22 +4,31 @@
 // file side (ReadSnpFile, SnpFile.h) does those.
 //
 // Accepted: one- and two-port S-parameter files (".s1p", ".s2p") in RI, MA or
-// DB format, with an optional noise block after the network data. The option
+// DB format, a two-port file with an optional noise block after the network
+// data. The option
 // line "# <unit> <parameter> <format> R <ohms>" is read by field position;
 // trailing fields left out take the defaults of the Touchstone format (GHZ, S,
 // MA, R 50), so "#" alone is "# GHZ S MA R 50". The last option line read wins.
 //
-// Blocks: the first data line is network data. A later line is network data
-// while its frequency rises, and also when it repeats the frequency but does
-// not hold exactly five values (a sweep joined from two bands). The noise
-// block starts at the first line whose frequency does not rise and that holds
-// five values (frequency, NFmin, |Gamma-opt|, angle, rn); every later data
-// line must hold exactly five values. Within each block the frequencies, as
-// the file writes them (the unit factor plays no part, as in where the noise
-// block starts), must not fall: a repeated frequency is kept (the later point
-// is the value there), and a line whose frequency is below that of the data
-// line before it ends the load with its line number, once its own values have
-// passed their checks.
+// Frequencies are compared as they are stored: in MHz, the number on the line
+// times the factor of the option line in force for that line (0 before any),
+// so that a file joined from exports in different units reads as one sweep.
+// The product is rounded once, so one frequency written in two units (2.007
+// GHz, 2007 MHz) may be a unit in the last place apart: under different
+// units, two neighbouring lines' products within 2^-50 of each other are one
+// frequency, a repeat, and the later line is stored with the earlier one's.
+//
+// Blocks: the first data line is network data. In a two-port file a later
+// line is network data while its frequency rises, and also when it repeats
+// the frequency but does not hold exactly five values (a sweep joined from
+// two bands). The noise block starts at the first line whose frequency does
+// not rise and that holds five values (frequency, NFmin, |Gamma-opt|, angle,
+// rn); every later data line must hold exactly five values. A one-port file
+// has no noise block: all its data lines are network data. Within each block
+// the frequencies must not fall: a repeated frequency is kept (the later
+// point is the value there), and a line whose frequency is below that of the
+// data line before it ends the load with its line number, once its own values
+// have passed their checks.
 //
 // Numbers are stored as the file gives them: pairs unconverted (double),
 // frequencies turned into MHz (double), NFmin and rn single. A noise line's

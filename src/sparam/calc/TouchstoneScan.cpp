@@ -47,6 +47,8 @@ void Parser::scan(Chunk& c) const {
     const char* p = c.begin;
     long long line = 0;
     FrequencyField previous, current;
+    // The text's first chunk starts before any option line: factor 0.
+    double factor = &c == chunks_.data() ? 0.0 : FrequencyField::Inherited;
     while (p < c.end) {
         int count = 0;
         const char* next = CountLineFields(p, c.end, f[0], count);
@@ -56,6 +58,7 @@ void Parser::scan(Chunk& c) const {
             if (first == '#') {
                 ScanLine(p, c.end, f, MaxFields, count);
                 c.lastOption = readOptionLine(f, count);
+                factor = c.lastOption->Factor;
                 return;
             }
             if (first == '[') {
@@ -63,7 +66,7 @@ void Parser::scan(Chunk& c) const {
                     throw FileError{true, "  Touchstone 2.0 keyword files ([Version]) are not supported"};
                 throw RuntimeError(rterr::TypeMismatch, "Type mismatch: \"" + std::string(f[0]) + "\" is not a number");
             }
-            current = FrequencyField{f[0], line, std::nullopt};
+            current = FrequencyField{f[0], line, factor, std::nullopt};
             if (count < std::min(NoiseValues, networkValues_)) {
                 current.read();  // a frequency beyond range is this line's first fault
                 throw tooFewValues(0);
@@ -93,7 +96,7 @@ void Parser::dataLine(Chunk& c, FrequencyField& freq, FrequencyField& previous, 
     const long long i = c.data;
     if (i == 0) {
         c.firstCount = count;
-        if (count == NoiseValues) c.firstF = freq.read();
+        c.first = freq;  // read above when it holds five values
     }
     if (count != NoiseValues && c.notFive < 0) {
         c.notFive = i;
@@ -103,14 +106,41 @@ void Parser::dataLine(Chunk& c, FrequencyField& freq, FrequencyField& previous, 
     if (c.noiseCandidate < 0) {
         // Should the previous frequency be beyond range, the fault is
         // given to this line here; the checking run of the storing pass
-        // then finds it on its own line, which comes first.
-        if (i >= 1 && count == NoiseValues && freq.read() <= previous.read()) c.noiseCandidate = i;
+        // then finds it on its own line, which comes first. A one-port
+        // file has no noise block.
+        if (i >= 1 && count == NoiseValues && ports_ == 2) {
+            freq.read();
+            previous.read();
+            if (freq.factor == FrequencyField::Inherited || previous.factor == FrequencyField::Inherited) {
+                c.noiseCandidate = i;
+                c.candidatePending = true;
+                c.candidateF = freq;
+                c.candidateBefore = previous;
+            } else if (!freq.rises(previous)) {
+                c.noiseCandidate = i;
+            }
+        }
         if (c.noiseCandidate < 0 && count < networkValues_ && c.shortNetwork < 0) {
             c.shortNetwork = i;
             c.shortNetworkF = freq;
         }
     }
     ++c.data;
+}
+
+void Parser::settleCandidate(Chunk& c) {
+    if (!c.candidatePending) return;
+    for (FrequencyField* f : {&c.candidateF, &c.candidateBefore})
+        if (f->factor == FrequencyField::Inherited) f->factor = c.option->Factor;
+    if (!c.candidateF.rises(c.candidateBefore)) return;
+    // It rises: a network line short of values, as the scan records one
+    // whose factor it knows, unless a line before it was.
+    if (c.shortNetwork < 0) {
+        c.shortNetwork = c.noiseCandidate;
+        c.shortNetworkF = c.candidateF;
+    }
+    c.noiseCandidate = -1;
+    c.candidatePending = false;
 }
 
 namespace {
@@ -142,18 +172,20 @@ std::optional<LineFailure> Parser::merge() {
         if (c.data > 0) {
             long long start = 0;  // data index where the noise block begins
             if (!inNoise) {
+                settleCandidate(c);
                 start = c.noiseCandidate;
-                // A first line of five values that does not raise the frequency
-                // starts the noise block. The frequency before it is read only
-                // now: a fault there is the first of the file from here on.
-                if (anyData && c.firstCount == NoiseValues) {
-                    double before = 0.0;
-                    if (!lineWork(lastF.line, failure, [&] { before = lastF.read(); })) {
+                // In a two-port file, a first line of five values that does
+                // not raise the frequency starts the noise block. The
+                // frequency before it is read only now: a fault there is the
+                // first of the file from here on.
+                if (anyData && c.firstCount == NoiseValues && ports_ == 2) {
+                    if (!lineWork(lastF.line, failure, [&] { lastF.read(); })) {
                         c.stopLine = 0;
                         last_ = static_cast<std::size_t>(&c - chunks_.data());
                         return failure;
                     }
-                    if (c.firstF <= before) start = 0;
+                    if (c.first.factor == FrequencyField::Inherited) c.first.factor = option->Factor;
+                    if (!c.first.rises(lastF)) start = 0;
                 }
             }
             c.noiseStart = inNoise ? -1 : start;
@@ -178,6 +210,7 @@ std::optional<LineFailure> Parser::merge() {
             }
             lastF = c.last;
             lastF.line += firstLine;
+            if (lastF.factor == FrequencyField::Inherited) lastF.factor = option->Factor;
             anyData = true;
         }
         if (!failure && c.failure) failure = c.failure;

@@ -24,7 +24,7 @@ void checkSingle(double value) {
 // quantities (the analysis list and what it shows): one beyond that range is
 // an overflow of its line, in a file of one point as in any other.
 double frequencyMHz(double value, const OptionState& o) {
-    const double freq = rt::checked(value * o.Factor);
+    const double freq = rt::checked(StoredMHz(value, o.Factor));
     checkSingle(freq);
     return freq;
 }
@@ -57,8 +57,10 @@ void Parser::store(Chunk& c, bool keep) {
     std::string_view f[MaxFields];
     double v[MaxFields];
     OptionState option = *c.option;
-    long long network = c.firstNetwork, noise = c.firstNoise, data = 0;
-    double before = 0.0;  // the frequency of the data line before, within the chunk
+    long long network = c.firstNetwork, noise = c.firstNoise, data = 0, run = 0;
+    // The data line before, within the chunk: its product, its factor and
+    // its stored frequency.
+    double before = 0.0, beforeFactor = 0.0, beforeStored = 0.0;
     const char* p = c.begin;
     for (long long line = 0; p < c.end && line != c.stopLine; ++line) {
         const char* q = p;
@@ -79,53 +81,86 @@ void Parser::store(Chunk& c, bool keep) {
             // The first noise line is not above the network line before it;
             // it starts its block.
             const bool startsNoise = !c.startsInNoise && data == c.noiseStart;
-            if (c.startsInNoise || (c.noiseStart >= 0 && data >= c.noiseStart))
-                noiseLine(v, option, keep ? noise++ : -1);
-            else
-                networkLine(v, count, option, keep ? network++ : -1);
+            const bool inNoise = c.startsInNoise || (c.noiseStart >= 0 && data >= c.noiseStart);
+            const long long slot = inNoise ? noise : network;
+            const double freq = inNoise ? noiseLine(v, option, keep ? noise++ : -1)
+                                        : networkLine(v, count, option, keep ? network++ : -1);
+            double stored = freq;
             if (data == 0) {
                 c.firstDataLine = line;
-                c.firstFreq = v[0];
+                c.firstFreq = freq;
+                c.firstFactor = option.Factor;
                 c.firstContinues = !startsNoise;
-            } else if (v[0] < before && !startsNoise) {
-                throw fallingFrequency(0);
+                c.firstInNoise = inNoise;
+                c.firstSlot = slot;
+                run = 1;
+            } else if (!startsNoise) {
+                const double compared = SnappedMHz(freq, option.Factor, before, beforeFactor);
+                if (compared <= before) {
+                    if (compared < before) throw fallingFrequency(0);
+                    // A repeat: the frequency stored before it.
+                    if (beforeStored != before) stored = beforeStored;
+                    else stored = compared;
+                    if (stored != freq && keep) (inNoise ? d_.NoiseFreqs : d_.SFreqs).Data()[slot] = stored;
+                    if (run == data) ++run;
+                }
             }
-            before = v[0];
+            before = freq;
+            beforeFactor = option.Factor;
+            beforeStored = stored;
             ++data;
         });
         if (!ok) break;
         p = next;
     }
     c.readData = data;
+    c.firstRun = run;
     c.lastFreq = before;
+    c.lastFactor = beforeFactor;
+    c.lastStored = beforeStored;
 }
 
 // A fall across a cut is the first fault of the chunk after it: its first data
 // line was read without fault, so any fault the storing pass found in the
 // chunk lies on a later line.
-void Parser::joinCuts() {
+void Parser::joinCuts(bool stored) {
     bool any = false;
-    double before = 0.0;
+    double before = 0.0, beforeFactor = 0.0, beforeStored = 0.0;
     for (std::size_t i = 0; i < chunks_.size() && i <= last_; ++i) {
         Chunk& c = chunks_[i];
         if (c.readData > 0) {
-            if (any && c.firstContinues && c.firstFreq < before) {
-                c.storeFailure = fallingFrequency(c.firstLine + c.firstDataLine);
-                return;
+            if (any && c.firstContinues) {
+                const double compared = SnappedMHz(c.firstFreq, c.firstFactor, before, beforeFactor);
+                if (compared < before) {
+                    c.storeFailure = fallingFrequency(c.firstLine + c.firstDataLine);
+                    return;
+                }
+                // A repeat across the cut, where the stored frequency before
+                // it is not its own product, as in the storing pass.
+                const double first = compared == before && beforeStored != before ? beforeStored : compared;
+                if (first != c.firstFreq) {
+                    if (stored) {
+                        double* f = (c.firstInNoise ? d_.NoiseFreqs : d_.SFreqs).Data() + c.firstSlot;
+                        std::fill(f, f + c.firstRun, first);
+                    }
+                    if (c.firstRun == c.readData) c.lastStored = first;
+                }
             }
             any = true;
             before = c.lastFreq;
+            beforeFactor = c.lastFactor;
+            beforeStored = c.lastStored;
         }
         if (c.storeFailure) return;
     }
 }
 
-void Parser::networkLine(const double* v, int count, const OptionState& o, long long p) {
+double Parser::networkLine(const double* v, int count, const OptionState& o, long long p) {
     if (count < networkValues_) throw tooFewValues(0);
     const double freq = frequencyMHz(v[0], o);
     if (o.Db) dbMagnitudes(v);
     if (network_ > 1) singleValues(v, o.Db);
-    if (p < 0) return;
+    if (p < 0) return freq;
     if (p >= network_) rterr::raise(rterr::SubscriptRange);
     d_.SFreqs.Data()[p] = freq;
     Complex* out = d_.RawS.Data() + p * ports_ * ports_;
@@ -138,6 +173,7 @@ void Parser::networkLine(const double* v, int count, const OptionState& o, long 
         out[1] = Complex{v[5], v[6]};
         out[3] = Complex{v[7], v[8]};
     }
+    return freq;
 }
 
 // A magnitude in dB whose linear value lies beyond double precision is an
@@ -164,19 +200,20 @@ void Parser::singleValues(const double* v, bool db) const {
     }
 }
 
-void Parser::noiseLine(const double* v, const OptionState& o, long long p) {
+double Parser::noiseLine(const double* v, const OptionState& o, long long p) {
     const double freq = frequencyMHz(v[0], o);
     const float nfMin = rt::CSng(v[1]);
     double angle = v[3];
     if (angle < 0.0 && o.Polar) angle += 360.0;
     const float rn = rt::CSng(v[4]);
     if (noise_ > 1) checkSingle(v[2]);  // |Gamma-opt| between noise points, as S-parameters above
-    if (p < 0) return;
+    if (p < 0) return freq;
     if (p >= noise_) rterr::raise(rterr::SubscriptRange);
     d_.NoiseFreqs.Data()[p] = freq;
     d_.RawNoise.NFmin.Data()[p] = nfMin;
     d_.RawNoise.GammaOpt.Data()[p] = Complex{v[2], angle};
     d_.RawNoise.Rn.Data()[p] = rn;
+    return freq;
 }
 
 std::optional<LineFailure> Parser::firstStoreFailure() const {
