@@ -13,6 +13,13 @@ void KeepFreedMemoryForReuse() {
     constexpr int kMiB = 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, 32 * kMiB);
     mallopt(M_TRIM_THRESHOLD, 64 * kMiB);
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+void ReleaseFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
 #endif
 }
 

@@ -2,6 +2,7 @@
 // main window's menus, and loading files into data sets.
 #include "sparam/frmSparam.h"
 
+#include "core/FreedMemory.h"
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
 #include "core/platform/MessageBox.h"
@@ -63,6 +64,9 @@ frmSparam::~frmSparam() {
     // A box losing its focus while the window's parts are destroyed must not
     // reach a window that is going.
     for (QObject* o : findChildren<QObject*>()) QObject::disconnect(o, nullptr, this, nullptr);
+    // The heap kept for the displays goes back to the system once the
+    // window's parts (its charts among them) are gone too.
+    QMetaObject::invokeMethod(qApp, [] { ReleaseFreedMemory(); }, Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------------------
