@@ -5,6 +5,8 @@
 // the system when freed, so every Calculate pays a page fault for every page
 // it writes (on a virtual machine more than the writing itself). Kept in the
 // heap, freed blocks serve the next display as they are.
+#include <cstddef>
+
 namespace quobix {
 
 // Blocks up to 32 MiB come from the heap (larger ones are mapped on their
@@ -16,8 +18,11 @@ namespace quobix {
 // no such settings.
 void KeepFreedMemoryForReuse();
 
-// Gives every free page of the heap back to the system (the analyser calls it
-// when its window has gone); a no-op where the C library cannot.
+// Gives the free heap back to the system but for KeptFreeMiB of it, which
+// the next window writes into without a page fault (the analyser calls it
+// when its window has gone: opened again, its displays are as quick as
+// before); a no-op where the C library cannot.
+inline constexpr std::size_t KeptFreeMiB = 48;
 void ReleaseFreedMemory();
 
 }  // namespace quobix

@@ -64,8 +64,9 @@ frmSparam::~frmSparam() {
     // A box losing its focus while the window's parts are destroyed must not
     // reach a window that is going.
     for (QObject* o : findChildren<QObject*>()) QObject::disconnect(o, nullptr, this, nullptr);
-    // The heap kept for the displays goes back to the system once the
-    // window's parts (its charts among them) are gone too.
+    // The free heap the displays leave goes back to the system (but for what
+    // the next window reuses) once the window's parts, its charts among
+    // them, are gone too.
     QMetaObject::invokeMethod(qApp, [] { ReleaseFreedMemory(); }, Qt::QueuedConnection);
 }
 
