@@ -32,6 +32,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
@@ -155,6 +156,9 @@ void SessionsOfEveryDisplay(benchmark::State& state) {
     const QRect screen = main.screen()->availableGeometry();
     if (screen.width() >= 1900 && screen.height() >= 1000) {
         main.showMaximized();
+        // The window manager maximises it in its own time.
+        for (QDeadlineTimer due(10000); !due.hasExpired() && main.frameGeometry().width() < screen.width();)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
     } else {
         main.resize(1920, 1080);
         main.show();
