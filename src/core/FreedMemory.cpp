@@ -1,6 +1,7 @@
 #include "core/FreedMemory.h"
 
 #include <cstdlib>  // names the C library (__GLIBC__)
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -13,6 +14,24 @@ void KeepFreedMemoryForReuse() {
     constexpr int kMiB = 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, 32 * kMiB);
     mallopt(M_TRIM_THRESHOLD, 64 * kMiB);
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+void ReleaseFreedMemory() {
+#if defined(__GLIBC__)
+    // The blocks kept are taken while the rest goes back, then freed again:
+    // their pages stay in the process, written already.
+    constexpr std::size_t kBlock = std::size_t{1} << 20;
+    std::vector<void*> kept;
+    kept.reserve(KeptFreeMiB);
+    for (std::size_t left = mallinfo2().fordblks; kept.size() < KeptFreeMiB && left >= kBlock; left -= kBlock) {
+        void* block = std::malloc(kBlock);
+        if (!block) break;
+        kept.push_back(block);
+    }
+    malloc_trim(0);
+    for (void* block : kept) std::free(block);
 #endif
 }
 

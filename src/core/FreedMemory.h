@@ -5,11 +5,24 @@
 // the system when freed, so every Calculate pays a page fault for every page
 // it writes (on a virtual machine more than the writing itself). Kept in the
 // heap, freed blocks serve the next display as they are.
+#include <cstddef>
+
 namespace quobix {
 
-// Blocks up to 32 MiB come from the heap, and up to 64 MiB of free heap stay
-// in the process. Call once, at start-up, before the first window; a no-op
-// where the C library offers no such settings.
+// Blocks up to 32 MiB come from the heap (larger ones are mapped on their
+// own); free heap at its top goes back to the system only once it passes
+// 64 MiB, and free blocks below the top stay until ReleaseFreedMemory. Every
+// thread allocates from the one heap: the C library would give threads heaps
+// of their own, each keeping as much again. Call once, at start-up, before
+// the first window and the first thread; a no-op where the C library offers
+// no such settings.
 void KeepFreedMemoryForReuse();
+
+// Gives the free heap back to the system but for KeptFreeMiB of it, which
+// the next window writes into without a page fault (the analyser calls it
+// when its window has gone: opened again, its displays are as quick as
+// before); a no-op where the C library cannot.
+inline constexpr std::size_t KeptFreeMiB = 48;
+void ReleaseFreedMemory();
 
 }  // namespace quobix

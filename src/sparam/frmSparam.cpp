@@ -2,6 +2,7 @@
 // main window's menus, and loading files into data sets.
 #include "sparam/frmSparam.h"
 
+#include "core/FreedMemory.h"
 #include "core/NumberText.h"
 #include "core/RuntimeError.h"
 #include "core/platform/MessageBox.h"
@@ -65,6 +66,10 @@ frmSparam::~frmSparam() {
     // A box losing its focus while the window's parts are destroyed must not
     // reach a window that is going.
     for (QObject* o : findChildren<QObject*>()) QObject::disconnect(o, nullptr, this, nullptr);
+    // The free heap the displays leave goes back to the system (but for what
+    // the next window reuses) once the window's parts, its charts among
+    // them, are gone too.
+    QMetaObject::invokeMethod(qApp, [] { ReleaseFreedMemory(); }, Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------------------

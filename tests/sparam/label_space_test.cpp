@@ -393,8 +393,8 @@ TEST(LabelSpaceLines, LongSegmentsCrossTheCellsOfTheirWalk) {
     }
 }
 
-// Lines added all at once (walked on several threads, each into cells of its
-// own) cross the cells of adding each in turn: every cell of the frame and
+// Lines added all at once (walked on several threads, into the one set of
+// cells) cross the cells of adding each in turn: every cell of the frame and
 // boxes of many sizes are refused or taken alike, over short steps, long
 // segments and segments leaving the frame.
 TEST(LabelSpaceLines, ManyLinesAtOnceAsEachInTurn) {

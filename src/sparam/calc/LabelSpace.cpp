@@ -3,6 +3,7 @@
 #include "core/MathFunctions.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -17,6 +18,11 @@ constexpr int kWalkedSteps = 32;  // a segment of more steps is filed, not walke
 constexpr int kSampledSteps = 32;  // of a filed segment, a cell of every so many steps is marked
 
 bool finite(const TracePixel& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// Marks a cell as crossed. The threads of addLines mark the same cells, each
+// only ever setting them, so the store is atomic (on common machines a plain
+// byte store all the same).
+void mark(std::uint8_t* cells, std::size_t i) { std::atomic_ref<std::uint8_t>(cells[i]).store(1, std::memory_order_relaxed); }
 
 // The point of box nearest to p.
 TracePixel nearestOf(const LabelBox& box, const TracePixel& p) {
@@ -97,7 +103,7 @@ bool LabelSpace::walk(TracePixel a, TracePixel b, std::uint8_t* cells, LongSegme
         const int x0 = static_cast<int>(std::min(ax, bx) / kCell), x1 = static_cast<int>(std::max(ax, bx) / kCell);
         const int y0 = static_cast<int>(std::min(ay, by) / kCell), y1 = static_cast<int>(std::max(ay, by) / kCell);
         for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) cells[static_cast<std::size_t>(y) * columns_ + x] = 1;
+            for (int x = x0; x <= x1; ++x) mark(cells, static_cast<std::size_t>(y) * columns_ + x);
         return false;
     }
     if (!finite(a) || !finite(b)) return false;
@@ -116,7 +122,7 @@ bool LabelSpace::walk(TracePixel a, TracePixel b, std::uint8_t* cells, LongSegme
         const Cells c = cellsOf({std::min(from.x, to.x), std::min(from.y, to.y), std::fabs(to.x - from.x),
                                  std::fabs(to.y - from.y)});
         for (int y = c.y0; y <= c.y1; ++y)
-            for (int x = c.x0; x <= c.x1; ++x) cells[static_cast<std::size_t>(y) * columns_ + x] = 1;
+            for (int x = c.x0; x <= c.x1; ++x) mark(cells, static_cast<std::size_t>(y) * columns_ + x);
         from = to;
     }
     return false;
@@ -240,11 +246,11 @@ void LabelSpace::markSamples(const LongSegment& s, std::uint8_t* cells) const {
         const double toX = a.x + t1 * (b.x - a.x), toY = a.y + t1 * (b.y - a.y);
         const int x = std::clamp(static_cast<int>(std::floor((std::min(fromX, toX) - frame_.x) / kCell)), 0, columns_ - 1);
         const int y = std::clamp(static_cast<int>(std::floor((std::min(fromY, toY) - frame_.y) / kCell)), 0, rows_ - 1);
-        cells[static_cast<std::size_t>(y) * columns_ + x] = 1;
+        mark(cells, static_cast<std::size_t>(y) * columns_ + x);
     }
 }
 
-void LabelSpace::bucketsOf(const LongSegment& s, std::vector<std::size_t>& buckets) const {
+void LabelSpace::bucketsOf(const LongSegment& s, std::vector<std::size_t>& buckets, int rowFrom, int rowTo) const {
     buckets.clear();
     const double band = kLineBucket * kCell;
     const double ax = s.a.x - frame_.x, ay = s.a.y - frame_.y, bx = s.b.x - frame_.x, by = s.b.y - frame_.y;
@@ -252,7 +258,8 @@ void LabelSpace::bucketsOf(const LongSegment& s, std::vector<std::size_t>& bucke
         return std::clamp(static_cast<int>(std::floor(v / (kLineBucket * kCell))), 0, count - 1);
     };
     const double top = std::min(ay, by), bottom = std::max(ay, by);
-    const int r0 = bucket(top - kCell, lineBucketRows_), r1 = bucket(bottom + kCell, lineBucketRows_);
+    const int r0 = std::max(rowFrom, bucket(top - kCell, lineBucketRows_));
+    const int r1 = std::min(rowTo - 1, bucket(bottom + kCell, lineBucketRows_));
     for (int r = r0; r <= r1; ++r) {
         // The part of the segment within the band, widened by a cell.
         const double y0 = std::max(top, r * band - kCell), y1 = std::min(bottom, (r + 1) * band + kCell);

@@ -31,6 +31,7 @@
 #include "sparam/calc/LabelPlacement.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -104,7 +105,9 @@ private:
     void fileLong(const TracePixel& a, const TracePixel& b, int steps);
     void fileUnder(std::size_t bucket, int index);
     void markSamples(const LongSegment& s, std::uint8_t* cells) const;
-    void bucketsOf(const LongSegment& s, std::vector<std::size_t>& buckets) const;  // those it is filed under
+    // The buckets it is filed under, of the bucket rows rowFrom to rowTo - 1.
+    void bucketsOf(const LongSegment& s, std::vector<std::size_t>& buckets, int rowFrom = 0,
+                   int rowTo = std::numeric_limits<int>::max()) const;
     std::uint64_t lineMask(int bucket) const;
     bool onLine(const LabelBox& box) const;
     bool nearTaken(const LabelBox& box) const;

@@ -15,9 +15,10 @@ constexpr std::size_t kParallelSegments = 20000;  // fewer segments are walked o
 
 }  // namespace
 
-// Many segments are walked on several threads, each into cells of its own,
-// joined afterwards; the long ones are filed in their order. The cells and
-// the filed segments are those of adding every segment in turn.
+// Many segments are walked on several threads, marking the one set of cells;
+// the long ones are kept by each thread, joined in their order, then filed
+// under their buckets by the threads, each over a band of bucket rows. The
+// cells and the filed segments are those of adding every segment in turn.
 void LabelSpace::addLines(const std::vector<TraceLine>& lines) {
     std::vector<std::size_t> firsts;  // of each line, the number of segments before it
     std::size_t total = 0;
@@ -31,55 +32,53 @@ void LabelSpace::addLines(const std::vector<TraceLine>& lines) {
         return;
     }
     sumsReady_ = false;
-    const std::size_t cellCount = lineCells_.size(), bucketCount = lineBuckets_.size();
-    // Of each thread: its cells, its long segments, and for each bucket
-    // those of them filed under it (numbered within the thread's own).
-    std::vector<std::vector<std::uint8_t>> cells(static_cast<std::size_t>(threads));
+    // Of each thread, its long segments. Nothing else is made per thread: on
+    // a noisy chart a copy of the cells or of the filing for each would hold
+    // tens of megabytes at once.
     std::vector<std::vector<LongSegment>> filed(static_cast<std::size_t>(threads));
-    std::vector<std::vector<std::vector<int>>> filedUnder(static_cast<std::size_t>(threads));
-    std::vector<int> firstFiled(static_cast<std::size_t>(threads), 0);
+    const std::size_t firstNew = long_.size();
     RunChunks(
         threads, threads,
         [&](int chunk) {
-            std::vector<std::uint8_t>& own = cells[static_cast<std::size_t>(chunk)];
-            own.assign(cellCount, 0);
             std::vector<LongSegment>& longs = filed[static_cast<std::size_t>(chunk)];
-            std::vector<std::vector<int>>& under = filedUnder[static_cast<std::size_t>(chunk)];
-            under.resize(bucketCount);
             const std::size_t from = total * static_cast<std::size_t>(chunk) / threads;
             const std::size_t to = total * static_cast<std::size_t>(chunk + 1) / threads;
             // The line holding segment `from`, and the segment within it.
             std::size_t line = static_cast<std::size_t>(std::upper_bound(firsts.begin(), firsts.end(), from) - firsts.begin()) - 1;
             LongSegment s;
-            std::vector<std::size_t> buckets;
             for (std::size_t g = from; g < to; ++g) {
                 while (g - firsts[line] + 1 >= lines[line].size()) ++line;
                 const std::size_t i = g - firsts[line] + 1;
-                if (!walk(lines[line][i - 1], lines[line][i], own.data(), s)) continue;
-                const int index = static_cast<int>(longs.size());
+                if (!walk(lines[line][i - 1], lines[line][i], lineCells_.data(), s)) continue;
                 longs.push_back(s);
-                markSamples(s, own.data());
-                bucketsOf(s, buckets);
-                for (std::size_t bucket : buckets) under[bucket].push_back(index);
+                markSamples(s, lineCells_.data());
             }
         },
         [&] {
-            for (std::size_t t = 0; t < filed.size(); ++t) {
-                firstFiled[t] = static_cast<int>(long_.size());
-                long_.insert(long_.end(), filed[t].begin(), filed[t].end());
+            std::size_t count = long_.size();
+            for (const std::vector<LongSegment>& f : filed) count += f.size();
+            long_.reserve(count);
+            for (std::vector<LongSegment>& f : filed) {
+                long_.insert(long_.end(), f.begin(), f.end());
+                std::vector<LongSegment>().swap(f);
             }
         },
         [&](int chunk) {
-            // Each thread joins a band of the cells from every thread's own,
-            // and files a band of the buckets in the segments' order.
-            const std::size_t from = cellCount * static_cast<std::size_t>(chunk) / threads;
-            const std::size_t to = cellCount * static_cast<std::size_t>(chunk + 1) / threads;
-            for (const std::vector<std::uint8_t>& own : cells)
-                for (std::size_t i = from; i < to; ++i) lineCells_[i] |= own[i];
-            for (std::size_t bucket = bucketCount * static_cast<std::size_t>(chunk) / threads;
-                 bucket < bucketCount * static_cast<std::size_t>(chunk + 1) / threads; ++bucket)
-                for (std::size_t t = 0; t < filedUnder.size(); ++t)
-                    for (int index : filedUnder[t][bucket]) fileUnder(bucket, firstFiled[t] + index);
+            // Counted first, so that each bucket's list is made at its full
+            // length at once (growing, the lists would hold a third more).
+            const int rowFrom = lineBucketRows_ * chunk / threads, rowTo = lineBucketRows_ * (chunk + 1) / threads;
+            const std::size_t first = static_cast<std::size_t>(rowFrom) * lineBucketColumns_;
+            std::vector<std::size_t> buckets, counts(static_cast<std::size_t>(rowTo - rowFrom) * lineBucketColumns_);
+            for (std::size_t index = firstNew; index < long_.size(); ++index) {
+                bucketsOf(long_[index], buckets, rowFrom, rowTo);
+                for (std::size_t bucket : buckets) ++counts[bucket - first];
+            }
+            for (std::size_t k = 0; k < counts.size(); ++k)
+                if (counts[k]) lineBuckets_[first + k].reserve(lineBuckets_[first + k].size() + counts[k]);
+            for (std::size_t index = firstNew; index < long_.size(); ++index) {
+                bucketsOf(long_[index], buckets, rowFrom, rowTo);
+                for (std::size_t bucket : buckets) fileUnder(bucket, static_cast<int>(index));
+            }
         });
 }
 
