@@ -15,8 +15,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        // Pixels given back while hidden are drawn anew from the graphs.
+        if (mPaintBuffers.isEmpty()) replot(rpQueuedRefresh);
         QCustomPlot::paintEvent(event);
         chart_->paintFrame(*this);
+    }
+
+    // Hidden while another display shows (not a window minimised), the plot
+    // gives its pixels back: a window's worth for each buffered layer, held
+    // while the other display builds its own.
+    void hideEvent(QHideEvent* event) override {
+        QCustomPlot::hideEvent(event);
+        if (!event->spontaneous()) mPaintBuffers.clear();
     }
 
 private:

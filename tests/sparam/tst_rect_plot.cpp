@@ -98,6 +98,22 @@ private slots:
         QCOMPARE(reused.plot()->toPixmap(800, 500).toImage(), fresh.plot()->toPixmap(800, 500).toImage());
     }
 
+    // Hidden while another display shows, the chart gives its pixels back;
+    // shown again it paints the same picture.
+    void aChartShownAgainPaintsAsBefore() {
+        QWidget window;
+        auto* chart = new RectangularChartWidget(&window);
+        window.resize(800, 500);
+        chart->resize(800, 500);
+        window.show();
+        QVERIFY(test::waitForWindowExposed(&window));
+        chart->showModel(threeSets());
+        const QImage before = chart->grab().toImage();
+        chart->hide();
+        chart->show();
+        QCOMPARE(chart->grab().toImage(), before);
+    }
+
     void unwrittenSubsetsLegendAndLabels() {
         RectangularChartWidget chart;
         ChartModel m = threeSets();
