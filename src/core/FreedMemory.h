@@ -20,9 +20,10 @@ void KeepFreedMemoryForReuse();
 
 // Gives the free heap back to the system but for KeptFreeMiB of it, which
 // the next window writes into without a page fault (the analyser calls it
-// when its window has gone: opened again, its displays are as quick as
-// before); a no-op where the C library cannot.
-inline constexpr std::size_t KeptFreeMiB = 48;
+// when its window has gone: opened again, its first displays find that much
+// ready; what they need beyond it is mapped afresh); a no-op where the C
+// library cannot.
+inline constexpr std::size_t KeptFreeMiB = 60;
 void ReleaseFreedMemory();
 
 }  // namespace quobix
