@@ -23,6 +23,7 @@
 //                    the process's peak since its start
 #include "AnalyserSession.h"
 #include "NoisyTouchstone.h"
+#include "ProcessMemory.h"
 
 #include "app/RegisterAllWindows.h"
 #include "core/ui/ProgramRules.h"
@@ -51,24 +52,6 @@ namespace {
 constexpr int kFilePoints = 32765;
 constexpr int kSessions = 6;
 const QString kAnalyserKey = QStringLiteral("Circuit-Zizudazidi Z-Udodidivud");
-
-// A field of /proc/self/status in MB (VmRSS, VmHWM), 0 where it cannot be read.
-double statusMb(const char* field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::string want = std::string(field) + ":";
-    while (std::getline(in, line))
-        if (line.compare(0, want.size(), want) == 0) return std::stol(line.substr(want.size())) / 1024.0;
-    return 0;
-}
-
-// Starts the peak resident memory afresh at the current one (Linux).
-bool resetPeak() {
-    std::ofstream out("/proc/self/clear_refs");
-    out << "5";
-    out.flush();
-    return static_cast<bool>(out);
-}
 
 // Paints what is due and deletes what was let go.
 void settle() {

@@ -11,6 +11,7 @@
 // for comparison.
 #include "BenchApplication.h"
 #include "GeneratedTouchstone.h"
+#include "ProcessMemory.h"
 #include "sparam/FileViewer.h"
 
 #include <benchmark/benchmark.h>
@@ -50,18 +51,6 @@ const GeneratedFile& file() {
     return f;
 }
 
-// A figure of /proc/self/status ("VmRSS:", "VmHWM:") in MB.
-double statusMB(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::string(field).size())) / 1024.0;
-    return 0;
-}
-
-// Starts a new peak of resident memory where the kernel allows it.
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
 void app() { startApplication("file_viewer_bench"); }
 
 // A viewer set up as the window's: read-only, no wrapping, 10 pt monospace.
@@ -87,7 +76,7 @@ void measureOpen(benchmark::State& state, Fill&& fill) {
     double best = 1e300, added = 0, peak = 0;
     for (auto _ : state) {
         auto viewer = makeViewer();
-        const double before = statusMB("VmRSS:");
+        const double before = statusMb("VmRSS");
         resetPeak();
         const auto t0 = std::chrono::steady_clock::now();
         fill(viewer.get(), f.path.string());
@@ -95,8 +84,8 @@ void measureOpen(benchmark::State& state, Fill&& fill) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.SetIterationTime(seconds);
         best = std::min(best, seconds * 1000);
-        added = std::max(added, statusMB("VmRSS:") - before);
-        peak = std::max(peak, statusMB("VmHWM:") - before);
+        added = std::max(added, statusMb("VmRSS") - before);
+        peak = std::max(peak, statusMb("VmHWM") - before);
     }
     state.counters["open_ms"] = best;
     state.counters["added_MB"] = added;

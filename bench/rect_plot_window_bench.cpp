@@ -17,6 +17,7 @@
 //                     Smith chart (target: 27 traces at most 4.5)
 #include "AnalyserSession.h"
 #include "GeneratedTouchstone.h"
+#include "ProcessMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,24 +34,6 @@ using namespace quobix::sparam;
 namespace {
 
 constexpr int kFilePoints = 32765;
-
-// A field of /proc/self/status in kB (VmRSS, VmHWM), 0 where it cannot be read.
-long statusKb(const char* field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::string want = std::string(field) + ":";
-    while (std::getline(in, line))
-        if (line.compare(0, want.size(), want) == 0) return std::stol(line.substr(want.size()));
-    return 0;
-}
-
-// Starts the peak resident memory afresh at the current one (Linux).
-bool resetPeak() {
-    std::ofstream out("/proc/self/clear_refs");
-    out << "5";
-    out.flush();
-    return static_cast<bool>(out);
-}
 
 // The files' 10 to 3286.4 MHz, analysed in steps of 0.1 MHz: 32,765 analysis
 // points, first shown as the listing of S11.
@@ -88,10 +71,10 @@ void RectangularAgainstSmith(benchmark::State& state) {
         Analyser a;
         points = a.session->window->model().data().LastFreqIndex;
         state.ResumeTiming();
-        const long before = statusKb("VmRSS");
+        const double before = statusMb("VmRSS");
         peakKnown = resetPeak() && peakKnown;
         first.push_back(a.show(TreeRectangular, kGainKeys));
-        peak.push_back((statusKb("VmHWM") - before) / 1024.0);
+        peak.push_back(statusMb("VmHWM") - before);
         for (int i = 0; i < 3; ++i) {
             smith6.push_back(a.show(TreeSmith, kSmithKeys));
             rect3.push_back(a.show(TreeRectangular, {pkey::Gt}));

@@ -35,6 +35,14 @@ inline std::vector<QWidget*> notedControls(sparam::frmSparam* window) {
     return controls;
 }
 
+// A small two-port amplifier file, |S21| = 4 at every point: Gt 12.04 dB.
+inline const QByteArray kSmallAmplifier =
+    "# MHz S MA R 50\n"
+    "500 0.5 -25.0 4 155.0 0.05 12.5 0.4 -20.0\n"
+    "1000 0.5 -50.0 4 130.0 0.05 25.0 0.4 -40.0\n"
+    "2000 0.5 -100.0 4 80.0 0.05 50.0 0.4 -80.0\n"
+    "4000 0.5 -200.0 4 -20.0 0.05 100.0 0.4 -160.0\n";
+
 struct AnalyserFixture {
     std::unique_ptr<TestPlatform> platform;
     QPointer<sparam::frmSparam> window;

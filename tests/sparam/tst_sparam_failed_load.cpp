@@ -22,17 +22,11 @@
 using namespace quobix;
 using namespace quobix::sparam;
 using quobix::test::child;
+using quobix::test::kSmallAmplifier;
 using quobix::test::MsgResult;
 
 namespace {
 
-// |S21| = 4 at every point: Gt 12.04 dB.
-const QByteArray kAmplifier =
-    "# MHz S MA R 50\n"
-    "500 0.5 -25.0 4 155.0 0.05 12.5 0.4 -20.0\n"
-    "1000 0.5 -50.0 4 130.0 0.05 25.0 0.4 -40.0\n"
-    "2000 0.5 -100.0 4 80.0 0.05 50.0 0.4 -80.0\n"
-    "4000 0.5 -200.0 4 -20.0 0.05 100.0 0.4 -160.0\n";
 // Values beyond single precision between two points: refused at line 1.
 const QByteArray kOverflowing =
     "# MHz S RI R 50\n"
@@ -99,7 +93,7 @@ private slots:
     // display and the lamp. Calculate then refuses with no lamp, also after a
     // change of display type has shown "Normal".
     void aFailedLoadTakesItsSetOffEveryDisplay() {
-        open(1, kAmplifier, QStringLiteral("amp.s2p"));
+        open(1, kSmallAmplifier, QStringLiteral("amp.s2p"));
         const struct {
             int display, tree;
             const char* key;
@@ -146,8 +140,8 @@ private slots:
     // empties, and the stripes of both sets go with it. Calculate then lists
     // data set 2 alone, under its stripe, and no value of the refused file.
     void aFallingFrequencyIsRefusedAndItsListingGoesWithTheStripes() {
-        open(1, kAmplifier, QStringLiteral("amp.s2p"));
-        open(2, kAmplifier, QStringLiteral("amp2.s2p"));
+        open(1, kSmallAmplifier, QStringLiteral("amp.s2p"));
+        open(2, kSmallAmplifier, QStringLiteral("amp2.s2p"));
         chooseDisplay(1);
         clickNode(0, pkey::A11);
         typeFrequencies("1000", "3000", "100");
@@ -182,7 +176,7 @@ private slots:
         } points[] = {{"frequency", "1E39 0.5 0 4 0 0.05 0 0.4 0\n"}, {"S-value", "8000 0.5 0 1E39 0 0.05 0 0.4 0\n"}};
         for (const auto& p : points) {
             platform->messages.expect(MsgResult::OK, "File Load Error SP25 - 6  Overflow (line number: 5)");
-            open(1, kAmplifier + p.point, QStringLiteral("far.s2p"));
+            open(1, kSmallAmplifier + p.point, QStringLiteral("far.s2p"));
             QVERIFY2(platform->messages.allExpectedShown(), p.name);
             QCOMPARE(child<QLabel>(window, "lblChkDataSets(1)")->text(), QString("[no file loaded]"));
         }

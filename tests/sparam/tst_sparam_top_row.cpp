@@ -16,15 +16,11 @@
 
 using namespace quobix;
 using quobix::test::child;
+using quobix::test::kSmallAmplifier;
 using quobix::test::MsgResult;
 
 namespace {
 
-const QByteArray kTopRowAmplifier =
-    "# MHz S MA R 50\n"
-    "500 0.5 -25.0 4 155.0 0.05 12.5 0.4 -20.0\n"
-    "1000 0.5 -50.0 4 130.0 0.05 25.0 0.4 -40.0\n"
-    "2000 0.5 -100.0 4 80.0 0.05 50.0 0.4 -80.0\n";
 // A frequency that falls: refused.
 const QByteArray kTopRowFalling =
     "# MHz S MA R 50\n"
@@ -60,14 +56,14 @@ private slots:
 
     void framesKeepTheirPlace() {
         const QString opening = placeNow();
-        open(1, kTopRowAmplifier, QStringLiteral("amp.s2p"));
+        open(1, kSmallAmplifier, QStringLiteral("amp.s2p"));
         QCOMPARE(placeNow(), opening);
         test::clickNode(window, 2, sparam::pkey::S11);  // on the Smith chart shown at opening
         test::clickCalculate(window);
         QVERIFY(green());
         QCOMPARE(placeNow(), opening);
 
-        open(2, kTopRowAmplifier, kTopRowLongName);
+        open(2, kSmallAmplifier, kTopRowLongName);
         test::clickCalculate(window);
         QCOMPARE(placeNow(), opening);
         auto* name = child<QLabel>(window, "lblChkDataSets(2)");

@@ -22,31 +22,33 @@ namespace {
 
 constexpr int kWidth = 600, kHeight = 300;
 
+// A line of count points, each placed by at(i, jitter) with a jitter in
+// [0, 1) drawn from a fixed sequence, so the line is the same every run.
+template <class At>
+QPolygonF jitteredLine(int count, unsigned seed, At at) {
+    QPolygonF line;
+    for (int i = 0; i < count; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        line.push_back(at(i, ((seed >> 16) & 0x7fff) / 32768.0));
+    }
+    return line;
+}
+
 // A trace at the noise floor: sharp corners, long and short segments, the
 // line crossing itself; long enough for a few dozen pieces.
 QPolygonF zigzag() {
-    QPolygonF line;
-    unsigned seed = 12345;
-    for (int i = 0; i < 240; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        const double jitter = ((seed >> 16) & 0x7fff) / 32768.0;
-        line.emplace_back(10.0 + i * 2.4 + (i % 3) * 0.7, 30.0 + 240.0 * jitter);
-    }
-    return line;
+    return jitteredLine(240, 12345, [](int i, double jitter) {
+        return QPointF(10.0 + i * 2.4 + (i % 3) * 0.7, 30.0 + 240.0 * jitter);
+    });
 }
 
 // A trace at the noise floor as the chart's sampling leaves it: the lowest
 // and the highest value of each pixel column, a quarter and three quarters
 // across it, so that the line runs up and down over itself.
 QPolygonF noiseFloor() {
-    QPolygonF line;
-    unsigned seed = 4321;
-    for (int i = 0; i < 700; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        const double jitter = ((seed >> 16) & 0x7fff) / 32768.0;
-        line.emplace_back(20.25 + i * 0.5, (i % 2 ? 230.0 : 30.0) + 40.0 * jitter);
-    }
-    return line;
+    return jitteredLine(700, 4321, [](int i, double jitter) {
+        return QPointF(20.25 + i * 0.5, (i % 2 ? 230.0 : 30.0) + 40.0 * jitter);
+    });
 }
 
 // A straight run whose last point is repeated where the first piece ends,
