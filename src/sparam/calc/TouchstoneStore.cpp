@@ -99,8 +99,7 @@ void Parser::store(Chunk& c, bool keep) {
                 if (compared <= before) {
                     if (compared < before) throw fallingFrequency(0);
                     // A repeat: the frequency stored before it.
-                    if (beforeStored != before) stored = beforeStored;
-                    else stored = compared;
+                    stored = beforeStored;
                     if (stored != freq && keep) (inNoise ? d_.NoiseFreqs : d_.SFreqs).Data()[slot] = stored;
                     if (run == data) ++run;
                 }
@@ -135,9 +134,9 @@ void Parser::joinCuts(bool stored) {
                     c.storeFailure = fallingFrequency(c.firstLine + c.firstDataLine);
                     return;
                 }
-                // A repeat across the cut, where the stored frequency before
-                // it is not its own product, as in the storing pass.
-                const double first = compared == before && beforeStored != before ? beforeStored : compared;
+                // A repeat across the cut takes the frequency stored before
+                // it, as in the storing pass.
+                const double first = compared == before ? beforeStored : c.firstFreq;
                 if (first != c.firstFreq) {
                     if (stored) {
                         double* f = (c.firstInNoise ? d_.NoiseFreqs : d_.SFreqs).Data() + c.firstSlot;
