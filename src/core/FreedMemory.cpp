@@ -21,11 +21,14 @@ void KeepFreedMemoryForReuse() {
 void ReleaseFreedMemory() {
 #if defined(__GLIBC__)
     // The blocks kept are taken while the rest goes back, then freed again:
-    // their pages stay in the process, written already.
-    constexpr std::size_t kBlock = std::size_t{1} << 20;
+    // their pages stay in the process, written already. Small blocks keep
+    // the free pieces between the blocks still in use as well, which the next
+    // window's graphs of a few hundred kilobytes each fill again.
+    constexpr std::size_t kBlock = std::size_t{128} << 10;
+    constexpr std::size_t kBlocks = (KeptFreeMiB << 20) / kBlock;
     std::vector<void*> kept;
-    kept.reserve(KeptFreeMiB);
-    for (std::size_t left = mallinfo2().fordblks; kept.size() < KeptFreeMiB && left >= kBlock; left -= kBlock) {
+    kept.reserve(kBlocks);
+    for (std::size_t left = mallinfo2().fordblks; kept.size() < kBlocks && left >= kBlock; left -= kBlock) {
         void* block = std::malloc(kBlock);
         if (!block) break;
         kept.push_back(block);

@@ -31,6 +31,9 @@ public:
             const QColor bg = pic->palette().color(QPalette::Window);
             frame.WindowBackColor = Rgb(bg.red(), bg.green(), bg.blue());
         }
+        // The chart shown gives its points up first: a new chart of the same
+        // size then takes their memory instead of as much again.
+        if (chart_) chart_->releasePoints();
         ChartModel chart;
         const std::optional<platform::MessageRequest> failure =
             FormNumbers([&] { return PlotRectangular(traceCount, model, frame, chart); });

@@ -111,6 +111,9 @@ public:
 
     Verdicts run(AnalysisModel& model, int& traceCount) override {
         model.markSkippedDataSets();
+        // The chart shown gives its model up first: the new one takes its
+        // memory instead of as much again.
+        if (chart_) chart_->setModel(emptyChart(model));
         // A run that fails before its routine returns a chart leaves it empty.
         ChartResult result;
         result.model = emptyChart(model);
@@ -151,13 +154,13 @@ public:
     }
     void setPlottingMethod(int method) override {
         if (!chart_) return;
-        SmithChartModel m = chart_->model();
+        SmithChartModel m = chart_->takeModel();
         m.method = method == 1 ? PlotMethod::Points : method == 2 ? PlotMethod::LinesAndPoints : PlotMethod::Lines;
         chart_->setModel(std::move(m));
     }
     void applyColors(const AnalysisModel& model) override {
         if (!chart_) return;
-        SmithChartModel m = chart_->model();
+        SmithChartModel m = chart_->takeModel();
         m.backColor = toRgb(model.chart().ChartBackColor);
         m.foreColor = toRgb(model.chart().ChartForeColor);
         chart_->setModel(std::move(m));

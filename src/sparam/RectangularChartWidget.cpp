@@ -156,6 +156,8 @@ void RectangularChartWidget::showModel(ChartModel model) {
     redraw();
 }
 
+void RectangularChartWidget::releasePoints() { model_.setSubsets(0); }
+
 void RectangularChartWidget::setPlottingMethod(int method) {
     model_.PlottingMethod = method;
     redraw();

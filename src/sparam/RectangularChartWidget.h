@@ -45,6 +45,10 @@ public:
     // model over; a copy is made only of a model the caller keeps).
     void showModel(ChartModel model);
     const ChartModel& model() const { return model_; }
+    // Frees the shown model's points ahead of the next showModel, so that the
+    // old and the new chart never take memory at once. The picture stays as
+    // drawn until then; the point labels go at the next layout.
+    void releasePoints();
 
     // Plot options applied to the shown model.
     void setPlottingMethod(int method);

@@ -53,9 +53,19 @@ void SmithPolarChart::setModel(SmithChartModel model) {
     scale_ =
         model_.mode != ChartMode::Polar || !model_.magnitudeFromData ? 1.0 : PolarMagnitudeScale(model_.maxMagnitude());
     views_.clear();
+    // What was worked out for the old model is of no further use: freed now,
+    // not once the new model's has been built beside it.
+    cachedTexts_ = {};
+    cachedTraces_ = {};
     textsCached_ = false;
     tracesCached_ = false;
     update();
+}
+
+SmithChartModel SmithPolarChart::takeModel() {
+    SmithChartModel taken = std::move(model_);
+    setModel(SmithChartModel{});
+    return taken;
 }
 
 void SmithPolarChart::clear() { setModel(SmithChartModel{}); }

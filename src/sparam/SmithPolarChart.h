@@ -39,6 +39,9 @@ public:
 
     void setModel(SmithChartModel model);
     const SmithChartModel& model() const { return model_; }
+    // The model, moved out for a change and setModel again; the chart is
+    // empty meanwhile.
+    SmithChartModel takeModel();
     void clear();
 
     // Chart coordinates <-> widget pixels (fractional pixels, exact inverses).

@@ -95,6 +95,14 @@ void TstSmithPolarDisplay::smithTracesAndGreenStatus() {
     QCOMPARE(area->model().subsets[0].color, std::uint32_t(0x0000FF));
     QCOMPARE(m.data().DataSets(1).SkipMark, 0);
     QCOMPARE(m.data().DataSets(2).SkipMark, 999);
+    // A plot option or a colour changes the chart shown and keeps its traces.
+    routine->setPlottingMethod(2);
+    m.chart().ChartBackColor = Rgb(0, 0, 0);
+    routine->applyColors(m);
+    QCOMPARE(area->model().method, PlotMethod::LinesAndPoints);
+    QCOMPARE(area->model().backColor, std::uint32_t(0x000000));
+    QCOMPARE(area->model().subsets.size(), std::size_t(2));
+    QCOMPARE(area->model().subsets[0].points[1].label(), std::string(" 2100"));
 }
 
 void TstSmithPolarDisplay::smithFailureShowsBoxAndRedLamp() {
