@@ -1,6 +1,7 @@
 #include "core/FreedMemory.h"
 
 #include <cstdlib>  // names the C library (__GLIBC__)
+#include <limits>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -9,12 +10,23 @@
 
 namespace quobix {
 
+namespace {
+constexpr int kMiB = 1024 * 1024;
+constexpr int kTrimThreshold = 64 * kMiB;
+}  // namespace
+
 void KeepFreedMemoryForReuse() {
 #if defined(__GLIBC__)
-    constexpr int kMiB = 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, 32 * kMiB);
-    mallopt(M_TRIM_THRESHOLD, 64 * kMiB);
+    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
     mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+void HoldFreedMemory() {
+#if defined(__GLIBC__)
+    // The largest value the setting takes: no free block goes back on its own.
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
 #endif
 }
 
@@ -35,6 +47,7 @@ void ReleaseFreedMemory() {
     }
     malloc_trim(0);
     for (void* block : kept) std::free(block);
+    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
 #endif
 }
 

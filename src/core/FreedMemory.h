@@ -26,4 +26,10 @@ void KeepFreedMemoryForReuse();
 inline constexpr std::size_t KeptFreeMiB = 60;
 void ReleaseFreedMemory();
 
+// Keeps every freed block in the heap until the next ReleaseFreedMemory. A
+// window calls it before it frees all it holds: left to itself, the heap
+// gives its whole free top back at once when that passes 64 MiB, the blocks
+// ReleaseFreedMemory would keep among them.
+void HoldFreedMemory();
+
 }  // namespace quobix

@@ -68,7 +68,8 @@ frmSparam::~frmSparam() {
     for (QObject* o : findChildren<QObject*>()) QObject::disconnect(o, nullptr, this, nullptr);
     // The free heap the displays leave goes back to the system (but for what
     // the next window reuses) once the window's parts, its charts among
-    // them, are gone too.
+    // them, are gone too; until then the heap keeps it whole.
+    HoldFreedMemory();
     QMetaObject::invokeMethod(qApp, [] { ReleaseFreedMemory(); }, Qt::QueuedConnection);
 }
 
