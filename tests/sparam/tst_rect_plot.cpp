@@ -278,8 +278,8 @@ private slots:
         d.SData(1)(1, 1, 1) = {1.0, 0};
         model.selection().Ticked[1] = true;
         model.selection().NumSelectedDataSets = 1;
-        model.selection().NumSelectedParams = 2;
-        model.selection().SelectedParamKeys = {pkey::VSWRIn, pkey::RLOut, ""};
+        model.selection().NumSelectedParams = 1;
+        model.selection().SelectedParamKeys = {pkey::VSWRIn, ""};
 
         QWidget pic;
         pic.resize(700, 500);
@@ -288,6 +288,19 @@ private slots:
         auto* chart = qobject_cast<RectangularChartWidget*>(area);
         QVERIFY(chart);
         QCOMPARE(chart->objectName(), QStringLiteral("peRectPlot"));
+        // A chart shown before gives up its points ahead of the next run, and
+        // lays out and paints meanwhile (the run's box may stand over it).
+        int shown = 1;
+        QVERIFY(routine->run(model, shown).empty());
+        QVERIFY(chart->graphOf(0) != nullptr);
+        pic.show();
+        QVERIFY(test::waitForWindowExposed(&pic));
+        chart->releasePoints();
+        chart->resize(600, 400);
+        QCOMPARE(chart->grab().size(), QSize(600, 400));
+        QVERIFY(chart->graphOf(0) != nullptr);
+        model.selection().NumSelectedParams = 2;
+        model.selection().SelectedParamKeys = {pkey::VSWRIn, pkey::RLOut, ""};  // no S22 in a one-port set
         platform.messages.expect(platform::MsgResult::OK, "Error SP03 - 9  Subscript out of range");
         int traces = 2;
         const Verdicts reported = routine->run(model, traces);
