@@ -182,15 +182,8 @@ void SmithPolarChart::placePointLabels(const Frame& f, LabelSpace& space, QVecto
     const QFontMetricsF fm(font());
     const double h = fm.height();
     auto narrowest = narrowestLabel(fm);
-    // Each trace's drawn points in pixels, run after run (no run is empty):
-    // those labelled, in order, with their labels' narrowest widths.
+    // Each trace's drawn points in pixels, run after run (no run is empty).
     const std::vector<std::vector<QPolygonF>>& pixels = tracePixels(f);
-    std::vector<const ChartPoint*> labelled;
-    std::vector<PointLabels::Candidate> candidates;
-    std::size_t pointCount = 0;
-    for (const ChartSubset& s : model_.subsets) pointCount += s.points.size();
-    labelled.reserve(pointCount);
-    candidates.reserve(pointCount);
     // The traces of one analysis share their frequencies point for point:
     // each point's narrowest width is worked out once for them all.
     std::vector<std::pair<float, double>> widths;
@@ -203,7 +196,18 @@ void SmithPolarChart::placePointLabels(const Frame& f, LabelSpace& space, QVecto
         }
         return w;
     };
+    // A trace at a time, its labelled points in order with their labels'
+    // narrowest widths: the lists of one trace, not of them all, are held.
+    std::vector<const ChartPoint*> labelled;
+    std::vector<PointLabels::Candidate> candidates;
+    std::size_t longest = 0;
+    for (const ChartSubset& s : model_.subsets) longest = std::max(longest, s.points.size());
+    labelled.reserve(longest);
+    candidates.reserve(longest);
+    PointLabels labels(space);
     for (std::size_t i = 0; i < model_.subsets.size(); ++i) {
+        labelled.clear();
+        candidates.clear();
         auto run = pixels[i].begin();
         qsizetype k = 0;
         const std::vector<ChartPoint>& points = model_.subsets[i].points;
@@ -219,18 +223,18 @@ void SmithPolarChart::placePointLabels(const Frame& f, LabelSpace& space, QVecto
             labelled.push_back(&pt);
             candidates.push_back({at.x(), at.y(), widthOf(j, pt.mhz), h});
         }
-    }
-    // On a crowded chart the lines leave most spots, and most points, no
-    // room: those are found on several threads before the labels are placed
-    // one by one.
-    const std::vector<PointLabels::Room> room = PointLabels::roomBesideLines(space, candidates);
-    PointLabels labels(space);
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const PointLabels::Candidate& c = candidates[i];
-        if (!room[i].any() || !labels.mayFit(c.x, c.y, c.w, c.h, room[i])) continue;
-        const QString text = QString::fromStdString(labelled[i]->label());
-        const LabelPlace place = labels.place(c.x, c.y, fm.horizontalAdvance(text) + 2, h);
-        if (place.shown) shown.push_back({rectOf(place.box), text, false, false, QPointF(c.x, c.y), model_.foreColor, false});
+        // On a crowded chart the lines leave most spots, and most points, no
+        // room: those are found on several threads before the trace's labels
+        // are placed one by one. The room is the lines', which the labels
+        // placed before do not change.
+        const std::vector<PointLabels::Room> room = PointLabels::roomBesideLines(space, candidates);
+        for (std::size_t c = 0; c < candidates.size(); ++c) {
+            const PointLabels::Candidate& p = candidates[c];
+            if (!room[c].any() || !labels.mayFit(p.x, p.y, p.w, p.h, room[c])) continue;
+            const QString text = QString::fromStdString(labelled[c]->label());
+            const LabelPlace place = labels.place(p.x, p.y, fm.horizontalAdvance(text) + 2, h);
+            if (place.shown) shown.push_back({rectOf(place.box), text, false, false, QPointF(p.x, p.y), model_.foreColor, false});
+        }
     }
 }
 
