@@ -196,18 +196,36 @@ void SmithPolarChart::placePointLabels(const Frame& f, LabelSpace& space, QVecto
         }
         return w;
     };
-    // A trace at a time, its labelled points in order with their labels'
-    // narrowest widths: the lists of one trace, not of them all, are held.
+    // The labelled points in order with their labels' narrowest widths, a
+    // few traces at a time: the lists of those, not of every trace, are held.
+    // On a crowded chart the lines leave most spots, and most points, no
+    // room: those are found on several threads before the labels are placed
+    // one by one. The room is the lines', which labels placed before do not
+    // change.
+    constexpr std::size_t kBatchPoints = std::size_t{1} << 16;
     std::vector<const ChartPoint*> labelled;
     std::vector<PointLabels::Candidate> candidates;
-    std::size_t longest = 0;
-    for (const ChartSubset& s : model_.subsets) longest = std::max(longest, s.points.size());
-    labelled.reserve(longest);
-    candidates.reserve(longest);
+    std::size_t longest = 0, total = 0;
+    for (const ChartSubset& s : model_.subsets) {
+        longest = std::max(longest, s.points.size());
+        total += s.points.size();
+    }
+    labelled.reserve(std::min(total, kBatchPoints + longest));
+    candidates.reserve(std::min(total, kBatchPoints + longest));
     PointLabels labels(space);
-    for (std::size_t i = 0; i < model_.subsets.size(); ++i) {
+    auto placeListed = [&] {
+        const std::vector<PointLabels::Room> room = PointLabels::roomBesideLines(space, candidates);
+        for (std::size_t c = 0; c < candidates.size(); ++c) {
+            const PointLabels::Candidate& p = candidates[c];
+            if (!room[c].any() || !labels.mayFit(p.x, p.y, p.w, p.h, room[c])) continue;
+            const QString text = QString::fromStdString(labelled[c]->label());
+            const LabelPlace place = labels.place(p.x, p.y, fm.horizontalAdvance(text) + 2, h);
+            if (place.shown) shown.push_back({rectOf(place.box), text, false, false, QPointF(p.x, p.y), model_.foreColor, false});
+        }
         labelled.clear();
         candidates.clear();
+    };
+    for (std::size_t i = 0; i < model_.subsets.size(); ++i) {
         auto run = pixels[i].begin();
         qsizetype k = 0;
         const std::vector<ChartPoint>& points = model_.subsets[i].points;
@@ -223,19 +241,9 @@ void SmithPolarChart::placePointLabels(const Frame& f, LabelSpace& space, QVecto
             labelled.push_back(&pt);
             candidates.push_back({at.x(), at.y(), widthOf(j, pt.mhz), h});
         }
-        // On a crowded chart the lines leave most spots, and most points, no
-        // room: those are found on several threads before the trace's labels
-        // are placed one by one. The room is the lines', which the labels
-        // placed before do not change.
-        const std::vector<PointLabels::Room> room = PointLabels::roomBesideLines(space, candidates);
-        for (std::size_t c = 0; c < candidates.size(); ++c) {
-            const PointLabels::Candidate& p = candidates[c];
-            if (!room[c].any() || !labels.mayFit(p.x, p.y, p.w, p.h, room[c])) continue;
-            const QString text = QString::fromStdString(labelled[c]->label());
-            const LabelPlace place = labels.place(p.x, p.y, fm.horizontalAdvance(text) + 2, h);
-            if (place.shown) shown.push_back({rectOf(place.box), text, false, false, QPointF(p.x, p.y), model_.foreColor, false});
-        }
+        if (candidates.size() >= kBatchPoints) placeListed();
     }
+    placeListed();
 }
 
 QVector<SmithPolarChart::ShownText> SmithPolarChart::textsFor(const Frame& f) const {
