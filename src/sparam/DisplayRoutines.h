@@ -67,6 +67,13 @@ public:
     virtual void setPlottingMethod(int /*method*/) {}  // "Line + Points" on the visible chart
     virtual void applyColors(const AnalysisModel& /*model*/) {}  // after a background change
     virtual void attachReadOuts(const ReadOutBoxes& /*boxes*/) {}  // Smith cursor read-out
+    // A run for another display is about to rebuild the window's interpolated
+    // data: a routine whose area reads them as it shows them (the listing)
+    // keeps the ones it shows, so it goes on showing what its own run gave.
+    // Returns true when the area keeps showing it even if the rebuild fails;
+    // a chart is emptied then (emptyArea), so that no chart shows values of
+    // an earlier run under a failed one.
+    virtual bool keepShownData(AnalysisModel& /*model*/) { return false; }
     // A data set was loaded or cleared under the display: a routine whose
     // area reads the data live (the listing) lets go of it until the next
     // run. Charts keep the copy they drew.

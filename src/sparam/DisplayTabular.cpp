@@ -35,6 +35,11 @@ public:
         return {};
     }
 
+    bool keepShownData(AnalysisModel& model) override {
+        if (grid_) grid_->listing()->keepShownData(model);
+        return grid_ != nullptr;
+    }
+
     // The listing reads the data sets as it scrolls: after a load its layout
     // and labels no longer match them, so it empties until Calculate.
     void dataChanged() override {

@@ -152,11 +152,15 @@ QCPGraph* RectangularChartWidget::addTrace(QCPAxis* valueAxis) {
 }
 
 void RectangularChartWidget::showModel(ChartModel model) {
+    closeFullScreen();
     model_ = std::move(model);
     redraw();
 }
 
-void RectangularChartWidget::releasePoints() { model_.setSubsets(0); }
+void RectangularChartWidget::releasePoints() {
+    closeFullScreen();
+    model_.setSubsets(0);
+}
 
 void RectangularChartWidget::setPlottingMethod(int method) {
     model_.PlottingMethod = method;
@@ -435,14 +439,24 @@ void RectangularChartWidget::undoZoom() {
 }
 
 void RectangularChartWidget::launchMaximize() {
-    if (fullScreen_) fullScreen_->close();
-    auto* view = new RectangularChartWidget;
+    closeFullScreen();
+    // A window of the chart's own: it goes with the chart, and it holds the
+    // user until closed, as a full-screen view does, so nothing replaces the
+    // chart it shows meanwhile.
+    auto* view = new RectangularChartWidget(this);
+    view->setObjectName(QStringLiteral("peRectPlotFullScreen"));
+    view->setWindowFlag(Qt::Window);
+    view->setWindowModality(Qt::ApplicationModal);
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->closeOnEscape_ = true;
     view->setWindowTitle(QStringLiteral("Quobix"));
     view->showModel(model_);
     view->showFullScreen();
     fullScreen_ = view;
+}
+
+void RectangularChartWidget::closeFullScreen() {
+    if (fullScreen_) fullScreen_->close();
 }
 
 void RectangularChartWidget::keyPressEvent(QKeyEvent* event) {

@@ -56,8 +56,10 @@ public:
 
     // Undoes the last rubber-band zoom (back to the full view after the first).
     void undoZoom();
-    // Opens the chart in a full-screen window of its own (Esc closes it).
+    // Opens the chart in a full-screen window of its own (Esc closes it),
+    // which closes when the chart is given another model and goes with it.
     void launchMaximize();
+    void closeFullScreen();
     RectangularChartWidget* fullScreenView() const { return fullScreen_; }
 
     // The graph of a subset (nullptr for a subset that draws nothing) and the

@@ -48,6 +48,7 @@ SmithPolarChart::SmithPolarChart(QWidget* parent) : QWidget(parent) {
 }
 
 void SmithPolarChart::setModel(SmithChartModel model) {
+    closeFullScreen();
     model_ = std::move(model);
     // Worked out once per model: every point drawn is scaled by it.
     scale_ =
@@ -205,11 +206,22 @@ bool SmithPolarChart::savePng(const QString& path, const QSize& size) const {
 }
 
 void SmithPolarChart::openFullScreen() {
-    auto* full = new SmithPolarChart(nullptr);
+    closeFullScreen();
+    // A window of the chart's own: it goes with the chart, and it holds the
+    // user until closed, as a full-screen view does, so nothing replaces the
+    // chart it shows meanwhile.
+    auto* full = new SmithPolarChart(this);
+    full->setWindowFlag(Qt::Window);
+    full->setWindowModality(Qt::ApplicationModal);
     full->setAttribute(Qt::WA_DeleteOnClose);
-    full->setWindowTitle(window() ? window()->windowTitle() : QString());
+    full->setWindowTitle(window()->windowTitle());
     full->setModel(model_);
     full->showFullScreen();
+    fullScreen_ = full;
+}
+
+void SmithPolarChart::closeFullScreen() {
+    if (fullScreen_) fullScreen_->close();
 }
 
 void SmithPolarChart::draw(QPainter& p, const QSize& size) const {

@@ -22,6 +22,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QPointer>
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
@@ -81,8 +82,10 @@ public:
     // The chart drawn into an image of the given size, and saved as PNG.
     QImage renderImage(const QSize& size) const;
     bool savePng(const QString& path, const QSize& size = QSize()) const;
-    // Opens the chart in its own full-screen window; Escape closes it.
+    // Opens the chart in its own full-screen window; Escape closes it, and
+    // so does a new model of this chart. It goes with the chart.
     void openFullScreen();
+    void closeFullScreen();
 
 signals:
     void cursorMoved(double gx, double gy);
@@ -133,6 +136,7 @@ private:
     double scale_ = 1.0;     // magnitudeScale() of the model
     QVector<QRectF> views_;  // zoom stack; empty: the whole chart
     mutable QVector<ShownText> cachedTexts_;
+    QPointer<SmithPolarChart> fullScreen_;
     mutable QRectF cachedPlot_;
     mutable QRectF cachedView_;
     mutable QFont cachedFont_;

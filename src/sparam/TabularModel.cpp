@@ -16,6 +16,7 @@ TabularModel::TabularModel(QObject* parent)
 void TabularModel::show(const AnalysisModel* analysis, ListingLayout layout,
                         const std::array<BgrColor, MaxDataSets + 1>& colours) {
     analysis_ = analysis;
+    kept_.reset();
     layout_ = std::move(layout);
     colours_ = colours;
     lastRow_ = lastColumn_ = -1;
@@ -25,12 +26,18 @@ void TabularModel::show(const AnalysisModel* analysis, ListingLayout layout,
 
 void TabularModel::clearListing() { show(nullptr, ListingLayout{}, colours_); }
 
+void TabularModel::keepShownData(AnalysisModel& analysis) {
+    if (analysis_ == &analysis && !kept_) kept_ = TakeInterpolatedData(analysis.data());
+}
+
+SparamView TabularModel::view() const { return kept_ ? SparamView(*kept_) : analysis_->view(); }
+
 const ListingGridCell& TabularModel::listingCell(int row, int column) const {
     if (row != lastRow_ || column != lastColumn_) {
         // A cell is read while the grid paints: a failure shows an empty cell
         // and never leaves the paint.
         try {
-            last_ = analysis_ ? ListingGridCellAt(layout_, analysis_->view(), row, column) : ListingGridCell{};
+            last_ = analysis_ ? ListingGridCellAt(layout_, view(), row, column) : ListingGridCell{};
         } catch (const std::exception&) {
             last_ = ListingGridCell{};
         }

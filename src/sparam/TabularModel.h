@@ -5,11 +5,17 @@
 // resets the model, so no text, colour, label colour or line of an earlier
 // run survives. A cell carries its label's text colour and, in a column
 // followed by a separator, the 2-px black line on its right edge.
+//
+// The listing reads the window's interpolated data until a run for another
+// display is about to rebuild them; it then takes over the ones it lists, so
+// it shows what its own run listed until its next run.
 #include "core/ui/CellGridModel.h"
 #include "sparam/calc/AnalysisModel.h"
 #include "sparam/calc/ListingLayout.h"
 
 #include <QColor>
+
+#include <optional>
 
 namespace quobix::sparam {
 
@@ -28,6 +34,9 @@ public:
               const std::array<BgrColor, MaxDataSets + 1>& colours);
     // An empty grid (one column, two rows, no text).
     void clearListing();
+    // The interpolated data of `analysis` are about to be rebuilt: a listing
+    // of them takes them over (TakeInterpolatedData).
+    void keepShownData(AnalysisModel& analysis);
 
     const ListingLayout& layout() const { return layout_; }
 
@@ -40,8 +49,11 @@ public:
 private:
     CellGridModel::Cell cell(int row, int column) const;
     const ListingGridCell& listingCell(int row, int column) const;
+    // The data the cells are read from.
+    SparamView view() const;
 
     const AnalysisModel* analysis_ = nullptr;
+    std::optional<SparamData> kept_;  // the data taken over from analysis_, once taken
     ListingLayout layout_;
     std::array<BgrColor, MaxDataSets + 1> colours_{};
     // The last cell computed: a painted cell is asked for several roles in a row.

@@ -46,9 +46,14 @@ bool RunsOverItself(std::span<const LinePoint> line) {
 // Whether stroking the painter's pen again over pixels it has already covered
 // fully leaves them as they are: an opaque solid colour painted over itself on
 // whole pixels, and joins that stay within half the width of their corner.
+// The stretch left out is found from the pixels the stroke covers fully,
+// which is all an antialiased stroke inks there; an aliased stroke inks every
+// pixel whose centre it covers, and those it covers only in part would be
+// left bare, so only an antialiased stroke may leave a stretch out.
 bool OverdrawChangesNothing(QPainter& painter) {
     const QPen pen = painter.pen();
-    return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
+    return painter.testRenderHint(QPainter::Antialiasing) && painter.paintEngine() &&
+           painter.paintEngine()->type() == QPaintEngine::Raster &&
            pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255 &&
            pen.joinStyle() != Qt::MiterJoin && pen.joinStyle() != Qt::SvgMiterJoin &&
            painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1.0 &&

@@ -130,6 +130,7 @@ private:
     void buildHelpMenu(QMenu* help);
     void buildCircleBand();
     void addCircleCombo(const char* id, const char* text, const char* tip, const QStringList& items);
+    void takeTypedCircleSettings();
     bool runFileOrHelpTool(const std::string& id);
     bool runPlotOption(const std::string& id);
     void showPrintWorkAround();
@@ -143,8 +144,10 @@ private:
     void hidePlaceholder();
     void clearDisplayTypeChoice();
     void runDisplay(const DisplayRun& run);
+    // The frequency boxes as the display chosen reads them.
+    FrequencyBoxes frequencyBoxes() const;
     // Interpolates the data sets; the failure of a failed run, as the lamp names it.
-    std::optional<std::string> interpolate();
+    std::optional<std::string> interpolate(const FrequencyBoxes& boxes);
     void showStripes();
     // Every display that shows data set k (0: any set) empties, and the lamp
     // that spoke of it goes with it. Returns the sets those displays showed.

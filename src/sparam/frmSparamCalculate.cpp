@@ -51,6 +51,7 @@ int frmSparam::visibleTree() const {
 }
 
 void frmSparam::CalculateDisplay() {
+    takeTypedCircleSettings();
     try {
         const DisplayChoices choices = readChoices();
         if (const auto refusal = FilesLoadedRefusal(choices)) {
@@ -142,13 +143,29 @@ void frmSparam::runDisplay(const DisplayRun& run) {
     Verdicts reported;
     {
         Hourglass hourglass;
-        // A failed interpolation has shown its box: no display shows values,
-        // neither of the failed run nor of an earlier one, and the red lamp
-        // names the failure, at every Calculate until one succeeds.
-        const std::optional<std::string> failure = model_.dataChanged() ? interpolate() : std::nullopt;
+        // The data go onto the frequencies this display shows, whatever list
+        // a run of another display left; a display that reads them as it
+        // shows them keeps the ones it shows.
+        const FrequencyBoxes boxes = frequencyBoxes();
+        std::optional<std::string> failure;
+        std::array<bool, DisplayKindCount> kept{};
+        if (model_.needsInterpolation(boxes)) {
+            for (int k = 0; k < DisplayKindCount; ++k)
+                if (k != run.tree)
+                    kept[static_cast<std::size_t>(k)] = displays_[static_cast<DisplayKind>(k)].keepShownData(model_);
+            failure = interpolate(boxes);
+        }
         if (failure) {
-            for (int k = 0; k < DisplayKindCount; ++k) displays_[static_cast<DisplayKind>(k)].emptyArea(model_);
-            shownSets_ = {};
+            // A failed interpolation has shown its box: the display that ran
+            // and the charts show no values, neither of the failed run nor of
+            // an earlier one, and the red lamp names the failure, at every
+            // Calculate until one succeeds. A listing of an earlier run keeps
+            // the rows it listed from the data it took over.
+            for (int k = 0; k < DisplayKindCount; ++k) {
+                if (kept[static_cast<std::size_t>(k)]) continue;
+                displays_[static_cast<DisplayKind>(k)].emptyArea(model_);
+                shownSets_[static_cast<std::size_t>(k)] = {};
+            }
             reported = {DisplayFailure(*failure)};
         } else {
             showStripes();
@@ -164,13 +181,18 @@ void frmSparam::runDisplay(const DisplayRun& run) {
     ShowStatus(reported);
 }
 
-std::optional<std::string> frmSparam::interpolate() {
-    const FrequencyBoxes boxes{frequencyMode(), visibleTree() == TreeSmithCircles, txtStart_->text().toStdString(),
-                               txtStop_->text().toStdString(), txtStep_->text().toStdString()};
+FrequencyBoxes frmSparam::frequencyBoxes() const {
+    return {frequencyMode(), visibleTree() == TreeSmithCircles, txtStart_->text().toStdString(),
+            txtStop_->text().toStdString(), txtStep_->text().toStdString()};
+}
+
+std::optional<std::string> frmSparam::interpolate(const FrequencyBoxes& boxes) {
+    model_.setInterpolatedFor(std::nullopt);
     const InterpolationOutcome outcome = FormNumbers([&] { return InterpolateDataSets(model_.data(), boxes); });
     if (outcome.box) showBox(*outcome.box);
-    if (outcome.completed) return std::nullopt;
-    return outcome.failure;
+    if (!outcome.completed) return outcome.failure;
+    model_.setInterpolatedFor(boxes);
+    return std::nullopt;
 }
 
 // Each data set taking part shows its colour stripe.

@@ -25,6 +25,9 @@ namespace quobix::sparam {
 
 namespace {
 
+// A circle-setting box's property: the text its settings were last taken from.
+constexpr const char* kTakenText = "takenText";
+
 // The examples' tool identifiers, in example order.
 const char* const kExampleIds[6] = {"ID_LoadExample1:PHEMT",
                                     "ID_LoadExample2",
@@ -182,6 +185,7 @@ void frmSparam::addCircleCombo(const char* id, const char* text, const char* tip
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(items);
     c->setEditText(QString::fromLatin1(text));
+    c->setProperty(kTakenText, c->currentText());
     c->setToolTip(QString::fromLatin1(tip));
     c->setMinimumContentsLength(4);
     const QString toolId = QString::fromLatin1(id);
@@ -274,6 +278,7 @@ void frmSparam::ComboEdited(const QString& toolId) {
         if (!combo) return;
         const std::string id = toolId.toStdString();
         const std::string text = combo->currentText().toStdString();
+        combo->setProperty(kTakenText, combo->currentText());
         CircleSettings& cs = model_.circles();
         auto count = [&](int& target) {
             const CircleCount n = NumberOfCircles(text);
@@ -282,6 +287,7 @@ void frmSparam::ComboEdited(const QString& toolId) {
                 const QSignalBlocker blockEdit(combo->lineEdit());
                 combo->setEditText(QString::fromStdString(n.text));
             }
+            combo->setProperty(kTakenText, combo->currentText());
             target = n.count;
             if (n.limited)
                 platform::MsgBox(MaxCirclesMessage, platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
@@ -297,6 +303,18 @@ void frmSparam::ComboEdited(const QString& toolId) {
             cs.NoiseCircleSpacing = CircleSpacing(text);
     } catch (const std::exception& e) {
         showRuntimeError("Error SP22 - ", e);
+    }
+}
+
+// A circle setting typed and not yet taken (by Enter, by leaving its box or
+// by a pick from its list) is taken at Calculate, whatever started it, so the
+// chart draws what the boxes show.
+void frmSparam::takeTypedCircleSettings() {
+    for (const char* id :
+         {"ID_NumberGainCircles", "ID_GainCircleSpacing", "ID_NumberNoiseCircles", "ID_NoiseCircleSpacing"}) {
+        auto* combo = findChild<QComboBox*>(QString::fromLatin1(id));
+        if (combo && combo->currentText() != combo->property(kTakenText).toString())
+            ComboEdited(QString::fromLatin1(id));
     }
 }
 

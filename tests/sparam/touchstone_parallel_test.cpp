@@ -80,11 +80,12 @@ void expectSame(const TouchstoneResult& one, const TouchstoneResult& many, const
     EXPECT_TRUE(sameBits(a.RawNoise.Rn.Data(), b.RawNoise.Rn.Data(), a.RawNoise.Rn.Bytes())) << what;
 }
 
-ParseOptions chunked(int threads) {
+ParseOptions chunked(int threads, int chunksPerThread = 8) {
     ParseOptions o;
     o.Threads = threads;
     o.ParallelAbove = 0;
     o.MinChunkBytes = 1;
+    o.ChunksPerThread = chunksPerThread;
     return o;
 }
 
@@ -109,8 +110,12 @@ TEST(TouchstoneParallel, EveryChunkingGivesTheSameDataToTheBit) {
 }
 
 TEST(TouchstoneParallel, EveryLineCanStartAChunk) {
-    // A short file padded with a comment at its end: as the padding grows by
-    // one character, the cut between two chunks moves through every line.
+    // A short file padded with a comment line at its end, then at its start:
+    // as the padding grows by one character, the cut between two chunks moves
+    // from the file's middle to its end, then from its middle to its first
+    // line, so that a cut falls before every line. In two or three chunks
+    // one chunk holds a run of lines (an option line inside it, say); in
+    // eight per thread nearly every line is a chunk.
     struct Case { const char* text; int ports; };
     const Case cases[] = {
         // The noise block starts at the last network frequency; repeated
@@ -124,7 +129,8 @@ TEST(TouchstoneParallel, EveryLineCanStartAChunk) {
         // A one-port file with a repeated point and lines of five values.
         {"# MHZ S DB\n10 -1 5\n20 -2 6\n20 -3 7\n30 -4 8\n30 1 0.5 -90 0.3\n40 1 0.5 -80 0.3\n", 1},
         // Units changed: a noise block in MHz below the last network line in
-        // GHz, and a noise line in GHz that falls below the one in MHz before it.
+        // GHz (and above it in the digits), and a noise line in GHz that falls
+        // below the one in MHz before it.
         {"# GHZ S MA R 50\n1 1 0 1 0 1 0 1 0\n3 1 0 1 0 1 0 1 0\n# MHZ S MA R 50\n1000 0.5 0.4 -10 0.2\n"
          "2000 0.5 0.4 -10 0.2\n# GHZ S MA R 50\n1.5 0.5 0.4 -10 0.2\n",
          2},
@@ -143,10 +149,13 @@ TEST(TouchstoneParallel, EveryLineCanStartAChunk) {
     for (const Case& c : cases) {
         const std::string core = c.text;
         for (std::size_t pad = 0; pad <= 2 * core.size(); ++pad) {
-            const std::string text = core + "!" + std::string(pad, 'x') + "\n";
-            const TouchstoneResult one = ParseTouchstone(text, c.ports, oneThread());
-            for (int threads : {2, 3})
-                expectSame(one, ParseTouchstone(text, c.ports, chunked(threads)), core + " pad " + std::to_string(pad));
+            const std::string padding = "!" + std::string(pad, 'x') + "\n";
+            for (const std::string& text : {core + padding, padding + core}) {
+                const TouchstoneResult one = ParseTouchstone(text, c.ports, oneThread());
+                for (int threads : {2, 3})
+                    for (int perThread : {1, 8})
+                        expectSame(one, ParseTouchstone(text, c.ports, chunked(threads, perThread)), text);
+            }
         }
     }
 }

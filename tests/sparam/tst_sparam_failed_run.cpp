@@ -115,9 +115,10 @@ private slots:
         QVERIFY(!panelShown(3));
     }
 
-    // The listing and every chart drawn before show nothing after the
-    // failure, read from each display itself; the polar display its grid.
-    void everyDisplayEmpties() {
+    // Every chart drawn before shows nothing after the failure, read from
+    // each display itself; the polar display its grid. The listing, which
+    // holds the data its own run listed, keeps its rows.
+    void everyChartEmpties() {
         listTheTwoPort();
         QCOMPARE(listedRows(), 26);
         chooseDisplay(3);
@@ -146,7 +147,9 @@ private slots:
         chooseDisplay(4);
         showsThePolarGrid();
         chooseDisplay(1);
-        QCOMPARE(listedRows(), 0);
+        QCOMPARE(listedRows(), 26);
+        QCOMPARE(cellText(2, 0), QString("1000.000"));
+        QCOMPARE(cellText(27, 0), QString("6000.000"));
     }
 
     // An empty polar display, fresh or after a failed run, shows the polar grid.

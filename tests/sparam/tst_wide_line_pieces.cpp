@@ -3,7 +3,8 @@
 // line with a corner at a repeated point where one piece ends, and solid
 // lines at the noise floor as the chart samples them (there the pieces leave
 // out what the line covers fully elsewhere), drawn both ways into pictures
-// that must agree but for antialiased edge shades.
+// that must agree but for antialiased edge shades; and a line at the noise
+// floor drawn without antialiasing, where the pieces leave nothing out.
 #include "sparam/WideLineStroke.h"
 
 #include <QImage>
@@ -68,11 +69,11 @@ QPen tracePen(double width, Qt::PenStyle style) {
 
 // The line drawn with the painter shifted by the given part of a pixel (the
 // chart's painter is shifted by half a pixel when it antialiases).
-QImage picture(const QPolygonF& line, const QPen& pen, double shift, bool inPieces) {
+QImage picture(const QPolygonF& line, const QPen& pen, double shift, bool antialiased, bool inPieces) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
     painter.translate(shift, shift);
     painter.setPen(pen);
     if (inPieces)
@@ -113,17 +114,21 @@ private slots:
         QTest::addColumn<double>("width");
         QTest::addColumn<int>("style");
         QTest::addColumn<double>("shift");
-        QTest::newRow("medium dash") << zigzag() << 10000 << 2.0 << int(Qt::DashLine) << 0.0;
-        QTest::newRow("medium dot") << zigzag() << 10000 << 2.0 << int(Qt::DotLine) << 0.0;
-        QTest::newRow("thick solid") << zigzag() << 10000 << 3.0 << int(Qt::SolidLine) << 0.0;
-        QTest::newRow("medium-thin solid") << zigzag() << 10000 << 1.5 << int(Qt::SolidLine) << 0.0;
+        QTest::addColumn<bool>("antialiased");
+        QTest::newRow("medium dash") << zigzag() << 10000 << 2.0 << int(Qt::DashLine) << 0.0 << true;
+        QTest::newRow("medium dot") << zigzag() << 10000 << 2.0 << int(Qt::DotLine) << 0.0 << true;
+        QTest::newRow("thick solid") << zigzag() << 10000 << 3.0 << int(Qt::SolidLine) << 0.0 << true;
+        QTest::newRow("medium-thin solid") << zigzag() << 10000 << 1.5 << int(Qt::SolidLine) << 0.0 << true;
         QTest::newRow("thick solid, corner at a repeated point")
-            << cornerAtARepeatedPoint() << 1000 << 3.0 << int(Qt::SolidLine) << 0.0;
-        QTest::newRow("thick solid at the noise floor") << noiseFloor() << 50000 << 3.0 << int(Qt::SolidLine) << 0.0;
+            << cornerAtARepeatedPoint() << 1000 << 3.0 << int(Qt::SolidLine) << 0.0 << true;
+        QTest::newRow("thick solid at the noise floor")
+            << noiseFloor() << 50000 << 3.0 << int(Qt::SolidLine) << 0.0 << true;
         QTest::newRow("thick solid at the noise floor, shifted half a pixel")
-            << noiseFloor() << 50000 << 3.0 << int(Qt::SolidLine) << 0.5;
+            << noiseFloor() << 50000 << 3.0 << int(Qt::SolidLine) << 0.5 << true;
         QTest::newRow("medium solid at the noise floor, shifted a little")
-            << noiseFloor() << 50000 << 2.0 << int(Qt::SolidLine) << 0.3;
+            << noiseFloor() << 50000 << 2.0 << int(Qt::SolidLine) << 0.3 << true;
+        QTest::newRow("thick solid at the noise floor, not antialiased")
+            << noiseFloor() << 50000 << 3.0 << int(Qt::SolidLine) << 0.3 << false;
     }
 
     // An edge pixel covered by two pieces where they meet or cross is
@@ -142,9 +147,11 @@ private slots:
         QFETCH(double, width);
         QFETCH(int, style);
         QFETCH(double, shift);
+        QFETCH(bool, antialiased);
         const QPen pen = tracePen(width, static_cast<Qt::PenStyle>(style));
         QVERIFY(StrokedThroughOutline(pen));
-        const Difference d = compare(picture(line, pen, shift, false), picture(line, pen, shift, true));
+        const Difference d =
+            compare(picture(line, pen, shift, antialiased, false), picture(line, pen, shift, antialiased, true));
         const QString said = QStringLiteral("inked %1, shaded %2, darker by %3, lighter by %4")
                                  .arg(d.inked)
                                  .arg(d.shaded)

@@ -32,6 +32,8 @@ struct FrequencyBoxes {
     std::string Start;            // start, or center frequency, MHz
     std::string Stop;             // stop frequency, or bandwidth, MHz
     std::string Step;             // step (MHz), or number of points
+
+    bool operator==(const FrequencyBoxes&) const = default;
 };
 
 // The same entry as numbers.

@@ -5,12 +5,15 @@
 // AnalysisModel for as long as it is open; the listing and the charts read it
 // (through view() for the numbers) and write only the data sets' SkipMark;
 // what a display run says for the status bar it returns as verdicts.
+#include "sparam/calc/AnalysisFrequencies.h"
 #include "sparam/calc/SnpDataSet.h"
 #include "sparam/calc/SparamView.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quobix::sparam {
@@ -95,6 +98,16 @@ public:
     bool dataChanged() const { return data_.DataChanged; }
     void setDataChanged(bool changed) { data_.DataChanged = changed; }
 
+    // Whether a display whose frequencies the boxes give needs the data
+    // interpolated first: they changed, or the arrays hold another list (the
+    // circles' one frequency, say, where the boxes now ask for a sweep).
+    bool needsInterpolation(const FrequencyBoxes& boxes) const {
+        return data_.DataChanged || interpolatedFor_ != boxes;
+    }
+    // The boxes the arrays were last interpolated for; none while a run
+    // rebuilds them or after one failed.
+    void setInterpolatedFor(std::optional<FrequencyBoxes> boxes) { interpolatedFor_ = std::move(boxes); }
+
     // Writes every data set's SkipMark as the display routines do at their
     // start: 999 for a set that takes no part, otherwise its running number
     // among the taking part ones, from 0 in the order 1, 2, 3.
@@ -106,6 +119,7 @@ public:
 
 private:
     SparamData data_;
+    std::optional<FrequencyBoxes> interpolatedFor_;
     Selection selection_;
     ChartOptions chart_;
     CircleSettings circles_;

@@ -1,5 +1,7 @@
 #include "sparam/calc/SnpDataSet.h"
 
+#include <utility>
+
 namespace quobix::sparam {
 
 SparamData::SparamData()
@@ -19,6 +21,26 @@ void ClearDataSet(SparamData& data, int k) {
     data.SData(k).Clear();
     data.NoiseData(k) = SnpNoiseData{};
     data.GammaOptData(k).Clear();
+}
+
+SparamData TakeInterpolatedData(SparamData& data) {
+    SparamData taken;
+    for (int k = 1; k <= MaxDataSets; ++k) {
+        SnpDataSet& r = data.DataSets(k);
+        // The files' frequency lists stay where they are read from.
+        CheckedArray<double> sFreqs = std::move(r.SFreqs), noiseFreqs = std::move(r.NoiseFreqs);
+        taken.DataSets(k) = r;
+        r.SFreqs = std::move(sFreqs);
+        r.NoiseFreqs = std::move(noiseFreqs);
+    }
+    taken.DataChanged = false;
+    taken.AnalysisFreqs = data.AnalysisFreqs;
+    taken.LastFreqIndex = data.LastFreqIndex;
+    taken.SingleFrequency = data.SingleFrequency;
+    std::swap(taken.SData, data.SData);
+    std::swap(taken.NoiseData, data.NoiseData);
+    std::swap(taken.GammaOptData, data.GammaOptData);
+    return taken;
 }
 
 }  // namespace quobix::sparam

@@ -71,4 +71,11 @@ struct SparamData {
 // LoadAttempted becomes true.
 void ClearDataSet(SparamData& data, int k);
 
+// The interpolated data as they stand, for a display that goes on showing
+// them while a run for another display rebuilds data's: the analysis list and
+// the data-set records (without the files' frequency lists) are copied, the
+// interpolated arrays moved out, and data is left with empty ones for the run
+// to fill.
+SparamData TakeInterpolatedData(SparamData& data);
+
 }  // namespace quobix::sparam
