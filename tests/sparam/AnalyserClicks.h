@@ -28,6 +28,13 @@ inline void clickNode(sparam::frmSparam* window, int tree, const char* key) {
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(n).center());
 }
 
+// The window shown full screen (a chart's full-screen view), or nullptr.
+inline QWidget* fullScreenWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isFullScreen()) return w;
+    return nullptr;
+}
+
 // Calculate, and the window's answer to it.
 inline void clickCalculate(sparam::frmSparam* window) {
     QTest::mouseClick(child<QPushButton>(window, QStringLiteral("cmdCalc")), Qt::LeftButton);

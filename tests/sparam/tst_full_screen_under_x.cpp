@@ -22,11 +22,6 @@ using test::child;
 class TstFullScreenUnderX : public QObject, public test::AnalyserFixture {
     Q_OBJECT
 
-    static QWidget* fullScreenWindow() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->isFullScreen()) return w;
-        return nullptr;
-    }
     static bool typeKey(const char* key) { return test::xdotool({"key", "--clearmodifiers", key}); }
 
 private slots:
@@ -46,8 +41,9 @@ private slots:
         QVERIFY(test::waitForWindowActive(window));
 
         QVERIFY(typeKey("F9"));
-        QTRY_VERIFY_WITH_TIMEOUT(fullScreenWindow() && fullScreenWindow()->isActiveWindow(), test::kWindowWaitMs);
-        QPointer<QWidget> view = fullScreenWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(test::fullScreenWindow() && test::fullScreenWindow()->isActiveWindow(),
+                                 test::kWindowWaitMs);
+        QPointer<QWidget> view = test::fullScreenWindow();
         QTRY_COMPARE_WITH_TIMEOUT(view->frameGeometry(), view->screen()->geometry(), test::kWindowWaitMs);
 
         // The analyser brought forward again, as Alt+Tab or a click does, takes

@@ -203,19 +203,14 @@ private slots:
         chooseDisplay(display);
         clickNode(display - 1, key.toLatin1().constData());
         calculate();
-        auto fullScreen = []() -> QWidget* {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible() && w->isFullScreen()) return w;
-            return nullptr;
-        };
         QTest::keyClick(box("txtStart"), Qt::Key_F9);
-        QPointer<QWidget> view = fullScreen();
+        QPointer<QWidget> view = test::fullScreenWindow();
         QVERIFY(view && view->isVisible() && view->isWindow());
         QCOMPARE(view->windowModality(), Qt::ApplicationModal);
         calculate();
         QTRY_VERIFY(view.isNull());
         QTest::keyClick(box("txtStart"), Qt::Key_F9);
-        view = fullScreen();
+        view = test::fullScreenWindow();
         QVERIFY(view && view->isVisible());
         QTest::keyClick(box("txtStart"), Qt::Key_F8);
         QTRY_VERIFY(window.isNull());

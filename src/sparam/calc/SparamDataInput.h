@@ -27,9 +27,9 @@
 // A frequency box edited or the frequency mode changed:  data.DataChanged = true;
 //
 // Calculate, after the window's own checks of the boxes:
-//   if (data.DataChanged) {
-//       const InterpolationOutcome r = InterpolateDataSets(data, FrequencyBoxes{mode, circlesDisplayChosen,
-//                                                                               txtStart, txtStop, txtStep});
+//   const FrequencyBoxes boxes{mode, circlesDisplayChosen, txtStart, txtStop, txtStep};
+//   if (data.DataChanged || boxes differ from those of the last completed run) {
+//       const InterpolationOutcome r = InterpolateDataSets(data, boxes);
 //       if (r.box) show it;          // "Error SP08 - ...", "Undeterminate error in S data", or
 //                                    // a point failure "Error:  SP10 ..."/"Error SP09 - ..."
 //       if (!r.completed) stop;      // DataChanged stays set for the next Calculate
